@@ -988,27 +988,42 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
     const int32_t plate = build3d::surface(build3d::contour({build3d::circle(c(6) / 2, Q0, 0)}), holes);
     build3d::surfaceStyle(style);
     int32_t E1 = build3d::extrude(plate, {0, 0, -1}, T);
-    int32_t E2 = build3d::extrude(ribArea, {0, 0, -1}, L);
-    build3d::rotate(E2, R0, 0, 25, 0);
-    const int32_t E3 = build3d::rotated(E2, O, 90, 0, 0), E4 = build3d::rotated(E3, O, 90, 0, 0),
-                  E5 = build3d::rotated(E4, O, 90, 0, 0);
+    // The ribs run from their top section V(62) behind the flange's front back to the housing face:
+    // a section at or past that face leaves them no length before it, and the flange goes without
+    // them, saying so.
+    const bool ribs = c(11) < T0;
+    int32_t E2 = 0, E3 = 0, E4 = 0, E5 = 0;
     int32_t X = cut;
-    // The housing's top edge may reach so low that the cut takes the whole top rib: the flange then
-    // goes without it, and the model says so.
-    const std::string cutAway = "cut away above the top edge V(41) - V(11) = " + Num(c(9) - c(10));
-    E2 = build3d::optionalPiece(copy == 1 ? "the first flange's top rib" : "the second flange's top rib", cutAway,
-                                [&] { return DIFFERENCE_SLD(&E2, &X, &cad); });
+    if (ribs) {
+        E2 = build3d::extrude(ribArea, {0, 0, -1}, L);
+        build3d::rotate(E2, R0, 0, 25, 0);
+        E3 = build3d::rotated(E2, O, 90, 0, 0);
+        E4 = build3d::rotated(E3, O, 90, 0, 0);
+        E5 = build3d::rotated(E4, O, 90, 0, 0);
+        // The housing's top edge may reach so low that the cut takes the whole top rib: the flange
+        // then goes without it, and the model says so.
+        const std::string cutAway = "cut away above the top edge V(41) - V(11) = " + Num(c(9) - c(10));
+        E2 = build3d::optionalPiece(copy == 1 ? "the first flange's top rib" : "the second flange's top rib", cutAway,
+                                    [&] { return DIFFERENCE_SLD(&E2, &X, &cad); });
+    } else {
+        build3d::optionalPiece(copy == 1 ? "the first flange's ribs" : "the second flange's ribs",
+                               "their top section V(62) = " + Num(c(11)) +
+                                   " behind the flange's front lies at or past the housing face (V(20) - V(21))/2 = " +
+                                   Num(T0) + ": nothing of them lies before it",
+                               [] { return 0; });
+    }
     E1 = DIFFERENCE_SLD(&E1, &X, &cad);
     // Each piece named with the values it is built from.
     const Values V = ByValueNumber(c, kGh6Solid11Part1Elements);
     const std::initializer_list<int32_t> kRib = {11, 17, 20, 21, 28, 29, 41, 62};
     std::vector<Built> solids;
     for (int32_t b : bolts) solids.push_back({SizedBy(V, "bolt", {15, 17, 18, 20, 21}), b});
-    solids.insert(solids.end(), {{SizedBy(V, "plate", {11, 15, 17, 18, 20, 21, 28, 29, 41}), E1},
-                                 {SizedBy(V, "top rib", kRib), E2},
-                                 {SizedBy(V, "second rib", kRib), E3},
-                                 {SizedBy(V, "third rib", kRib), E4},
-                                 {SizedBy(V, "fourth rib", kRib), E5}});
+    solids.push_back({SizedBy(V, "plate", {11, 15, 17, 18, 20, 21, 28, 29, 41}), E1});
+    if (ribs)
+        solids.insert(solids.end(), {{SizedBy(V, "top rib", kRib), E2},
+                                     {SizedBy(V, "second rib", kRib), E3},
+                                     {SizedBy(V, "third rib", kRib), E4},
+                                     {SizedBy(V, "fourth rib", kRib), E5}});
     if (full) {
         const int32_t collar = build3d::surface(build3d::contour({build3d::circle(c(1) / 2, Q0, 0)}));
         solids.push_back({SizedBy(V, "collar", {16, 17}), build3d::extrude(collar, {0, 0, 1}, c(4))});

@@ -325,7 +325,9 @@ namespace {
 // full variant (collar and holes) by the code and the copy, the plate's flat, the holes and the
 // outlines of the slabs and the wedge.
 struct Flange13 {
-    bool cut, full, holed, beyond, slabs;
+    bool cut, full, holed, beyond, slabs, wedge;
+    // Why the slabs or the wedge are left out, for the model's message (empty while they are built).
+    std::string slabsOut, wedgeOut;
     double T0, T, zp, w7;
     std::vector<std::pair<double, double>> sixCorners, threeCorners, wedgeCorners;
     std::vector<build3d::Planar> centres;
@@ -358,22 +360,35 @@ Flange13 flange13Of(const Values& f, std::string_view code, int32_t copy) {
     x.threeCorners = {{-f(13), g}, {-T0, f(4) / 2}, {-T0, g}};
     x.wedgeCorners = {{f(7), -T0}, {f(7), -f(13)}, {f(11) - f(12), -T0}};
     // The slabs reach from the plate's edge, g off the axis, out to V(27)/2 at the housing's face: a
-    // plate that reaches as far holds them whole, and they are left out.
-    x.slabs = g < f(4) / 2;
+    // plate that reaches as far holds them whole, and they are left out. Each slab rises from its
+    // outer corner on the plate's rim, V(62) behind the plate's front, to the housing's width at the
+    // housing face T0 behind it; the wedge rises from there, on the flat, to the housing's top. With
+    // that corner at or past the face nothing of them lies before the face, where the housing is:
+    // they are left out.
+    const bool beforeFace = f(13) < T0;
+    auto pastFace = [&](const char* corners, const char* lie, const char* them) {
+        return std::string(corners) + " V(62) = " + Num(f(13)) + " behind the flange's front " + lie +
+               " at or past the housing face (V(20) - V(21))/2 = " + Num(T0) + ": nothing of " + them +
+               " lies before it";
+    };
+    x.slabs = g < f(4) / 2 && beforeFace;
+    if (!(g < f(4) / 2))
+        x.slabsOut = "the plate V(29) = " + Num(f(3)) +
+                     " holds them: sqrt(V(29)^2 - V(26)^2)/2 reaches V(27)/2 = " + Num(f(4) / 2);
+    else if (!beforeFace)
+        x.slabsOut = pastFace("their outer corners", "lie", "them");
     if (x.slabs) {
-        // Each slab rises from its outer corner on the plate's rim, V(62) behind the plate's front,
-        // to the housing's width at the housing face T0 behind it: a corner at or past that face
-        // turns the slab's outline over on itself.
-        if (!(f(13) < T0))
-            Refuse(routine, "the slabs' outer corners V(62) = " + Num(f(13)) +
-                                " behind the flange's front must lie before the housing face (V(20) - V(21))/2 = " +
-                                Num(T0) + ": the slabs rise from there to the housing's width V(27) = " + Num(f(4)));
         RequireOutline(routine, simplified::PieceOf(f, E, "the six-corner slab", {62, 29, 26, 20, 21, 27}),
                        x.sixCorners);
         RequireOutline(routine, simplified::PieceOf(f, E, "the three-corner slab", {62, 29, 26, 20, 21, 27}),
                        x.threeCorners);
     }
-    if (x.cut)
+    x.wedge = x.cut && beforeFace;
+    if (!x.cut)
+        x.wedgeOut = "its flat V(28) = " + Num(f(7)) + " at or above the plate's top V(29)/2 = " + Num(f(3) / 2);
+    else if (!beforeFace)
+        x.wedgeOut = pastFace("its outer corner", "lies", "it");
+    if (x.wedge)
         RequireOutline(routine, simplified::PieceOf(f, E, "the wedge", {28, 20, 21, 62, 41, 11}), x.wedgeCorners);
     for (auto [name, value] : {std::pair{"the collar's diameter V(16)", f(1)},
                                {"the slabs' width V(26)", f(5)},
@@ -471,19 +486,15 @@ int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t 
         solids.push_back({sized("six-corner slab", {62, 29, 26, 20, 21, 27}), six});
         solids.push_back({sized("three-corner slab", {62, 29, 26, 20, 21, 27}), three});
     } else {
-        build3d::optionalPiece(copy == 1 ? "the first flange's slabs" : "the second flange's slabs",
-                               "the plate V(29) = " + Num(f(3)) +
-                                   " holds them: sqrt(V(29)^2 - V(26)^2)/2 reaches V(27)/2 = " + Num(f(4) / 2),
+        build3d::optionalPiece(copy == 1 ? "the first flange's slabs" : "the second flange's slabs", x.slabsOut,
                                [] { return int32_t{0}; });
     }
-    if (x.cut) {
+    if (x.wedge) {
         build3d::SolidFrame flat(kY, kX, {-x.w7, 0, 0});
         solids.push_back({sized("wedge", {28, 20, 21, 62, 41, 11, 29}),
                           simplified::extrude(flat, simplified::outline(flat, x.wedgeCorners), 1, 2 * x.w7)});
     } else {
-        build3d::optionalPiece(copy == 1 ? "the first flange's wedge" : "the second flange's wedge",
-                               "its flat V(28) = " + Num(f(7)) +
-                                   " at or above the plate's top V(29)/2 = " + Num(f(3) / 2),
+        build3d::optionalPiece(copy == 1 ? "the first flange's wedge" : "the second flange's wedge", x.wedgeOut,
                                [] { return int32_t{0}; });
     }
     return simplified::gatherAll(routine, solids);

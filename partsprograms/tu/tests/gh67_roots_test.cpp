@@ -346,14 +346,35 @@ const parttest::Table kGH6(
         refused("IVTUGH6KT", "lugonaxis", "V(65) = 0.001", 41,
                 "must leave its tangent's start at V(62) = 20 and the inner line V(26)/2 = 10 outside"),
         {.values = "IVTUGH6KT", .label = "lugnearaxis", .changes = "V(65) = 40", .code = 51, .at = kInfo},
-        // The simplified flanges' slabs rise from V(62) behind the flange's front to the housing face
-        // (V(20) - V(21))/2 = 50 behind it: a corner at that face is refused in every code, one just
-        // before it (within the slab's 0.2 step at the face) still builds.
-        refused("IVTUGH6KT", "slabcornerpastface", "V(62) = 50", 13,
-                "IVTUGH6KT: IVTUGH6KT_SOLID13_PART1: the slabs' outer corners V(62) = 50 behind the flange's front "
-                "must lie before the housing face (V(20) - V(21))/2 = 50"),
-        refused("IVTUGH6KT", "slabcornerpastface", "V(62) = 50", 11, "the slabs' outer corners V(62) = 50"),
-        refused("IVTUGH6KT", "slabcornerpastface", "V(62) = 50", 31, "the slabs' outer corners V(62) = 50"),
+        // The flanges' slabs and wedges (model 13) and their ribs (model 11) run from V(62) behind the
+        // flange's front back to the housing face (V(20) - V(21))/2 = 50: with V(62) at or past that
+        // face nothing of them lies before it, and the models go without them (the views draw the
+        // size); one just before it (within the slab's 0.2 step at the face) still builds them.
+        {.values = "IVTUGH6KT",
+         .label = "slabcornerpastface",
+         .changes = "V(62) = 50",
+         .code = 13,
+         .note = "left out the first flange's slabs (their outer corners V(62) = 50 behind the flange's front lie at "
+                 "or past the housing face (V(20) - V(21))/2 = 50: nothing of them lies before it); left out the "
+                 "first flange's wedge (its outer corner V(62) = 50 behind the flange's front lies at or past the "
+                 "housing face (V(20) - V(21))/2 = 50: nothing of it lies before it); left out the second "
+                 "flange's slabs (their outer corners V(62) = 50 behind the flange's front lie at or past the "
+                 "housing face (V(20) - V(21))/2 = 50: nothing of them lies before it); left out the second "
+                 "flange's wedge (its outer corner V(62) = 50 behind the flange's front lies at or past the "
+                 "housing face (V(20) - V(21))/2 = 50: nothing of it lies before it)",
+         .at = kBom,
+         .solids = 13 - 2 * 3},
+        {.values = "IVTUGH6KT",
+         .label = "slabcornerpastface",
+         .changes = "V(62) = 60",
+         .code = 11,
+         .note = "left out the first flange's ribs (their top section V(62) = 60 behind the flange's front lies at "
+                 "or past the housing face (V(20) - V(21))/2 = 50: nothing of them lies before it); left out the "
+                 "second flange's ribs (their top section V(62) = 60 behind the flange's front lies at or past the "
+                 "housing face (V(20) - V(21))/2 = 50: nothing of them lies before it)",
+         .at = kBom,
+         .solids = 12 + 5 + 48 - 2 * 4},
+        {.values = "IVTUGH6KT", .label = "slabcornerpastface", .changes = "V(62) = 50", .code = 31, .at = kBase},
         {.values = "IVTUGH6KT",
          .label = "slabcornerinstep",
          .changes = "V(62) = 49.9",
