@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "dm_motor3d.h"
 #include "draw2d.h"
@@ -10,6 +11,7 @@
 #include "ivdmkurkt.h"
 #include "mriso13584w/entrypoints.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/values.h"
 
@@ -64,16 +66,19 @@ void plateFace(MotorRequest& r, int32_t p) {
 }
 
 // With the plate as thick as its distance E and the stem within its bore, the plate holds to nothing
-// but what reaches its near face E out from fitting 1's tip. The fittings' outer ends lie h out from
-// it (0.6 V(23) - 0.15 (V(12) + V(13))): a plate past them must meet the base block (V(37)/2 to each
-// side, up to V(16) - V(21), the wall to V(49)), the rails (V(47)/2, from V(16) - V(14) to V(16) -
-// V(21)) or the upper body within its heights and lengths, within the plate's outline (V(51) by
-// V(53) about fitting 1's axis at the height V(50), corners V(59)). Every code checks it.
+// but what reaches into it E out from fitting 1's tip. The fittings' outer ends lie h out from it
+// (0.6 V(23) - 0.15 (V(12) + V(13))): where they reach the plate (E up to h), they hold it where
+// their flats' circle (from V34 and V33, fitting 3 V36 and V35), what they are within its
+// thickness, reaches past the bore V(58) about fitting 1's axis and into the plate's outline (V(51)
+// by V(53) about fitting 1's axis at the height V(50), corners V(59)). Else the plate must meet the
+// base block (V(37)/2 to each side, up to V(16) - V(21), the wall to V(49)), the rails (V(47)/2, from
+// V(16) - V(14) to V(16) - V(21)) or the upper body within its heights and lengths, within its
+// outline. Every code checks it.
 void checkPlateHoldsToBody(const MotorRequest& r, const KurktRequest& k) {
     const double t = r.V(52), e = r.V(55), d1 = r.V(54), d2 = r.V(58);
     if (!(std::fabs(t - e) <= kKernelTolerance) || !(d1 < d2)) return;
     const double h = DetailedFittingsCollarStart(r.V(23), r.V(12), r.V(13));
-    if (!(e > h + kKernelTolerance)) return;
+    const bool fittingsReach = !(e > h + kKernelTolerance);
     const double face = r.V(23) + e, hB = r.V(37) / 2, x0 = -hB + r.V(39), xe = x0 + r.V(11), H = r.V(16),
                  top = H - r.V(21);
     const double px = xe - r.V(28) + r.V(56), pl = r.V(51), pw = r.V(53), pr = std::min(r.V(59), std::min(pl, pw) / 2);
@@ -86,16 +91,58 @@ void checkPlateHoldsToBody(const MotorRequest& r, const KurktRequest& k) {
         const double dx = std::max({0.0, ax - ix1, ix0 - bx}), dz = std::max({0.0, az - iz1, iz0 - bz});
         return std::hypot(dx, dz) <= pr + kKernelTolerance;
     };
+    // Within the plate's thickness a fitting is its flats' circle, from V34 and V33 (fitting 3 V36
+    // and V35): a whole disc where the plate reaches its cylinder behind the flats (V34 or V36 in from
+    // its outer end) or its bore ring (a bore V32 or V31 past that circle), else the two segments
+    // outside its flats, turned 45 degrees about its axis.
+    struct Fitting {
+        double off, across, length, bore;
+    };
+    const Fitting fittings[3] = {{0, r.V(34), r.V(33), r.V(32)},
+                                 {r.V(28) - r.V(27), r.V(34), r.V(33), r.V(32)},
+                                 {r.V(28) - r.V(26), r.V(36), r.V(35), r.V(31)}};
+    auto inOutline = [&](double x, double z, double grow) {
+        const double dx = std::max({0.0, x - ix1, ix0 - x}), dz = std::max({0.0, z - iz1, iz0 - z});
+        return std::hypot(dx, dz) <= pr + grow + kKernelTolerance;
+    };
+    auto holds = [&](const Fitting& f) {
+        const double round = std::hypot(f.across, f.length) / 2, fx = xe - r.V(28) + f.off;
+        // Fitting 1 stands about the bore's axis: it holds the plate where it reaches past the bore.
+        if (f.off == 0) return round >= d2 / 2 - kKernelTolerance;
+        if (!(std::fabs(f.off) + round >= d2 / 2 - kKernelTolerance)) return false;
+        if (!(e > h - f.across + kKernelTolerance) || f.bore > round) return inOutline(fx, pz, round);
+        const double half = std::atan2(f.length, f.across);
+        constexpr int kSteps = 720;
+        for (double normal : {135 - 0.01, 315 - 0.01}) {
+            const double n = normal * kDegToRad, a0 = n - half, a1 = n + half;
+            const double cx0 = fx + round * std::cos(a0), cz0 = pz + round * std::sin(a0),
+                         cx1 = fx + round * std::cos(a1), cz1 = pz + round * std::sin(a1);
+            for (int i = 0; i <= kSteps; ++i) {
+                const double a = a0 + (a1 - a0) * i / kSteps, u = double(i) / kSteps;
+                if (inOutline(fx + round * std::cos(a), pz + round * std::sin(a), 0) ||
+                    inOutline(cx0 + (cx1 - cx0) * u, cz0 + (cz1 - cz0) * u, 0))
+                    return true;
+            }
+        }
+        return false;
+    };
+    if (fittingsReach && (holds(fittings[0]) || holds(fittings[1]) || holds(fittings[2]))) return;
     if (meets(hB, -hB + 2 * r.V(39), hB, 0, top) || meets(hB, -hB, -hB + 2 * r.V(39), 0, r.V(49))) return;
     if (meets(r.V(47) / 2, x0 + r.V(41), x0 + r.V(41) + r.V(42), H - r.V(14), top)) return;
     const UpperSection section{H, r.V(21), k.hb, r.V(48), k.hc, r.V(46), r.V(12), r.V(17), k.alpha};
     const double lo = std::max(pz - pw / 2, top - k.hb), hi = std::min(pz + pw / 2, H);
     if (lo <= hi && meets(section.widestWithin((lo + hi) / 2, (hi - lo) / 2), x0, xe, lo, hi)) return;
-    Refuse("IVDMKUGKT", "the plate's near face E = V(55) = " + Num(e) +
-                            " out from fitting 1's tip lies past the fittings' outer ends, 0.6 V(23) - 0.15 (V(12) + "
-                            "V(13)) = " +
-                            Num(h) + " out, and the plate as thick as E, V(52) = " + Num(t) +
-                            ", holds the stem V(54) = " + Num(d1) + " within its bore V(58) = " + Num(d2) +
+    const std::string where =
+        fittingsReach
+            ? " reaches the fittings, 0.6 V(23) - 0.15 (V(12) + V(13)) = " + Num(h) +
+                  " out, where fitting 1's flats' circle, " + Num(std::hypot(r.V(34), r.V(33))) +
+                  " across (V(34), V(33)), lies within the bore and fittings 2 and 3 (V(27), V(26) from the far end, "
+                  "their flats from V(34), V(33) and V(36), V(35)) miss the plate's outline (V(51) = " +
+                  Num(pl) + " long to V(56) = " + Num(r.V(56)) + " past the stem, V(53) = " + Num(pw) + " wide)"
+            : " lies past the fittings' outer ends, 0.6 V(23) - 0.15 (V(12) + V(13)) = " + Num(h) + " out";
+    Refuse("IVDMKUGKT", "the plate's near face E = V(55) = " + Num(e) + " out from fitting 1's tip" + where +
+                            ", and the plate as thick as E, V(52) = " + Num(t) + ", holds the stem V(54) = " + Num(d1) +
+                            " within its bore V(58) = " + Num(d2) +
                             " by nothing: no part of the body reaches V(23) + V(55) = " + Num(face) +
                             " out within the plate's outline");
 }

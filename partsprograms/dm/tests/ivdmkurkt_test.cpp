@@ -543,6 +543,20 @@ const std::string kPlateApartFault =
     "within its bore V(58) = 12 by nothing: no part of the body reaches V(23) + V(55) = 95.5 out within the plate's "
     "outline";
 
+const std::string kPlateOnFlats = "V(23) = 90\nV(51) = 24\nV(55) = 8\nV(56) = 12";
+std::string platePastFlatsFault(const std::string& past) {
+    return "IVDMKUGKT: the plate's near face E = V(55) = 8 out from fitting 1's tip reaches the fittings, 0.6 V(23) - "
+           "0.15 (V(12) + V(13)) = 21 out, where fitting 1's flats' circle, 18.4391 across (V(34), V(33)), lies "
+           "within the bore and fittings 2 and 3 (V(27), V(26) from the far end, their flats from V(34), V(33) and "
+           "V(36), V(35)) miss the plate's outline (V(51) = 24 long to V(56) = " +
+           past +
+           " past the stem, V(53) = 40 wide), and the plate as thick as E, V(52) = 8, holds the stem V(54) = 10 "
+           "within its bore V(58) = 20 by nothing: no part of the body reaches V(23) + V(55) = 98 out within the "
+           "plate's outline";
+}
+const std::string kPlatePastFlatsFault = platePastFlatsFault("12"),
+                  kPlatePastFlatsFault15_8 = platePastFlatsFault("15.8");
+
 const parttest::Table kPlated(
     "IVDMKUGKT",
     {
@@ -787,6 +801,44 @@ const parttest::Table kPlated(
                   "outer ends, 0.6 V(23) - 0.15 (V(12) + V(13)) = 7.275 out, and the plate as thick as E, V(52) = 16, "
                   "holds the stem V(54) = 10 within its bore V(58) = 12 by nothing: no part of the body reaches V(23) "
                   "+ V(55) = 96 out within the plate's outline"},
+        // A plate 24 long, 12 past the stem, E = 8 into the fittings drawn out to 90 (their ends 21
+        // out): within it fitting 1 is its flats' circle 18.44 across. A bore of 18.4 stands on it; a
+        // bore of 20 clears it, and fitting 2's flats, 25 off, reach 15.81 past the stem: the plate
+        // touches nothing and every code refuses it, unless its edge reaches them.
+        {.values = "IVDMKUGKT",
+         .label = "plateonflats",
+         .changes = kPlateOnFlats + "\nV(58) = 18.4",
+         .code = 11,
+         .note = "left out the bore cylinder (the stem's end 2 E = 16 lies on the plate's far face T + E = 16)",
+         .at = kBom,
+         .solids = 19,
+         .styles = {{kBlue, 9}, {kGray, 10}}},
+        {.values = "IVDMKUGKT",
+         .label = "platepastflats",
+         .changes = kPlateOnFlats + "\nV(58) = 20",
+         .code = 11,
+         .status = kRefused,
+         .fault = kPlatePastFlatsFault},
+        {.values = "IVDMKUGKT",
+         .label = "platepastflats",
+         .changes = kPlateOnFlats + "\nV(58) = 20",
+         .code = 13,
+         .status = kRefused,
+         .fault = kPlatePastFlatsFault},
+        {.values = "IVDMKUGKT",
+         .label = "plateonfitting2",
+         .changes = kPlateOnFlats + "\nV(58) = 20\nV(56) = 15.82",
+         .code = 11,
+         .note = "left out the bore cylinder (the stem's end 2 E = 16 lies on the plate's far face T + E = 16)",
+         .at = kBom,
+         .solids = 19,
+         .styles = {{kBlue, 9}, {kGray, 10}}},
+        {.values = "IVDMKUGKT",
+         .label = "platenearfitting2",
+         .changes = kPlateOnFlats + "\nV(58) = 20\nV(56) = 15.8",
+         .code = 61,
+         .status = kRefused,
+         .fault = kPlatePastFlatsFault15_8},
         // The bore 10.5 past the flats' radius 9.22 gives fittings 1 and 2 their bore rings.
         {.values = "IVDMKUGKT",
          .label = "stemoncylinder",
