@@ -39,9 +39,10 @@ struct FlCall {
 // one construction's own room in the views whose drawing or building it concerns (a rule where a
 // view draws without it would refuse a sound drawing). The model needs its pieces of some size,
 // the claws within the flange's rim and the flange holes
-// between the gaps and the flange's rim. View 4 draws a 20-degree sector of the hub: its gap and spoke
-// cross the hub bore's arc within it, its gap bottom lies outside the bore, and its spoke reaches the front ring's
-// bore; view 5 draws the front ring inside the flange with the lobes' chord across the slots.
+// between the gaps and the flange's rim. View 4 draws a 20-degree sector of the hub: its gap
+// crosses the hub bore's arc within it and its gap bottom lies outside the bore (a spoke wider than
+// the sector enters it across its side); view 5 draws the front ring inside the flange with the lobes' chord across the
+// slots.
 const ValueRule kFl1Rules[] = {
     {11, "the front ring", '<', "V(27)", InViews({5})},
     // The slots' sides reach the lobes' chord circle: in every code, as the slots meeting inside it
@@ -86,12 +87,11 @@ const ValueRule kFl1Rules[] = {
     // The claws run from the hub bore V(17) out: claws no wider than it have no face (model 11 built
     // none, model 13 and view 4 refused them, the side views drew them): every code.
     {28, "the claws", '>', "V(17)"},
-    // View 4 draws the hub end in sectors of 20 degrees: the gap's sides and the spoke's edge cross
-    // the hub bore's arc within one. A size it cannot draw is refused in every code (the model and
+    // View 4 draws the hub end in sectors of 20 degrees: the gap's sides cross the hub bore's arc
+    // within one. A size it cannot draw is refused in every code (the model and
     // the other views drew it); a bore of no size is named as such.
     {17, "the hub bore", '>', "0.001", InViews({1, 5})},
     {18, "the gap", '<', "0.1736 V(17)"},
-    {24, "the spoke", '<', "0.342 V(17)"},
     // The coloured model's screw heads V(36) on the circle V(25) stand in the flange's length: a
     // circle past V(27) + V(36) sets them beside the flange's rim, in the air (every code).
     {25, "the screw circle, the screw heads V(36) in the flange,", '<', "V(27) + V(36)"},

@@ -154,9 +154,16 @@ void IVSYFL1KT_VIEW4_PART1(int32_t* R, int32_t* W, int32_t* F, double* phi, doub
     const int32_t L2 = draw2d::line(P(-*V24 / 2, std::max(*V20, *V29) / 2), P(-*V24 / 2, 0));
     // The spokes run from the hub bore out to the front ring's bore: a front ring's bore within the
     // hub bore leaves them nothing to show from the claws' side (the front ring seen through the bore).
-    const bool spokes = *V29 > *V17;
-    const int32_t P11 = spokes ? draw2d::crossing(L2, K2) : 0, P12 = spokes ? draw2d::crossing(L2, K1) : 0,
-                  P13 = spokes ? mirror(P11, L1) : 0, P14 = spokes ? mirror(P12, L1) : 0;
+    // A spoke wider than the sector's chord on the hub bore (V24/2 at or past V17/2 sin phi) crosses
+    // the bore beside the sector: its side enters the sector across the line at phi (the next spoke's
+    // middle), and where that lies at or past the front ring's bore the sector shows no spoke side.
+    const double side = *V24 / 2, sinPhi = sinDeg(*phi), cosPhi = cosDeg(*phi);
+    const bool onBore = side < *V17 / 2 * sinPhi;
+    const bool spokes = *V29 > *V17 && (onBore || side < *V29 / 2 * sinPhi);
+    const int32_t LP = spokes && !onBore ? draw2d::line(O, P(-sinPhi * *V29 / 2, cosPhi * *V29 / 2)) : 0;
+    const int32_t P11 = spokes ? draw2d::crossing(L2, onBore ? K2 : LP) : 0,
+                  P12 = spokes ? draw2d::crossing(L2, K1) : 0, P13 = spokes ? mirror(P11, L1) : 0,
+                  P14 = spokes ? mirror(P12, L1) : 0;
     const double gx = c * *V18 / 2, gy = s * *V18 / 2;
     const int32_t L3 = draw2d::line(at(P1, gx, gy), P(gx, gy));
     const int32_t P15 = draw2d::crossing(L3, K2), P16 = draw2d::crossing(L3, K3), P17 = draw2d::crossing(L3, K4);

@@ -268,13 +268,16 @@ std::vector<Row> rows() {
         // the sector's rules view 4 still draws.
         refused("gapoutofsector", "V(18) = 12", 41, "the gap V(18) = 12 must be below 0.1736 V(17) = 6.944"),
         {.values = "IVSYFL1KT", .label = "gapinsector", .changes = "V(18) = 6.9", .code = 41, .at = kInfo},
-        refused("spokeoutofsector", "V(24) = 32", 41, "the spoke V(24) = 32 must be below 0.342 V(17) = 13.68"),
         {.values = "IVSYFL1KT", .label = "spokeinsector", .changes = "V(24) = 13.6", .code = 41, .at = kInfo},
-        // What view 4's sector cannot draw the model and the other views refuse alike (a hub bore
-        // halved left the spokes wider than the sector, drawn in every code but view 4).
-        refused("sectorinmodel", "V(17) = 20.5", 11, "the spoke V(24) = 8 must be below 0.342 V(17) = 7.011"),
+        // Spokes wider than the sector's chord on the hub bore enter the sector across its far side
+        // (a hub bore halved), or show no side where they fill it out to the front ring's bore: view
+        // 4 draws them and every code builds (they were refused in every code).
+        {.values = "IVSYFL1KT", .label = "spokepastsector", .changes = "V(17) = 20.5", .code = 41, .at = kInfo},
+        {.values = "IVSYFL1KT", .label = "spokepastsector", .changes = "V(17) = 20.5", .code = 11, .at = kBom},
+        {.values = "IVSYFL1KT", .label = "spokepastsector", .changes = "V(17) = 20.5", .code = 51, .at = kInfo},
+        {.values = "IVSYFL1KT", .label = "spokesfillsector", .changes = "V(24) = 32", .code = 41, .at = kInfo},
+        // What view 4's sector cannot draw the model and the other views refuse alike.
         refused("sectorinmodel", "V(18) = 12", 13, "the gap V(18) = 12 must be below 0.1736 V(17) = 6.944"),
-        refused("sectorinmodel", "V(17) = 20.5", 51, "the spoke V(24) = 8 must be below 0.342 V(17) = 7.011"),
         {.values = "IVSYFL1KT", .label = "spokeinsector", .changes = "V(24) = 13.6", .code = 11, .at = kBom},
         refused("nogapbottom", "V(20) = 0", 41, "the gap bottom V(20) = 0 must be above V(17) = 40"),
         // A gap bottom whose 0.7 lies within the claws (0.7 x 54 = 37.8 < 40): the gap's sides run
