@@ -166,7 +166,13 @@ void IVSYFL1KT_VIEW4_PART1(int32_t* R, int32_t* W, int32_t* F, double* phi, doub
                   P14 = spokes ? mirror(P12, L1) : 0;
     const double gx = c * *V18 / 2, gy = s * *V18 / 2;
     const int32_t L3 = draw2d::line(at(P1, gx, gy), P(gx, gy));
-    const int32_t P15 = draw2d::crossing(L3, K2), P16 = draw2d::crossing(L3, K3), P17 = draw2d::crossing(L3, K4);
+    // A gap wider than the sector's chord on the hub bore (V18/2 at or past V17/2 sin phi/2) leaves
+    // none of the bore beside it: its side enters the sector across the vertical, where it meets the
+    // side of the gap before it.
+    const bool gapOnBore = *V18 / 2 < *V17 / 2 * s;
+    const int32_t L0 = gapOnBore ? 0 : draw2d::line(O, P5);
+    const int32_t P15 = draw2d::crossing(L3, gapOnBore ? K2 : L0), P16 = draw2d::crossing(L3, K3),
+                  P17 = draw2d::crossing(L3, K4);
     const int32_t P18 = mirror(P17, L1), P19 = mirror(P16, L1), P20 = mirror(P15, L1);
     const double half = (*phi - *beta) / 2;
     const int32_t P21 = P(-sinDeg(half) * *V25 / 2, cosDeg(half) * *V25 / 2), P22 = mirror(P21, L1);
@@ -179,14 +185,14 @@ void IVSYFL1KT_VIEW4_PART1(int32_t* R, int32_t* W, int32_t* F, double* phi, doub
         draw2d::line(P11, P12);
         draw2d::line(P13, P14);
     }
-    const int32_t M1 = arc(*V17 / 2, P4, P15, N1), M2 = arc(*V17 / 2, P20, P8, N1);
+    const int32_t M1 = gapOnBore ? arc(*V17 / 2, P4, P15, N1) : 0, M2 = gapOnBore ? arc(*V17 / 2, P20, P8, N1) : 0;
     arc(*V28 / 2, P5, P16, N1);
     arc(*V28 / 2, P19, P9, N1);
     const int32_t M3 = arc(*V20 / 2, P17, P18, N1), M4 = draw2d::line(P15, P17), M5 = draw2d::line(P18, P20);
-    draw2d::fillet(M1, M4, *V26);
+    if (gapOnBore) draw2d::fillet(M1, M4, *V26);
     draw2d::fillet(M4, M3, *V26);
     draw2d::fillet(M3, M5, *V26);
-    draw2d::fillet(M5, M2, *V26);
+    if (gapOnBore) draw2d::fillet(M5, M2, *V26);
     const int32_t pitch = arc(*V25 / 2, P21, P22, N1), radial = draw2d::line(P24, P23);
     restyle({pitch, radial}, kCentreWidth, kCentreFont);
     closeGroup(G1);

@@ -186,7 +186,7 @@ std::vector<Row> rows() {
          .changes = "V(18) = 45",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL1KT: the gap V(18) = 45 must be below 0.1736 V(17) = 6.944"},
+         .fault = "IVSYFL1KT: the gap V(18) = 45 must be below 0.5 V(17) = 20"},
         {.values = "IVSYFL1KT",
          .label = "widerib",
          .changes = "V(15) = 80",
@@ -266,8 +266,24 @@ std::vector<Row> rows() {
         // Values the views or the model cannot take are refused naming the rule (the views failed
         // in a 2D routine, the model left pieces out or raised the kernel's message); just inside
         // the sector's rules view 4 still draws.
-        refused("gapoutofsector", "V(18) = 12", 41, "the gap V(18) = 12 must be below 0.1736 V(17) = 6.944"),
+        refused("gapoutofsector", "V(18) = 12", 41, "the gap V(18) = 12 must be below sin 10 degrees V(20) = 10.4189"),
         {.values = "IVSYFL1KT", .label = "gapinsector", .changes = "V(18) = 6.9", .code = 41, .at = kInfo},
+        // Gaps wider than the sector's chord on the hub bore (and the models' gaps up to half the
+        // bore) leave no bore beside them: view 4's gap sides meet on the sector's sides, and every
+        // code draws and builds (they were refused in every code); a gap past half the bore is not.
+        {.values = "IVSYFL1KT", .label = "gappastsector", .changes = "V(18) = 10", .code = 41, .at = kInfo},
+        {.values = "IVSYFL1KT", .label = "gappastsector", .changes = "V(18) = 10", .code = 11, .at = kBom},
+        {.values = "IVSYFL1KT",
+         .label = "gapnearhalfbore",
+         .changes = "V(17) = 20\nV(18) = 9.9",
+         .code = 41,
+         .at = kInfo},
+        {.values = "IVSYFL1KT",
+         .label = "gapnearhalfbore",
+         .changes = "V(17) = 20\nV(18) = 9.9",
+         .code = 13,
+         .at = kBom},
+        refused("gappasthalfbore", "V(17) = 20\nV(18) = 10.2", 21, "the gap V(18) = 10.2 must be below 0.5 V(17) = 10"),
         {.values = "IVSYFL1KT", .label = "spokeinsector", .changes = "V(24) = 13.6", .code = 41, .at = kInfo},
         // Spokes wider than the sector's chord on the hub bore enter the sector across its far side
         // (a hub bore halved), or show no side where they fill it out to the front ring's bore: view
@@ -277,7 +293,7 @@ std::vector<Row> rows() {
         {.values = "IVSYFL1KT", .label = "spokepastsector", .changes = "V(17) = 20.5", .code = 51, .at = kInfo},
         {.values = "IVSYFL1KT", .label = "spokesfillsector", .changes = "V(24) = 32", .code = 41, .at = kInfo},
         // What view 4's sector cannot draw the model and the other views refuse alike.
-        refused("sectorinmodel", "V(18) = 12", 13, "the gap V(18) = 12 must be below 0.1736 V(17) = 6.944"),
+        refused("sectorinmodel", "V(18) = 12", 13, "the gap V(18) = 12 must be below sin 10 degrees V(20) = 10.4189"),
         {.values = "IVSYFL1KT", .label = "spokeinsector", .changes = "V(24) = 13.6", .code = 11, .at = kBom},
         refused("nogapbottom", "V(20) = 0", 41, "the gap bottom V(20) = 0 must be above V(17) = 40"),
         // A gap bottom whose 0.7 lies within the claws (0.7 x 54 = 37.8 < 40): the gap's sides run
