@@ -56,7 +56,6 @@ const ValueRule kFl1Rules[] = {
     {17, "the hub bore", '>', "0.001", InViews({4})},
     {17, "the hub bore", '>', "0", InViews({2, 3})},
     {18, "the gap", '>', "0.001", InViews({1})},
-    {20, "the gap bottom", '>', "V(17)", InViews({4})},
     {20, "the gap bottom", '<', "V(27)", InViews({1})},
     {23, "the front ring's depth", '>', "0.001", InViews({1})},
     {23, "the front ring's depth", '>', "0", InViews({2, 3})},
@@ -80,11 +79,12 @@ const ValueRule kFl1Rules[] = {
     {33, "the flange holes", '>', "0", InViews({4, 5})},
     {36, "the screw heads", '>', "0.001", InViews({1})},
     {36, "the screw heads", '>', "0", InViews({4})},
-    // The gaps run from the hub bore out to the gap bottom V(20), the spokes from it out to their
-    // height V(21) at the claw face: in every code (the models refused a bore past either, the side
-    // and front views drew it).
-    {17, "the hub bore", '<', "V(20)"},
+    // The spokes run from the hub bore out to their height V(21) at the claw face: in every code
+    // (the models refused a bore past it, the side and front views drew it). A bore out to the gap
+    // bottom V(20) or past it leaves the flange's bore round (the models without the gaps, view 4
+    // with the claws' gaps alone); the flange holes then clear the bore.
     {17, "the hub bore", '<', "V(21)"},
+    {30, "the flange holes' circle", '>', "V(17) + V(33)"},
     // The claws run from the hub bore V(17) out: claws no wider than it have no face (model 11 built
     // none, model 13 and view 4 refused them, the side views drew them): every code.
     {28, "the claws", '>', "V(17)"},
@@ -119,7 +119,7 @@ void checkFl1Gaps(const Request& r) {
                                 ", where the six gaps 60 degrees apart leave the hub bore between them");
     const double s = std::sin(10 * kDegToRad);
     for (int k : {28, 20})
-        if (!(r.V(18) / 2 < r.V(k) / 2 * s))
+        if ((k == 28 || r.V(20) > r.V(17)) && !(r.V(18) / 2 < r.V(k) / 2 * s))
             Refuse("IVSYFL1KT", "the gap V(18) = " + Num(r.V(18)) + " must be below sin 10 degrees V(" +
                                     std::to_string(k) + ") = " + Num(r.V(k) * s) + ", where view 4's gap crosses " +
                                     (k == 28 ? "the claws' arc" : "the gap bottom's arc") +

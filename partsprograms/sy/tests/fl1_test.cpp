@@ -200,7 +200,7 @@ std::vector<Row> rows() {
          .changes = "V(17) = 160",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL1KT: the hub bore V(17) = 160 must be below V(20) = 60"},
+         .fault = "IVSYFL1KT: the hub bore V(17) = 160 must be below V(21) = 60"},
         {.values = "IVSYFL1KT",
          .label = "boreatspokes",
          .changes = "V(17) = 60\nV(20) = 70",
@@ -222,7 +222,7 @@ std::vector<Row> rows() {
          .changes = "V(17) = 160",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL1KT: the hub bore V(17) = 160 must be below V(20) = 60"},
+         .fault = "IVSYFL1KT: the hub bore V(17) = 160 must be below V(21) = 60"},
         {.values = "IVSYFL1KT",
          .label = "noclaws",
          .changes = "V(28) = 0",
@@ -295,7 +295,28 @@ std::vector<Row> rows() {
         // What view 4's sector cannot draw the model and the other views refuse alike.
         refused("sectorinmodel", "V(18) = 12", 13, "the gap V(18) = 12 must be below sin 10 degrees V(20) = 10.4189"),
         {.values = "IVSYFL1KT", .label = "spokeinsector", .changes = "V(24) = 13.6", .code = 11, .at = kBom},
-        refused("nogapbottom", "V(20) = 0", 41, "the gap bottom V(20) = 0 must be above V(17) = 40"),
+        // A gap bottom within the hub bore, or none, leaves the flange's bore round: the models go
+        // without its gaps and view 4 shows the claws' gaps alone (it was refused in every code);
+        // the flange holes then clear the bore.
+        {.values = "IVSYFL1KT", .label = "nogapbottom", .changes = "V(20) = 0", .code = 41, .at = kInfo},
+        {.values = "IVSYFL1KT",
+         .label = "hubborepastgapbottom",
+         .changes = "V(17) = 45\nV(20) = 44",
+         .code = 11,
+         .at = kBom,
+         .solids = 44},
+        {.values = "IVSYFL1KT",
+         .label = "hubborepastgapbottom",
+         .changes = "V(17) = 45\nV(20) = 44",
+         .code = 41,
+         .at = kInfo},
+        refused("holesatbore", "V(17) = 45\nV(20) = 44\nV(30) = 54", 51,
+                "the flange holes' circle V(30) = 54 must be above V(17) + V(33) = 54"),
+        {.values = "IVSYFL1KT",
+         .label = "holespastbore",
+         .changes = "V(17) = 45\nV(20) = 44\nV(30) = 54.5",
+         .code = 11,
+         .at = kBom},
         // A gap bottom whose 0.7 lies within the claws (0.7 x 54 = 37.8 < 40): the gap's sides run
         // in from 0.7 V(28) and still cross the claws' arc (it was refused).
         {.values = "IVSYFL1KT", .label = "gapbottominclaws", .changes = "V(20) = 54", .code = 41, .at = kInfo},
@@ -374,8 +395,8 @@ std::vector<Row> rows() {
          .changes = "V(29) = 50\nV(20) = 49",
          .code = 41,
          .at = kInfo},
-        // A hub bore past the gap bottom: refused in the side view as in the models (it was drawn).
-        refused("borepastgaps", "V(17) = 160", 21, "the hub bore V(17) = 160 must be below V(20) = 60"),
+        // A hub bore past the spokes: refused in the side view as in the models (it was drawn).
+        refused("borepastgaps", "V(17) = 160", 21, "the hub bore V(17) = 160 must be below V(21) = 60"),
         // Claws behind the flange's back 35 on spokes that pass the hub bore 40 behind it (the front
         // ring's bore 25 within it): they stood apart from the rest in the model, refused in every
         // code; spokes from the bore 35 pass it at 30, in the flange, and the model holds together.
