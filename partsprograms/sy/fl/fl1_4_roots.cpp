@@ -15,6 +15,7 @@
 #include "sy_root.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/angles.h"
+#include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/flange_rules.h"
 #include "tivrend/shared2d.h"
@@ -39,9 +40,10 @@ struct FlCall {
 // one construction's own room in the views whose drawing or building it concerns (a rule where a
 // view draws without it would refuse a sound drawing). The model needs its pieces of some size,
 // the claws within the flange's rim and the flange holes
-// between the gaps and the flange's rim. View 4 draws a 20-degree sector of the hub: its gap and spoke
-// cross the hub bore's arc within it, its gap bottom lies outside the bore, and its spoke reaches the front ring's
-// bore; view 5 draws the front ring inside the flange with the lobes' chord across the slots.
+// between the gaps and the flange's rim. View 4 draws a 20-degree sector of the hub: its gap
+// crosses the hub bore's arc within it and its gap bottom lies outside the bore (a spoke wider than
+// the sector enters it across its side); view 5 draws the front ring inside the flange with the lobes' chord across the
+// slots.
 const ValueRule kFl1Rules[] = {
     {11, "the front ring", '<', "V(27)", InViews({5})},
     // The slots' sides reach the lobes' chord circle: in every code, as the slots meeting inside it
@@ -54,7 +56,6 @@ const ValueRule kFl1Rules[] = {
     {17, "the hub bore", '>', "0.001", InViews({4})},
     {17, "the hub bore", '>', "0", InViews({2, 3})},
     {18, "the gap", '>', "0.001", InViews({1})},
-    {20, "the gap bottom", '>', "V(17)", InViews({4})},
     {20, "the gap bottom", '<', "V(27)", InViews({1})},
     {23, "the front ring's depth", '>', "0.001", InViews({1})},
     {23, "the front ring's depth", '>', "0", InViews({2, 3})},
@@ -78,20 +79,17 @@ const ValueRule kFl1Rules[] = {
     {33, "the flange holes", '>', "0", InViews({4, 5})},
     {36, "the screw heads", '>', "0.001", InViews({1})},
     {36, "the screw heads", '>', "0", InViews({4})},
-    // The gaps run from the hub bore out to the gap bottom V(20), the spokes from it out to their
-    // height V(21) at the claw face: in every code (the models refused a bore past either, the side
-    // and front views drew it).
-    {17, "the hub bore", '<', "V(20)"},
+    // The spokes run from the hub bore out to their height V(21) at the claw face: in every code
+    // (the models refused a bore past it, the side and front views drew it). A bore out to the gap
+    // bottom V(20) or past it leaves the flange's bore round (the models without the gaps, view 4
+    // with the claws' gaps alone); the flange holes then clear the bore.
     {17, "the hub bore", '<', "V(21)"},
+    {30, "the flange holes' circle", '>', "V(17) + V(33)"},
     // The claws run from the hub bore V(17) out: claws no wider than it have no face (model 11 built
     // none, model 13 and view 4 refused them, the side views drew them): every code.
     {28, "the claws", '>', "V(17)"},
-    // View 4 draws the hub end in sectors of 20 degrees: the gap's sides and the spoke's edge cross
-    // the hub bore's arc within one. A size it cannot draw is refused in every code (the model and
-    // the other views drew it); a bore of no size is named as such.
+    // A bore of no size is named as such.
     {17, "the hub bore", '>', "0.001", InViews({1, 5})},
-    {18, "the gap", '<', "0.1736 V(17)"},
-    {24, "the spoke", '<', "0.342 V(17)"},
     // The coloured model's screw heads V(36) on the circle V(25) stand in the flange's length: a
     // circle past V(27) + V(36) sets them beside the flange's rim, in the air (every code).
     {25, "the screw circle, the screw heads V(36) in the flange,", '<', "V(27) + V(36)"},
@@ -108,6 +106,24 @@ void checkFl1GapFillets(const Request& r) {
     if (!(r.V(18) > 0) && r.V(26) > r.V(18) / 2)
         Refuse("IVSYFL1KT",
                "the gap-bottom fillets V(26) = " + Num(r.V(26)) + " must be at most V(18)/2 = " + Num(r.V(18) / 2));
+}
+
+// The gaps V(18): the models' six, 60 degrees apart, leave the hub bore's arc V(17) between them
+// (V(18) below V(17) sin 30 degrees); view 4 draws one on the middle of each 20-degree sector, its
+// sides crossing the claws' arc V(28) and the gap bottom's arc V(20) within the sector (V(18) below
+// sin 10 degrees of each), reaching in across the sector's side where it leaves no bore beside it.
+// A size either cannot take is refused in every code, one answer for the size.
+void checkFl1Gaps(const Request& r) {
+    if (!(r.V(18) < r.V(17) / 2))
+        Refuse("IVSYFL1KT", "the gap V(18) = " + Num(r.V(18)) + " must be below 0.5 V(17) = " + Num(r.V(17) / 2) +
+                                ", where the six gaps 60 degrees apart leave the hub bore between them");
+    const double s = std::sin(10 * kDegToRad);
+    for (int k : {28, 20})
+        if ((k == 28 || r.V(20) > r.V(17)) && !(r.V(18) / 2 < r.V(k) / 2 * s))
+            Refuse("IVSYFL1KT", "the gap V(18) = " + Num(r.V(18)) + " must be below sin 10 degrees V(" +
+                                    std::to_string(k) + ") = " + Num(r.V(k) * s) + ", where view 4's gap crosses " +
+                                    (k == 28 ? "the claws' arc" : "the gap bottom's arc") +
+                                    " within its 20-degree sector");
 }
 
 // Claws whose face V(22) lies behind the flange's back V(23) + V(32) hang on the spokes alone. With
@@ -142,6 +158,7 @@ bool fl1HandOver(const Request& r) {
     CheckValueRules("IVSYFL1KT", r.v, r.view, kFl1Rules);
     checkFl1HolesInRim(r);
     checkFl1GapFillets(r);
+    checkFl1Gaps(r);
     checkFl1SpokesReachFlange(r);
     FlCall k(r);
     // The lobes' fillets V(16) the sides, arcs and notches have no room for are shrunk to fit, the

@@ -172,14 +172,15 @@ void checkWidths(const Fl1Coloured& v) {
     };
     const Width widths[] = {{"the slot WY", v.WY, {{"DP", v.DP}, {"DL", v.DL}}},
                             {"the slot WZ", v.WZ, {{"DP", v.DP}, {"DL", v.DL}}},
-                            {"the gap WS", v.WS, {{"DS", v.DS}, {"DB", v.DB}, {"DC", v.DC}}}};
+                            {"the gap WS", v.WS, {{"DB", v.DB}, {"DC", v.DC}}}};
     for (const Width& w : widths)
         for (auto [name, D] : w.circles)
             if (!(w.w < D))
                 Refuse("IVSYFL1KT_SOLID11", std::string(w.name) + " = " + Num(w.w) +
                                                 " must be narrower than the circle " + name + " = " + Num(D));
-    // The gaps run from the gap bottom DS in to the hub bore, and the spokes stand on the bore.
-    checkBoreBelow("IVSYFL1KT_SOLID11", v.DB, {{"the gap bottom DS", v.DS}, {"the spoke height DW", v.DW}});
+    // The gaps run from the gap bottom DS in to the hub bore (within the bore they are none), and
+    // the spokes stand on the bore.
+    checkBoreBelow("IVSYFL1KT_SOLID11", v.DB, {{"the spoke height DW", v.DW}});
     Fl1CheckNotchChord("IVSYFL1KT_SOLID11", v.DP, v.DL, v.WY, v.WZ, v.DF, v.DI);
 }
 
@@ -208,11 +209,13 @@ int32_t fl1ColouredModel(int32_t P0, const Fl1Coloured& v, const std::string& st
     const bool notched = v.DL < v.DP;
     const int32_t CL = notched ? circ(v.DL / 2) : 0, Q3 = notched ? build3d::crossing(CL, LA) : 0,
                   Q4 = notched ? build3d::crossing(CL, LB) : 0;
-    const int32_t CS = circ(v.DS / 2), CB = circ(v.DB / 2);
+    // A hub bore out to the gap bottom DS or past it leaves the flange's bore round, without gaps.
+    const bool boreGaps = v.DB < v.DS;
+    const int32_t CS = boreGaps ? circ(v.DS / 2) : 0, CB = circ(v.DB / 2);
     const int32_t LM = build3d::line(pt(0, v.DH / 2, -v.WS / 2), pt(0, v.DI / 2, -v.WS / 2));
     const int32_t LN = build3d::line(pt(0, v.DH / 2, v.WS / 2), pt(0, v.DI / 2, v.WS / 2));
-    const int32_t S1 = build3d::crossing(CS, LM), S2 = build3d::crossing(CB, LM), S3 = build3d::crossing(CS, LN),
-                  S4 = build3d::crossing(CB, LN);
+    const int32_t S1 = boreGaps ? build3d::crossing(CS, LM) : 0, S2 = build3d::crossing(CB, LM),
+                  S3 = boreGaps ? build3d::crossing(CS, LN) : 0, S4 = build3d::crossing(CB, LN);
     const int32_t L0 = build3d::line(P0, pt(0, v.DH / 2, 0));
     const int32_t S5 = build3d::crossing(CB, rotated(L0, P0, 0, 30, 0)),
                   S6 = build3d::crossing(CB, rotated(L0, P0, 0, -30, 0));
@@ -246,12 +249,13 @@ int32_t fl1ColouredModel(int32_t P0, const Fl1Coloured& v, const std::string& st
     // The bore's sector from +30 to -30 degrees with the gap on +y, and its five copies.
     // Fillets of half the gap's width meet in its middle: the gap ends in a half circle, made of
     // the walls' points RS short of the bottom and the bottom's middle (before the group).
-    const bool roundBottom = 2 * v.RS == v.WS;
+    const bool roundBottom = boreGaps && 2 * v.RS == v.WS;
     const double yBottom = std::sqrt(std::max(0.0, v.DS * v.DS - v.WS * v.WS)) / 2;
     const int32_t W1 = roundBottom ? pt(0, yBottom - v.RS, -v.WS / 2) : 0, W2 = roundBottom ? pt(0, yBottom, 0) : 0,
                   W3 = roundBottom ? pt(0, yBottom - v.RS, v.WS / 2) : 0;
-    const int32_t G2 = build3d::openGroup();
-    if (roundBottom) {
+    const int32_t G2 = boreGaps ? build3d::openGroup() : 0;
+    if (!boreGaps) {
+    } else if (roundBottom) {
         build3d::line(W1, S2);
         build3d::line(S4, W3);
         arcR(v.DB / 2, S5, S4);
@@ -262,8 +266,10 @@ int32_t fl1ColouredModel(int32_t P0, const Fl1Coloured& v, const std::string& st
         build3d::fillet(g3, g2, v.RS);
         build3d::fillet(g2, g1, v.RS);
     }
-    arcR(v.DB / 2, S2, S6);
-    closeGroup();
+    if (boreGaps) {
+        arcR(v.DB / 2, S2, S6);
+        closeGroup();
+    }
     const int32_t G3 = polygonGroup({T1, T2, T3});
     const int32_t G4 = polygonGroup({U1, U2, U3, U4});
     const double x0 = spokeStart(v.TP, v.LC, v.DI, v.DB, v.DW);
@@ -277,6 +283,11 @@ int32_t fl1ColouredModel(int32_t P0, const Fl1Coloured& v, const std::string& st
     closeGroup();
     // The bore with six gaps, once for each flange stage.
     auto gappedBore = [&](double dx, bool turnFirst) {
+        if (!boreGaps) {
+            const int32_t k = build3d::contour({circ(v.DB / 2)});
+            Shift(k, {dx, 0, 0});
+            return k;
+        }
         std::vector<int32_t> sectors{G2};
         for (int i = 0; i < 5; ++i) sectors.push_back(rotated(sectors.back(), P0, 0, 60, 0));
         const int32_t k = build3d::contour(sectors);
@@ -372,7 +383,8 @@ int32_t fl1ColouredModel(int32_t P0, const Fl1Coloured& v, const std::string& st
         // and a ring from there out to the neck and the step, the holes cut from the flange and
         // the ring (cut from the step alone, its strips between them came loose).
         const double hi = v.DH / 2 - h, inner = v.DQ / 2 - v.DA / 2;
-        const double R0 = std::min((v.DS / 2 + inner) / 2, (v.DS / 2 + hi) / 2);
+        const double gaps = std::max(v.DS, v.DB) / 2;
+        const double R0 = std::min((gaps + inner) / 2, (gaps + hi) / 2);
         const int32_t CQ = build3d::contour({circ(R0)});
         Shift(CQ, {-v.TP, 0, 0});
         const double x1 = -v.TP, x2 = -(v.TP + h);

@@ -147,19 +147,35 @@ void IVSYFL1KT_VIEW4_PART1(int32_t* R, int32_t* W, int32_t* F, double* phi, doub
     const int32_t P2 = P(-s * *V25 / 2, c * *V25 / 2), N2 = normalAt(P2);
     const int32_t P3 = P(0, *V29 / 2), P4 = P(0, *V17 / 2), P5 = P(0, *V28 / 2), P6 = P(0, *V20 / 2);
     const int32_t P7 = mirror(P3, L1), P8 = mirror(P4, L1), P9 = mirror(P5, L1), P10 = mirror(P6, L1);
+    // A gap bottom within the hub bore leaves the flange's bore round: the sector shows the claws'
+    // gap alone, its sides from the bore out to the claws' arc.
+    const bool bottom = *V20 > *V17;
     const int32_t K1 = arc(*V29 / 2, P3, P7, N1), K2 = arc(*V17 / 2, P4, P8, N1), K3 = arc(*V28 / 2, P5, P9, N1),
-                  K4 = arc(*V20 / 2, P6, P10, N1);
+                  K4 = bottom ? arc(*V20 / 2, P6, P10, N1) : 0;
     // The spoke's side, a line through x = -V(24)/2 made long enough to reach the front ring's bore
     // where that lies past the gap bottom (the spoke then runs on behind the gap bottom's arc).
     const int32_t L2 = draw2d::line(P(-*V24 / 2, std::max(*V20, *V29) / 2), P(-*V24 / 2, 0));
     // The spokes run from the hub bore out to the front ring's bore: a front ring's bore within the
     // hub bore leaves them nothing to show from the claws' side (the front ring seen through the bore).
-    const bool spokes = *V29 > *V17;
-    const int32_t P11 = spokes ? draw2d::crossing(L2, K2) : 0, P12 = spokes ? draw2d::crossing(L2, K1) : 0,
-                  P13 = spokes ? mirror(P11, L1) : 0, P14 = spokes ? mirror(P12, L1) : 0;
+    // A spoke wider than the sector's chord on the hub bore (V24/2 at or past V17/2 sin phi) crosses
+    // the bore beside the sector: its side enters the sector across the line at phi (the next spoke's
+    // middle), and where that lies at or past the front ring's bore the sector shows no spoke side.
+    const double side = *V24 / 2, sinPhi = sinDeg(*phi), cosPhi = cosDeg(*phi);
+    const bool onBore = side < *V17 / 2 * sinPhi;
+    const bool spokes = *V29 > *V17 && (onBore || side < *V29 / 2 * sinPhi);
+    const int32_t LP = spokes && !onBore ? draw2d::line(O, P(-sinPhi * *V29 / 2, cosPhi * *V29 / 2)) : 0;
+    const int32_t P11 = spokes ? draw2d::crossing(L2, onBore ? K2 : LP) : 0,
+                  P12 = spokes ? draw2d::crossing(L2, K1) : 0, P13 = spokes ? mirror(P11, L1) : 0,
+                  P14 = spokes ? mirror(P12, L1) : 0;
     const double gx = c * *V18 / 2, gy = s * *V18 / 2;
     const int32_t L3 = draw2d::line(at(P1, gx, gy), P(gx, gy));
-    const int32_t P15 = draw2d::crossing(L3, K2), P16 = draw2d::crossing(L3, K3), P17 = draw2d::crossing(L3, K4);
+    // A gap wider than the sector's chord on the hub bore (V18/2 at or past V17/2 sin phi/2) leaves
+    // none of the bore beside it: its side enters the sector across the vertical, where it meets the
+    // side of the gap before it.
+    const bool gapOnBore = *V18 / 2 < *V17 / 2 * s;
+    const int32_t L0 = gapOnBore ? 0 : draw2d::line(O, P5);
+    const int32_t P15 = draw2d::crossing(L3, gapOnBore ? K2 : L0), P16 = draw2d::crossing(L3, K3),
+                  P17 = bottom ? draw2d::crossing(L3, K4) : P16;
     const int32_t P18 = mirror(P17, L1), P19 = mirror(P16, L1), P20 = mirror(P15, L1);
     const double half = (*phi - *beta) / 2;
     const int32_t P21 = P(-sinDeg(half) * *V25 / 2, cosDeg(half) * *V25 / 2), P22 = mirror(P21, L1);
@@ -172,14 +188,17 @@ void IVSYFL1KT_VIEW4_PART1(int32_t* R, int32_t* W, int32_t* F, double* phi, doub
         draw2d::line(P11, P12);
         draw2d::line(P13, P14);
     }
-    const int32_t M1 = arc(*V17 / 2, P4, P15, N1), M2 = arc(*V17 / 2, P20, P8, N1);
+    const int32_t M1 = gapOnBore ? arc(*V17 / 2, P4, P15, N1) : 0, M2 = gapOnBore ? arc(*V17 / 2, P20, P8, N1) : 0;
     arc(*V28 / 2, P5, P16, N1);
     arc(*V28 / 2, P19, P9, N1);
-    const int32_t M3 = arc(*V20 / 2, P17, P18, N1), M4 = draw2d::line(P15, P17), M5 = draw2d::line(P18, P20);
-    draw2d::fillet(M1, M4, *V26);
-    draw2d::fillet(M4, M3, *V26);
-    draw2d::fillet(M3, M5, *V26);
-    draw2d::fillet(M5, M2, *V26);
+    const int32_t M3 = bottom ? arc(*V20 / 2, P17, P18, N1) : 0, M4 = draw2d::line(P15, P17),
+                  M5 = draw2d::line(P18, P20);
+    if (gapOnBore) draw2d::fillet(M1, M4, *V26);
+    if (bottom) {
+        draw2d::fillet(M4, M3, *V26);
+        draw2d::fillet(M3, M5, *V26);
+    }
+    if (gapOnBore) draw2d::fillet(M5, M2, *V26);
     const int32_t pitch = arc(*V25 / 2, P21, P22, N1), radial = draw2d::line(P24, P23);
     restyle({pitch, radial}, kCentreWidth, kCentreFont);
     closeGroup(G1);

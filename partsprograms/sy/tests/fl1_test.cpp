@@ -186,7 +186,7 @@ std::vector<Row> rows() {
          .changes = "V(18) = 45",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL1KT: the gap V(18) = 45 must be below 0.1736 V(17) = 6.944"},
+         .fault = "IVSYFL1KT: the gap V(18) = 45 must be below 0.5 V(17) = 20"},
         {.values = "IVSYFL1KT",
          .label = "widerib",
          .changes = "V(15) = 80",
@@ -200,7 +200,7 @@ std::vector<Row> rows() {
          .changes = "V(17) = 160",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL1KT: the hub bore V(17) = 160 must be below V(20) = 60"},
+         .fault = "IVSYFL1KT: the hub bore V(17) = 160 must be below V(21) = 60"},
         {.values = "IVSYFL1KT",
          .label = "boreatspokes",
          .changes = "V(17) = 60\nV(20) = 70",
@@ -222,7 +222,7 @@ std::vector<Row> rows() {
          .changes = "V(17) = 160",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL1KT: the hub bore V(17) = 160 must be below V(20) = 60"},
+         .fault = "IVSYFL1KT: the hub bore V(17) = 160 must be below V(21) = 60"},
         {.values = "IVSYFL1KT",
          .label = "noclaws",
          .changes = "V(28) = 0",
@@ -266,17 +266,57 @@ std::vector<Row> rows() {
         // Values the views or the model cannot take are refused naming the rule (the views failed
         // in a 2D routine, the model left pieces out or raised the kernel's message); just inside
         // the sector's rules view 4 still draws.
-        refused("gapoutofsector", "V(18) = 12", 41, "the gap V(18) = 12 must be below 0.1736 V(17) = 6.944"),
+        refused("gapoutofsector", "V(18) = 12", 41, "the gap V(18) = 12 must be below sin 10 degrees V(20) = 10.4189"),
         {.values = "IVSYFL1KT", .label = "gapinsector", .changes = "V(18) = 6.9", .code = 41, .at = kInfo},
-        refused("spokeoutofsector", "V(24) = 32", 41, "the spoke V(24) = 32 must be below 0.342 V(17) = 13.68"),
+        // Gaps wider than the sector's chord on the hub bore (and the models' gaps up to half the
+        // bore) leave no bore beside them: view 4's gap sides meet on the sector's sides, and every
+        // code draws and builds (they were refused in every code); a gap past half the bore is not.
+        {.values = "IVSYFL1KT", .label = "gappastsector", .changes = "V(18) = 10", .code = 41, .at = kInfo},
+        {.values = "IVSYFL1KT", .label = "gappastsector", .changes = "V(18) = 10", .code = 11, .at = kBom},
+        {.values = "IVSYFL1KT",
+         .label = "gapnearhalfbore",
+         .changes = "V(17) = 20\nV(18) = 9.9",
+         .code = 41,
+         .at = kInfo},
+        {.values = "IVSYFL1KT",
+         .label = "gapnearhalfbore",
+         .changes = "V(17) = 20\nV(18) = 9.9",
+         .code = 13,
+         .at = kBom},
+        refused("gappasthalfbore", "V(17) = 20\nV(18) = 10.2", 21, "the gap V(18) = 10.2 must be below 0.5 V(17) = 10"),
         {.values = "IVSYFL1KT", .label = "spokeinsector", .changes = "V(24) = 13.6", .code = 41, .at = kInfo},
-        // What view 4's sector cannot draw the model and the other views refuse alike (a hub bore
-        // halved left the spokes wider than the sector, drawn in every code but view 4).
-        refused("sectorinmodel", "V(17) = 20.5", 11, "the spoke V(24) = 8 must be below 0.342 V(17) = 7.011"),
-        refused("sectorinmodel", "V(18) = 12", 13, "the gap V(18) = 12 must be below 0.1736 V(17) = 6.944"),
-        refused("sectorinmodel", "V(17) = 20.5", 51, "the spoke V(24) = 8 must be below 0.342 V(17) = 7.011"),
+        // Spokes wider than the sector's chord on the hub bore enter the sector across its far side
+        // (a hub bore halved), or show no side where they fill it out to the front ring's bore: view
+        // 4 draws them and every code builds (they were refused in every code).
+        {.values = "IVSYFL1KT", .label = "spokepastsector", .changes = "V(17) = 20.5", .code = 41, .at = kInfo},
+        {.values = "IVSYFL1KT", .label = "spokepastsector", .changes = "V(17) = 20.5", .code = 11, .at = kBom},
+        {.values = "IVSYFL1KT", .label = "spokepastsector", .changes = "V(17) = 20.5", .code = 51, .at = kInfo},
+        {.values = "IVSYFL1KT", .label = "spokesfillsector", .changes = "V(24) = 32", .code = 41, .at = kInfo},
+        // What view 4's sector cannot draw the model and the other views refuse alike.
+        refused("sectorinmodel", "V(18) = 12", 13, "the gap V(18) = 12 must be below sin 10 degrees V(20) = 10.4189"),
         {.values = "IVSYFL1KT", .label = "spokeinsector", .changes = "V(24) = 13.6", .code = 11, .at = kBom},
-        refused("nogapbottom", "V(20) = 0", 41, "the gap bottom V(20) = 0 must be above V(17) = 40"),
+        // A gap bottom within the hub bore, or none, leaves the flange's bore round: the models go
+        // without its gaps and view 4 shows the claws' gaps alone (it was refused in every code);
+        // the flange holes then clear the bore.
+        {.values = "IVSYFL1KT", .label = "nogapbottom", .changes = "V(20) = 0", .code = 41, .at = kInfo},
+        {.values = "IVSYFL1KT",
+         .label = "hubborepastgapbottom",
+         .changes = "V(17) = 45\nV(20) = 44",
+         .code = 11,
+         .at = kBom,
+         .solids = 44},
+        {.values = "IVSYFL1KT",
+         .label = "hubborepastgapbottom",
+         .changes = "V(17) = 45\nV(20) = 44",
+         .code = 41,
+         .at = kInfo},
+        refused("holesatbore", "V(17) = 45\nV(20) = 44\nV(30) = 54", 51,
+                "the flange holes' circle V(30) = 54 must be above V(17) + V(33) = 54"),
+        {.values = "IVSYFL1KT",
+         .label = "holespastbore",
+         .changes = "V(17) = 45\nV(20) = 44\nV(30) = 54.5",
+         .code = 11,
+         .at = kBom},
         // A gap bottom whose 0.7 lies within the claws (0.7 x 54 = 37.8 < 40): the gap's sides run
         // in from 0.7 V(28) and still cross the claws' arc (it was refused).
         {.values = "IVSYFL1KT", .label = "gapbottominclaws", .changes = "V(20) = 54", .code = 41, .at = kInfo},
@@ -355,8 +395,8 @@ std::vector<Row> rows() {
          .changes = "V(29) = 50\nV(20) = 49",
          .code = 41,
          .at = kInfo},
-        // A hub bore past the gap bottom: refused in the side view as in the models (it was drawn).
-        refused("borepastgaps", "V(17) = 160", 21, "the hub bore V(17) = 160 must be below V(20) = 60"),
+        // A hub bore past the spokes: refused in the side view as in the models (it was drawn).
+        refused("borepastgaps", "V(17) = 160", 21, "the hub bore V(17) = 160 must be below V(21) = 60"),
         // Claws behind the flange's back 35 on spokes that pass the hub bore 40 behind it (the front
         // ring's bore 25 within it): they stood apart from the rest in the model, refused in every
         // code; spokes from the bore 35 pass it at 30, in the flange, and the model holds together.
