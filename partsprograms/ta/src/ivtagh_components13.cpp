@@ -203,7 +203,8 @@ int32_t IVTAGH6KT1_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4,
     Frame cutFrame(FrameKind::Axial, {*a11 - 1, 0, 0});
     for (const build3d::Planar& c : notches)
         if (flange != 0)
-            flange = differenceStyled(flange, extrudeStyled(cutFrame, {cutFrame.circle(r, c.u, c.v)}, {}, 1, depth + 2));
+            flange =
+                differenceStyled(flange, extrudeStyled(cutFrame, {cutFrame.circle(r, c.u, c.v)}, {}, 1, depth + 2));
     Frame axial(FrameKind::Axial, {0, 0, 0});
     int32_t shaft = extrudeStyled(axial, {axial.circle(0.5 * *a8, 0, 0)}, {}, 1, *a11 + 1);
     if (!plates) return gatherBuilt(model, {{"flange", flange}, {"shaft cylinder", shaft}}, missing);
