@@ -155,34 +155,16 @@ constexpr ValueRule kFlangeRules[] = {
     {94, "the bolt holes' diameter", '>', "0", InViews({4})},
 };
 
-// Both models make the flange's rim V(33) a circle of 20 sides, a corner at the top and one every
-// 18 degrees, the sides cos 9 degrees of its radius from the axis: a hole reaching past a side cuts
-// the rim open, and the flange is not built. The detailed model turns its V(95) holes by V(96)
-// each from the top, the simplified one sets six at the top and the bottom and V(96) either side
-// of them. A hole at a corner has room up to the circle nearly, one on a side's middle only up to
-// that side: every code holds each of those holes inside the sides about it, so that all give one
-// answer (the views draw the rim round, and hold the holes within it).
+// The bolt holes on their circle V(93) lie within the flange's rim V(33) in every code: the views
+// draw the rim round, and both models cut a hole that reaches one of the sides the kernel makes
+// the rim of (HoleMeetsRimSides) out of the flange. A hole across the circle itself would open
+// the rim, which no code draws.
 void RequireBoltsWithinRim(const char* routine, const RootRequest& r) {
     if (r.V(33) == 0) return;
-    constexpr double kSide = 18;
-    const double side = 0.5 * r.V(33) * std::cos(0.5 * kSide * kDegToRad), pitch = 0.5 * r.V(93);
-    const double radius = 0.5 * r.V(94), step = r.V(96);
-    std::vector<double> turns = {0, 180, step, -step, 180 + step, 180 - step};
-    const int count = static_cast<int>(std::clamp(std::trunc(r.V(95)), 0.0, 3600.0));
-    for (int k = 1; k < count; ++k) turns.push_back(k * step);
-    for (double turn : turns) {
-        const double at = std::fmod(std::fmod(turn, 360) + 360, 360);
-        const double nearest = (std::floor(at / kSide) + 0.5) * kSide;
-        for (double middle : {nearest - kSide, nearest, nearest + kSide}) {
-            const double room = side - pitch * std::cos((at - middle) * kDegToRad);
-            if (!(room > radius))
-                Refuse(routine, "the bolt hole " + Num(at) + " degrees from the top on the circle V(93) = " +
-                                    Num(r.V(93)) + " (V(96) = " + Num(step) +
-                                    " degrees apart, V(95) = " + Num(r.V(95)) + " of them), V(94) = " + Num(r.V(94)) +
-                                    " across, must lie inside the flange's rim V(33) = " + Num(r.V(33)) +
-                                    ", which the models make of 20 sides " + Num(side) + " from the axis");
-        }
-    }
+    if (!(r.V(93) + r.V(94) < r.V(33)))
+        Refuse(routine, "the bolt holes of diameter V(94) = " + Num(r.V(94)) + " on the circle V(93) = " +
+                            Num(r.V(93)) + " must lie inside the flange's rim V(33) = " + Num(r.V(33)) +
+                            ": V(93) + V(94) = " + Num(r.V(93) + r.V(94)) + " must be below V(33)");
 }
 // The second hub's shaft end draws collar lines V(41) apart (views 2, 3 and 6).
 constexpr ValueRule kSecondHubRules[] = {

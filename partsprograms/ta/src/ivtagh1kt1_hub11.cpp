@@ -83,13 +83,35 @@ int32_t IVTAGH1KT1_SOLID11_PART1(int32_t* a1, double* a2, double* a3, double* a4
     // 6, 7. Contours and faces. Ribs starting at or past their end 0.5 before the housing's base
     // are left out (the caller says so): the hub reaches the housing on its own.
     const bool ribbed = run > 0.5;
-    int32_t hubFace = build3d::surface(build3d::contour({hubCircle}), holes);
+    // A hole that reaches a side of the kernel's polygon of the rim (within the circle) is cut out
+    // of the hub after it is built, a notch in that side; the others are holes in its face.
+    std::vector<int32_t> inner;
+    std::vector<int> notches;
+    for (int k = 0; k < n; ++k) {
+        if (HoleMeetsRimSides(0.5 * *a11, k * *a7, 0.5 * *a4, 0.5 * *a5))
+            notches.push_back(k);
+        else
+            inner.push_back(holes[static_cast<size_t>(k)]);
+    }
+    int32_t hubFace = build3d::surface(build3d::contour({hubCircle}), inner);
     int32_t ribFace = ribbed ? build3d::surface(build3d::contour({rib})) : 0;
     // 8 to 11. The hub from A8 to A2 - A12; the first rib tilted by 25 degrees about R0 so that
     // its edge through R0 ends at x = A2 - A12; its copies at 90, 180 and 270 degrees.
     setStyle(a14, a15, true);
     double hubDepth = *a2 - *a12 - *a8, ribDepth = run / std::cos(kRibTiltRadians);
     int32_t hub = SLD_EXTRUSION(&hubFace, &D1, &hubDepth, &cad);
+    if (!notches.empty()) {
+        // The cutter runs from 1 before the hub's face to 1 past its end, turned as its hole.
+        int32_t place = build3d::placement(P0, {*a8 - 1, 0, 0.5 * *a4}, {1, 0, 0}, {0, 0, 1});
+        int32_t cut = build3d::surface(build3d::contour({build3d::circle(0.5 * *a5, place, 0)}));
+        double through = hubDepth + 2;
+        int32_t cutter = SLD_EXTRUSION(&cut, &D1, &through, &cad);
+        for (int k : notches) {
+            int32_t turned = k == 0 ? cutter : turnedAboutX(cutter, P0, k * *a7);
+            setStyle(a14, a15, true);
+            hub = hub == 0 || turned == 0 ? 0 : DIFFERENCE_SLD(&hub, &turned, &cad);
+        }
+    }
     int32_t ribs[4] = {};
     if (ribbed) ribs[0] = SLD_EXTRUSION(&ribFace, &D1, &ribDepth, &cad);
     if (ribbed) build3d::rotate(ribs[0], R0, kRibTilt, 0, 0);

@@ -332,24 +332,10 @@ void RequireFlangeHub(RootRequest& r) {
     RequireThickness(routine, "the shaft piece's length V(97)", r.V(97), length, largest);
     RequireThickness(routine, "the bolt holes' diameter V(94)", r.V(94), length, largest);
     const double most = r.V(33) - r.V(94);
-    if (!(r.V(93) < most))
+    if (!(r.V(93) + r.V(94) < r.V(33)))
         Refuse(routine, "the bolt circle's diameter V(93) = " + Num(r.V(93)) +
                             " must be below V(33) - V(94) = " + Num(most) + " (the holes within the flange's rim)");
     gh1::RequireBoltHolesApart(r);
-    std::vector<double> turns = gh1::DetailedBoltTurns(r);
-    // The kernel makes the flange's rim a polygon of 20 sides, 18 degrees each from the top: a hole
-    // must lie clear of the sides about it, which stand cos 9 degrees of V(33)/2 from the axis.
-    constexpr double kSide = 18;
-    const double side = 0.5 * r.V(33) * std::cos(0.5 * kSide * kDegToRad);
-    for (double turn : turns) {
-        const double nearest = (std::floor(turn / kSide) + 0.5) * kSide;
-        for (double middle : {nearest - kSide, nearest, nearest + kSide})
-            if (!(side - 0.5 * r.V(93) * std::cos((turn - middle) * kDegToRad) > 0.5 * r.V(94)))
-                Refuse(routine, "the bolt holes of diameter V(94) = " + Num(r.V(94)) + " on the circle V(93) = " +
-                                    Num(r.V(93)) + ", the first at the top and each V(96) = " + Num(r.V(96)) +
-                                    " degrees on, must lie inside the flange's rim V(33) = " + Num(r.V(33)) +
-                                    ", which the model makes of 20 sides " + Num(side) + " from the axis");
-    }
 }
 
 }  // namespace

@@ -185,7 +185,26 @@ int32_t IVTAGH6KT1_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4,
     int32_t k2 = flangeFrame.circle(r, s, -k), k3 = flangeFrame.circle(r, -s, k);
     int32_t k4 = flangeFrame.circle(r, 0, 0.5 * *a7), k5 = flangeFrame.circle(r, -s, -k);
     int32_t k6 = flangeFrame.circle(r, 0, -0.5 * *a7);
-    int32_t flange = extrudeStyled(flangeFrame, {outer}, {k1, k3, k4, k5, k6, k2}, 1, *a2 - *a3 - *a11);
+    // A hole that reaches a side of the kernel's polygon of the rim (within the circle) is cut out
+    // of the flange from 1 before its face to 1 past its end, a notch in that side.
+    const build3d::Planar centres[] = {{s, k}, {-s, k}, {0, 0.5 * *a7}, {-s, -k}, {0, -0.5 * *a7}, {s, -k}};
+    const int32_t ids[] = {k1, k3, k4, k5, k6, k2};
+    std::vector<int32_t> inner;
+    std::vector<build3d::Planar> notches;
+    for (size_t i = 0; i < 6; ++i) {
+        const double turn = std::atan2(centres[i].u, centres[i].v) / kDegToRad;
+        if (HoleMeetsRimSides(0.5 * *a1, turn, 0.5 * *a7, r))
+            notches.push_back(centres[i]);
+        else
+            inner.push_back(ids[i]);
+    }
+    const double depth = *a2 - *a3 - *a11;
+    int32_t flange = extrudeStyled(flangeFrame, {outer}, inner, 1, depth);
+    Frame cutFrame(FrameKind::Axial, {*a11 - 1, 0, 0});
+    for (const build3d::Planar& c : notches)
+        if (flange != 0)
+            flange =
+                differenceStyled(flange, extrudeStyled(cutFrame, {cutFrame.circle(r, c.u, c.v)}, {}, 1, depth + 2));
     Frame axial(FrameKind::Axial, {0, 0, 0});
     int32_t shaft = extrudeStyled(axial, {axial.circle(0.5 * *a8, 0, 0)}, {}, 1, *a11 + 1);
     if (!plates) return gatherBuilt(model, {{"flange", flange}, {"shaft cylinder", shaft}}, missing);

@@ -88,6 +88,16 @@ int32_t extrudeStyled(const Frame& f, const std::vector<int32_t>& outer, const s
     return extrudeCurves(outer, holes, dir, depth);
 }
 
+bool HoleMeetsRimSides(double rim, double turn, double distance, double radius) {
+    constexpr double kSide = 18;
+    const double side = rim * std::cos(0.5 * kSide * kDegToRad);
+    const double at = std::fmod(std::fmod(turn, 360) + 360, 360);
+    const double nearest = (std::floor(at / kSide) + 0.5) * kSide;
+    for (double middle : {nearest - kSide, nearest, nearest + kSide})
+        if (!(side - distance * std::cos((at - middle) * kDegToRad) > radius)) return true;
+    return false;
+}
+
 int32_t differenceStyled(int32_t solid, int32_t cutter) {
     setStyle(kBlue, kFixedStyleWidth);
     return DIFFERENCE_SLD(&solid, &cutter, &cad);

@@ -154,9 +154,8 @@ const parttest::Table kTable(
          .changes = "V(93) = 280",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID11: the bolt hole 0 degrees from the top on the circle V(93) = 280 "
-                  "(V(96) = 60 degrees apart, V(95) = 6 of them), V(94) = 10 across, must lie inside the flange's rim "
-                  "V(33) = 100, which the models make of 20 sides 49.3844 from the axis"},
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID11: the bolt holes of diameter V(94) = 10 on the circle V(93) = 280 "
+                  "must lie inside the flange's rim V(33) = 100: V(93) + V(94) = 290 must be below V(33)"},
         {.values = "IVTAGH6KT1",
          .label = "thinshaftpiece",
          .changes = "V(97) = 0.001",
@@ -187,20 +186,20 @@ const parttest::Table kTable(
          .changes = "V(93) = 90",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13: the bolt hole 0 degrees from the top on the circle V(93) = 90 "
-                  "(V(96) = 60 degrees apart, V(95) = 6 of them), V(94) = 10 across, must lie inside the flange's rim "
-                  "V(33) = 100, which the models make of 20 sides 49.3844 from the axis"},
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13: the bolt holes of diameter V(94) = 10 on the circle V(93) = 90 "
+                  "must lie inside the flange's rim V(33) = 100: V(93) + V(94) = 100 must be below V(33)"},
         {.values = "IVTAGH6KT1",
          .label = "outerbolts13",
          .changes = "V(93) = 88.5",
          .code = 13,
          .at = kBom,
          .solids = 11},
-        // Holes past the rim's 20 sides (V(93) = 89.5: the flange was not built, naming no value) or
-        // into the shaft piece are refused in every code, the views as the models. The holes at
-        // the top and bottom stand at the rim's corners, the others 3 degrees off a side's middle:
-        // on the circle 88.85 each clears its sides (once refused by a bound for a hole on a
-        // side's middle, 88.769), on 88.95 the four beside the middles reach past them.
+        // The kernel makes the rim of 20 sides, its corners at the top and every 18 degrees on: the
+        // holes at the top and bottom stand at corners, the others 3 degrees off a side's middle.
+        // On the circle 88.85 each clears its sides; on 88.95 the four beside the middles reach past
+        // them, on 89.9 all six (the flange was not built, naming no value, then refused in every
+        // code): both models cut those out of the flange, notches in its sides within the rim's
+        // circle, which the views draw round with the holes inside.
         {.values = "IVTAGH6KT1",
          .label = "boltsbysides",
          .changes = "V(93) = 88.85",
@@ -217,10 +216,20 @@ const parttest::Table kTable(
          .label = "boltspastsides13",
          .changes = "V(93) = 88.95",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13: the bolt hole 60 degrees from the top on the circle V(93) = 88.95 "
-                  "(V(96) = 60 degrees apart, V(95) = 6 of them), V(94) = 10 across, must lie inside the flange's rim "
-                  "V(33) = 100, which the models make of 20 sides 49.3844 from the axis"},
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVTAGH6KT1",
+         .label = "boltsnotched",
+         .changes = "V(93) = 89.9",
+         .code = 11,
+         .at = kBom,
+         .solids = 85 + 5 + 6 + 1},
+        {.values = "IVTAGH6KT1",
+         .label = "boltsnotched13",
+         .changes = "V(93) = 89.9",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
         // The shaft piece ends on the flange's face: holes over its circle leave it the rest of the
         // face, and every code builds them; holes into each other are refused in every code, the
         // simplified model's six (at the top, the bottom and V(96) either side) with one hole of
@@ -261,10 +270,8 @@ const parttest::Table kTable(
          .label = "boltspastsides",
          .changes = "V(93) = 89.5",
          .code = 41,
-         .status = kRefused,
-         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: the bolt hole 60 degrees from the top on the circle V(93) = 89.5 "
-                  "(V(96) = 60 degrees apart, V(95) = 6 of them), V(94) = 10 across, must lie inside the flange's rim "
-                  "V(33) = 100, which the models make of 20 sides 49.3844 from the axis"},
+         .at = kLow,
+         .counts = kView4Counts},
         // The detailed model's bolt holes turn by V(96) each: 16 degrees apart on the circle 70 they
         // run into each other, 17 apart they lie clear (a thousandth of a degree apart the hub was
         // not built, naming no value). Holes a whole turn on lie on each other and are one hole.
