@@ -130,10 +130,13 @@ void IVTAGH2KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4, 
                   l3323 = side(33, 23), l3423 = sidePlate ? side(34, 23) : 0;
     second.insert(second.end(), {l3132, l3134, l3233, l3323, l3423});
     second.push_back(filletAtCorner(p[32], p[33], p[23], l3233, l3323, *a25));
+    // A plate square to its top has no stiffeners above its step, and no lines of theirs.
     if (sidePlate) {
         second.push_back(filletAtCorner(p[31], p[34], p[23], l3134, l3423, *a25));
-        second.push_back(l(35, 36));
-        second.push_back(l(36, 37));
+        if (!gh2::SquareSidePlate()) {
+            second.push_back(l(35, 36));
+            second.push_back(l(36, 37));
+        }
     }
 
     const int32_t g1 = openGroup();
