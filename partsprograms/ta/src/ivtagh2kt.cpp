@@ -646,9 +646,14 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         if (std::fabs(r.V(45) - r.V(46)) < kKernelTolerance)
             build3d::optionalPiece("the long block 61", "V(45) = V(46) = " + Num(r.V(46)) + ": a block of no height",
                                    [] { return 0; });
+        // The bored plate starts V(69) before the boss's end, within the side plate (from its edge
+        // V(12) to the bored section's start V(59)): a start beyond that edge would stand it and its
+        // stiffeners out of the side plate, and it starts at the edge instead (the model builds it
+        // so).
+        const double s69 = r.V(12) - r.V(59) > kKernelTolerance && r.V(69) > r.V(12) ? r.V(12) : r.V(69);
         // The bored plate runs from V(69) to V(59) before the boss's end: where they meet it has no
         // width and the model goes without it, saying so.
-        if (std::fabs(r.V(69) - r.V(59)) < kKernelTolerance)
+        if (std::fabs(s69 - r.V(59)) < kKernelTolerance)
             build3d::optionalPiece("the bored plate", "V(69) = V(59) = " + Num(r.V(59)) + ": a plate of no width",
                                    [] { return 0; });
         // The flange end's corner ribs rise from the outer section's full height V(28) - V(17) by
@@ -701,7 +706,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
             if (std::fabs(r.V(66) - r.V(68)) < kKernelTolerance)
                 build3d::optionalPiece("the plate stiffeners 31 and 32",
                                        "V(66) = V(68) = " + Num(r.V(68)) + ": stiffeners of no height", [] { return 0; });
-            else if (std::fabs(foot - r.V(69)) < kKernelTolerance)
+            else if (std::fabs(foot - s69) < kKernelTolerance)
                 build3d::optionalPiece("the plate stiffeners 31 and 32",
                                        "V(12) - V(18) - V(19) + V(66) = V(69) = " + Num(r.V(69)) +
                                            ": stiffeners of no width",
@@ -711,7 +716,12 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         // plate's start V(69) before the boss's end, from their foot V(33)/2 to the step V(66), 33
         // and 35 slant across from V(12) to V(69): where either pair meets they have no volume and
         // the model goes without them, saying so.
-        if (std::fabs(r.V(12) - r.V(69)) < kKernelTolerance)
+        if (s69 != r.V(69))
+            build3d::optionalPiece("the plate stiffeners 27, 28, 33, 35 and 37",
+                                   "V(69) = " + Num(r.V(69)) + " beyond the side plate's edge V(12) = " + Num(r.V(12)) +
+                                       ": the bored plate starts at that edge, stiffeners of no width",
+                                   [] { return 0; });
+        else if (std::fabs(r.V(12) - r.V(69)) < kKernelTolerance)
             build3d::optionalPiece("the plate stiffeners 27, 28, 33, 35 and 37",
                                    "V(12) = V(69) = " + Num(r.V(69)) + ": stiffeners of no width", [] { return 0; });
         else if (cornerCut && std::fabs(r.V(66) - 0.5 * r.V(33)) < kKernelTolerance)
@@ -725,10 +735,10 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         // step V(66) to the bored plate's start V(69) and to their foot V(18) + V(19) - V(66) from
         // the edge on the shoulder V(68): where that triangle stands (almost) edge-on along z they
         // have no thickness and the model goes without them, saying so.
-        const bool apart = std::fabs(r.V(12) - r.V(69)) >= kKernelTolerance,
+        const bool apart = std::fabs(r.V(12) - s69) >= kKernelTolerance,
                    thick = std::fabs(r.V(20) - r.V(65)) >= kKernelTolerance;
         if (cornerCut && apart && thick &&
-            gh2::FlatSlantedStiffeners(r.V(12) - r.V(69), r.V(18) + r.V(19) - r.V(66), r.V(68) - r.V(66),
+            gh2::FlatSlantedStiffeners(r.V(12) - s69, r.V(18) + r.V(19) - r.V(66), r.V(68) - r.V(66),
                                        0.5 * (r.V(20) - r.V(65))))
             build3d::optionalPiece("the slanted stiffeners 33 and 35",
                                    "V(12) - V(69) = " + Num(r.V(12) - r.V(69)) + " with V(68) - V(66) = " +

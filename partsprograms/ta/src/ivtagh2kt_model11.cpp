@@ -103,6 +103,11 @@ private:
     // 67 on walls of no thickness (A24 = A25).
     bool leftOut_[72] = {};
     bool noWalls() const { return std::fabs(0.5 * A(24) - 0.5 * A(25)) < kKernelTolerance; }
+    // The bored plate starts A58 from the far end, within the side plate, which runs from its edge
+    // A3 to the bored section's start A48: a start beyond that edge (A58 past A3) would stand the
+    // plate and its stiffeners out of the side plate, and the plate starts at the edge instead, its
+    // stiffeners of no width.
+    double boredStart() const { return A(3) - A(48) > kKernelTolerance && A(58) > A(3) ? A(3) : A(58); }
 
     int32_t p(double x, double y, double z) const { return build3d::at(R, {x, y, z}); }
     void housingStyle() const { setStyle(styles_.housing, styles_.housingLength, true); }
@@ -171,7 +176,7 @@ private:
         s[1] = prism(corners, D[1], A(46));
         // It rises to the side plate's step A55, to the plate's top A8 + A9 where the step lies at
         // or above it (a plate without its corner cut).
-        const double z = 0.5 * A(10), x0 = E - A(58), x1 = E - A(48), y0p = -A(7) + A(19),
+        const double z = 0.5 * A(10), x0 = E - boredStart(), x1 = E - A(48), y0p = -A(7) + A(19),
                      y1p = std::min(A(55), A(8) + A(9));
         B2 = p(x0, y1p, z);
         leftOut_[2] = std::fabs(x1 - x0) < kKernelTolerance;
@@ -344,7 +349,7 @@ private:
         const double y9 = A(8) + A(9);
         const bool noCorner = !(A(55) < y9);
         const double step = noCorner ? y9 : A(55);
-        const double x3 = E - A(3), x58 = E - A(58), xK = E - A(3) + y9 - step;
+        const double x3 = E - A(3), x58 = E - boredStart(), xK = E - A(3) + y9 - step;
         const double y21 = 0.5 * A(21), h10 = 0.5 * A(10), h54 = 0.5 * A(54);
         const double thin = h10 - h54;
         housingStyle();

@@ -777,6 +777,23 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 112 - 8,
          .whole = parttest::Box{0, -206, -230, 400, 430, 230}},
+        // The bored plate's start V(69) = 240 beyond the side plate's edge V(12) = 220: it starts at
+        // that edge (x = 170; it stood out of the side plate to x = 150, as view 3's stiffener
+        // lines did, where view 2 and the simplified model have none), the stiffeners between them
+        // of no width, five solids fewer, saying so.
+        {.values = "IVTAGH2KT",
+         .label = "boredbeyondedge",
+         .changes = "V(69) = 240",
+         .code = 11,
+         .note = "left out the plate stiffeners 27, 28, 33, 35 and 37 (V(69) = 240 beyond the side plate's edge V(12) "
+                 "= 220: the bored plate starts at that edge, stiffeners of no width); left out the shaft cylinder "
+                 "(its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 stands clear of the ridge bar "
+                 "(V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = -180 to -150) between the "
+                 "housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 112 - 5,
+         .boxes = {parttest::Box{170, -150, -10, 220, 170, 10}}},
+        {.values = "IVTAGH2KT", .label = "boredbeyondedge", .changes = "V(69) = 240", .code = 31, .at = kHalf},
         {.values = "IVTAGH2KT", .label = "sideplatelow", .changes = "V(66) = 680", .code = 31, .at = kHalf},
         {.values = "IVTAGH2KT", .label = "sideplatelow", .changes = "V(66) = 680", .code = 41, .at = kHalf},
         refused13("sideplatebelow", "V(66) = -185",
@@ -1189,6 +1206,9 @@ TEST(IVTAGH2KT, SidePlateCornerFromItsEdge) {
     const parttest::Drawing& plan = kTable.result("IVTAGH2KT", 31, "sideplatelow").drawing;
     EXPECT_EQ(plan.lineEndsAt(-310, 5), 0);
     EXPECT_EQ(plan.lineEndsAt(-310, -5), 0);
+    const parttest::Drawing& beyond = kTable.result("IVTAGH2KT", 31, "boredbeyondedge").drawing;
+    EXPECT_EQ(beyond.lineEndsAt(170, 10), 2);
+    EXPECT_EQ(beyond.lineEndsAt(150, 10), 0);
     const parttest::Drawing& end = kTable.result("IVTAGH2KT", 41, "sideplatelow").drawing;
     EXPECT_EQ(end.lineEndsAt(-5, 680), 0);
     EXPECT_EQ(end.lineEndsAt(-10, 200), 2);
