@@ -276,6 +276,25 @@ const parttest::Table kTable(
                  "shaft (radius V(81) = 72.5 about y = V(84) = 185.5, z = -V(85) = -48), which takes the whole arm)",
          .at = parttest::Point{29.75, -200, 0},
          .solids = 112},
+        // A notch that takes all of the first arm standing out of the disc, its two corners at
+        // (161.04, +-29) within the disc just outside the notch (30.353 from its centre): the arm
+        // goes, as the simplified model's rib plate goes beyond the hub (cut, it left a sliver
+        // hidden in the disc).
+        {.values = "IVTAGH2KT",
+         .label = "armoutofdisc",
+         .changes = "V(81) = 30.34\nV(84) = 170\nV(85) = 0",
+         .code = 11,
+         .note = "left out the end component's first arm (the notch about the second shaft (radius V(81) = 30.34 "
+                 "about y = V(84) = 170, z = -V(85) = 0) takes all of it that stands out of the disc V(33) = 360 "
+                 "across, the rest hidden in the disc)",
+         .at = kBom,
+         .solids = 112},
+        {.values = "IVTAGH2KT",
+         .label = "armoutofdisc",
+         .changes = "V(81) = 30.34\nV(84) = 170\nV(85) = 0",
+         .code = 13,
+         .at = kBom,
+         .solids = 17},
         {.values = "IVTAGH2KT",
          .label = "smallnotch",
          .changes = "V(81) = 1",
