@@ -705,7 +705,8 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
             const double foot = r.V(12) - r.V(18) - r.V(19) + r.V(66);
             if (std::fabs(r.V(66) - r.V(68)) < kKernelTolerance)
                 build3d::optionalPiece("the plate stiffeners 31 and 32",
-                                       "V(66) = V(68) = " + Num(r.V(68)) + ": stiffeners of no height", [] { return 0; });
+                                       "V(66) = V(68) = " + Num(r.V(68)) + ": stiffeners of no height",
+                                       [] { return 0; });
             else if (std::fabs(foot - s69) < kKernelTolerance)
                 build3d::optionalPiece("the plate stiffeners 31 and 32",
                                        "V(12) - V(18) - V(19) + V(66) = V(69) = " + Num(r.V(69)) +

@@ -41,8 +41,9 @@ int32_t copyTurnedAboutX(int32_t entity, int32_t centre, double angle) {
 // in the disc (slivers where a corner stood just outside the notch).
 bool armTakenByNotch(std::vector<build3d::Planar> corners, double R, build3d::Planar c, double r) {
     auto inNotch = [&](double u, double v) { return std::hypot(u - c.u, v - c.v) <= r + kKernelTolerance; };
-    std::sort(corners.begin(), corners.end(),
-              [](const build3d::Planar& a, const build3d::Planar& b) { return a.u < b.u || (a.u == b.u && a.v < b.v); });
+    std::sort(corners.begin(), corners.end(), [](const build3d::Planar& a, const build3d::Planar& b) {
+        return a.u < b.u || (a.u == b.u && a.v < b.v);
+    });
     auto cross = [](const build3d::Planar& o, const build3d::Planar& a, const build3d::Planar& b) {
         return (a.u - o.u) * (b.v - o.v) - (a.v - o.v) * (b.u - o.u);
     };
@@ -224,16 +225,16 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
     if (first && !cornersInNotch)
         armInNotch = discRunsAlong && armTakenByNotch(corners, discRadius, {*a15, -*a16}, *a14);
     if (armInNotch) {
-        build3d::optionalPiece(
-            "the end component's first arm",
-            cornersInNotch ? "its corners all lie within the notch about the second shaft (radius V(81) = " +
-                                 Num(*a14) + " about y = V(84) = " + Num(*a15) + ", z = -V(85) = " + Num(0.0 - *a16) +
-                                 "), which takes the whole arm"
-                           : "the notch about the second shaft (radius V(81) = " + Num(*a14) + " about y = V(84) = " +
-                                 Num(*a15) + ", z = -V(85) = " + Num(0.0 - *a16) +
-                                 ") takes all of it that stands out of the disc V(33) = " + Num(*a11) +
-                                 " across, the rest hidden in the disc",
-            [] { return 0; });
+        build3d::optionalPiece("the end component's first arm",
+                               cornersInNotch
+                                   ? "its corners all lie within the notch about the second shaft (radius V(81) = " +
+                                         Num(*a14) + " about y = V(84) = " + Num(*a15) +
+                                         ", z = -V(85) = " + Num(0.0 - *a16) + "), which takes the whole arm"
+                                   : "the notch about the second shaft (radius V(81) = " + Num(*a14) +
+                                         " about y = V(84) = " + Num(*a15) + ", z = -V(85) = " + Num(0.0 - *a16) +
+                                         ") takes all of it that stands out of the disc V(33) = " + Num(*a11) +
+                                         " across, the rest hidden in the disc",
+                               [] { return 0; });
     } else if (first) {
         double cutDepth = Ls + 10;
         int32_t cutter = SLD_EXTRUSION(&notchFace, &D, &cutDepth, &cad);

@@ -437,14 +437,8 @@ void twinEndView4(int32_t* width, int32_t* font, int32_t ref, const double* b, c
     if (q[7] != 0 && q[8] != 0 && e[13] != 0) arcThrough(q[8], e[13], q[7]);
     std::vector<int32_t> unused;
     edges(q,
-          std::initializer_list<Edge>{{17, 18, 1},
-                                      {18, 23, 1},
-                                      {19, 20, 1},
-                                      {19, 22, 1},
-                                      {20, 21, 1},
-                                      {21, 22, 2},
-                                      {23, 24, 2},
-                                      {24, 17, 1}},
+          std::initializer_list<Edge>{
+              {17, 18, 1}, {18, 23, 1}, {19, 20, 1}, {19, 22, 1}, {20, 21, 1}, {21, 22, 2}, {23, 24, 2}, {24, 17, 1}},
           *width, unused);
     if (!squarePlate) edges(q, std::initializer_list<Edge>{{25, 26, 1}, {26, 27, 1}, {27, 28, 1}}, *width, unused);
     setDefaults(kCentreFont, kCentreWidth);

@@ -366,8 +366,7 @@ private:
         leftOut_[37] = flat;
         leftOut_[33] = leftOut_[35] =
             noCorner || narrow || noThickness || gh2::FlatSlantedStiffeners(x58 - x3, xK - x3, A(57) - step, thin);
-        s[27] =
-            leftOut_[27] ? 0 : prism({p(x3, y21, h10 - h54), p(x58, y21, h10), p(x58, y21, h54)}, D[8], step - y21);
+        s[27] = leftOut_[27] ? 0 : prism({p(x3, y21, h10 - h54), p(x58, y21, h10), p(x58, y21, h54)}, D[8], step - y21);
         s[28] = leftOut_[28]
                     ? 0
                     : prism({p(x3, y21, -(h10 - h54)), p(x58, y21, -h10), p(x58, y21, -h54)}, D[8], step - y21);
@@ -404,9 +403,9 @@ private:
         s[34] = leftOut_[34] ? 0 : prism({T1, K2, K3}, D[3], thin);
         s[35] = leftOut_[35] ? 0 : prism({T2, p(x58, step, -h10), K5}, D[5], thin);
         s[36] = leftOut_[36] ? 0 : prism({T2, K5, K4}, D[5], thin);
-        s[37] =
-            flat ? 0
-                 : prism({p(x3, y21, h54), p(x58, y21, h54), p(x58, y21, -h54), p(x3, y21, -h54)}, D[8], step - y21);
+        s[37] = flat
+                    ? 0
+                    : prism({p(x3, y21, h54), p(x58, y21, h54), p(x58, y21, -h54), p(x3, y21, -h54)}, D[8], step - y21);
     }
 
     // 38 to 40. The first cut plate less the cutters at the body's start; the second socket
