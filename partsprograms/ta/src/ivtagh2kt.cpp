@@ -517,6 +517,13 @@ WithoutSecondPlug::WithoutSecondPlug(bool on) : before_(secondPlugLeftOut) {
 WithoutSecondPlug::~WithoutSecondPlug() { secondPlugLeftOut = before_; }
 bool SecondPlugLeftOut() { return secondPlugLeftOut; }
 
+namespace {
+thread_local bool squareSidePlate = false;
+}
+WithSquareSidePlate::WithSquareSidePlate(bool on) : before_(squareSidePlate) { squareSidePlate = on; }
+WithSquareSidePlate::~WithSquareSidePlate() { squareSidePlate = before_; }
+bool SquareSidePlate() { return squareSidePlate; }
+
 void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     RequireShaftEnds("IVTAGH2KT_SOLID11_PART1", r);
     RequireRibAngle("IVTAGH2KT_SOLID11", r);
@@ -639,9 +646,14 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         if (std::fabs(r.V(45) - r.V(46)) < kKernelTolerance)
             build3d::optionalPiece("the long block 61", "V(45) = V(46) = " + Num(r.V(46)) + ": a block of no height",
                                    [] { return 0; });
+        // The bored plate starts V(69) before the boss's end, within the side plate (from its edge
+        // V(12) to the bored section's start V(59)): a start beyond that edge would stand it and its
+        // stiffeners out of the side plate, and it starts at the edge instead (the model builds it
+        // so).
+        const double s69 = r.V(12) - r.V(59) > kKernelTolerance && r.V(69) > r.V(12) ? r.V(12) : r.V(69);
         // The bored plate runs from V(69) to V(59) before the boss's end: where they meet it has no
         // width and the model goes without it, saying so.
-        if (std::fabs(r.V(69) - r.V(59)) < kKernelTolerance)
+        if (std::fabs(s69 - r.V(59)) < kKernelTolerance)
             build3d::optionalPiece("the bored plate", "V(69) = V(59) = " + Num(r.V(59)) + ": a plate of no width",
                                    [] { return 0; });
         // The flange end's corner ribs rise from the outer section's full height V(28) - V(17) by
@@ -652,61 +664,82 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
             build3d::optionalPiece("the corner ribs' upper wedges",
                                    "V(17) + V(18) + V(19) - V(37)/2 + V(27)/2 - V(28) = " + Num(rise) + ": no rise",
                                    [] { return 0; });
-        // The two slanted stiffeners rise from the shoulder V(68) to the side plate's top V(18) +
-        // V(19): where the two meet they have no volume and the model goes without them, saying so.
-        if (std::fabs(r.V(18) + r.V(19) - r.V(68)) < kKernelTolerance)
-            build3d::optionalPiece("the slanted stiffeners 34 and 36",
-                                   "V(18) + V(19) = V(68) = " + Num(r.V(68)) + ": stiffeners of no height",
+        // A step V(66) at or above the side plate's top V(18) + V(19) cuts no corner: the plate is
+        // square to its top, and the stiffeners above the step have no height; the model goes
+        // without them, saying so.
+        const bool cornerCut = r.V(66) < r.V(18) + r.V(19);
+        if (!cornerCut)
+            build3d::optionalPiece("the plate stiffeners 29 to 36",
+                                   "V(66) = " + Num(r.V(66)) + " at or above the side plate's top V(18) + V(19) = " +
+                                       Num(r.V(18) + r.V(19)) + ": a plate without its corner cut",
                                    [] { return 0; });
-        // The plate stiffeners 29, 30, 34 and 36 rise from the step V(66) to the side plate's top
-        // V(18) + V(19): where the two meet they have no volume and the model goes without them,
-        // saying so.
-        if (std::fabs(r.V(18) + r.V(19) - r.V(66)) < kKernelTolerance)
-            build3d::optionalPiece("the plate stiffeners 29, 30, 34 and 36",
-                                   "V(18) + V(19) = V(66) = " + Num(r.V(66)) + ": stiffeners of no height",
-                                   [] { return 0; });
-        // The plate stiffener 29 runs from the slanted stiffeners' foot V(12) - V(18) - V(19) +
-        // V(66) before the boss's end to the bored section's start V(59): where the two meet it has
-        // no length and the model goes without it, saying so.
-        const double foot29 = r.V(12) - r.V(18) - r.V(19) + r.V(66);
-        if (std::fabs(r.V(18) + r.V(19) - r.V(66)) >= kKernelTolerance &&
-            std::fabs(foot29 - r.V(59)) < kKernelTolerance)
-            build3d::optionalPiece("the plate stiffener 29",
-                                   "V(12) - V(18) - V(19) + V(66) = V(59) = " + Num(r.V(59)) +
-                                       ": a stiffener of no length",
-                                   [] { return 0; });
-        // The plate stiffeners 31 and 32 run from the slanted stiffeners' foot V(12) - V(18) - V(19)
-        // + V(66) before the boss's end to the bored plate's start V(69), and rise from the step
-        // V(66) to the shoulder V(68): where either two meet they have no area and the model goes
-        // without them, saying so (with the shoulder on the step the stiffener 29 runs straight
-        // from the step to the side plate's top, and 33 and 35 stand edge-on, below).
-        const double foot = r.V(12) - r.V(18) - r.V(19) + r.V(66);
-        if (std::fabs(r.V(66) - r.V(68)) < kKernelTolerance)
-            build3d::optionalPiece("the plate stiffeners 31 and 32",
-                                   "V(66) = V(68) = " + Num(r.V(68)) + ": stiffeners of no height", [] { return 0; });
-        else if (std::fabs(foot - r.V(69)) < kKernelTolerance)
-            build3d::optionalPiece("the plate stiffeners 31 and 32",
-                                   "V(12) - V(18) - V(19) + V(66) = V(69) = " + Num(r.V(69)) +
-                                       ": stiffeners of no width",
-                                   [] { return 0; });
+        if (cornerCut) {
+            // The two slanted stiffeners rise from the shoulder V(68) to the side plate's top V(18) +
+            // V(19): where the two meet they have no volume and the model goes without them, saying so.
+            if (std::fabs(r.V(18) + r.V(19) - r.V(68)) < kKernelTolerance)
+                build3d::optionalPiece("the slanted stiffeners 34 and 36",
+                                       "V(18) + V(19) = V(68) = " + Num(r.V(68)) + ": stiffeners of no height",
+                                       [] { return 0; });
+            // The plate stiffeners 29, 30, 34 and 36 rise from the step V(66) to the side plate's top
+            // V(18) + V(19): where the two meet they have no volume and the model goes without them,
+            // saying so.
+            if (std::fabs(r.V(18) + r.V(19) - r.V(66)) < kKernelTolerance)
+                build3d::optionalPiece("the plate stiffeners 29, 30, 34 and 36",
+                                       "V(18) + V(19) = V(66) = " + Num(r.V(66)) + ": stiffeners of no height",
+                                       [] { return 0; });
+            // The plate stiffener 29 runs from the slanted stiffeners' foot V(12) - V(18) - V(19) +
+            // V(66) before the boss's end to the bored section's start V(59): where the two meet it has
+            // no length and the model goes without it, saying so.
+            const double foot29 = r.V(12) - r.V(18) - r.V(19) + r.V(66);
+            if (std::fabs(r.V(18) + r.V(19) - r.V(66)) >= kKernelTolerance &&
+                std::fabs(foot29 - r.V(59)) < kKernelTolerance)
+                build3d::optionalPiece("the plate stiffener 29",
+                                       "V(12) - V(18) - V(19) + V(66) = V(59) = " + Num(r.V(59)) +
+                                           ": a stiffener of no length",
+                                       [] { return 0; });
+            // The plate stiffeners 31 and 32 run from the slanted stiffeners' foot V(12) - V(18) - V(19)
+            // + V(66) before the boss's end to the bored plate's start V(69), and rise from the step
+            // V(66) to the shoulder V(68): where either two meet they have no area and the model goes
+            // without them, saying so (with the shoulder on the step the stiffener 29 runs straight
+            // from the step to the side plate's top, and 33 and 35 stand edge-on, below).
+            const double foot = r.V(12) - r.V(18) - r.V(19) + r.V(66);
+            if (std::fabs(r.V(66) - r.V(68)) < kKernelTolerance)
+                build3d::optionalPiece("the plate stiffeners 31 and 32",
+                                       "V(66) = V(68) = " + Num(r.V(68)) + ": stiffeners of no height",
+                                       [] { return 0; });
+            else if (std::fabs(foot - s69) < kKernelTolerance)
+                build3d::optionalPiece("the plate stiffeners 31 and 32",
+                                       "V(12) - V(18) - V(19) + V(66) = V(69) = " + Num(r.V(69)) +
+                                           ": stiffeners of no width",
+                                       [] { return 0; });
+        }
         // The plate stiffeners 27, 28 and 37 run from the side plate's edge V(12) to the bored
         // plate's start V(69) before the boss's end, from their foot V(33)/2 to the step V(66), 33
         // and 35 slant across from V(12) to V(69): where either pair meets they have no volume and
         // the model goes without them, saying so.
-        if (std::fabs(r.V(12) - r.V(69)) < kKernelTolerance)
+        if (s69 != r.V(69))
+            build3d::optionalPiece("the plate stiffeners 27, 28, 33, 35 and 37",
+                                   "V(69) = " + Num(r.V(69)) + " beyond the side plate's edge V(12) = " + Num(r.V(12)) +
+                                       ": the bored plate starts at that edge, stiffeners of no width",
+                                   [] { return 0; });
+        else if (std::fabs(r.V(12) - r.V(69)) < kKernelTolerance)
             build3d::optionalPiece("the plate stiffeners 27, 28, 33, 35 and 37",
                                    "V(12) = V(69) = " + Num(r.V(69)) + ": stiffeners of no width", [] { return 0; });
-        else if (std::fabs(r.V(66) - 0.5 * r.V(33)) < kKernelTolerance)
+        else if (cornerCut && std::fabs(r.V(66) - 0.5 * r.V(33)) < kKernelTolerance)
             build3d::optionalPiece("the plate stiffeners 27, 28 and 37",
                                    "V(66) = V(33)/2 = " + Num(r.V(66)) + ": stiffeners of no height", [] { return 0; });
+        else if (!cornerCut && std::fabs(r.V(18) + r.V(19) - 0.5 * r.V(33)) < kKernelTolerance)
+            build3d::optionalPiece("the plate stiffeners 27, 28 and 37",
+                                   "V(18) + V(19) = V(33)/2 = " + Num(0.5 * r.V(33)) + ": stiffeners of no height",
+                                   [] { return 0; });
         // The slanted stiffeners 33 and 35 span the triangle from the side plate's edge V(12) on the
         // step V(66) to the bored plate's start V(69) and to their foot V(18) + V(19) - V(66) from
         // the edge on the shoulder V(68): where that triangle stands (almost) edge-on along z they
         // have no thickness and the model goes without them, saying so.
-        const bool apart = std::fabs(r.V(12) - r.V(69)) >= kKernelTolerance,
+        const bool apart = std::fabs(r.V(12) - s69) >= kKernelTolerance,
                    thick = std::fabs(r.V(20) - r.V(65)) >= kKernelTolerance;
-        if (apart && thick &&
-            gh2::FlatSlantedStiffeners(r.V(12) - r.V(69), r.V(18) + r.V(19) - r.V(66), r.V(68) - r.V(66),
+        if (cornerCut && apart && thick &&
+            gh2::FlatSlantedStiffeners(r.V(12) - s69, r.V(18) + r.V(19) - r.V(66), r.V(68) - r.V(66),
                                        0.5 * (r.V(20) - r.V(65))))
             build3d::optionalPiece("the slanted stiffeners 33 and 35",
                                    "V(12) - V(69) = " + Num(r.V(12) - r.V(69)) + " with V(68) - V(66) = " +
@@ -1108,6 +1141,7 @@ void View3(RootRequest& r, Shafts shafts) {
         Refuse("IVTAGH2KT_VIEW3", "the body's height at its faces V(27) = " + Num(r.V(27)) + " must be greater than 0");
     auto v = [&r](int32_t k) { return r.v.at(k); };
     ShaftEnds(r, shafts);
+    const WithSquareSidePlate square(!(r.V(66) < r.V(18) + r.V(19)));
     IVTAGH2KT_VIEW3(&r.width, &r.font, &r.origin, v(14), v(79), v(27), v(37), v(63), v(36), v(15), v(78), v(97), v(59),
                     v(58), v(57), v(22), v(24), v(12), v(65), v(69), v(20), v(66), v(68), v(67), v(90));
 }

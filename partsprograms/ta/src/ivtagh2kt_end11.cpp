@@ -2,6 +2,7 @@
 // position to the housing body's end face, four arms at 90-degree steps and, for the families
 // with a flange, bolt holes with red thread markers and a separately fixed cylinder. At the
 // first end (index 1) the disc and the first arm leave a notch about the second shaft.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -29,6 +30,44 @@ void rotateAboutX(int32_t entity, int32_t centre, double angle) {
 int32_t copyTurnedAboutX(int32_t entity, int32_t centre, double angle) {
     double zero = 0;
     return DUP_ROTATE_ENT(&entity, &centre, &zero, &angle, &zero, &cad);
+}
+
+// Whether the notch (radius r about c) takes all of the arm that stands out of the disc (radius R
+// about the axis), seen along x, where both run the arm's whole length: the arm's outline there is
+// the hull of its corners, and its part outside the disc is bounded by the hull's edges and the
+// disc's circle, which bulges into it. Its extreme points are the hull's corners outside the disc
+// and the edges' crossings of the circle: the notch, convex, holds that part when it holds them.
+// The arm's rest then lies within the disc, and cut by the notch it would leave only pieces hidden
+// in the disc (slivers where a corner stood just outside the notch).
+bool armTakenByNotch(std::vector<build3d::Planar> corners, double R, build3d::Planar c, double r) {
+    auto inNotch = [&](double u, double v) { return std::hypot(u - c.u, v - c.v) <= r + kKernelTolerance; };
+    std::sort(corners.begin(), corners.end(), [](const build3d::Planar& a, const build3d::Planar& b) {
+        return a.u < b.u || (a.u == b.u && a.v < b.v);
+    });
+    auto cross = [](const build3d::Planar& o, const build3d::Planar& a, const build3d::Planar& b) {
+        return (a.u - o.u) * (b.v - o.v) - (a.v - o.v) * (b.u - o.u);
+    };
+    std::vector<build3d::Planar> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const size_t base = hull.size();
+        for (const build3d::Planar& p : corners) {
+            while (hull.size() >= base + 2 && cross(hull[hull.size() - 2], hull.back(), p) <= 0) hull.pop_back();
+            hull.push_back(p);
+        }
+        hull.pop_back();
+        std::reverse(corners.begin(), corners.end());
+    }
+    for (size_t k = 0; k < hull.size(); ++k) {
+        const build3d::Planar p = hull[k], q = hull[(k + 1) % hull.size()];
+        if (std::hypot(p.u, p.v) > R + kKernelTolerance && !inNotch(p.u, p.v)) return false;
+        // The edge's crossings of the disc's circle: |p + t (q - p)| = R for t in [0, 1].
+        const double du = q.u - p.u, dv = q.v - p.v, a = du * du + dv * dv, b = 2 * (p.u * du + p.v * dv),
+                     e = p.u * p.u + p.v * p.v - R * R, disc = b * b - 4 * a * e;
+        if (a <= 0 || disc < 0) continue;
+        for (double t : {(-b - std::sqrt(disc)) / (2 * a), (-b + std::sqrt(disc)) / (2 * a)})
+            if (t >= 0 && t <= 1 && !inNotch(p.u + t * du, p.v + t * dv)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -171,18 +210,31 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
     for (int k = 1; k < 4; ++k) arms[k] = copyTurnedAboutX(arms[k - 1], R, 90);
     // 14. At the first end the first arm is cut by the cylinder about the second shaft. An arm
     // whose eight corners all lie within the notch lies wholly within it (both are convex): the
-    // notch takes it all, and the end goes without it, saying so.
-    bool armInNotch = first;
+    // notch takes it all, and the end goes without it, saying so. So it does where the notch
+    // takes all of it that stands out of the disc (the rest hidden in the disc).
+    bool armInNotch = first, cornersInNotch = first;
+    std::vector<build3d::Planar> corners;
     for (double y : {s, s - w * std::cos(kDegToRad * a)})
         for (double dy : {0.0, H * q})
             for (double z : {0.5 * w, -0.5 * w, 0.5 * (2.9 * w), -0.5 * (2.9 * w)})
-                if ((y == s) == (std::fabs(z) < w) && std::hypot(y + dy - *a15, z + *a16) > *a14) armInNotch = false;
+                if ((y == s) == (std::fabs(z) < w)) {
+                    corners.push_back({y + dy, z});
+                    if (std::hypot(y + dy - *a15, z + *a16) > *a14) cornersInNotch = false;
+                }
+    const bool discRunsAlong = 0.5 * *a2 - 0.5 * *a13 - (flange ? *a8 : 0) >= H - kKernelTolerance;
+    if (first && !cornersInNotch)
+        armInNotch = discRunsAlong && armTakenByNotch(corners, discRadius, {*a15, -*a16}, *a14);
     if (armInNotch) {
-        build3d::optionalPiece(
-            "the end component's first arm",
-            "its corners all lie within the notch about the second shaft (radius V(81) = " + Num(*a14) +
-                " about y = V(84) = " + Num(*a15) + ", z = -V(85) = " + Num(-*a16) + "), which takes the whole arm",
-            [] { return 0; });
+        build3d::optionalPiece("the end component's first arm",
+                               cornersInNotch
+                                   ? "its corners all lie within the notch about the second shaft (radius V(81) = " +
+                                         Num(*a14) + " about y = V(84) = " + Num(*a15) +
+                                         ", z = -V(85) = " + Num(0.0 - *a16) + "), which takes the whole arm"
+                                   : "the notch about the second shaft (radius V(81) = " + Num(*a14) +
+                                         " about y = V(84) = " + Num(*a15) + ", z = -V(85) = " + Num(0.0 - *a16) +
+                                         ") takes all of it that stands out of the disc V(33) = " + Num(*a11) +
+                                         " across, the rest hidden in the disc",
+                               [] { return 0; });
     } else if (first) {
         double cutDepth = Ls + 10;
         int32_t cutter = SLD_EXTRUSION(&notchFace, &D, &cutDepth, &cad);

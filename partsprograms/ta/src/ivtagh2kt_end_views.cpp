@@ -366,16 +366,20 @@ void twinEndView4(int32_t* width, int32_t* font, int32_t ref, const double* b, c
         if ((exit.kind == gh2::BoreExit::Clear || exit.kind == gh2::BoreExit::Swallowed) && apart > 0 && !exit.offHub)
             e.set(13, -b[4] - b[40] * -b[4] / apart, b[5] - b[40] * b[5] / apart);
     }
+    // The side plate's step A50 at or above its top A21 + A22 cuts no corner: the plate stands
+    // square, A46 thick, up to that top, without the stiffeners above the step.
+    const bool squarePlate = !(b[50] < b[21] + b[22]);
+    const double shoulder = squarePlate ? b[21] + b[22] : b[47];
     const double xy[][2] = {{-b[26] / 2, b[42] - y0},
                             {-b[15] / 2, b[43] - y0},
                             {-b[20] / 2, b[44] - y0},
                             {0, b[44] - y0},
                             {-b[20] / 2, b[45] - y0},
                             {-b[46] / 2, b[45] - y0},
-                            {-b[46] / 2, b[47]},
+                            {-b[46] / 2, shoulder},
                             {-b[48] / 2, b[21] + b[22]},
                             {b[48] / 2, b[21] + b[22]},
-                            {b[46] / 2, b[47]},
+                            {b[46] / 2, shoulder},
                             {b[46] / 2, b[44] - y0 + b[46] / 2 - b[48] / 2},
                             {b[48] / 2, b[44] - y0},
                             {-b[48] / 2, b[44] - y0},
@@ -433,18 +437,10 @@ void twinEndView4(int32_t* width, int32_t* font, int32_t ref, const double* b, c
     if (q[7] != 0 && q[8] != 0 && e[13] != 0) arcThrough(q[8], e[13], q[7]);
     std::vector<int32_t> unused;
     edges(q,
-          std::initializer_list<Edge>{{17, 18, 1},
-                                      {18, 23, 1},
-                                      {19, 20, 1},
-                                      {19, 22, 1},
-                                      {20, 21, 1},
-                                      {21, 22, 2},
-                                      {23, 24, 2},
-                                      {24, 17, 1},
-                                      {25, 26, 1},
-                                      {26, 27, 1},
-                                      {27, 28, 1}},
+          std::initializer_list<Edge>{
+              {17, 18, 1}, {18, 23, 1}, {19, 20, 1}, {19, 22, 1}, {20, 21, 1}, {21, 22, 2}, {23, 24, 2}, {24, 17, 1}},
           *width, unused);
+    if (!squarePlate) edges(q, std::initializer_list<Edge>{{25, 26, 1}, {26, 27, 1}, {27, 28, 1}}, *width, unused);
     setDefaults(kCentreFont, kCentreWidth);
     edge(q[29], q[30]);
     edge(q[31], q[32]);

@@ -103,6 +103,11 @@ private:
     // 67 on walls of no thickness (A24 = A25).
     bool leftOut_[72] = {};
     bool noWalls() const { return std::fabs(0.5 * A(24) - 0.5 * A(25)) < kKernelTolerance; }
+    // The bored plate starts A58 from the far end, within the side plate, which runs from its edge
+    // A3 to the bored section's start A48: a start beyond that edge (A58 past A3) would stand the
+    // plate and its stiffeners out of the side plate, and the plate starts at the edge instead, its
+    // stiffeners of no width.
+    double boredStart() const { return A(3) - A(48) > kKernelTolerance && A(58) > A(3) ? A(3) : A(58); }
 
     int32_t p(double x, double y, double z) const { return build3d::at(R, {x, y, z}); }
     void housingStyle() const { setStyle(styles_.housing, styles_.housingLength, true); }
@@ -169,7 +174,10 @@ private:
             corners.push_back(p(x, tip, -0.5 * A(14)));
         }
         s[1] = prism(corners, D[1], A(46));
-        const double z = 0.5 * A(10), x0 = E - A(58), x1 = E - A(48), y0p = -A(7) + A(19), y1p = A(55);
+        // It rises to the side plate's step A55, to the plate's top A8 + A9 where the step lies at
+        // or above it (a plate without its corner cut).
+        const double z = 0.5 * A(10), x0 = E - boredStart(), x1 = E - A(48), y0p = -A(7) + A(19),
+                     y1p = std::min(A(55), A(8) + A(9));
         B2 = p(x0, y1p, z);
         leftOut_[2] = std::fabs(x1 - x0) < kKernelTolerance;
         if (leftOut_[2]) return;
@@ -335,8 +343,14 @@ private:
 
     // 27 to 37. The stiffeners about the bored plate.
     void stiffeners(int32_t* s) {
-        const double x3 = E - A(3), x58 = E - A(58), xK = E - A(3) + A(8) + A(9) - A(55);
-        const double y21 = 0.5 * A(21), h10 = 0.5 * A(10), h54 = 0.5 * A(54), y9 = A(8) + A(9);
+        // The step A55 at or above the plate's top A8 + A9 cuts no corner: the plate is square to its
+        // top, the stiffeners 27, 28 and 37 rise to that top, and those above the step (29 to 36)
+        // have no height; the housing goes without them.
+        const double y9 = A(8) + A(9);
+        const bool noCorner = !(A(55) < y9);
+        const double step = noCorner ? y9 : A(55);
+        const double x3 = E - A(3), x58 = E - boredStart(), xK = E - A(3) + y9 - step;
+        const double y21 = 0.5 * A(21), h10 = 0.5 * A(10), h54 = 0.5 * A(54);
         const double thin = h10 - h54;
         housingStyle();
         // The stiffeners 27, 28 and 37 stand on the plane y = A21/2, from the side plate's edge x3 to
@@ -344,55 +358,54 @@ private:
         // where the plate's edge and start meet, or the step lies on that plane, they have no volume
         // and the housing goes without them.
         const bool narrow = std::fabs(x58 - x3) < kKernelTolerance;
-        const bool flat = narrow || std::fabs(A(55) - y21) < kKernelTolerance;
+        const bool flat = narrow || std::fabs(step - y21) < kKernelTolerance;
         // Beside a middle as thick as the bored plate the stiffeners 27, 28 and 31 to 36 have no
         // thickness: the housing goes without them.
         const bool noThickness = std::fabs(thin) < kKernelTolerance;
         leftOut_[27] = leftOut_[28] = flat || noThickness;
         leftOut_[37] = flat;
         leftOut_[33] = leftOut_[35] =
-            narrow || noThickness || gh2::FlatSlantedStiffeners(x58 - x3, xK - x3, A(57) - A(55), thin);
-        s[27] =
-            leftOut_[27] ? 0 : prism({p(x3, y21, h10 - h54), p(x58, y21, h10), p(x58, y21, h54)}, D[8], A(55) - y21);
+            noCorner || narrow || noThickness || gh2::FlatSlantedStiffeners(x58 - x3, xK - x3, A(57) - step, thin);
+        s[27] = leftOut_[27] ? 0 : prism({p(x3, y21, h10 - h54), p(x58, y21, h10), p(x58, y21, h54)}, D[8], step - y21);
         s[28] = leftOut_[28]
                     ? 0
-                    : prism({p(x3, y21, -(h10 - h54)), p(x58, y21, -h10), p(x58, y21, -h54)}, D[8], A(55) - y21);
+                    : prism({p(x3, y21, -(h10 - h54)), p(x58, y21, -h10), p(x58, y21, -h54)}, D[8], step - y21);
         int32_t K2 = p(xK, A(57), h10), K3 = p(xK, y9, h54), K4 = p(xK, y9, -h54), K5 = p(xK, A(57), -h10);
         // The stiffeners 29, 30, 34 and 36 rise from the step A55 to the plate's top A8 + A9 (and
         // start that far from the plate's edge): with the top on the step they have no volume and
         // the housing goes without them.
-        const bool topOnStep = std::fabs(y9 - A(55)) < kKernelTolerance;
+        const bool topOnStep = noCorner || std::fabs(y9 - step) < kKernelTolerance;
         leftOut_[29] = leftOut_[30] = topOnStep;
         // Beside a middle as thick as the bored plate, or with the shoulder A57 on the step A55, its
         // outline runs straight from the step to the top.
-        const bool flatShoulder = std::fabs(A(57) - A(55)) < kKernelTolerance;
+        const bool flatShoulder = noCorner || std::fabs(A(57) - step) < kKernelTolerance;
         // The stiffener 29 runs from the slanted stiffeners' foot xK to the bored section's start
         // E - A48: where the two meet it has no length and the housing goes without it.
-        const double depth29 = A(3) - A(48) - A(8) - A(9) + A(55);
+        const double depth29 = A(3) - A(48) - A(8) - A(9) + step;
         if (std::fabs(depth29) < kKernelTolerance) leftOut_[29] = true;
         s[29] = leftOut_[29] ? 0
                 : noThickness || flatShoulder
-                    ? prism({p(xK, A(55), h10), K3, K4, p(xK, A(55), -h10)}, D[1], depth29)
-                    : prism({p(xK, A(55), h10), K2, K3, K4, K5, p(xK, A(55), -h10)}, D[1], depth29);
-        int32_t T1 = p(x3, A(55), h54), T2 = p(x3, A(55), -h54);
-        s[30] = topOnStep ? 0 : prism({p(xK, A(55), h54), p(xK, y9, h54), T1}, D[3], A(54));
+                    ? prism({p(xK, step, h10), K3, K4, p(xK, step, -h10)}, D[1], depth29)
+                    : prism({p(xK, step, h10), K2, K3, K4, K5, p(xK, step, -h10)}, D[1], depth29);
+        int32_t T1 = p(x3, step, h54), T2 = p(x3, step, -h54);
+        s[30] = topOnStep ? 0 : prism({p(xK, step, h54), p(xK, y9, h54), T1}, D[3], A(54));
         // The stiffeners 31 and 32 fill the triangle from the slanted stiffeners' foot xK to the
         // bored plate's start x58, from the step A55 up to the shoulder A57: where either two meet
         // they have no area and the housing goes without them (33 and 35, which rise as far, are
         // flat then too).
         leftOut_[31] = leftOut_[32] = noThickness || flatShoulder || std::fabs(xK - x58) < kKernelTolerance;
-        s[31] = leftOut_[31] ? 0 : prism({p(xK, A(55), h10), K2, p(x58, A(55), h10)}, D[3], thin);
+        s[31] = leftOut_[31] ? 0 : prism({p(xK, step, h10), K2, p(x58, step, h10)}, D[3], thin);
         s[32] = leftOut_[32] ? 0 : shifted(s[31], D[3], A(10) - h54);
         s[33] = leftOut_[33] ? 0 : prism({T1, B2, K2}, D[3], thin);
         // The stiffeners 34 and 36 rise from the shoulder A57 to the plate's top A8 + A9: where the
         // two meet they stand edge-on along z, of no volume, and the housing goes without them.
         leftOut_[34] = leftOut_[36] = noThickness || topOnStep || std::fabs(y9 - A(57)) < kKernelTolerance;
         s[34] = leftOut_[34] ? 0 : prism({T1, K2, K3}, D[3], thin);
-        s[35] = leftOut_[35] ? 0 : prism({T2, p(x58, A(55), -h10), K5}, D[5], thin);
+        s[35] = leftOut_[35] ? 0 : prism({T2, p(x58, step, -h10), K5}, D[5], thin);
         s[36] = leftOut_[36] ? 0 : prism({T2, K5, K4}, D[5], thin);
-        s[37] =
-            flat ? 0
-                 : prism({p(x3, y21, h54), p(x58, y21, h54), p(x58, y21, -h54), p(x3, y21, -h54)}, D[8], A(55) - y21);
+        s[37] = flat
+                    ? 0
+                    : prism({p(x3, y21, h54), p(x58, y21, h54), p(x58, y21, -h54), p(x3, y21, -h54)}, D[8], step - y21);
     }
 
     // 38 to 40. The first cut plate less the cutters at the body's start; the second socket

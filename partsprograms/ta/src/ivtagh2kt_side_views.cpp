@@ -37,6 +37,10 @@ void IVTAGH2KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     setDefaults(*font, *width);
     const double m = *a4 / 2, r = *a4 - *a12, xl = m - *a5 / 2, xr = m + *a5 / 2, tl = m - *a8 / 2, tr = m + *a8 / 2,
                  q = (*a6 + *a7) / 4, h = (*a7 + *a9) / 4, rs = r - *a13, rd = r - *a20;
+    // The bored plate starts A20 before the end, within the side plate (from its edge A18 to the
+    // bored section's start A13): a start beyond that edge starts it at the edge, as the detailed
+    // model builds it, the stiffeners between them of no width.
+    const double bored = *a18 - *a13 > kKernelTolerance && *a20 > *a18 ? r - *a18 : rd;
     const std::vector<int32_t> p = pointsOf(*point, {{0, 0},
                                                      {xl, 0},
                                                      {xl, q},
@@ -68,7 +72,7 @@ void IVTAGH2KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4, 
                                                      {r, *a17 / 2},
                                                      {r - *a18, 0},
                                                      {r - *a18, *a19 / 2},
-                                                     {rd, *a21 / 2},
+                                                     {bored, *a21 / 2},
                                                      {rs, *a21 / 2},
                                                      {rs, *a19 / 2},
                                                      {rd + *a23 - *a24, *a21 / 2},
@@ -130,10 +134,13 @@ void IVTAGH2KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4, 
                   l3323 = side(33, 23), l3423 = sidePlate ? side(34, 23) : 0;
     second.insert(second.end(), {l3132, l3134, l3233, l3323, l3423});
     second.push_back(filletAtCorner(p[32], p[33], p[23], l3233, l3323, *a25));
+    // A plate square to its top has no stiffeners above its step, and no lines of theirs.
     if (sidePlate) {
         second.push_back(filletAtCorner(p[31], p[34], p[23], l3134, l3423, *a25));
-        second.push_back(l(35, 36));
-        second.push_back(l(36, 37));
+        if (!gh2::SquareSidePlate()) {
+            second.push_back(l(35, 36));
+            second.push_back(l(36, 37));
+        }
     }
 
     const int32_t g1 = openGroup();

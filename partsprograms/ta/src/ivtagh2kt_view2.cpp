@@ -46,11 +46,15 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
     // it: its lower edge at P28 there, closed along it up to P29, where the line from P11 square to
     // the cut meets it (none from a P11 on it). With the bored plate starting at or before the plate's edge the band
     // has no width, and the view goes without it.
+    // With no corner cut the plate is square to its top and the stiffeners stand upright beside it
+    // up to that top: the band is the bored plate's start alone, from the slanted line up to P27 on
+    // the top.
     const double web = a[15] - a[18], start = r - a[13];
     const bool squareWeb = plateWidth > kKernelTolerance && cornerCut;
-    const bool band = !squareWeb || web > kKernelTolerance;
+    const bool uprightWeb = plateWidth > kKernelTolerance && !cornerCut;
+    const bool band = !(squareWeb || uprightWeb) || web > kKernelTolerance;
     const bool webToStart = squareWeb && !(cornerX + web < start - kKernelTolerance);
-    const double w27[2] = {r - a[18], squareWeb ? a[16] - web : a[27]};
+    const double w27[2] = {r - a[18], squareWeb ? a[16] - web : uprightWeb ? top : a[27]};
     const double w28[2] = {!squareWeb   ? r - a[18] + a[17] - a[27]
                            : webToStart ? start
                                         : cornerX + web,
@@ -230,9 +234,9 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
     l(4, 18);
     int32_t l418 = l(4, 18);
     int32_t l67drawn = sidePlate ? l(6, 7) : l67outline;
-    if (sidePlate && band) {
-        // The lines to the web from the cut's ends (from the plate's top corner where it has none).
-        l(cornerCut ? 8 : 11, 27);
+    if (sidePlate && band && cornerCut) {
+        // The lines to the web from the cut's ends.
+        l(8, 27);
         if (!webToStart) l(11, 28);
         if (fromCutToStart) l(11, 29);
     }
@@ -241,8 +245,8 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
     int32_t l1843 = l(18, 43);
     l(25, 22);
     if (band) {
-        l(27, 28);
-        if (std::hypot(w29[0] - w28[0], w29[1] - w28[1]) > kKernelTolerance) l(28, 29);
+        if (!uprightWeb) l(27, 28);
+        if (!uprightWeb && std::hypot(w29[0] - w28[0], w29[1] - w28[1]) > kKernelTolerance) l(28, 29);
         int32_t l3127 = l(31, 27);
         fillet(l631, l3127, a[26]);
     }

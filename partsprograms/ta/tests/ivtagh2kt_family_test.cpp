@@ -148,19 +148,21 @@ const parttest::Table kTable(
                  "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
          .solids = 112 - 2},
-        // The side plate's top V(18) + V(19) on the step V(66): the plate stiffeners between them
-        // have no volume, four solids fewer, and the model says so (it failed naming no value).
+        // The side plate's top V(18) + V(19) on the step V(66): no corner cut, the stiffeners above
+        // the step have no height (31 to 33 and 35 rose on to the shoulder V(68) = 190, above the
+        // plate's top), eight solids fewer, and the model says so (it failed naming no value).
         {.values = "IVTAGH2KT",
          .label = "plateontop",
          .changes = "V(19) = -55",
          .code = 11,
          .note =
-             "left out the plate stiffeners 29, 30, 34 and 36 (V(18) + V(19) = V(66) = 170: stiffeners of no height)"
+             "left out the plate stiffeners 29 to 36 (V(66) = 170 at or above the side plate's top V(18) + V(19) = "
+             "170: a plate without its corner cut)"
              "; left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
              "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = -180 "
              "to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 112 - 4},
+         .solids = 112 - 8},
         // The slanted stiffeners' foot V(12) - V(18) - V(19) + V(66) on the bored section's start
         // V(59): the plate stiffener 29 between them has no length, and the corner ribs' upper
         // wedges no rise, three solids fewer, and the model says so (it failed naming no value).
@@ -274,6 +276,25 @@ const parttest::Table kTable(
                  "shaft (radius V(81) = 72.5 about y = V(84) = 185.5, z = -V(85) = -48), which takes the whole arm)",
          .at = parttest::Point{29.75, -200, 0},
          .solids = 112},
+        // A notch that takes all of the first arm standing out of the disc, its two corners at
+        // (161.04, +-29) within the disc just outside the notch (30.353 from its centre): the arm
+        // goes, as the simplified model's rib plate goes beyond the hub (cut, it left a sliver
+        // hidden in the disc).
+        {.values = "IVTAGH2KT",
+         .label = "armoutofdisc",
+         .changes = "V(81) = 30.34\nV(84) = 170\nV(85) = 0",
+         .code = 11,
+         .note = "left out the end component's first arm (the notch about the second shaft (radius V(81) = 30.34 "
+                 "about y = V(84) = 170, z = -V(85) = 0) takes all of it that stands out of the disc V(33) = 360 "
+                 "across, the rest hidden in the disc)",
+         .at = kBom,
+         .solids = 112},
+        {.values = "IVTAGH2KT",
+         .label = "armoutofdisc",
+         .changes = "V(81) = 30.34\nV(84) = 170\nV(85) = 0",
+         .code = 13,
+         .at = kBom,
+         .solids = 17},
         {.values = "IVTAGH2KT",
          .label = "smallnotch",
          .changes = "V(81) = 1",
@@ -761,6 +782,39 @@ const parttest::Table kTable(
          .code = 13,
          .at = kBom,
          .solids = 17},
+        // The detailed model's bored plate and stiffeners end on that top too (they rose to 680),
+        // without the stiffeners above the step, eight solids fewer, saying so.
+        {.values = "IVTAGH2KT",
+         .label = "sideplatelow",
+         .changes = "V(66) = 680",
+         .code = 11,
+         .note = "left out the plate stiffeners 29 to 36 (V(66) = 680 at or above the side plate's top V(18) + V(19) = "
+                 "200: a plate without its corner cut); left out the shaft cylinder (its circle V(80) = 60 across "
+                 "about y = V(84) = 170, z = -V(85) = -60 stands clear of the ridge bar (V(41) = 190, V(40) = 20, "
+                 "V(62) = 60) and of the third cut plate (y = -180 to -150) between the housing's inner walls "
+                 "V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 112 - 8,
+         .whole = parttest::Box{0, -206, -230, 400, 430, 230}},
+        // The bored plate's start V(69) = 240 beyond the side plate's edge V(12) = 220: it starts at
+        // that edge (x = 170; it stood out of the side plate to x = 150, as view 3's stiffener
+        // lines did, where view 2 and the simplified model have none), the stiffeners between them
+        // of no width, five solids fewer, saying so.
+        {.values = "IVTAGH2KT",
+         .label = "boredbeyondedge",
+         .changes = "V(69) = 240",
+         .code = 11,
+         .note = "left out the plate stiffeners 27, 28, 33, 35 and 37 (V(69) = 240 beyond the side plate's edge V(12) "
+                 "= 220: the bored plate starts at that edge, stiffeners of no width); left out the shaft cylinder "
+                 "(its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 stands clear of the ridge bar "
+                 "(V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = -180 to -150) between the "
+                 "housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 112 - 5,
+         .boxes = {parttest::Box{170, -150, -10, 220, 170, 10}}},
+        {.values = "IVTAGH2KT", .label = "boredbeyondedge", .changes = "V(69) = 240", .code = 31, .at = kHalf},
+        {.values = "IVTAGH2KT", .label = "sideplatelow", .changes = "V(66) = 680", .code = 31, .at = kHalf},
+        {.values = "IVTAGH2KT", .label = "sideplatelow", .changes = "V(66) = 680", .code = 41, .at = kHalf},
         refused13("sideplatebelow", "V(66) = -185",
                   "the side plate's corner height V(66) = -185 must lie above its bottom V(34) - V(17) = -185"),
         // A corner cut wider than the plate (55 of 50.5) runs across it to the far edge, below the top.
@@ -1143,7 +1197,10 @@ TEST(IVTAGH2KT, StepBeyondTheFaceDrawsTheDisc) {
 // square to the cut from its ends (140, 170) and (170, 200) to (180, 130) on the bored plate's
 // start and (210, 160), and on along x to the section's start (220, 160). With the cut as wide as the plate
 // (V(19) = 0, top 225) across it to the section's start at (220, 220), which rises on to the top;
-// with the corner above the top (V(66) = 680) none, the edge rising to the top at (170, 200).
+// with the corner above the top (V(66) = 680) none, the edge rising to the top at (170, 200) and
+// the stiffeners beside it upright to that top, as the models build them: the bored plate's start
+// x = 180 rising to (180, 200), no band; views 3 and 4 without the stiffeners above the step
+// (they reached x = -310 and y = 680), view 4's plate V(20) = 20 thick up to the top.
 TEST(IVTAGH2KT, SidePlateCornerFromItsEdge) {
     const parttest::Drawing& off = kTable.result("IVTAGH2KT", 21, "sideplateoffcorner").drawing;
     EXPECT_EQ(off.lineEndsAt(190, 170), 2);
@@ -1161,8 +1218,20 @@ TEST(IVTAGH2KT, SidePlateCornerFromItsEdge) {
     EXPECT_EQ(across.lineEndsAt(220, 220), 3);
     EXPECT_EQ(across.lineEndsAt(200, 225), 0);
     const parttest::Drawing& square = kTable.result("IVTAGH2KT", 21, "sideplatelow").drawing;
-    EXPECT_EQ(square.lineEndsAt(170, 200), 4);
+    EXPECT_EQ(square.lineEndsAt(170, 200), 2);
+    EXPECT_EQ(square.lineEndsAt(180, 200), 1);
     EXPECT_EQ(square.lineEndsAt(170, 680), 0);
+    EXPECT_EQ(square.lineEndsAt(210, 190), 0);
+    const parttest::Drawing& plan = kTable.result("IVTAGH2KT", 31, "sideplatelow").drawing;
+    EXPECT_EQ(plan.lineEndsAt(-310, 5), 0);
+    EXPECT_EQ(plan.lineEndsAt(-310, -5), 0);
+    const parttest::Drawing& beyond = kTable.result("IVTAGH2KT", 31, "boredbeyondedge").drawing;
+    EXPECT_EQ(beyond.lineEndsAt(170, 10), 2);
+    EXPECT_EQ(beyond.lineEndsAt(150, 10), 0);
+    const parttest::Drawing& end = kTable.result("IVTAGH2KT", 41, "sideplatelow").drawing;
+    EXPECT_EQ(end.lineEndsAt(-5, 680), 0);
+    EXPECT_EQ(end.lineEndsAt(-10, 200), 2);
+    EXPECT_EQ(end.lineEndsAt(10, 200), 2);
 }
 
 // With V(14) = 200 and V(79) = 120 the shaft ends span x = 0 to (200 - 120)/2 = 40 and 160 to
