@@ -340,8 +340,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         L(14, 15);
     } else if (lugs) {
         L(16, 15);
-    }
-    else
+    } else
         for (const auto& [a, b] : {std::pair{7, 8}, {8, 10}, {10, 11}, {11, 15}, {15, 17}}) L(a, b);
     for (const auto& [a, b] : {std::pair{17, 18}, {18, 19}}) L(a, b);
     if (chamfers) L(19, 20);

@@ -1040,7 +1040,12 @@ const parttest::Table kTable(
         front("IVTIGH2KT", 21, true, "coverbyend", "V(75) = 149.9"),
         // The first foot reaching out past the end face, its top above the lower lug's underside: the
         // simplified housing's side ends on the foot's top (its outline folded back, refused).
-        model("IVTIGH2KT", 12, "lugonfoot", "V(15) = 127.5\nV(18) = 99\nV(23) = 99\nV(48) = 61.5"),
+        [] {
+            parttest::Row row =
+                model("IVTIGH2KT", 12, "lugonfoot", "V(15) = 127.5\nV(18) = 99\nV(23) = 99\nV(48) = 61.5");
+            row.at = Point{0, -99, -160};
+            return row;
+        }(),
         // The coloured model's solids at sizes the kernel builds nothing of, or a flat solid.
         refused("flatface", "V(16) = 0.001", 11, "the shaft end's face V(16) = 0.001 must be above 0.001"),
         refused("nocover", "V(36) = 0", 11, "the left cover's height V(36) = 0 must be above 0.001"),
