@@ -118,7 +118,16 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.make(13, -V49, *v27);
     p.make(14, -V75, V36 / 2);
     p.make(15, -V15, V36 / 2 + T1);
-    p.lines(16, 12, 13, 14, 15);
+    // The lug's inner edge x = -V49 rises to the line from the cover edge P14 out to the end face P15
+    // and ends on it. A cover edge at or outside the inner edge leaves that line wholly outside it:
+    // the inner edge rises to the cover's level V36/2 and the outline runs out along that level to
+    // the cover edge P14 (the third ledge block between the two), then on to P15.
+    const bool coverInside = *v75 < V49;
+    if (coverInside)
+        p.lines(16, 12, 13, 14, 15);
+    else
+        p.make(16, -V49, V36 / 2);
+    const bool ledge = V75 > V49;
     p.make(17, -V15, V36 / 2 + T1 + V65);
     p.make(18, -V63 / 2, V55);
     p.make(19, -V63 / 2, step);
@@ -325,9 +334,13 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     const int32_t g1 = openGroup();
     for (const auto& [a, b] : {std::pair{2, 30}, {5, 7}, {6, 5}}) L(a, b);
     if (lugs)
-        for (const auto& [a, b] : {std::pair{7, 8}, {8, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 16}, {15, 17}, {16, 15}})
-            L(a, b);
-    else
+        for (const auto& [a, b] : {std::pair{7, 8}, {8, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 16}, {15, 17}}) L(a, b);
+    if (lugs && ledge) {
+        L(16, 14);
+        L(14, 15);
+    } else if (lugs) {
+        L(16, 15);
+    } else
         for (const auto& [a, b] : {std::pair{7, 8}, {8, 10}, {10, 11}, {11, 15}, {15, 17}}) L(a, b);
     for (const auto& [a, b] : {std::pair{17, 18}, {18, 19}}) L(a, b);
     if (chamfers) L(19, 20);
@@ -351,7 +364,9 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
          {std::pair{4, 32}, {4, 54},  {5, 81},  {6, 4},   {7, 82},  {14, 34}, {16, 14}, {18, 23}, {24, 69},
           {29, 74},         {31, 73}, {32, 33}, {32, 55}, {34, 35}, {36, 37}, {37, 38}, {37, 84}, {38, 39},
           {38, 85},         {40, 41}, {42, 43}, {44, 45}, {46, 47}, {48, 49}, {50, 51}, {54, 57}}) {
-        if (a == 18 && levelCut)
+        if (a == 16 && (ledge || !coverInside))
+            continue;
+        else if (a == 18 && levelCut)
             line(levelLeft, levelRight);
         else if ((b == 84 || b == 85) && !edgesToC2)
             continue;

@@ -355,9 +355,24 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     // The underside's slant rises from the first foot's outer end to the inner left edge; where it
     // reaches the end face's side above the lower lug's corner (a first foot far out towards a short
     // end), the side ends on the slant there and the lug's lower part is left out.
-    if (-A12 - A14 / 2 < -A16 && -A16 < -A12 + A14 / 2)
-        corners.push_back({-A16, A25 - A6});
-    else {
+    // A lower lug reaching down past the foot's top stands in the foot: the side ends where it
+    // crosses the foot's top, the lug's part below it left out.
+    if (-A12 - A14 / 2 < -A16 && -A16 < -A12 + A14 / 2) {
+        const double footTop = A25 - A6;
+        for (std::size_t k = endFace + 1; k < corners.size(); ++k) {
+            if (!(corners[k].second < footTop - kKernelTolerance)) continue;
+            const std::pair<double, double> a = corners[k - 1], b = corners[k];
+            corners.resize(k);
+            if (a.second > footTop + kKernelTolerance) {
+                const double u = (a.second - footTop) / (a.second - b.second);
+                corners.push_back({a.first + u * (b.first - a.first), footTop});
+            }
+            break;
+        }
+        if (std::fabs(corners.back().first + A16) > kKernelTolerance ||
+            std::fabs(corners.back().second - footTop) > kKernelTolerance)
+            corners.push_back({-A16, footTop});
+    } else {
         const double xf = -A12 - A14 / 2;
         auto above = [&](std::pair<double, double> q) { return q.second - (-A6 + (xf - q.first) / T); };
         bool cut = false;

@@ -1032,6 +1032,20 @@ const parttest::Table kTable(
             row.extents = parttest::Extents{-323, -123, 3, 87};
             return row;
         }(),
+        // The left cover edge V75 on the end face (the lug's inner edge meets the cover's slant nowhere:
+        // the view found no crossing) and just inside it (the crossing fell far below the lug, the
+        // edges running off the sheet): the inner edge rises to the cover's level, as the models build.
+        front("IVTIGH2KT", 21, true, "coveronend", "V(75) = 150"),
+        front("IVTIGH2KT", 71, true, "coveronend", "V(75) = 150"),
+        front("IVTIGH2KT", 21, true, "coverbyend", "V(75) = 149.9"),
+        // The first foot reaching out past the end face, its top above the lower lug's underside: the
+        // simplified housing's side ends on the foot's top (its outline folded back, refused).
+        [] {
+            parttest::Row row =
+                model("IVTIGH2KT", 12, "lugonfoot", "V(15) = 127.5\nV(18) = 99\nV(23) = 99\nV(48) = 61.5");
+            row.at = Point{0, -99, -160};
+            return row;
+        }(),
         // The coloured model's solids at sizes the kernel builds nothing of, or a flat solid.
         refused("flatface", "V(16) = 0.001", 11, "the shaft end's face V(16) = 0.001 must be above 0.001"),
         refused("nocover", "V(36) = 0", 11, "the left cover's height V(36) = 0 must be above 0.001"),
