@@ -710,6 +710,46 @@ const parttest::Table kTable(
          .at = kBelow,
          .counts = {{"LINE", 67}, {"ARC", 20}},
          .extents = kSide},
+        // The inner edge ahead of the face (V(38) > V(39)): every code drew and built the boss before
+        // the face, its tapers and the model's ribs pointing backwards; every code refuses it by
+        // name, and at the face it builds. Size 100 at the face: the side wall before the side block
+        // has no length, and the detailed model failed naming no value; it goes without it.
+        {.values = kMain,
+         .label = "bossaheadofface",
+         .changes = "V(38) = 400.5",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the shaft-side boss's inner edge V(38) = 400.5 from the far end "
+                  "must lie at or behind the housing face V(39) = 400: ahead of it the boss would stand before "
+                  "the face"},
+        {.values = kMain,
+         .label = "bossaheadofface",
+         .changes = "V(38) = 400.5",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the shaft-side boss's inner edge V(38) = 400.5"},
+        {.values = kMain,
+         .label = "bossaheadofface",
+         .changes = "V(38) = 400.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the shaft-side boss's inner edge V(38) = 400.5"},
+        {.values = kMain,
+         .label = "bossaheadofface",
+         .changes = "V(38) = 400.5",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the shaft-side boss's inner edge V(38) = 400.5"},
+        {.values = kMain, .label = "bossatface", .changes = "V(38) = 400", .code = 11, .at = kBom, .solids = 24},
+        {.values = kMain, .label = "bossatface", .changes = "V(38) = 400", .code = 13, .at = kBom, .solids = 10},
+        {.values = k100,
+         .label = "bossatface",
+         .changes = "V(38) = 400",
+         .code = 11,
+         .note = "left out the side wall (the shaft-side boss's inner edge V(38) = 400 lies at the housing face "
+                 "V(39) = 400: it has no length)",
+         .at = kBom,
+         .solids = 25},
         // A slanted foot edge starting past the foot's width left the detailed model's foot edges
         // unbuilt, naming no value, while the views drew them: every code refuses it by name.
         {.values = kMain,
