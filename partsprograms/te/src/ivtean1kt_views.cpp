@@ -202,7 +202,9 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
     const int32_t B3 = under ? at(R, -V(23), -V(26) - V(11)) : 0;
     const int32_t F1 = under ? at(R, front, enter) : 0, F2 = under ? at(R, -V(23), enter) : 0;
     // Down the flange's rear face where the lower body comes out above its underside.
-    const int32_t X4 = !within || meet.belowUnderside ? 0 : down || !meet.atRearFace ? at(R, meet.x - V(13), meet.y) : P15;
+    const int32_t X4 = !within || meet.belowUnderside ? 0
+                       : down || !meet.atRearFace     ? at(R, meet.x - V(13), meet.y)
+                                                      : P15;
     const int32_t G1 = openGroup();
     if (within && meet.belowUnderside) {
         polygon({P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, X1, P27});
