@@ -750,6 +750,48 @@ const parttest::Table kTable(
                  "V(39) = 400: it has no length)",
          .at = kBom,
          .solids = 25},
+        // The shaft's end at or behind the flange's face (V(40) <= V(41) = 480): the views drew the
+        // flange round the shaft's end, pointing backwards, and at the housing face (V(40) = 400)
+        // failed in MIRGEN, the model's shaft was not built; every code refuses it by name, and a
+        // shaft 0.5 long builds.
+        {.values = kMain,
+         .label = "shaftatflange",
+         .changes = "V(40) = 480",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the output shaft's end V(40) = 480 from the far end must lie ahead of "
+                  "the flange's face V(41) = 480: the shaft between them would have no length"},
+        {.values = kMain,
+         .label = "shaftatflange",
+         .changes = "V(40) = 480",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the output shaft's end V(40) = 480"},
+        {.values = kMain,
+         .label = "shaftatflange",
+         .changes = "V(40) = 480",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the output shaft's end V(40) = 480"},
+        {.values = kMain,
+         .label = "shaftatflange",
+         .changes = "V(40) = 480",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the output shaft's end V(40) = 480"},
+        {.values = kMain,
+         .label = "shortshaft",
+         .changes = "V(40) = 480.5",
+         .code = 11,
+         .at = parttest::Point{60.5, -250, 0},  // the BOM point 19.5 nearer the shaft's end
+         .solids = 24},
+        {.values = kMain,
+         .label = "shortshaft",
+         .changes = "V(40) = 480.5",
+         .code = 13,
+         .at = parttest::Point{60.5, -250, 0},
+         .solids = 10},
+        {.values = kMain, .label = "shortshaft", .changes = "V(40) = 480.5", .code = 21, .at = kBelow},
         // A slanted foot edge starting past the foot's width left the detailed model's foot edges
         // unbuilt, naming no value, while the views drew them: every code refuses it by name.
         {.values = kMain,
