@@ -36,6 +36,27 @@ void an1ScrewHead(int32_t at, int32_t* width, int32_t* font, const Values& V) {
 
 bool footOnArc(const Values& V) { return An1FootCutByArc(V(11), V(12), V(19), V(26), V(42)); }
 
+// Where the side view's outline along the flange's underside meets the front fillet V(25) of a
+// lower body starting under the flange: the fillet's top P27 where it lies below the underside;
+// else the fillet's crossing with the underside, under the flange; else the lower body where it
+// comes out behind the flange's rear face V(36), the outline coming down that face from the
+// underside: on the fillet, or on the bottom past it (`onBottom`: the fillet hidden in the flange).
+struct FilletMeet {
+    double x, y;
+    bool belowUnderside, atRearFace, onBottom;
+};
+FilletMeet an1FilletMeet(const Values& V) {
+    const double r = V(25), bottom = -V(26) - V(24), cx = V(16) + r, cy = bottom + r, under = -V(33) / 2;
+    if (cy < under) return {V(16), cy, true, false, false};
+    if (bottom < under) {
+        const double dy = under - cy, x = cx - std::sqrt(std::fmax(0.0, r * r - dy * dy));
+        if (x <= V(36)) return {x, under, false, false, false};
+    }
+    if (!(V(36) < cx)) return {V(36), bottom, false, true, true};
+    const double dx = V(36) - cx;
+    return {V(36), cy - std::sqrt(std::fmax(0.0, r * r - dx * dx)), false, true, false};
+}
+
 // The side view's web runs from the flange's lower edge (V(36), V(20) - V(33)/2) back to the lower
 // body's front fillet V(25) (0: a sharp corner), whose centre lies at (V(16) + V(25), -V(26) -
 // V(24) + V(25)), along the tangent that touches the fillet's circle counterclockwise of the web's
@@ -47,7 +68,8 @@ bool webTouchesFillet(const Values& V) {
     const double r = V(25);
     // A lower body starting under the flange (behind its front face V(35)) holds the web: its
     // front runs down from the flange's underside, its fillet below it.
-    if (an1WebWithin(V)) return V(35) < V(16) && V(36) < V(14) && -V(26) - V(24) + r < -V(33) / 2;
+    // A fillet reaching above the flange's underside is met where it comes out from under it.
+    if (an1WebWithin(V)) return V(35) < V(16) && V(36) < V(14);
     if (!(r > 0)) return true;
     const double dx = V(36) - V(16) - r, dy = V(20) - V(33) / 2 + V(26) + V(24) - r, d = std::hypot(dx, dy);
     if (!(d > r + 1e-9)) return false;
@@ -87,8 +109,7 @@ void requireWebTangent(const char* routine, const Values& V) {
                         " on its quarter facing forward and down, from a flange before the lower body's front "
                         "V(16) = " +
                         Num(V(16)) + "; or the lower body must start under the flange, behind its front face V(35) = " +
-                        Num(V(35)) + " and its rear face ahead of the housing's front face V(14) = " + Num(V(14)) +
-                        ", the fillet below the flange's underside -V(33)/2 = " + Num(-V(33) / 2));
+                        Num(V(35)) + " and its rear face ahead of the housing's front face V(14) = " + Num(V(14)));
 }
 
 }  // namespace
@@ -161,7 +182,12 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
     // nearer, is the wider (X2).
     const int32_t X1 = within ? at(R, V(16) - V(13), -V(33) / 2) : 0;
     const double rim = within ? an1RimSeenFrom(V) : 0;
-    const int32_t X2 = within && rim < V(15) / 2 ? at(R, flange, rim) : 0;
+    // A flange reaching round the whole lower body shows its rear rim from its underside up, or from
+    // where the lower body comes out behind it (the outline runs down the face to there).
+    const FilletMeet meet = within ? an1FilletMeet(V) : FilletMeet{0, 0, true, false, false};
+    const bool down = meet.atRearFace && meet.y > -V(33) / 2 + kKernelTolerance;
+    const double rimLow = std::fmax(rim, down ? meet.y : -V(33) / 2);
+    const int32_t X2 = within && rimLow < V(15) / 2 ? at(R, flange, rimLow) : 0;
     // Below that height the lower body's front edge stands out beside the flange down to X1.
     const double edgeTop = std::fmin(rim, 0.0);
     const int32_t X3 = within && edgeTop > -V(33) / 2 ? at(R, V(16) - V(13), edgeTop) : 0;
@@ -175,16 +201,26 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
     const double enter = -V(26) - std::sqrt(std::fmax(0.0, V(11) * V(11) - half * half));
     const int32_t B3 = under ? at(R, -V(23), -V(26) - V(11)) : 0;
     const int32_t F1 = under ? at(R, front, enter) : 0, F2 = under ? at(R, -V(23), enter) : 0;
+    // Down the flange's rear face where the lower body comes out above its underside.
+    const int32_t X4 = !within || meet.belowUnderside ? 0
+                       : down || !meet.atRearFace     ? at(R, meet.x - V(13), meet.y)
+                                                      : P15;
     const int32_t G1 = openGroup();
-    if (within) {
+    if (within && meet.belowUnderside) {
         polygon({P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, X1, P27});
         if (rounded) arc(V(25), P27, P26, W1);
+    } else if (within) {
+        if (down)
+            polygon({P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, X4});
+        else
+            polygon({P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, X4});
+        if (!meet.onBottom) arc(V(25), X4, P26, W1);
     } else {
         polygon({P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16});
         line(P16, T);
         if (rounded) arc(V(25), T, P26, W1);
     }
-    line(P26, Q1);
+    line(meet.onBottom ? X4 : P26, Q1);
     if (flat)
         polygon({Q1, Q2, P23, P4});
     else if (under)
@@ -203,7 +239,11 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
         line(P16, P7);
     else if (X2 != 0)
         line(X2, P7);
-    if (X3 != 0) line(X3, X1);
+    // Its straight part ends at the fillet's top where that lies above the underside.
+    if (X3 != 0 && meet.belowUnderside)
+        line(X3, X1);
+    else if (X3 != 0 && edgeTop > -V(26) - V(24) + V(25))
+        line(X3, P27);
     if (!within) line(P30, P31);
     line(flat ? P34 : under ? Q1 : B1, P6);
     if (under) {
@@ -302,6 +342,10 @@ void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
         const double rimFrom = within ? an1RimSeenFromBelow(V) : 0;
         const bool rimSeen = !within || rimFrom < V(15) / 2;
         const int32_t Y1 = within && rimSeen ? at(R, flange, rimFrom) : 0, Y2 = Y1 != 0 ? mirror(Y1, A) : 0;
+        // The flange reaching lower hides the lower body's front: its sides come out behind the
+        // flange's rear face.
+        const bool hiddenFront = within && !(-V(26) - V(24) < -V(33) / 2);
+        const int32_t Z1 = hiddenFront ? at(R, flange, V(15) / 2) : 0, Z2 = hiddenFront ? mirror(Z1, A) : 0;
         const int32_t G3 = openGroup();
         outline();
         closeGroup(G3);
@@ -318,9 +362,14 @@ void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
                 line(P7, Y1);
                 line(Y2, P16);
             }
-            int32_t LC = line(P20, P21);
-            fillet(LA, LC, V(25));
-            fillet(LC, LB, V(25));
+            if (!hiddenFront) {
+                int32_t LC = line(P20, P21);
+                fillet(LA, LC, V(25));
+                fillet(LC, LB, V(25));
+            } else {
+                line(P6, Z1);
+                line(Z2, P17);
+            }
         }
         if (flat) line(P23, P22);
         line(P6, P24);

@@ -94,6 +94,28 @@ void checkBandFillets(const char* routine, const Values& v) {
                             ": the fillets at the band's two corners across it would overlap");
 }
 
+// The output shaft runs from its end, V(40) from the far end, to the flange's face V(41): a face at
+// or ahead of the shaft's end leaves the shaft no length (the views drew the flange round the
+// shaft's end, pointing backwards; at the housing face MIRGEN failed, the model's shaft was not
+// built).
+void checkShaftAhead(const char* routine, const Values& v) {
+    if (!(v(40) > v(41)))
+        Refuse(routine, "the output shaft's end V(40) = " + Num(v(40)) +
+                            " from the far end must lie ahead of the flange's face V(41) = " + Num(v(41)) +
+                            ": the shaft between them would have no length");
+}
+
+// The bands' shaft-side boss runs from the housing face V(39) back to its inner edge V(38), both
+// from the far end: an inner edge ahead of the face would set the boss before the face, where no
+// housing carries it (its tapers and the model's ribs would point backwards). At the face the boss
+// has no length and is left out. Every code checks it, so that a size gets one answer.
+void checkBossBehindFace(const char* routine, const Values& v) {
+    if (!(v(38) <= v(39)))
+        Refuse(routine, "the shaft-side boss's inner edge V(38) = " + Num(v(38)) +
+                            " from the far end must lie at or behind the housing face V(39) = " + Num(v(39)) +
+                            ": ahead of it the boss would stand before the face");
+}
+
 bool fu3HandOver(const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
     const std::string routine = "IVTEFU3KT_VIEW" + std::to_string(r.view);
@@ -107,6 +129,8 @@ bool fu3HandOver(const Request& r) {
     checkFlangeInBoss(checker, r.v);
     checkFlangeAhead(checker, r.v);
     checkBandFillets(checker, r.v);
+    checkBossBehindFace(checker, r.v);
+    checkShaftAhead(checker, r.v);
     switch (r.view) {
     case 1: {
         int32_t p3 = Origin3d();

@@ -513,7 +513,15 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     }
     solids.push_back({"housing middle", solid(a6, xPlus, V(39) - V(34) - V(57))});
     if (hundred) {
-        solids.push_back({"side wall", solid(a8, xPlus, V(39) - V(38))});
+        // The boss's inner edge at the housing face leaves the side wall before the side block no
+        // length.
+        if (V(39) - V(38) > kKernelTolerance)
+            solids.push_back({"side wall", solid(a8, xPlus, V(39) - V(38))});
+        else
+            build3d::optionalPiece("the side wall",
+                                   "the shaft-side boss's inner edge V(38) = " + Num(V(38)) +
+                                       " lies at the housing face V(39) = " + Num(V(39)) + ": it has no length",
+                                   [] { return 0; });
         solids.push_back({"side block", solid(a9, xPlus, V(81))});
     }
     const double run = half28 - half83;

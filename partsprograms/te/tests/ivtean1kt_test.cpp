@@ -450,7 +450,9 @@ const parttest::Table kTable(
         // at its rear face), was refused in every code: it holds the web, which the models leave out
         // saying so; the side view runs its outline along the flange's underside and down the
         // lower body's front, the end and bottom views draw no web. A fillet reaching up into the
-        // flange is refused by name.
+        // flange was refused in every code: the outline meets it where it comes out from under the
+        // flange (or, behind the flange, down its rear face); a flange reaching round the lower body
+        // hides its front, seen from the side and from below.
         {.values = "IVTEAN1KT",
          .label = "webwithin",
          .changes = "V(16) = 90",
@@ -479,17 +481,36 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 6},
         {.values = "IVTEAN1KT", .label = "webatrearface", .changes = "V(16) = 100", .code = 21, .at = kA},
+        {.values = "IVTEAN1KT", .label = "filletinflange", .changes = "V(16) = 90\nV(25) = 25", .code = 21, .at = kA},
+        {.values = "IVTEAN1KT", .label = "filletinflange", .changes = "V(16) = 90\nV(25) = 25", .code = 61, .at = kB},
         {.values = "IVTEAN1KT",
          .label = "filletinflange",
          .changes = "V(16) = 90\nV(25) = 25",
+         .code = 11,
+         .note = "left out the web (the lower body's front V(16) = 90 lies under the flange, at or ahead of its rear "
+                 "face V(36) = 100: the web is within the lower body)",
+         .at = kBom,
+         .solids = 26},
+        {.values = "IVTEAN1KT",
+         .label = "filletatrearface",
+         .changes = "V(16) = 100\nV(25) = 25",
          .code = 21,
-         .status = kRefused,
-         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW2: the web from the flange's lower edge at V(36) = 100, V(20) - V(33)/2 "
-                  "= -70 must touch the lower body's front fillet V(25) = 25 about V(16) + V(25) = 115, -V(26) - "
-                  "V(24) + V(25) = -95 on its quarter facing forward and down, from a flange before the lower body's "
-                  "front V(16) = 90; or the lower body must start under the flange, behind its front face V(35) = 80 "
-                  "and its rear face ahead of the housing's front face V(14) = 160, the fillet below the flange's "
-                  "underside -V(33)/2 = -100"},
+         .at = kA},
+        {.values = "IVTEAN1KT", .label = "bottomatflange", .changes = "V(16) = 90\nV(33) = 240", .code = 21, .at = kA},
+        {.values = "IVTEAN1KT",
+         .label = "flangeroundbody",
+         .changes = "V(16) = 90\nV(33) = 280",
+         .code = 13,
+         .note = "left out the web (the lower body's front V(16) = 90 lies under the flange, at or ahead of its "
+                 "rear face V(36) = 100: the web is within the lower body)",
+         .at = kBom,
+         .solids = 6},
+        {.values = "IVTEAN1KT", .label = "flangeroundbody", .changes = "V(16) = 90\nV(33) = 280", .code = 21, .at = kA},
+        {.values = "IVTEAN1KT",
+         .label = "flangeroundbody",
+         .changes = "V(16) = 90\nV(33) = 280",
+         .code = 61,
+         .at = parttest::Point{0, -140}},  // half the flange below REF
         // An underside the lower arcs do not reach left the housing's outline open (the kernel's
         // message box at V(26) = 0) or built its upper half alone (V(26) = 0.001): the arcs now run
         // round the housing's bottom, a whole cylinder with the arcs' centre on the axis, which
@@ -581,6 +602,21 @@ PARTTEST_FAMILY_TABLE(IVTEAN1KT, kTable);
 TEST(IVTEAN1KT, EndViewFourLeavesOutTheScrewsBesideTheFace) {
     EXPECT_EQ(kTable.result("IVTEAN1KT", 41).drawing.circleAngles(8).size(), 2u);
     EXPECT_EQ(kTable.result("IVTEAN1KT", 41, "lowerscrewsbeside").drawing.circleAngles(8).size(), 0u);
+}
+
+// The side view's outline along the flange's underside (y = -100, from its front face at 80) meets
+// a front fillet V(25) = 25 about (V(16) + 25, -95) reaching up into the flange where it comes out
+// from under it, at 115 - sqrt(25^2 - 5^2); with the lower body at the flange's rear face (100) it
+// comes out behind it: the outline runs to the rear face and down it to the fillet's top at -95.
+TEST(IVTEAN1KT, SideViewMeetsAFilletReachingIntoTheFlange) {
+    const parttest::Drawing& under = kTable.result("IVTEAN1KT", 21, "filletinflange").drawing;
+    const double x = 115 - std::sqrt(600.0);
+    EXPECT_NEAR(under.horizontalAt(-100).first, 80, 1e-6);
+    EXPECT_NEAR(under.horizontalAt(-100).second, x, 1e-6);
+    EXPECT_EQ(under.lineEndsAt(x, -100), 1);
+    const parttest::Drawing& behind = kTable.result("IVTEAN1KT", 21, "filletatrearface").drawing;
+    EXPECT_NEAR(behind.horizontalAt(-100).second, 100, 1e-6);
+    EXPECT_GE(behind.lineEndsAt(100, -95), 1);
 }
 
 // End view 4 holds the flange holes (radius 9) on their pitch circle: the first on the vertical
