@@ -145,6 +145,10 @@ bool fu2HandOver(const Request& r) {
     const bool off[2] = {footHoleOff(c.v, c.v(19) - c.v(42) - c.v(43)), footHoleOff(c.v, c.v(19) - c.v(42))};
     const bool screws[3] = {fu2TopScrewOnFace(c.v), fu2UpperScrewsOnFace(c.v), fu2LowerScrewsOnFace(c.v)};
     const bool ribs = !fu2RibsBuried(c.v);
+    // A hole wholly behind the front face is bored up into the housing standing there.
+    const double holeX[2] = {c.v(19) - c.v(42) - c.v(43), c.v(19) - c.v(42)};
+    bool housingBore = false;
+    for (int i = 0; i < 2; ++i) housingBore = housingBore || (!off[i] && holeX[i] - c.v(40) / 2 > c.v(20));
     switch (c.view) {
     case 1: {
         int32_t p3 = Origin3d();
@@ -172,7 +176,7 @@ bool fu2HandOver(const Request& r) {
         IVTEFU2KT_VIEW45(&p, &w, &f, &view, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(18),
                          c.v.at(21), c.v.at(22), c.v.at(23), c.v.at(26), c.v.at(27), c.v.at(30), c.v.at(31), c.v.at(32),
                          c.v.at(33), c.v.at(34), c.v.at(35), c.v.at(37), c.v.at(38), c.v.at(39), c.v.at(40), c.v.at(41),
-                         c.v.at(45), c.v.at(47), off, screws, ribs);
+                         c.v.at(45), c.v.at(47), off, screws, ribs, housingBore);
         return true;
     }
     default:  // view 7 and every other view number

@@ -31,7 +31,7 @@ void IVTEFU2KT_VIEW45(int32_t* p, int32_t* width, int32_t* font, int32_t* view, 
                       double* v14, double* v15, double* v18, double* v21, double* v22, double* v23, double* v26,
                       double* v27, double* v30, double* v31, double* v32, double* v33, double* v34, double* v35,
                       double* v37, double* v38, double* v39, double* v40, double* v41, double* v45, double* v47,
-                      const bool* off, const bool* screws, bool ribs);
+                      const bool* off, const bool* screws, bool ribs, bool housingBore);
 
 // The 3D models read the values V11-V16, V18-V23, V25-V27, V29-V35 and V37-V47 of the root's
 // copy (V47 only the detailed model).

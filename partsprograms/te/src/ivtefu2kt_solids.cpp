@@ -179,11 +179,12 @@ void checkFootHoles(const char* routine, const Values& v) {
         }
         return true;
     };
-    // Between the feet behind the front face, out from the recess V(37), a hole bores up into
-    // the housing standing on the feet's plane there, clear of the feet, the face and the rear body.
+    // Behind the front face the housing stands on the feet's plane from the recess V(37) out to
+    // V(39)/2: a hole there, clear of the face and the rear body, bores up into it, across the
+    // feet's inner edges' line or not.
     const auto underHousing = [&](const build3d::Planar& c) {
         return c.u - radius > v(20) + kKernelTolerance && c.u + radius < to - kKernelTolerance &&
-               c.v + radius < inner - kKernelTolerance && c.v - radius > v(37) / 2 + kKernelTolerance;
+               c.v + radius < outer - kKernelTolerance && c.v - radius > v(37) / 2 + kKernelTolerance;
     };
     const auto placed = [&](const build3d::Planar& c) {
         return insidePlanEdge(c) && (onFoot(c) || acrossEdge(c) || underHousing(c));
@@ -197,7 +198,7 @@ void checkFootHoles(const char* routine, const Values& v) {
                    Num(inner) + " to V(39)/2 = " + Num(outer) + " less V(20) sin V(16) = " + Num(taper) +
                    " at the shoulder), or cross the feet's edges ahead of the front face V(20) = " + Num(v(20)) +
                    " leaving each foot whole, inside the plans' outer edge, V(19) sin V(16) = " + Num(drop) +
-                   " inside V(39)/2 at the shoulder, or lie between the feet behind the front face, out from the "
+                   " inside V(39)/2 at the shoulder, or lie under the housing behind the front face, out from the "
                    "recess V(37)/2 = " +
                    Num(v(37) / 2));
 }

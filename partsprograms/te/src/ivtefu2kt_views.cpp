@@ -376,7 +376,7 @@ void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
                       double* v13, double* v14, double* v15, double* v18, double* v21, double* v22, double* v23,
                       double* v26, double* v27, double* v30, double* v31, double* v32, double* v33, double* v34,
                       double* v35, double* v37, double* v38, double* v39, double* v40, double* v41, double* v45,
-                      double* v47, const bool* off, const bool* screws, bool ribs) {
+                      double* v47, const bool* off, const bool* screws, bool ribs, bool housingBore) {
     setDefaults(*font, *width);
     const int32_t p = *point;
     const double rib = *v22 * kDegToRad, sr = std::sin(rib), cr = std::cos(rib);
@@ -472,8 +472,10 @@ void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
         // A hole across a foot's inner or outer edge has no hidden edge past it.
         // Holes left out (off the feet) draw nothing.
         const bool drawn = !(off[0] && off[1]);
-        // A pair between the feet, bored up into the housing behind the front face, has both.
-        const bool innerSide = drawn && (*v38 / 2 - *v40 / 2 > *v27 / 2 || *v38 / 2 + *v40 / 2 < *v27 / 2),
+        // A hole bored up into the housing behind the front face has both, across the feet's inner
+        // edges' line or not.
+        const bool innerSide =
+                       drawn && (*v38 / 2 - *v40 / 2 > *v27 / 2 || *v38 / 2 + *v40 / 2 < *v27 / 2 || housingBore),
                    outerSide = drawn && *v38 / 2 + *v40 / 2 < *v39 / 2;
         // e2 is e1's mirror image: its edge a-c is the outer one, e1's the inner one.
         if (outerSide) styledLine(e2.a, e2.c, 3, 4);
