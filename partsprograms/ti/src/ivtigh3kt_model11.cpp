@@ -478,10 +478,10 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     const int32_t cross =
         !crossStands
             ? build3d::optionalPiece("the foot cross member",
-                                     deep ? "V(118) - V(115) = " + Num(V(118) - V(115)) + " (V(118) = " +
-                                                Num(V(118)) + ", V(115) = " + Num(V(115)) + "): it has no height"
-                                          : "2 V(29) - V(28) = " + Num(2 * V(29) - V(28)) + " (V(29) = " +
-                                                Num(V(29)) + ", V(28) = " + Num(V(28)) + "): it has no depth",
+                                     deep ? "V(118) - V(115) = " + Num(V(118) - V(115)) + " (V(118) = " + Num(V(118)) +
+                                                ", V(115) = " + Num(V(115)) + "): it has no height"
+                                          : "2 V(29) - V(28) = " + Num(2 * V(29) - V(28)) + " (V(29) = " + Num(V(29)) +
+                                                ", V(28) = " + Num(V(28)) + "): it has no depth",
                                      [] { return 0; })
         : chamfered ? sweep(fCross,
                             {{0, pad},
