@@ -123,14 +123,18 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     const int32_t p9 = c9.id, p10 = P((V24 - V39) / 2, -V18), p11 = P(V40 + V41, -V64);
     const Crossing c12 = crossingOf(p5, p6, p10, p11);
     const XY q12 = c12.at, q9 = c9.at;
-    // The upper edge meets the feet's inner sides and the step chamfers mirrored, from their ends on
-    // the underside mirrored (at y = V18) through their ends on the step y = V64: where both edges lie
-    // V65 from the axis, the lower crossings mirrored.
-    const auto upperAt = [&](double xUnder, double xStep, XY lower) {
+    // Where both edges lie at one distance from the axis, the upper edge meets the top pads' inner
+    // sides and the upper step chamfer at the lower crossings mirrored. Where they lie apart, it
+    // meets them on their lines from the top pads' corners (V24 -+ V55)/2 on the top to the bosses
+    // and the step edge on the step y = V64, as the coloured model runs them (mirroring the lower
+    // lines would take the upper ones far past the housing where the underside nears the step); on a
+    // top with pads of no height those corners themselves.
+    const auto upperAt = [&](double xTop, double xStep, XY lower) {
         if (yL == yU) return XY{lower.x, -lower.y};
-        return XY{xUnder + (yU - V18) / (V64 - V18) * (xStep - xUnder), yU};
+        if (yU == yTop) return XY{xTop, yU};
+        return XY{xTop + (yU - yTop) / (V64 - yTop) * (xStep - xTop), yU};
     };
-    const XY u12 = upperAt((V24 - V39) / 2, V40 + V41, q12), u9 = upperAt((V24 + V39) / 2, V52 - V53, q9);
+    const XY u12 = upperAt((V24 - V55) / 2, V40 + V41, q12), u9 = upperAt((V24 + V55) / 2, V52 - V53, q9);
     const int32_t p12 = c12.id, p13 = P(-q12.x, q12.y), p14 = P(-(V24 - V39) / 2, -V18),
                   p15 = P(-(V24 + V39) / 2, -V18), p16 = P(-V15, -(V24 + V56) / 2), p17 = P(-V15, -(V24 - V56) / 2),
                   p18 = P(-V67, -V40 - V41), p19 = P(-V66, 0), p20 = P(-V66, -V18);

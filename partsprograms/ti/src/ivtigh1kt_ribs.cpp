@@ -164,9 +164,19 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         XY leftTop{0, 0}, rightTop{0, 0}, footAt{0, 0};
     } up;
     if (ownTop) {
-        const XY p21xy{(V24 + *v39) / 2, -V18};
-        const double t = (V18 - yU) / (V18 - *v64);
-        up.footAt = {p21xy.x + t * (x22 - p21xy.x), -yU};
+        // The upper step chamfer's foot on the upper edge: the lower chamfer's crossing with the
+        // lower edge mirrored where both edges lie at one distance from the axis, else on the line
+        // from the top pad's corner (V24 + V55)/2 on the top to the step edge, as the housing's
+        // outline takes it.
+        const double yL = std::fmin(*v65, V18), xTop = (V24 + *v55) / 2;
+        if (yL == yU) {
+            const XY p21xy{(V24 + *v39) / 2, -V18};
+            const double t = (V18 - yU) / (V18 - *v64);
+            up.footAt = {p21xy.x + t * (x22 - p21xy.x), -yU};
+        } else {
+            const double t = yU == top ? 0.0 : (yU - top) / (*v64 - top);
+            up.footAt = {xTop + t * (x22 - xTop), -yU};
+        }
         // On a flat top the ribs' sides past the step chamfer's foot end on the top, the foot a
         // corner of their end.
         up.rightTop = flatTop ? XY{x22, -*v64} : XY{kSingle0p98 * (V24 / 2 + *v55 / 2), -top};

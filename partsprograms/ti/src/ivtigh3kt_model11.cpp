@@ -465,8 +465,11 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     // Its lower corner at the square plate's side is chamfered by V116 - V115: a chamfer of no size
     // (V116 not above V115) leaves the corner square, and the model says so.
     // It is 2 V29 - V28 deep: one of no depth (the feet's inner faces in one plane) the model goes
-    // without (the root refuses one deeper but thinner than the model's file holds).
-    const bool crossStands = std::abs(2 * V(29) - V(28)) > kKernelTolerance;
+    // without (the root refuses one deeper but thinner than the model's file holds). It rises from
+    // the pads' height V115 to the upper step V118: one of no height (the step on the pads' level)
+    // the model goes without too, its profile flat.
+    const bool deep = std::abs(2 * V(29) - V(28)) > kKernelTolerance,
+               high = std::abs(V(118) - V(115)) > kKernelTolerance, crossStands = deep && high;
     const bool chamfered = V(116) - V(115) > kKernelTolerance;
     if (crossStands && !chamfered)
         build3d::optionalPiece("the foot cross member's chamfer",
@@ -475,8 +478,10 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     const int32_t cross =
         !crossStands
             ? build3d::optionalPiece("the foot cross member",
-                                     "2 V(29) - V(28) = " + Num(2 * V(29) - V(28)) + " (V(29) = " + Num(V(29)) +
-                                         ", V(28) = " + Num(V(28)) + "): it has no depth",
+                                     deep ? "V(118) - V(115) = " + Num(V(118) - V(115)) + " (V(118) = " + Num(V(118)) +
+                                                ", V(115) = " + Num(V(115)) + "): it has no height"
+                                          : "2 V(29) - V(28) = " + Num(2 * V(29) - V(28)) + " (V(29) = " + Num(V(29)) +
+                                                ", V(28) = " + Num(V(28)) + "): it has no depth",
                                      [] { return 0; })
         : chamfered ? sweep(fCross,
                             {{0, pad},

@@ -447,6 +447,23 @@ const parttest::Table kTable(
         // side must lie above the underside (with V56 = 90 it met the left side 105 down, below the
         // underside at 100).
         {.values = "IVTIGH1KT", .label = "hightop", .changes = "V(19) = 215", .code = 21, .at = kFrontInfo},
+        // Feet of no height (the underside V(18) = 81 inside the body's lower edge V(65) = 90) just
+        // below the step V(64) = 80 under a top of its own height: the top pads' sides and the upper
+        // step chamfer meet the upper edge on their lines to the bosses and the step edge, as the
+        // coloured model runs them (the views took the lower chamfer's line mirrored, nearly level,
+        // and drew the top pads out to x = -130 and 170, far past the housing).
+        {.values = "IVTIGH1KT",
+         .label = "nearstepunderside",
+         .changes = "V(18) = 81\nV(19) = 200",
+         .code = 21,
+         .at = parttest::Point{0, -81},
+         .extents = parttest::Extents{-110, -100, 133, 119}},
+        {.values = "IVTIGH1KT",
+         .label = "nearstepunderside",
+         .changes = "V(18) = 81\nV(19) = 200",
+         .code = 71,
+         .at = parttest::Point{0, -81},
+         .extents = parttest::Extents{-133, -100, 110, 119}},
         {.values = "IVTIGH1KT",
          .label = "crossedtop",
          .changes = "V(19) = 247.5",

@@ -378,6 +378,21 @@ const parttest::Table kTable(
                  "square)",
          .at = kBom,
          .solids = 34 + 28 + 4},
+        // A square cross member of no height, the upper step V(118) on the pads' level V(115): its
+        // profile is flat (the kernel raised a message box while the other codes drew the size), and
+        // the coloured model goes without it, naming it.
+        {.values = "IVTIGH3KT",
+         .label = "flatcrossmember",
+         .changes = "V(116) = 80\nV(118) = 90",
+         .code = 11,
+         .note = "left out the foot cross member (V(118) - V(115) = 0 (V(118) = 90, V(115) = 90): it has no height)",
+         .at = kBom,
+         .solids = 34 + 28 + 4 - 1},
+        {.values = "IVTIGH3KT",
+         .label = "flatcrossmember",
+         .changes = "V(116) = 80\nV(118) = 90",
+         .code = 41,
+         .at = kShaftInfo},
         // A shaft sector no wider than the square plate stands clear of its faces: the front views draw
         // its own outline in place of the chords the faces cut (they refused it, naming the rule, in
         // every code; the models built it).
