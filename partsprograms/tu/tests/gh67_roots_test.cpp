@@ -88,6 +88,40 @@ const parttest::Table kGH6(
          .at = Point{0, -201.5, -50},
          .solids = 12 + 5 + 48,
          .stepSolids = 12 + 5 + 48 - 2},
+        // Bottom feet 190 below the axis: the left foot's flank from its outer corner x = -155 reaches
+        // the simplified body's underside -V(54) only at x = -210, past the side face x = -200. It ends
+        // on the face 145 below the axis, under the lower side foot, as the detailed model's foot does:
+        // the simplified model reaches no further left than -200.
+        {.values = "IVTUGH6KT",
+         .label = "flankonface",
+         .changes = "V(11) = 190",
+         .code = 13,
+         .at = Point{0, -190, -50},
+         .solids = 13,
+         .whole = parttest::Box{-200, -190, -300, 250, 120.00005, 0}},
+        // With view 2's step -V(44) at -115 the flank reaches it at x = -230, past the bosses' faces and
+        // beyond the lower boss's chamfer: the flank ends on the faces there too, in every code.
+        {.values = "IVTUGH6KT", .label = "flankonfaces", .changes = "V(11) = 190\nV(44) = 115", .code = 11,
+         .at = Point{0, -190, -50}},
+        {.values = "IVTUGH6KT", .label = "flankonfaces", .changes = "V(11) = 190\nV(44) = 115", .code = 13,
+         .at = Point{0, -190, -50}},
+        {.values = "IVTUGH6KT", .label = "flankonfaces", .changes = "V(11) = 190\nV(44) = 115", .code = 21,
+         .at = Point{0, -190}},
+        {.values = "IVTUGH6KT", .label = "flankonfaces", .changes = "V(11) = 190\nV(44) = 115", .code = 71,
+         .at = Point{0, -190}},
+        // The right foot's flank reaches the underside -V(54) at x = 210, past the end x = V(14) = 205,
+        // whose part's bottom -V(83) = -138 lies below it: the foot stands out past the end part, whose
+        // lower corner lies inside it.
+        {.values = "IVTUGH6KT",
+         .label = "footpastend",
+         .changes = "V(11) = 190\nV(44) = 115\nV(14) = 205\nV(83) = 138",
+         .code = 21,
+         .at = Point{0, -190}},
+        {.values = "IVTUGH6KT",
+         .label = "footpastend",
+         .changes = "V(11) = 190\nV(44) = 115\nV(14) = 205\nV(83) = 138",
+         .code = 13,
+         .at = Point{0, -190, -50}},
         {.values = "IVTUGH6KT", .code = 13, .at = kBom, .solids = 13, .whole = kSimplified},
         {.values = "IVTUGH6KT", .code = 12, .status = kNotServed},
         {.values = "IVTUGH6KT", .code = 14, .status = kNotServed},
