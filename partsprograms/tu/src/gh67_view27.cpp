@@ -315,7 +315,9 @@ std::vector<XY> housingOutline(const ViewArgs& a, double size) {
     std::vector<int> order = {4, 3, 2, 5, 6, 7};
     for (int k : leftFace(a, P)) order.push_back(k);
     // The flank ending on the face: P74 stands for the meeting point.
-    if (onFace) order.erase(std::remove_if(order.begin(), order.end(), [](int k) { return k == 7 || k == 8 || k == 10; }), order.end());
+    if (onFace)
+        order.erase(std::remove_if(order.begin(), order.end(), [](int k) { return k == 7 || k == 8 || k == 10; }),
+                    order.end());
     // The right foot standing out past the end part: P27 stands for the point where the outline
     // leaves the end.
     const auto pastEnd = flankPastEnd(a, P);
@@ -326,7 +328,7 @@ std::vector<XY> housingOutline(const ViewArgs& a, double size) {
         if (onFace && k == 6)
             outline.push_back(*onFace);
         else if (!(k == 21 && sidePastTopEdge(a)) && !(risesMeet(a) && (k == 3 || k == 34)) &&
-            !(k > 22 && k <= slantMeetsRightPart(a)) && !(k == 17 && lean.left) && !(k == 20 && lean.right))
+                 !(k > 22 && k <= slantMeetsRightPart(a)) && !(k == 17 && lean.left) && !(k == 20 && lean.right))
             outline.push_back(P[k]);
     std::vector<XY> points;
     for (auto [x, y] : outline) points.push_back({x, y});
@@ -364,8 +366,7 @@ void Housing::outline() {
         // The flank ending on the face: the lower corner lies inside the housing.
         if (onFace && ((l[0] >= 5 && l[0] <= 8 && l[1] >= 6 && l[1] <= 10) || (l[0] == 9 && l[1] == 10))) continue;
         // The right foot standing out past the end part: the part's lower corner lies inside it.
-        if (pastEnd && ((l[0] >= 26 && l[0] <= 30 && l[1] >= 27 && l[1] <= 30) || (l[0] == 33 && l[1] == 29)))
-            continue;
+        if (pastEnd && ((l[0] >= 26 && l[0] <= 30 && l[1] >= 27 && l[1] <= 30) || (l[0] == 33 && l[1] == 29))) continue;
         // A top block leaning out over its pocket: its flanks run from the crossings P16 and P21.
         if ((lean.left && l[0] == 16 && l[1] == 17) || (lean.right && l[0] == 20 && l[1] == 21)) continue;
         if (lean.left && l[0] == 17 && l[1] == 18) {
