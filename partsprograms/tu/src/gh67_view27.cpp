@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -171,6 +172,39 @@ HousingCorners housingCorners(const ViewArgs& a, double S) {
     return P;
 }
 
+// A left bottom foot whose 45-degree flank from its outer corner P5 reaches the line at -a8 (P6) only
+// outside the bosses' faces x = -a11 meets those faces first: where that lies below the lower boss's
+// corner P9 and the lower corner (P7, the chamfer P8, the boss's chamfer down to P10) lies inside the
+// faces and above the flank, the flank ends on the face, up which the outline runs to P9, and the
+// lower corner lies inside the housing. The meeting point; none where the outline runs as placed.
+std::optional<std::pair<double, double>> flankOnFace(const ViewArgs& a, const HousingCorners& P) {
+    if (bossesFlush(a)) return std::nullopt;
+    const double outer = -a(4) - a(5) / 2, face = -a(11);
+    const std::pair<double, double> at = {face, -a(6) + outer - face};
+    if (!(P[6].first < face) || !(at.second < P[9].second - kKernelTolerance) ||
+        !(at.second > -a(6) + kKernelTolerance))
+        return std::nullopt;
+    for (int k : {7, 8, 10})
+        if (P[k].first < face - kKernelTolerance || P[k].first + P[k].second < outer - a(6) - kKernelTolerance)
+            return std::nullopt;
+    return at;
+}
+
+// A right bottom foot whose 45-degree flank from its outer corner P32 reaches the line at -a49 (P33)
+// past the right end x = a17, with the right end part's bottom -a28 below that line and its lower
+// corner (P27, P28, the chamfer P30 to P29) inside the flank: the foot stands out past the end part
+// (as the simplified model's does), whose lower corner lies inside the foot. The outline runs down
+// the end to the line at -a49 and out along it to P33; the point where it leaves the end; none
+// where the outline runs as placed.
+std::optional<std::pair<double, double>> flankPastEnd(const ViewArgs& a, const HousingCorners& P) {
+    const double flank = P[32].first - P[32].second;
+    if (!(P[33].first > a(17)) || !(P[27].second < P[33].second - kKernelTolerance)) return std::nullopt;
+    for (int k : {27, 28, 29, 30})
+        if (P[k].first - P[k].second > flank + kKernelTolerance || P[k].second < -a(6) + kKernelTolerance)
+            return std::nullopt;
+    return std::pair{a(17), P[33].second};
+}
+
 // A top block wider at its top face a20 than at its shoulder a15 leans out over the pocket it stands
 // in: where its flanks pass outside the pocket's sides on the top edge, the silhouette runs along the
 // top edge to the left flank (on the line from the upper boss P15 to P16) and along the right flank
@@ -202,7 +236,7 @@ BlockLean blockLean(const ViewArgs& a, const HousingCorners& P) {
 }
 
 std::vector<XY> housingOutline(const ViewArgs& a, double size);
-bool piecesMayMerge(const ViewArgs& a);
+bool piecesMayMerge(const ViewArgs& a, double size);
 
 void Housing::points() {
     const double S = size;
@@ -220,6 +254,8 @@ void Housing::points() {
     const BlockLean lean = blockLean(a, corners);
     if (lean.left) P[16] = Q(lean.atLeft.first, lean.atLeft.second);
     if (lean.right) P[21] = Q(lean.atRight.first, lean.atRight.second);
+    if (const auto onFace = flankOnFace(a, corners)) P[74] = Q(onFace->first, onFace->second);
+    if (const auto pastEnd = flankPastEnd(a, corners)) P[75] = Q(pastEnd->first, pastEnd->second);
     P[35] = Q(x(3) + wall, -a7 + wall);
     P[36] = Q(x(34) - wall, -a7 + wall);
     P[37] = Q(x(6) - a9, -a8 + a9);
@@ -249,19 +285,24 @@ void Housing::points() {
     P[68] = Q(0, -a7 - 3);
     P[69] = Q(-a10, OffsetFrom(base, P[38]).y - a6);
     P[70] = crossing(line(P[6], P[37]), line(P[38], P[69]));
+    // The flank ending on the face with the inner wall over the left foot: the wall's line runs down
+    // into the foot to its underside.
+    if (P[74] != 0 && OffsetFrom(base, P[70]).y < -a6) P[70] = Q(-a10, -a6);
     const Offset2d p70 = OffsetFrom(base, P[70]);
     P[71] = Q(a4 + a5 / 2 + a6 - a28, -a28);
     P[72] = Q(p70.x, p70.y - e);
     P[73] = Q(p70.x + e, p70.y - e);
-    if (const std::vector<XY> corners = housingOutline(a, S); piecesMayMerge(a) && OutlineFault(corners))
+    if (const std::vector<XY> corners = housingOutline(a, S); piecesMayMerge(a, S) && OutlineFault(corners))
         if (const auto outline = MergedOutline(corners))
             for (XY p : *outline) merged.push_back(Q(p.x, p.y));
 }
 
 // Whether the outline's pieces may merge where they overlap: with the left face x = -a9 at or inside
 // the left bottom foot's outer edge x = -(a4 + a5/2) the foot would stand out of the face, and the
-// outline is drawn only as it runs.
-bool piecesMayMerge(const ViewArgs& a) { return a(9) > a(4) + a(5) / 2; }
+// outline is drawn only as it runs, unless the foot's flank ends on the bosses' faces.
+bool piecesMayMerge(const ViewArgs& a, double size) {
+    return a(9) > a(4) + a(5) / 2 || flankOnFace(a, housingCorners(a, size));
+}
 
 // The corners of the closed outline, offsets from the base point, in the order its lines run.
 std::vector<XY> housingOutline(const ViewArgs& a, double size) {
@@ -270,12 +311,24 @@ std::vector<XY> housingOutline(const ViewArgs& a, double size) {
     if (lean.left) P[16] = lean.atLeft;
     if (lean.right) P[21] = lean.atRight;
     std::vector<std::pair<double, double>> outline;
+    const auto onFace = flankOnFace(a, P);
     std::vector<int> order = {4, 3, 2, 5, 6, 7};
     for (int k : leftFace(a, P)) order.push_back(k);
-    for (int k : {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30, 29, 33, 32, 31, 34}) order.push_back(k);
+    // The flank ending on the face: P74 stands for the meeting point.
+    if (onFace)
+        order.erase(std::remove_if(order.begin(), order.end(), [](int k) { return k == 7 || k == 8 || k == 10; }),
+                    order.end());
+    // The right foot standing out past the end part: P27 stands for the point where the outline
+    // leaves the end.
+    const auto pastEnd = flankPastEnd(a, P);
+    if (pastEnd) P[27] = *pastEnd;
+    for (int k : {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30, 29, 33, 32, 31, 34})
+        if (!(pastEnd && k >= 28 && k <= 30)) order.push_back(k);
     for (int k : order)
-        if (!(k == 21 && sidePastTopEdge(a)) && !(risesMeet(a) && (k == 3 || k == 34)) &&
-            !(k > 22 && k <= slantMeetsRightPart(a)) && !(k == 17 && lean.left) && !(k == 20 && lean.right))
+        if (onFace && k == 6)
+            outline.push_back(*onFace);
+        else if (!(k == 21 && sidePastTopEdge(a)) && !(risesMeet(a) && (k == 3 || k == 34)) &&
+                 !(k > 22 && k <= slantMeetsRightPart(a)) && !(k == 17 && lean.left) && !(k == 20 && lean.right))
             outline.push_back(P[k]);
     std::vector<XY> points;
     for (auto [x, y] : outline) points.push_back({x, y});
@@ -299,7 +352,21 @@ void Housing::outline() {
     const bool flush = bossesFlush(a);
     const int met = slantMeetsRightPart(a);
     const BlockLean lean = blockLean(a, housingCorners(a, size));
+    const bool onFace = P[74] != 0;
+    if (onFace) {
+        line(P[5], P[74]);
+        line(P[74], P[9]);
+    }
+    const bool pastEnd = P[75] != 0;
+    if (pastEnd) {
+        line(P[26], P[75]);
+        line(P[75], P[33]);
+    }
     for (const auto& l : kLines) {
+        // The flank ending on the face: the lower corner lies inside the housing.
+        if (onFace && ((l[0] >= 5 && l[0] <= 8 && l[1] >= 6 && l[1] <= 10) || (l[0] == 9 && l[1] == 10))) continue;
+        // The right foot standing out past the end part: the part's lower corner lies inside it.
+        if (pastEnd && ((l[0] >= 26 && l[0] <= 30 && l[1] >= 27 && l[1] <= 30) || (l[0] == 33 && l[1] == 29))) continue;
         // A top block leaning out over its pocket: its flanks run from the crossings P16 and P21.
         if ((lean.left && l[0] == 16 && l[1] == 17) || (lean.right && l[0] == 20 && l[1] == 21)) continue;
         if (lean.left && l[0] == 17 && l[1] == 18) {
@@ -329,9 +396,11 @@ void Housing::details() {
     line(P[1], P[1]);
     setDefaults(font, 1);
     line(P[3], P[35]);
-    if (size >= 30) {
+    // The flank ending on the face leaves the lower corner no web: its edge along the flank would
+    // lie on the outline or past the foot.
+    if (P[74] == 0 && size >= 30) {
         line(P[6], P[70]);
-    } else {
+    } else if (P[74] == 0) {
         line(P[6], P[73]);
         line(P[73], P[72]);
         line(P[72], P[70]);
@@ -350,7 +419,8 @@ void Housing::details() {
     line(P[67], P[68]);
     setDefaults(font, 1);
     line(P[70], P[38]);
-    line(P[33], P[71]);
+    // With the right foot standing out past the end part its flank up to P71 is the outline's.
+    if (P[75] == 0) line(P[33], P[71]);
     line(P[71], P[28]);
 }
 
@@ -442,7 +512,7 @@ void gh7Holes(Housing& h, std::string_view code, const ViewArgs& a, Gh7FootHoles
 
 void RequireGh67HousingOutline(const char* routine, const std::string& housing, const ViewArgs& a, double size) {
     const std::vector<XY> points = housingOutline(a, size);
-    if (const auto fault = OutlineFault(points); fault && !(piecesMayMerge(a) && MergedOutline(points)))
+    if (const auto fault = OutlineFault(points); fault && !(piecesMayMerge(a, size) && MergedOutline(points)))
         Refuse(routine, housing + " cannot be drawn: its outline " + *fault);
 }
 

@@ -136,6 +136,17 @@ Corners bodyOutline(const Values& e) {
     // A top edge below both the step V47 and the pad leaves the pad's right side rising straight
     // from the pad to the step, past the top edge's corner (which would run it back over itself).
     if (top < std::min(e(22), pad)) outline[6] = outline[5];
+    // A left bottom foot whose 45-degree flank reaches the underside -V54 only outside the side face
+    // x = -V13 meets the side face first, below the lower side foot: where the lower corner (slope,
+    // side corners, chamfer) lies wholly inside the face and above the flank, the flank ends on the
+    // side face and the lower corner lies inside the body.
+    const double footOuter = -e(16) - e(29) / 2, flankAtFace = -e(1) + footOuter + e(5);
+    auto aboveFlank = [&](std::pair<double, double> p) {
+        return p.first >= -e(5) - kKernelTolerance && p.first + p.second >= footOuter - e(1) - kKernelTolerance;
+    };
+    if (flankTop < -e(5) && flankAtFace < footBottom - kKernelTolerance && flankAtFace > -e(1) + kKernelTolerance &&
+        std::all_of(outline.begin() + 18, outline.begin() + 21, aboveFlank))
+        std::fill(outline.begin() + 18, outline.begin() + 22, std::pair{-e(5), flankAtFace});
     // A slope ended on the corner line itself (side corners in the side face) leaves one corner.
     outline.erase(std::unique(outline.begin(), outline.end()), outline.end());
     // A corner the outline runs out to and straight back from along one line (a slope ended on the
