@@ -162,11 +162,13 @@ bool dispatchW4(RootRequest& r) {
 }
 
 // The sizes of IVTAW5KT1, which every code (the BOM point of view 1 as well) holds to the rules of
-// the shaft that its section (view 2, with the bore's first end face) and its end views (4, 5)
-// draw, before it draws anything: a size one code refuses, no code draws.
+// the shaft that its section (view 2, with the bore's first end face and the wall between bore and
+// outside that the bored section draws) and its end views (4, 5) draw, before it draws anything: a
+// size one code refuses, no code draws.
 void checkW5Sizes(const char* routine, const RootRequest& r) {
     RequireW5ChamferAngles(routine, r, true);
     for (int32_t view : {2, 4, 5}) RequireW5Shaft(routine, r.v, view, view == 2);
+    RequireW5Outline(routine, r.v);
 }
 
 bool dispatchW5(RootRequest& r) {

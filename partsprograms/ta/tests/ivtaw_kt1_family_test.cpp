@@ -156,6 +156,28 @@ const parttest::Table
                   .code = 11,
                   .status = parttest::kRefused,
                   .fault = "IVTAW5KT1: IVTAW5KT1_VIEW1: the first end's bore edge"},
+                 // An enlarged bore as wide as the first section runs through the recess, and one
+                 // wider than the recess cuts the wall away there: the bored section failed in the
+                 // 2D interface or drew the bore across the outline; every code refuses it alike.
+                 {.values = "IVTAW5KT1",
+                  .label = "borethroughrecess",
+                  .changes = "V(19) = 100",
+                  .code = 22,
+                  .status = parttest::kRefused,
+                  .fault = "IVTAW5KT1: IVTAW5KT_VIEW22: the enlarged bore V(19) = 100 must lie below the recess's "
+                           "diameter V(24) = 96"},
+                 {.values = "IVTAW5KT1",
+                  .label = "borethroughrecess",
+                  .changes = "V(19) = 100",
+                  .code = 11,
+                  .status = parttest::kRefused,
+                  .fault = "IVTAW5KT1: IVTAW5KT1_VIEW1: the enlarged bore V(19) = 100 must lie below the recess's"},
+                 {.values = "IVTAW5KT1",
+                  .label = "borebelowrecess",
+                  .changes = "V(19) = 95.9",
+                  .code = 22,
+                  .at = kW5Info,
+                  .extents = kW5Side},
                  {.values = "IVTAW5KT1",
                   .label = "nobore",
                   .changes = "V(14) = 0",
