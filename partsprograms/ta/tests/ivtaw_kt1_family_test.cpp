@@ -159,6 +159,7 @@ const parttest::Table
                  // An enlarged bore as wide as the first section runs through the recess, and one
                  // wider than the recess cuts the wall away there: the bored section failed in the
                  // 2D interface or drew the bore across the outline; every code refuses it alike.
+                 // Just inside the narrowest section over it (the second, V(16) = 90) it draws.
                  {.values = "IVTAW5KT1",
                   .label = "borethroughrecess",
                   .changes = "V(19) = 100",
@@ -173,8 +174,8 @@ const parttest::Table
                   .status = parttest::kRefused,
                   .fault = "IVTAW5KT1: IVTAW5KT1_VIEW1: the enlarged bore V(19) = 100 must lie below the recess's"},
                  {.values = "IVTAW5KT1",
-                  .label = "borebelowrecess",
-                  .changes = "V(19) = 95.9",
+                  .label = "borebelowsections",
+                  .changes = "V(19) = 89.9",
                   .code = 22,
                   .at = kW5Info,
                   .extents = kW5Side},
