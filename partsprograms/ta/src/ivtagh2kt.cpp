@@ -518,11 +518,11 @@ WithoutSecondPlug::~WithoutSecondPlug() { secondPlugLeftOut = before_; }
 bool SecondPlugLeftOut() { return secondPlugLeftOut; }
 
 namespace {
-thread_local bool squareSidePlate = false;
+thread_local double sidePlateTop = std::nan("");
 }
-WithSquareSidePlate::WithSquareSidePlate(bool on) : before_(squareSidePlate) { squareSidePlate = on; }
-WithSquareSidePlate::~WithSquareSidePlate() { squareSidePlate = before_; }
-bool SquareSidePlate() { return squareSidePlate; }
+WithSidePlateTop::WithSidePlateTop(double top) : before_(sidePlateTop) { sidePlateTop = top; }
+WithSidePlateTop::~WithSidePlateTop() { sidePlateTop = before_; }
+double SidePlateTop() { return sidePlateTop; }
 
 void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     RequireShaftEnds("IVTAGH2KT_SOLID11_PART1", r);
@@ -1141,7 +1141,7 @@ void View3(RootRequest& r, Shafts shafts) {
         Refuse("IVTAGH2KT_VIEW3", "the body's height at its faces V(27) = " + Num(r.V(27)) + " must be greater than 0");
     auto v = [&r](int32_t k) { return r.v.at(k); };
     ShaftEnds(r, shafts);
-    const WithSquareSidePlate square(!(r.V(66) < r.V(18) + r.V(19)));
+    const WithSidePlateTop top(r.V(18) + r.V(19));
     IVTAGH2KT_VIEW3(&r.width, &r.font, &r.origin, v(14), v(79), v(27), v(37), v(63), v(36), v(15), v(78), v(97), v(59),
                     v(58), v(57), v(22), v(24), v(12), v(65), v(69), v(20), v(66), v(68), v(67), v(90));
 }

@@ -80,20 +80,22 @@ private:
     bool before_;
 };
 bool SecondPlugLeftOut();
-// View 3 of a side plate square to its top (its step V(66) at or above that top V(18) + V(19),
-// values the view is not given) while one stands: without the stiffeners above the step, as the
-// detailed model goes without them.
-class WithSquareSidePlate {
+// View 3 of a side plate whose top is V(18) + V(19) (values the view is not given) while one
+// stands: a step V(66) at or above that top leaves the plate square to it, without the
+// stiffeners above the step, as the detailed model goes without them; below it the slanted
+// stiffeners' foot lies that top less the step on from the plate's edge, where the detailed model
+// stands them. NaN while none stands.
+class WithSidePlateTop {
 public:
-    explicit WithSquareSidePlate(bool on);
-    ~WithSquareSidePlate();
-    WithSquareSidePlate(const WithSquareSidePlate&) = delete;
-    WithSquareSidePlate& operator=(const WithSquareSidePlate&) = delete;
+    explicit WithSidePlateTop(double top);
+    ~WithSidePlateTop();
+    WithSidePlateTop(const WithSidePlateTop&) = delete;
+    WithSidePlateTop& operator=(const WithSidePlateTop&) = delete;
 
 private:
-    bool before_;
+    double before_;
 };
-bool SquareSidePlate();
+double SidePlateTop();
 // The housing's inner height V(37) reaching past its height V(36) merges with the housing's sides:
 // every code takes it as that height, walls of no thickness (the detailed model goes without the
 // pieces standing on them, naming the value as given; the views draw the inner lines on the

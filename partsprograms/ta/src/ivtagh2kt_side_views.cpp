@@ -41,6 +41,12 @@ void IVTAGH2KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     // bored section's start A13): a start beyond that edge starts it at the edge, as the detailed
     // model builds it, the stiffeners between them of no width.
     const double bored = *a18 - *a13 > kKernelTolerance && *a20 > *a18 ? r - *a18 : rd;
+    // The slanted stiffeners' foot lies the side plate's top less its step A22 on from the plate's
+    // edge r - A18, where the detailed model stands them (the bored plate's start less the step
+    // on to the shoulder A23 where the view is not given that top); the line from it runs A22 -
+    // A24 on along x out to the bored plate's face.
+    const double top = gh2::SidePlateTop(), foot = std::isnan(top) ? rd - *a22 + *a23 : r - *a18 + top - *a22;
+    const bool square = !std::isnan(top) && !(*a22 < top);
     const std::vector<int32_t> p = pointsOf(*point, {{0, 0},
                                                      {xl, 0},
                                                      {xl, q},
@@ -75,9 +81,9 @@ void IVTAGH2KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4, 
                                                      {bored, *a21 / 2},
                                                      {rs, *a21 / 2},
                                                      {rs, *a19 / 2},
-                                                     {rd + *a23 - *a24, *a21 / 2},
-                                                     {rd - *a22 + *a23, *a19 / 2},
-                                                     {rd - *a22 + *a23, 0},
+                                                     {foot + *a22 - *a24, *a21 / 2},
+                                                     {foot, *a19 / 2},
+                                                     {foot, 0},
                                                      {-3, 0},
                                                      {*a4 + 3, 0}});
     auto l = [&p](int i, int j) { return line(p[i], p[j]); };
@@ -137,7 +143,7 @@ void IVTAGH2KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     // A plate square to its top has no stiffeners above its step, and no lines of theirs.
     if (sidePlate) {
         second.push_back(filletAtCorner(p[31], p[34], p[23], l3134, l3423, *a25));
-        if (!gh2::SquareSidePlate()) {
+        if (!square) {
             second.push_back(l(35, 36));
             second.push_back(l(36, 37));
         }

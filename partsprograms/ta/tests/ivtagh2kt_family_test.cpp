@@ -1200,7 +1200,10 @@ TEST(IVTAGH2KT, StepBeyondTheFaceDrawsTheDisc) {
 // with the corner above the top (V(66) = 680) none, the edge rising to the top at (170, 200) and
 // the stiffeners beside it upright to that top, as the models build them: the bored plate's start
 // x = 180 rising to (180, 200), no band; views 3 and 4 without the stiffeners above the step
-// (they reached x = -310 and y = 680), view 4's plate V(20) = 20 thick up to the top.
+// (they reached x = -310 and y = 680), view 4's plate V(20) = 20 thick up to the top. With the
+// bored plate's start V(69) = 240 beyond the plate's edge view 3's slanted stiffeners stand on
+// their foot R - V(12) + V(18) + V(19) - V(66) = 200, where the detailed model stands them (not
+// at R - V(69) - V(66) + V(68) = 170).
 TEST(IVTAGH2KT, SidePlateCornerFromItsEdge) {
     const parttest::Drawing& off = kTable.result("IVTAGH2KT", 21, "sideplateoffcorner").drawing;
     EXPECT_EQ(off.lineEndsAt(190, 170), 2);
@@ -1228,6 +1231,7 @@ TEST(IVTAGH2KT, SidePlateCornerFromItsEdge) {
     const parttest::Drawing& beyond = kTable.result("IVTAGH2KT", 31, "boredbeyondedge").drawing;
     EXPECT_EQ(beyond.lineEndsAt(170, 10), 2);
     EXPECT_EQ(beyond.lineEndsAt(150, 10), 0);
+    for (double z : {5.0, -5.0}) EXPECT_EQ(beyond.lineEndsAt(200, z), 2) << z;
     const parttest::Drawing& end = kTable.result("IVTAGH2KT", 41, "sideplatelow").drawing;
     EXPECT_EQ(end.lineEndsAt(-5, 680), 0);
     EXPECT_EQ(end.lineEndsAt(-10, 200), 2);
