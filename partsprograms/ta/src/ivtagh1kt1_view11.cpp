@@ -310,6 +310,10 @@ std::string FootHoles(const char* routine, bool sleeves, RootRequest& r, int32_t
                                     " must lie inside their foot plates (x = 0 to V(64) = " + Num(length) + ", " +
                                     row.plates + "), across an edge or clear of them, neither touching an edge " +
                                     "within " + Num(kKernelTolerance) + " nor reaching across a plate");
+            if (HoleCutsCornerOff(0, length, row.low, row.high, {x, row.y}, radius))
+                Refuse(routine, holes + " and y = " + row.where + " must not cut a corner off their foot plates (x = 0 " +
+                                    "to V(64) = " + Num(length) + ", " + row.plates +
+                                    "): across both edges at a corner, they must hold the corner");
         }
     }
     return open.empty() ? open : holes + ": " + open;
