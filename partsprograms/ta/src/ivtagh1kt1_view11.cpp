@@ -295,7 +295,8 @@ std::string FootHoles(const char* routine, bool sleeves, RootRequest& r, int32_t
     // A hole inside its plate holds a sleeve; one across the plate's edge is cut out of it as a
     // notch, one clear beside it cuts nothing, nor does one touching an edge from outside (its
     // centre beyond the edge); one touching an edge from within would leave a sliver, one reaching
-    // across the plate would cut it in pieces.
+    // across the plate would cut it in pieces, and one across both edges at a corner with the
+    // corner outside it would cut the corner off (a sliver where it barely does).
     std::string open;  // the holes not inside their plates, which hold no sleeve
     for (const Row& row : rows) {
         const std::vector<build3d::Planar> plate{{0, row.low}, {length, row.low}, {length, row.high}, {0, row.high}};
@@ -310,6 +311,11 @@ std::string FootHoles(const char* routine, bool sleeves, RootRequest& r, int32_t
                                     " must lie inside their foot plates (x = 0 to V(64) = " + Num(length) + ", " +
                                     row.plates + "), across an edge or clear of them, neither touching an edge " +
                                     "within " + Num(kKernelTolerance) + " nor reaching across a plate");
+            if (HoleCutsCornerOff(0, length, row.low, row.high, {x, row.y}, radius))
+                Refuse(routine, holes + " and y = " + row.where +
+                                    " must not cut a corner off their foot plates (x = 0 " +
+                                    "to V(64) = " + Num(length) + ", " + row.plates +
+                                    "): across both edges at a corner, they must hold the corner");
         }
     }
     return open.empty() ? open : holes + ": " + open;

@@ -158,6 +158,16 @@ bool HoleCutsPlateApart(double x0, double x1, double y0, double y1, build3d::Pla
     return (acrossY && overX) || (acrossX && overY);
 }
 
+bool HoleCutsCornerOff(double x0, double x1, double y0, double y1, build3d::Planar centre, double radius) {
+    for (double cx : {x0, x1})
+        for (double cy : {y0, y1}) {
+            const double dx = cx == x0 ? centre.u - x0 : x1 - centre.u, dy = cy == y0 ? centre.v - y0 : y1 - centre.v;
+            if (dx > 0 && dy > 0 && dx < radius && dy < radius && std::hypot(dx, dy) > radius - kKernelTolerance)
+                return true;
+        }
+    return false;
+}
+
 double tanDeg(double degrees) { return std::tan(kDegToRad * degrees); }
 
 std::string placeName(std::span<const NamedPlaces> runs, int k, const char* fallback) {

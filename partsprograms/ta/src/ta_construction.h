@@ -76,6 +76,9 @@ using build3d::HoleMeetsOutline;
 // Whether a hole across the edge of a rectangular plate (x from x0 to x1, y from y0 to y1) reaches
 // across its whole width or length and so cuts it in pieces.
 bool HoleCutsPlateApart(double x0, double x1, double y0, double y1, build3d::Planar centre, double radius);
+// Whether a hole about a centre inside the plate's corner quadrant crosses both edges at a corner
+// while the corner lies outside it (or on its rim): it cuts the corner off, a piece apart.
+bool HoleCutsCornerOff(double x0, double x1, double y0, double y1, build3d::Planar centre, double radius);
 // The kernel makes a circle of the radius `rim` a polygon of 20 sides, a corner at the top and
 // one every 18 degrees, each side rim cos 9 degrees from the centre at its middle. Whether a hole
 // of the radius about a centre `turn` degrees from the top and `distance` from the centre reaches

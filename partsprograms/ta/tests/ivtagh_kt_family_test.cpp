@@ -185,6 +185,37 @@ parttest::Row notchedFootHoles(const char* family, std::array<int, 5> holes, boo
     return row;
 }
 
+// The lower rear hole 6 in from both the plate's rear end and its lower edge (16 across) crosses
+// both edges while the corner lies outside it: it cut the corner off as a piece apart (a sliver
+// where it barely did), and the detailed model failed naming no value while the other codes drew
+// it. Every code refuses it; 5 in from both, the hole holds the corner and is cut out as a notch.
+parttest::Row cornerFootHoles(const char* family, int code) {
+    const std::string routine =
+        code == 11 ? "IVTAGH1KT1_SOLID11"
+                   : std::string(family) + (code == 13 ? "_SOLID13" : "_VIEW" + std::to_string(code / 10));
+    return refusedView(family, "footholecorner", "V(99) = 114\nV(103) = 94", code,
+                       routine +
+                           ": the foot holes of diameter V(101) = 16 at x = V(64) - V(103) = 206 and 6 (V(100) = "
+                           "200 behind) and y = -V(99) = -114 must not cut a corner off their foot plates (x = 0 to "
+                           "V(64) = 300, y = -V(61) = -120 to V(63) - V(61) = -80): across both edges at a corner, "
+                           "they must hold the corner");
+}
+
+parttest::Row cornerInFootHole(const char* family) {
+    parttest::Row row = detailed(family, true, true);
+    row.label = "footholeholdscorner";
+    row.changes = "V(99) = 115\nV(103) = 95";
+    row.solids -= 6;
+    row.styles["solid_surface_red"] -= 6;
+    row.boxes.clear();
+    row.note =
+        "left out the red sleeves of the foot holes (the foot holes of diameter V(101) = 16 at x = V(64) - V(103) = "
+        "205 and 5 (V(100) = 200 behind): x = 5, y = V(98) = 100 (y = V(62) - V(63) = 80 to V(62) = 120); x = 205, "
+        "y = -V(99) = -115 (y = -V(61) = -120 to V(63) - V(61) = -80); x = 5, y = -V(99) = -115 (y = -V(61) = -120 "
+        "to V(63) - V(61) = -80): holes across a plate's edge or clear of it)";
+    return row;
+}
+
 // The rear holes V(95) = 258 behind the front ones (at 250), 16 across, touch the plates' start
 // x = 0 from outside: they cut nothing, as holes clear of the plates, and the plates go without
 // the sleeves, said so (the model was refused, while the views drew the size).
@@ -597,6 +628,10 @@ const parttest::Table kGh8kt1(
              footHolesTouchingWithin("IVTAGH8KT1", {98, 100, 101, 103}, 13),
              footHolesTouchingWithin("IVTAGH8KT1", {98, 100, 101, 103}, 41),
              notchedFootHoles("IVTAGH8KT1", {98, 99, 100, 101, 103}, true),
+             cornerFootHoles("IVTAGH8KT1", 11),
+             cornerFootHoles("IVTAGH8KT1", 13),
+             cornerFootHoles("IVTAGH8KT1", 41),
+             cornerInFootHole("IVTAGH8KT1"),
              noFootHoles("IVTAGH8KT1", 101),
              // The shell's slot cuts the tapered pieces 49 and 50 from its lower tab V(38) on: 0.5 past
              // the wedges' side V(35) it left a tip of 0.02 cut off from them, a sliver (the model
