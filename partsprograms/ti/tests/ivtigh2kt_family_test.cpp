@@ -698,6 +698,16 @@ const parttest::Table kTable(
         // by V32: the lower side rib was turned about the walls' middle and stood clear of the lower
         // cover (OpenCASCADE found two groups of solids).
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sideribsthin", "V(31) = 163.5\nV(32) = 120.5"),
+        // The upper end-face pad's top V27 + V65/2 = 82 on the top level V55 = 82, its face -V15 + V48 = -94
+        // right of the recess top -V73 = -121: the middle plate's outline ran out to -V73 and back along
+        // that level (the model failed, naming the plate; the other codes drew the size). The spike of
+        // no width is left out.
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padtoponlevel",
+                                         "V(15) = 137\nV(18) = 98\nV(27) = 60\nV(55) = 82\nV(65) = 44\nV(73) = 121");
+            row.at = parttest::Point{0, -98, -160};
+            return row;
+        }(),
         // End-face pads V65 high about y = V27 and -V28 past the band end -+V67/2 and the lower side
         // -V76 crossed the middle plate's outline (the model failed, the views drew them): the edges
         // they cross end on the pads' faces. 76.5: the upper pad below the band end, the lower one
