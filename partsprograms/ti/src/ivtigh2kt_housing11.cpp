@@ -48,7 +48,8 @@ int32_t distinctCornerContour(int32_t r, const std::vector<Vec>& corners) {
 // A closed outline (x, y) whose side runs back across the side before the one before it (P(i-1)
 // P(i) crossing P(i+1) P(i+2): two sides turned over) encloses a small loop the wrong way round,
 // which holds no material: the two sides end at their crossing and the loop is left out. Corners
-// that repeat the one before them are dropped first.
+// that repeat the one before them are dropped first, then corners whose sides run back along one
+// line (a spike of no width, as the upper end-face pad's top on the top level V55 makes).
 void untwistOutline(std::vector<std::pair<double, double>>& xy) {
     for (size_t k = 1; k < xy.size();) {
         const double scale = std::max({1.0, std::abs(xy[k].first), std::abs(xy[k].second)});
@@ -57,6 +58,21 @@ void untwistOutline(std::vector<std::pair<double, double>>& xy) {
             xy.erase(xy.begin() + static_cast<std::ptrdiff_t>(k));
         else
             ++k;
+    }
+    for (bool folded = true; folded && xy.size() > 3;) {
+        folded = false;
+        const size_t n = xy.size();
+        for (size_t i = 0; i < n && !folded; ++i) {
+            const auto [ax, ay] = xy[(i + n - 1) % n];
+            const auto [bx, by] = xy[i];
+            const auto [cx, cy] = xy[(i + 1) % n];
+            const double rx = bx - ax, ry = by - ay, qx = cx - bx, qy = cy - by;
+            if (std::abs(rx * qy - ry * qx) <= 1e-9 * std::hypot(rx, ry) * std::hypot(qx, qy) &&
+                rx * qx + ry * qy < 0) {
+                xy.erase(xy.begin() + static_cast<std::ptrdiff_t>(i));
+                folded = true;
+            }
+        }
     }
     for (bool turned = true; turned && xy.size() > 4;) {
         turned = false;
@@ -401,7 +417,11 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     std::vector<Vec> g32 = {{a[53] / 2, y126, zt}, {p91.x, p91.y, 0}};
     if (variantB) g32.push_back({xs, a[23], 0});
     g32.push_back({a[53] / 2, a[23], zt});
-    const std::vector<Vec> g33 = turned(g32);
+    // The side ribs stand between the middle plate and the covers, whose stack is V31 thick: the
+    // lower one is the upper one turned about the stack's middle -a25/2 (not the walls' zh, which
+    // it leaves standing clear of the lower cover where V31 and V50 differ).
+    std::vector<Vec> g33 = g32;
+    for (Vec& p : g33) p.z = -a[25] - p.z;
 
     const std::vector<std::vector<Vec>> ribFaces = {g8,          g9,          g10, turned(g8), turned(g9),  turned(g10),
                                                     g14,         g15,         g16, g17,        turned(g14), turned(g15),
