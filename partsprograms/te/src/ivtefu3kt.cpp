@@ -75,16 +75,6 @@ void checkFlangeInBoss(const char* routine, const Values& v) {
                             ", and it less than the boss's size V(19) = " + Num(v(19)));
 }
 
-// The output flange runs from its face V(40) - V(41) to the housing face V(40) - V(39): one at or
-// behind the housing face has no length (the side and plan views' flange line of no length crossed
-// nothing: error 121 in PNTI2E; the simplified model's flange was not built).
-void checkFlangeAhead(const char* routine, const Values& v) {
-    if (!(v(41) > v(39)))
-        Refuse(routine, "the output flange's face V(41) = " + Num(v(41)) +
-                            " from the far end must lie ahead of the housing face V(39) = " + Num(v(39)) +
-                            ": the flange between them would have no length");
-}
-
 // The band along the slanted foot edge (V(25) = 0: none) is rounded by V(27) at both its corners
 // across it: the two fillets meet at its middle at most, or they overlap and the end view's arcs
 // end apart. Every code checks it, so that a size gets one answer.
@@ -94,26 +84,41 @@ void checkBandFillets(const char* routine, const Values& v) {
                             ": the fillets at the band's two corners across it would overlap");
 }
 
-// The output shaft runs from its end, V(40) from the far end, to the flange's face V(41): a face at
-// or ahead of the shaft's end leaves the shaft no length (the views drew the flange round the
-// shaft's end, pointing backwards; at the housing face MIRGEN failed, the model's shaft was not
-// built).
-void checkShaftAhead(const char* routine, const Values& v) {
-    if (!(v(40) > v(41)))
-        Refuse(routine, "the output shaft's end V(40) = " + Num(v(40)) +
-                            " from the far end must lie ahead of the flange's face V(41) = " + Num(v(41)) +
-                            ": the shaft between them would have no length");
-}
+// The places along the axis, each from the far end, whose order the part needs; every code checks
+// them, so that a size gets one answer.
+// - The output flange runs from its face V(41) to the housing face V(39): one at or behind the
+//   housing face has no length (the side and plan views' flange line of no length crossed nothing:
+//   error 121 in PNTI2E; the simplified model's flange was not built).
+// - The output shaft runs from its end V(40) to the flange's face V(41): a face at or ahead of the
+//   shaft's end leaves the shaft no length (the views drew the flange round the shaft's end,
+//   pointing backwards; at the housing face MIRGEN failed, the model's shaft was not built).
+// - The bands' shaft-side boss runs from the housing face V(39) back to its inner edge V(38): an
+//   inner edge ahead of the face would set the boss before the face, where no housing carries it
+//   (its tapers and the model's ribs would point backwards). At the face the boss has no length and
+//   is left out.
+struct AxialOrder {
+    int32_t k;
+    const char* name;
+    bool ahead;  // V(k) ahead of V(of), else at or behind it
+    int32_t of;
+    const char* ofName;
+    const char* why;
+};
+constexpr AxialOrder kAxialOrders[] = {
+    {41, "the output flange's face", true, 39, "the housing face", "the flange between them would have no length"},
+    {38, "the shaft-side boss's inner edge", false, 39, "the housing face",
+     "ahead of it the boss would stand before the face"},
+    {40, "the output shaft's end", true, 41, "the flange's face", "the shaft between them would have no length"},
+};
 
-// The bands' shaft-side boss runs from the housing face V(39) back to its inner edge V(38), both
-// from the far end: an inner edge ahead of the face would set the boss before the face, where no
-// housing carries it (its tapers and the model's ribs would point backwards). At the face the boss
-// has no length and is left out. Every code checks it, so that a size gets one answer.
-void checkBossBehindFace(const char* routine, const Values& v) {
-    if (!(v(38) <= v(39)))
-        Refuse(routine, "the shaft-side boss's inner edge V(38) = " + Num(v(38)) +
-                            " from the far end must lie at or behind the housing face V(39) = " + Num(v(39)) +
-                            ": ahead of it the boss would stand before the face");
+void checkAxialOrder(const char* routine, const Values& v) {
+    for (const AxialOrder& o : kAxialOrders) {
+        const double a = v(o.k), b = v(o.of);
+        if (o.ahead ? a > b : a <= b) continue;
+        Refuse(routine, std::string(o.name) + " V(" + std::to_string(o.k) + ") = " + Num(a) +
+                            " from the far end must lie " + (o.ahead ? "ahead of " : "at or behind ") + o.ofName +
+                            " V(" + std::to_string(o.of) + ") = " + Num(b) + ": " + o.why);
+    }
 }
 
 bool fu3HandOver(const Request& r) {
@@ -127,10 +132,8 @@ bool fu3HandOver(const Request& r) {
     const char* checker = r.view != 1 ? routine.c_str() : r.mode == 1 ? "IVTEFU3KT_SOLID11" : "IVTEFU3KT_SOLID13";
     checkFootEndNotch(checker, r.v);
     checkFlangeInBoss(checker, r.v);
-    checkFlangeAhead(checker, r.v);
+    checkAxialOrder(checker, r.v);
     checkBandFillets(checker, r.v);
-    checkBossBehindFace(checker, r.v);
-    checkShaftAhead(checker, r.v);
     switch (r.view) {
     case 1: {
         int32_t p3 = Origin3d();
