@@ -910,9 +910,36 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& given, const std::strin
     for (auto [q, z] : {std::pair{1, zc + d(20) / 2}, std::pair{3, zc - d(20) / 2}})
         for (double x : lowerXs)
             if (walls) rib(q, x, d(3) - d(33) - d(1), z, Dw, false);
+    // The two side ribs at x = -V(53) stand on the lower corner's web. Where the plates' recesses
+    // meet, the body's corner is filled down to the bottom recess's top and the web is gone: a rib
+    // whose top lies at or below that level and that reaches neither foot plate stands on nothing
+    // and is left out with the web.
+    const char* const sideRibNames[] = {"", "", "", "-V(59) - V(60)", "-V(59) - V(60) - V(61)"};
+    bool sideKept[5] = {true, true, true, true, true};
+    if (walls && recessesMeet(d))
+        for (int i = 3; i < 5; ++i) {
+            const double y = sideRibs[i].second, xEnd = -d(33) + 2 * Dw, recessTop = -d(1) + t;
+            const bool belowBody = y + w <= recessTop + kKernelTolerance;
+            const bool onBottomPlate = xEnd >= x17o - kKernelTolerance && y + w >= -d(1) - kKernelTolerance;
+            // The rib widens from V(40)/2 to each side at -V(53) to V(40) a wall's thickness on.
+            const double reach = std::min(-d(3) + t, xEnd) + d(33),
+                         half = w / 2 + w / 2 * std::clamp(reach / Dw, 0.0, 1.0);
+            const bool onSidePlate = reach >= -kKernelTolerance && y - half <= -d(15) + d(16) / 2 + kKernelTolerance &&
+                                     y + half >= -d(15) - d(16) / 2 - kKernelTolerance;
+            if (!belowBody || onBottomPlate || onSidePlate) continue;
+            sideKept[i] = false;
+            build3d::optionalPiece(
+                std::string("the side ribs at y = ") + sideRibNames[i] + " = " + Num(y),
+                std::string("their top ") + sideRibNames[i] + " + V(40) = " + Num(y + w) +
+                    " is not above the left bottom foot plate's top -V(11) + " +
+                    (d(7) >= kThinPlate ? "V(91)" : "V(53) - V(52)") + " = " + Num(recessTop) +
+                    ", and from -V(53) = " + Num(-d(33)) + " to -V(53) + 2 (V(53) - V(52)) = " + Num(xEnd) +
+                    " they reach neither foot plate: they stand on the lower corner's web, which is left out",
+                [] { return 0; });
+        }
     for (auto [q, z] : {std::pair{1, zc + d(20) / 2}, std::pair{3, zc - d(20) / 2}})
-        for (auto [x, y] : sideRibs)
-            if (walls) rib(q, x, y, z, Dw, true);
+        for (int i = 0; i < 5; ++i)
+            if (walls && sideKept[i]) rib(q, sideRibs[i].first, sideRibs[i].second, z, Dw, true);
     return simplified::gatherAll(routine, solids);
 }
 

@@ -155,6 +155,37 @@ const parttest::Table
               .solids = 24 + 48 + 8 - 1,
               .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
               .stepSolids = 24 + 48 + 8 - 1},
+             // The left bottom foot about -95 as well and the lowest side ribs about -145 (V(61)
+             // 65): with the web gone the corner is filled down to the plates' top (-130), the ribs
+             // (10 wide at the wall, 20 at their end) reach up to -135 and, from -190 to -150, touch
+             // neither the side plate (to -180) nor the foot plate (from -135): they stood apart and
+             // are left out. At V(61) = 62 they reach up to the side plate's underside and stay.
+             {.values = "IVTUGH7KT",
+              .label = "cornerribsapart",
+              .changes = "V(32) = 95\nV(34) = 95\nV(61) = 65",
+              .code = 11,
+              .note = "left out the lower corner's web (the lower side foot's underside -V(32) - "
+                      "V(33)/2 = -135 is not above the left bottom foot plate's top -V(11) + V(91) "
+                      "= -130: the plates' recesses run into each other and the corner between them "
+                      "is left out); left out the side ribs at y = -V(59) - V(60) - V(61) = -145 (their "
+                      "top -V(59) - V(60) - V(61) + V(40) = -135 is not above the left bottom foot plate's "
+                      "top -V(11) + V(91) = -130, and from -V(53) = -190 to -V(53) + 2 (V(53) - V(52)) = "
+                      "-150 they reach neither foot plate: they stand on the lower corner's web, which is "
+                      "left out)",
+              .solids = 24 + 48 + 8 - 1 - 2,
+              .boxes = {kOctagon, kRightFoot, kUpperSideFoot},
+              .stepSolids = 24 + 48 + 8 - 1 - 2},
+             {.values = "IVTUGH7KT",
+              .label = "cornerribsonplate",
+              .changes = "V(32) = 95\nV(34) = 95\nV(61) = 62",
+              .code = 11,
+              .note = "left out the lower corner's web (the lower side foot's underside -V(32) - "
+                      "V(33)/2 = -135 is not above the left bottom foot plate's top -V(11) + V(91) "
+                      "= -130: the plates' recesses run into each other and the corner between them "
+                      "is left out)",
+              .solids = 24 + 48 + 8 - 1,
+              .boxes = {kOctagon, kRightFoot, kUpperSideFoot},
+              .stepSolids = 24 + 48 + 8 - 1},
              // A top edge at 95, below web W5's top V(47) = 100: the web stands on the
              // step from the pad's side x = 100 (it reached out 5 over the pad).
              {.values = "IVTUGH7KT",
