@@ -407,8 +407,9 @@ void gh2::RequirePlanBodySlots(const char* routine, double flange, double body) 
     // more than half the plan body's length they meet and the body's outline crosses itself (the
     // kernel built no plan body); met, the body falls apart in two bands across the plate.
     if (!(flange > body && flange < 3 * body))
-        Refuse(routine, "the flange body's length V(63) = " + Num(flange) + " must lie above the plan body's length V(79) = " +
-                            Num(body) + " and below three times it, " + Num(3 * body));
+        Refuse(routine, "the flange body's length V(63) = " + Num(flange) +
+                            " must lie above the plan body's length V(79) = " + Num(body) +
+                            " and below three times it, " + Num(3 * body));
 }
 
 std::vector<build3d::Planar> gh2::BoredSectionOutline(double tip, double tipHalf, double full, double halfHeight,
