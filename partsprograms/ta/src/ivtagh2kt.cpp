@@ -617,6 +617,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     RequireSidePlateWidth(housing, r);
     RequireSidePlateHole(housing, r);
     RequireFlangeBodyReach(housing, r);
+    if (form.tail[5] == 0) RequirePlanBodySlots(housing, r.V(63), r.V(79));
     if (form.tail[5] != 0) RequirePadRings(housing, r, form.tail[2]);
     RequireEndRibsHeld(housing, r);
     RequireRidgeBarHeld(housing, r);
@@ -1304,6 +1305,8 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     RequireSidePlateWidth(routine.c_str(), r);
     RequireSidePlateHole(routine.c_str(), r);
     RequireFlangeBodyReach(routine.c_str(), r);
+    // The plain housing's plan body slots (IVTAGH2KT, IVTAGH4KT), as its simplified model checks them.
+    if (padHoles == 0) RequirePlanBodySlots(routine.c_str(), r.V(63), r.V(79));
     if (shafts && r.view != 2 && r.view != 3 && r.view != 6) RequireShaftBeforeStep(routine.c_str(), r);
     if (r.view != 2 && r.view != 3 && r.view != 6) RequireShaftEndLug(routine.c_str(), r);
     // The pads' bolt holes (IVTAGH3KT, IVTAGH5KT) as both models check them.

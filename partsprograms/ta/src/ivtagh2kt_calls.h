@@ -177,6 +177,12 @@ int32_t BoltedHousing13(RootRequest& r, int32_t holes, std::string* missing);
 std::vector<build3d::Planar> BoredSectionOutline(double tip, double tipHalf, double full, double halfHeight,
                                                  double slot, double slotHalf, double top);
 
+// The plain housing's plan body has slots at its ends a quarter of the flange body's overhang
+// V(63) - V(79) wide: refused on behalf of `routine` unless the flange body runs out beyond the
+// plan body and the slots stay apart (V(63) below 3 V(79)), in the simplified model's words.
+// Every code of IVTAGH2KT and IVTAGH4KT checks it.
+void RequirePlanBodySlots(const char* routine, double flange, double body);
+
 // The housing without the bolt holes (IVTAGH2KT, IVTAGH4KT).
 int32_t PlainHousing13(RootRequest& r, std::string* missing);
 

@@ -339,13 +339,7 @@ int32_t IVTAGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     HousingValues A;
     for (int n = 1; n <= 37; ++n) A.a[n] = *in[n - 1];
     refusePlanEnd("IVTAGH2KT_SOLID13", A);
-    // The plan body's slots at its ends run in a quarter of the flange body's overhang: with none
-    // they have no width, with more than half the plan body's length they meet and its outline
-    // crosses itself (the kernel built no plan body).
-    if (!(A(17) > A(20) && A(17) < 3 * A(20)))
-        Refuse("IVTAGH2KT_SOLID13", "the flange body's length V(63) = " + Num(A(17)) +
-                                        " must lie above the plan body's length V(79) = " + Num(A(20)) +
-                                        " and below three times it, " + Num(3 * A(20)));
+    gh2::RequirePlanBodySlots("IVTAGH2KT_SOLID13", A(17), A(20));
     const double quarter = 0.25 * (A(17) - A(20));
     auto s = buildHousing(A, {0.5 * A(16) - 0.5 * A(20) + quarter, 0.5 * A(16) + 0.5 * A(20) - quarter, false});
     std::vector<Built> solids;
@@ -406,6 +400,16 @@ int32_t IVTAGH3KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     if (sidePlateLeftOut(A)) solids.erase(solids.begin() + 5);
     if (outerSectionLeftOut(A)) solids.erase(solids.begin());
     return gatherBuilt("IVTAGH3KT_SOLID13", solids, missing);
+}
+
+void gh2::RequirePlanBodySlots(const char* routine, double flange, double body) {
+    // The slots run in a quarter of the flange body's overhang: with none they have no width, with
+    // more than half the plan body's length they meet and the body's outline crosses itself (the
+    // kernel built no plan body); met, the body falls apart in two bands across the plate.
+    if (!(flange > body && flange < 3 * body))
+        Refuse(routine, "the flange body's length V(63) = " + Num(flange) +
+                            " must lie above the plan body's length V(79) = " + Num(body) +
+                            " and below three times it, " + Num(3 * body));
 }
 
 std::vector<build3d::Planar> gh2::BoredSectionOutline(double tip, double tipHalf, double full, double halfHeight,

@@ -955,11 +955,21 @@ const parttest::Table kTable(
                   "outside the end lug's circle of radius V(74) = 70 about ((V(14) - V(79))/2 - V(74), V(73)) = (-20, "
                   "120)"},
         {.values = "IVTAGH2KT", .code = 31, .at = kHalf, .counts = {{"CIRCLE", 0}}, .extents = kSide},
+        // The flange body V(63) long on the shorter body V(79) = 120: just below three times it the
+        // view draws it; at 3 V(79) = 360 the simplified model's plan body slots meet, and every
+        // code refuses the size as that model does (the view drew V(63) = 380 there).
         {.values = "IVTAGH2KT",
          .label = "short",
-         .changes = "V(14) = 200\nV(79) = 120\nV(12) = 150\nV(59) = 100",
+         .changes = "V(14) = 200\nV(79) = 120\nV(12) = 150\nV(59) = 100\nV(63) = 359",
          .code = 31,
          .at = kHalf},
+        {.values = "IVTAGH2KT",
+         .label = "shortslotsmeet",
+         .changes = "V(14) = 200\nV(79) = 120\nV(12) = 150\nV(59) = 100\nV(63) = 360",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW3: the flange body's length V(63) = 360 must lie above the plan body's "
+                  "length V(79) = 120 and below three times it, 360"},
         // A body of no height at its faces: its outline's first corner would have no sides.
         {.values = "IVTAGH2KT",
          .label = "flatbody",

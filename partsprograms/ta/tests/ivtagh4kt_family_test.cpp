@@ -101,6 +101,16 @@ const parttest::Table kTable(
                  "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
          .solids = 119 - 2},
+        // A flange body three times the plan body's length: the simplified model's plan body slots,
+        // each a quarter of the overhang wide, meet, and the detailed model refuses it alike (it
+        // built the size).
+        {.values = "IVTAGH4KT",
+         .label = "slotsmeet",
+         .changes = "V(63) = 900",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: the flange body's length V(63) = 900 must lie above the plan body's "
+                  "length V(79) = 300 and below three times it, 900"},
         // A flange reaching the body's end face ((340 - 300)/2 = V(102) = 20) leaves the end
         // component's disc no depth (it was reported not built; then the model went without it,
         // and its bolt holes' markers and the first plug stood in the air): refused in every code.
