@@ -417,11 +417,7 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     std::vector<Vec> g32 = {{a[53] / 2, y126, zt}, {p91.x, p91.y, 0}};
     if (variantB) g32.push_back({xs, a[23], 0});
     g32.push_back({a[53] / 2, a[23], zt});
-    // The side ribs stand between the middle plate and the covers, whose stack is V31 thick: the
-    // lower one is the upper one turned about the stack's middle -a25/2 (not the walls' zh, which
-    // it leaves standing clear of the lower cover where V31 and V50 differ).
-    std::vector<Vec> g33 = g32;
-    for (Vec& p : g33) p.z = -a[25] - p.z;
+    const std::vector<Vec> g33 = turned(g32);
 
     const std::vector<std::vector<Vec>> ribFaces = {g8,          g9,          g10, turned(g8), turned(g9),  turned(g10),
                                                     g14,         g15,         g16, g17,        turned(g14), turned(g15),

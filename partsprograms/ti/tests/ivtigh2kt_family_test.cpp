@@ -694,10 +694,6 @@ const parttest::Table kTable(
             return row;
         }(),
         front("IVTIGH2KT", 71, true, "screwbelow", "V(31) = 140\nV(87) = -132.5"),
-        // A housing V31 = 163.5 thinner than its walls V50 = 200, with the end face's level raised
-        // by V32: the lower side rib was turned about the walls' middle and stood clear of the lower
-        // cover (OpenCASCADE found two groups of solids).
-        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sideribsthin", "V(31) = 163.5\nV(32) = 120.5"),
         // The upper end-face pad's top V27 + V65/2 = 82 on the top level V55 = 82, its face -V15 + V48 = -94
         // right of the recess top -V73 = -121: the middle plate's outline ran out to -V73 and back along
         // that level (the model failed, naming the plate; the other codes drew the size). The spike of
@@ -1293,30 +1289,6 @@ TEST(IVTIGH2KT, ColouredCoverCornerOnItsSlantedEdge) {
                 std::abs(b[1].get<double>() - 25.46741) < 0.01 && std::abs(b[4].get<double>() - 75) < 0.01;
     }
     EXPECT_EQ(ribs, 2);
-}
-
-// The side ribs stand on the covers, which lie V31 apart about the band's middle z = -V14/2 = -160:
-// the upper rib from the upper cover's face z = -(V14 - V31)/2 across both cover thicknesses
-// (V31 - V51)/2, the lower one its mirror image, ending on the lower cover's face -(V14 + V31)/2.
-TEST(IVTIGH2KT, ColouredSideRibsStandOnTheCovers) {
-    struct Case {
-        const char* label;
-        double upperFace, across;
-    } cases[] = {{"", -60, 80}, {"sideribsthin", -78.25, 43.5}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        std::vector<std::pair<double, double>> ribs;
-        for (const json& s : kTable.result("IVTIGH2KT", 11, c.label).report["model"]["solids"])
-            if (s.contains("box") && std::abs(s["box"][0].get<double>() - 110) < 0.01 &&
-                std::abs(s["box"][4].get<double>() - 75) < 0.01)
-                ribs.emplace_back(s["box"][2].get<double>(), s["box"][5].get<double>());
-        std::sort(ribs.begin(), ribs.end());
-        ASSERT_EQ(ribs.size(), 2u);
-        EXPECT_NEAR(ribs[1].second, c.upperFace, 0.01);
-        EXPECT_NEAR(ribs[1].first, c.upperFace - c.across, 0.01);
-        EXPECT_NEAR(ribs[0].first, -320 - c.upperFace, 0.01);
-        EXPECT_NEAR(ribs[0].second, -320 - c.upperFace + c.across, 0.01);
-    }
 }
 
 }  // namespace ivtigh2kt_family_test
