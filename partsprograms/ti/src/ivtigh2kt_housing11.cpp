@@ -32,6 +32,49 @@ using build3d::Vec;
 
 // The contour of the closed polygon through the corners relative to r, in a group of its own. A
 // corner that repeats the one before it (or the first, at the end) adds no edge and is left out.
+// Whether two prisms, each a flat convex face swept along a direction by a length, share a point
+// (touching counts): no axis among the faces' normals, their sides' normals and the cross products
+// of their edges separates them by more than `gap`.
+bool prismsMeet(const std::vector<Vec>& faceA, Vec dirA, double lenA, const std::vector<Vec>& faceB, Vec dirB,
+                double lenB, double gap) {
+    const auto sub = [](Vec p, Vec q) { return Vec{p.x - q.x, p.y - q.y, p.z - q.z}; };
+    const auto cross = [](Vec p, Vec q) {
+        return Vec{p.y * q.z - p.z * q.y, p.z * q.x - p.x * q.z, p.x * q.y - p.y * q.x};
+    };
+    const auto dot = [](Vec p, Vec q) { return p.x * q.x + p.y * q.y + p.z * q.z; };
+    struct Prism {
+        std::vector<Vec> corners, edges;
+    };
+    const auto prism = [&](const std::vector<Vec>& face, Vec dir, double len) {
+        Prism p;
+        const Vec step{dir.x * len, dir.y * len, dir.z * len};
+        for (size_t k = 0; k < face.size(); ++k) {
+            p.corners.push_back(face[k]);
+            p.corners.push_back({face[k].x + step.x, face[k].y + step.y, face[k].z + step.z});
+            p.edges.push_back(sub(face[(k + 1) % face.size()], face[k]));
+        }
+        p.edges.push_back(step);
+        return p;
+    };
+    const Prism a = prism(faceA, dirA, lenA), b = prism(faceB, dirB, lenB);
+    std::vector<Vec> axes;
+    for (const Prism* p : {&a, &b})
+        for (size_t i = 0; i < p->edges.size(); ++i)
+            for (size_t j = i + 1; j < p->edges.size(); ++j) axes.push_back(cross(p->edges[i], p->edges[j]));
+    for (const Vec& e : a.edges)
+        for (const Vec& f : b.edges) axes.push_back(cross(e, f));
+    for (const Vec& n : axes) {
+        const double length = std::sqrt(dot(n, n));
+        if (!(length > 1e-12)) continue;
+        const Vec u{n.x / length, n.y / length, n.z / length};
+        double a0 = INFINITY, a1 = -INFINITY, b0 = INFINITY, b1 = -INFINITY;
+        for (const Vec& c : a.corners) a0 = std::fmin(a0, dot(c, u)), a1 = std::fmax(a1, dot(c, u));
+        for (const Vec& c : b.corners) b0 = std::fmin(b0, dot(c, u)), b1 = std::fmax(b1, dot(c, u));
+        if (b0 - a1 > gap || a0 - b1 > gap) return false;
+    }
+    return true;
+}
+
 int32_t distinctCornerContour(int32_t r, const std::vector<Vec>& corners) {
     std::vector<int32_t> points;
     auto same = [](const Vec& a, const Vec& b) {
@@ -551,7 +594,24 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     }
     solids.push_back(
         {"upper side rib", build3d::extrude(build3d::surface(distinctCornerContour(R, g32)), {0, 0, -1}, cover)});
-    solids.push_back({"lower side rib", build3d::extrude(build3d::surface(distinctCornerContour(R, g33)), z, cover)});
+    // The lower side rib is the upper one half-turned at zh: it spans z from -a50 to a25 - a51 - a50,
+    // and meets the lower cover plate (from -a25) and the middle plate (from zb) only while a50 is
+    // at most a25 + cover. Past that it stands on the last rib at the -x end or the first block where
+    // it reaches them (the boss rib groups as wide as the upper part may reach it too); reaching
+    // none it would stand apart below the housing and is left out, named.
+    const double meetGap = 1e-9 * std::max({a[10], a[16], a[25], a[50], std::abs(a[12])});
+    const bool lowerRibHeld =
+        !(a[50] > a[25] + cover) || a[17] > a[53] ||
+        (endRibs && prismsMeet(g33, z, cover, g25, x, a[15] / 2 + a[21] + a[6], meetGap)) ||
+        (!noSize(blockHeight) && !noSize(blockWidth) && prismsMeet(g33, z, cover, g26, z, a[28], meetGap));
+    if (!lowerRibHeld)
+        build3d::optionalPiece("the lower side rib",
+                               "V(50) = " + Num(a[50]) + " beyond V(31) + (V(31) - V(51))/2 = " + Num(a[25] + cover) +
+                                   ": it would stand apart below the housing",
+                               [] { return 0; });
+    else
+        solids.push_back(
+            {"lower side rib", build3d::extrude(build3d::surface(distinctCornerContour(R, g33)), z, cover)});
     solids.push_back({"end plate", build3d::extrude(f2, x, a[32])});
     const int32_t pad = build3d::extrude(f3, x, a[48]);
     const std::initializer_list<int32_t> endPadValues = {15, 27, 28, 31, 51, 65, 94, 95, 99},

@@ -653,6 +653,27 @@ const parttest::Table kTable(
             return row;
         }(),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "ribgroupsturned", "V(61) = 210"),
+        // The lower side rib stands at the housing's walls V(50), half-turned from the upper one: with
+        // the walls past V(31) + (V(31) - V(51))/2 and clear of the last -x end rib and the first
+        // block it stood apart below the housing; it is left out, said. On the end rib it builds.
+        [] {
+            parttest::Row row =
+                coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18 - 1, 2 * 4 + 4, "siderib", "V(31) = 170\nV(46) = 50.5");
+            row.note =
+                "left out the lower side rib (V(50) = 200 beyond V(31) + (V(31) - V(51))/2 = 195: it would "
+                "stand apart below the housing)";
+            return row;
+        }(),
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18 - 1, 2 * 4 + 4, "sideribwalls",
+                                         "V(16) = 182\nV(50) = 240.5\nV(81) = 94.5");
+            row.note =
+                "left out the lower side rib (V(50) = 240.5 beyond V(31) + (V(31) - V(51))/2 = 240: it would "
+                "stand apart below the housing)";
+            return row;
+        }(),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sideribheld", "V(16) = 182\nV(50) = 240\nV(81) = 94.5"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sideribonrib", "V(31) = 170\nV(46) = 59"),
         front("IVTIGH2KT", 21, true, "bossribsinline", "V(57) = 80"),
         // A block whose faces meet has no size and is left out, said (the model failed naming no
         // value): the third ledge block from -V(49) on the left cover edge -V(75), the first block
