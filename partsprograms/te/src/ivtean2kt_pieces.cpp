@@ -158,6 +158,21 @@ void IVTEAN2KT_VIEW4_PART1(int32_t* a1, int32_t* a2, int32_t* a3, double* a4, do
     M[27] = mirror(X7, L1);
     M[28] = mirror(X6, L1);
 
+    // The roundings between each rib side and the shoulder's circle cross the diagonal into the
+    // other rib where r + V(50) < sqrt(2) (V(18)/2 + V(50)): then the rib sides run sharp from the
+    // circle out to the boss, and where they meet the circle inside the other rib (V(18)/2 past
+    // r/sqrt(2)) the rib tops meet along the diagonals from the circle out to the sides' corner.
+    const double e = *a5 / 2, c = r / std::sqrt(2.0);
+    const bool rounded = r + *a10 >= std::sqrt(2.0) * (e + *a10);
+    int32_t crease[4][2] = {};
+    int creases = 0;
+    if (!rounded && e > c)
+        for (const double sx : {1.0, -1.0})
+            for (const double sy : {1.0, -1.0}) {
+                crease[creases][0] = at(R, sx * c, sy * c);
+                crease[creases++][1] = at(R, sx * e, sy * e);
+            }
+
     const int32_t G = openGroup();
     circle(*a11 / 2, V1);
     emphasise({polygon({P5, P7, M[2], M[3], M[9], M[10], M[16], M[17], P5})});
@@ -174,14 +189,18 @@ void IVTEAN2KT_VIEW4_PART1(int32_t* a1, int32_t* a2, int32_t* a3, double* a4, do
     fillet(c2b, c2a, *a9);
     fillet(c3b, c3a, *a9);
     fillet(c4b, c4a, *a9);
-    fillet(A[0], s1, *a10);
-    fillet(s2, A[1], *a10);
-    fillet(A[2], s3, *a10);
-    fillet(s4, A[3], *a10);
-    fillet(A[4], s5, *a10);
-    fillet(s6, A[5], *a10);
-    fillet(A[6], s7, *a10);
-    fillet(s8, A[7], *a10);
+    if (rounded) {
+        fillet(A[0], s1, *a10);
+        fillet(s2, A[1], *a10);
+        fillet(A[2], s3, *a10);
+        fillet(s4, A[3], *a10);
+        fillet(A[4], s5, *a10);
+        fillet(s6, A[5], *a10);
+        fillet(A[6], s7, *a10);
+        fillet(s8, A[7], *a10);
+    } else {
+        for (int i = 0; i < creases; ++i) line(crease[i][0], crease[i][1]);
+    }
     line(X3, X6);
     line(X4, X7);
     line(M[5], M[23]);

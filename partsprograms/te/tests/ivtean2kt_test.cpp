@@ -5,10 +5,11 @@
 // The value set: shaft 60 across from x = 0, shoulder 120 at x = 60, housing 300 x 300 from the
 // face at x = 100 to the flange's inner face at 370, flange 360 x 360 to x = 400; axis 150 above
 // the base; six tapped holes on a pitch circle of 96.
+#include <cmath>
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ivtean_expectations.h"
@@ -50,6 +51,8 @@ const parttest::Row kDetailedModel{
 const parttest::Row kSimplifiedModel{.values = kMain, .code = 13, .at = kBom, .solids = 7, .styles = styles(6, 0, 1)};
 // The variant's ribs start behind the step in front of the housing face (x = 150 against 99.8).
 const parttest::Row kSimplifiedB{.values = kB, .code = 13, .at = kBom, .solids = 6, .styles = styles(6, 0, 0)};
+constexpr const char* kRibSharp100 = "V(20) = 100\nV(21) = 40\nV(22) = 40";
+constexpr const char* kRibSharp90 = "V(20) = 90\nV(21) = 40\nV(22) = 40";
 const std::vector<int> kNotLengths{31, 41, 63, 70, 71, 72, 73, 74, 75};
 
 const parttest::Table kTable(
@@ -145,6 +148,8 @@ const parttest::Table kTable(
         {.values = kMain, .code = 31, .at = kBelow, .extents = kSide},
         {.values = kMain, .code = 33, .at = kBelow, .extents = kSide},
         {.values = kMain, .code = 41, .at = kBelow, .extents = kEnd4},
+        {.values = kMain, .label = "ribsharp100", .changes = kRibSharp100, .code = 41, .at = kBelow, .extents = kEnd4},
+        {.values = kMain, .label = "ribsharp90", .changes = kRibSharp90, .code = 41, .at = kBelow, .extents = kEnd4},
         {.values = kMain, .code = 43, .at = kBelow, .extents = kEnd4},
         {.values = kMain, .code = 51, .at = kBelow, .extents = kEnd5},
         {.values = kMain, .code = 53, .at = kBelow, .extents = kEnd5},
@@ -632,6 +637,28 @@ const parttest::Table kTable(
     });
 
 PARTTEST_FAMILY_TABLE(IVTEAN2KT, kTable);
+
+// A shoulder V(20) too small for the roundings V(50) between the rib sides (V(18) = 70) and its
+// circle to stay on their side of the diagonals: the rib sides run sharp from the circle, at
+// (35, h), to the boss; at V(20) = 90 (h = 28.28, inside the other rib) the rib tops meet along
+// the diagonals from the circle out to (35, 35).
+TEST(IVTEAN2KT, RibSidesSharpWhereRoundingsWouldCross) {
+    for (const auto& [label, r] : {std::pair{"ribsharp100", 50.0}, std::pair{"ribsharp90", 45.0}}) {
+        SCOPED_TRACE(label);
+        const parttest::Drawing& d = kTable.result(kMain, 41, label).drawing;
+        const double h = std::sqrt(r * r - 35 * 35);
+        for (const double sx : {1.0, -1.0})
+            for (const double sy : {1.0, -1.0}) {
+                EXPECT_EQ(d.lineEndsAt(sx * 35, sy * h), 1);
+                EXPECT_EQ(d.lineEndsAt(sx * h, sy * 35), 1);
+                EXPECT_EQ(d.lineEndsAt(sx * 35, sy * 35), h < 35 ? 1 : 0);
+            }
+        for (const auto& a : d.of("ARC")) {
+            const double x = a["center"][0].get<double>(), y = a["center"][1].get<double>();
+            EXPECT_FALSE(std::abs(a["radius"].get<double>() - 10) < 1e-6 && std::hypot(x, y) < r + 11) << a;
+        }
+    }
+}
 
 std::set<std::string> groupsOf(const json& entities) {
     std::set<std::string> groups;
