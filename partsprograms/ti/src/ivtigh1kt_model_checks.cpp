@@ -1,11 +1,13 @@
 // The rules the outlines of IVTIGH1KT's housings keep, checked before anything of a model is
 // built. Each rule is one the outline needs to stay a simple polygon; a value that breaks it is
 // refused with the values and the rule it breaks.
+#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "ivtigh1kt_models.h"
 #include "ti_solids.h"
+#include "tivrend/constants.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ti {
@@ -48,6 +50,28 @@ void CheckColouredHousing(const RootRequest& r, const char* kName) {
         Refuse(kName, "the top V19 - V18 = " + Num(top) + " does not lie above the step V64 = " + Num(r.V(64)) +
                           " and the body's upper edge V65 = " + Num(r.V(65)) +
                           " lies below it: the upper outline crosses itself");
+    // The feet's inner sides run from their corners ((V24 - V39)/2, -V18) on the underside through the
+    // bosses' corners (V40 + V41, -V64) on to the body's lower edge, and the bosses' inclined faces
+    // from (V40, -V64) to that edge, tan(V43) (V17 - V42)/2 in (a share of it where feet of no height
+    // leave the edge on the underside, short of V65). A step near the underside, within the feet, flattens the feet's
+    // sides and takes them past the inclined faces, which they then cross: that the outline cannot hold. (Where both
+    // edges lie at one distance from the axis the upper outline mirrors the lower one; elsewhere the upper lines run
+    // between the top and the step, never beyond them.)
+    const double degrees = r.V(43);
+    if (degrees >= 0 && degrees < 90) {
+        const double v18 = r.V(18), v64 = r.V(64), v65 = r.V(65), yL = std::fmin(v65, v18);
+        const double inner = (r.V(24) - r.V(39)) / 2, corner = r.V(40) + r.V(41);
+        const double side = inner + (v18 - yL) / (v18 - v64) * (corner - inner);
+        const double reach = yL == v64 ? 0.0 : yL < v65 ? (yL - v64) / (v65 - v64) : 1.0;
+        const double face = r.V(40) - std::tan(degrees * kDegToRad) * (r.V(17) - r.V(42)) / 2 * reach;
+        if (side < face)
+            Refuse(kName, "the feet's inner sides, on the lines from their corners ((V24 - V39)/2, V18) = (" +
+                              Num(inner) + ", " + Num(v18) + ") through the bosses' corners (V40 + V41, V64) = (" +
+                              Num(corner) + ", " + Num(v64) + "), meet the body's lower edge " + Num(yL) +
+                              " from the axis at x = " + Num(side) +
+                              ", inside the bosses' inclined faces' end V40 - tan(V43) (V17 - V42)/2 = " + Num(face) +
+                              " there: the outline crosses itself");
+    }
     // The step edge's start on the lower side, between the middle V(40) + V(41) of the lower pads
     // and the end plate's face V(16) - V(69)/4.
     const double start = r.V(52) - r.V(53), middle = r.V(40) + r.V(41), end = r.V(16) - r.V(69) / 4;

@@ -786,6 +786,17 @@ const parttest::Table kTable(
                      "step line -V(64) = -40 at x = 51.3137, before the step edge V(52) - V(53) = 70: ending there, "
                      "the rib fills the corner at the step edge, which needs its end above the step line and the "
                      "body's edge V(65) = 38 beyond it"),
+        // A step within the feet flattens the feet's inner sides: just short of the bosses' inclined
+        // faces' end on the lower edge they still meet it there; nearer the underside they would cross
+        // the faces, and the views drew them far past the housing while the models built it.
+        withChanges(front("IVTIGH1KT", 21), "feetsidesatfaces", "V(64) = 95.9"),
+        refusedModel(11, "feetsidespastfaces", "V(64) = 99.9",
+                     "IVTIGH1KT_SOLID11: the feet's inner sides, on the lines from their corners ((V24 - V39)/2, "
+                     "V18) = (40, 100) through the bosses' corners (V40 + V41, V64) = (30, 99.9), meet the body's "
+                     "lower edge 90 from the axis at x = -960, inside the bosses' inclined faces' end V40 - tan(V43) "
+                     "(V17 - V42)/2 = 15.5918 there: the outline crosses itself"),
+        refusedView(71, "feetsidespastfaces", "V(64) = 99.9",
+                    "IVTIGH1KT_VIEW7: the feet's inner sides, on the lines from their corners ((V24 - V39)/2, V18)"),
         // The views draw the outlines the coloured model builds: refused on the same values, before
         // anything is drawn.
         {.values = "IVTIGH1KT",
