@@ -59,8 +59,8 @@ void checkStep(const Request& r) {
 void checkBodyLength(const Request& r) {
     const double before = r.V(20) - r.V(19);
     if (r.view == 1 && r.V(26) > before + 1e-9 * std::max(1.0, std::fabs(r.V(20))))
-        Refuse("IVSYSD7KT", "the body's length V(26) = " + Num(r.V(26)) + " must not be above V(20) - V(19) = " +
-                                Num(before));
+        Refuse("IVSYSD7KT",
+               "the body's length V(26) = " + Num(r.V(26)) + " must not be above V(20) - V(19) = " + Num(before));
 }
 
 bool sd7HandOver(const Request& r) {
