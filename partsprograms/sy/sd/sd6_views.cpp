@@ -248,7 +248,10 @@ void IVSYSD6KT_VIEW6(int32_t* w, int32_t* cw, int32_t* f, int32_t* cf, int32_t* 
                      double* V14, double* V15, double* V28, double* V23) {
     const double xa1 = x[0], xa2 = x[1], xb1 = x[2], xb2 = x[3], xc2 = x[5];
     const double xs = *V19 - *V18, xr = *V19 - *V21;
-    const double y20 = yAt("IVSYSD6KT_VIEW6", *V25, xb1, xr, xa1, xs);
+    // Where the models leave out the ribs, the view draws none of their lines: the step's edge runs
+    // across whole (and the ribs' corner line, of no length at the head's face, is not needed).
+    const bool ribs = tivrend::sy::sd::ribsStand(*V19, *V21, *V25, *V23, 2 * *r17);
+    const double y20 = ribs ? yAt("IVSYSD6KT_VIEW6", *V25, xb1, xr, xa1, xs) : 0;
     setDefaults(*f, *w);
     auto P = [B](double px, double py) { return at(*B, px, py); };
     const int32_t p8 = P(0, 0), p9 = P(0, *h), p10 = P(*V25, *h), p11 = P(*V25, *r16), p12 = P(xs, *r16),
@@ -262,9 +265,6 @@ void IVSYSD6KT_VIEW6(int32_t* w, int32_t* cw, int32_t* f, int32_t* cf, int32_t* 
     const int32_t A = line(p8, p15), m1 = mirror(p11, A), m2 = mirror(p13, A);
     std::vector<int32_t> groups =
         halfAndMirror(p8, {p9, p10, p11, p12, p13, p14, p15}, *M, *V20, A, flushStep(*r16, *r17));
-    // Where the models leave out the ribs, the view draws none of their lines: the step's edge runs
-    // across whole.
-    const bool ribs = tivrend::sy::sd::ribsStand(*V19, *V21, *V25, *V23, 2 * *r17);
     std::vector<std::pair<int32_t, int32_t>> plain{{p11, m1}};
     if (!flushStep(*r16, *r17)) plain.push_back({p13, m2});
     const int32_t g2 = openGroup();

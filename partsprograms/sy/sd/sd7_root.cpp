@@ -1,6 +1,8 @@
 // IVSYSD7KT: the root on the SD root (values 11 to 32 without 27, information offset V14, no view
 // 7), its hand-over to the five view routines (width, font and point first), the 3D driver (code
 // 11) and the wrapper (code 13).
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "root_frame.h"
@@ -32,7 +34,6 @@ const ValueRule kSd7Rules[] = {
     {20, "the overall length", '>', "0", InViews({3, 6})},
     {25, "the arms", '>', "0.001", InViews({1})},
     {26, "the body's length", '>', "0.001", InViews({1})},
-    {26, "the body's length", '<', "V(20) - V(19)", InViews({1})},
     {26, "the body's length", '>', "0", InViews({2})},
     {31, "the rectangles' length", '>', "0.001", InViews({1})},
     {32, "the rectangles' height", '>', "0", InViews({5})},
@@ -53,8 +54,18 @@ void checkStep(const Request& r) {
                                 ", the square section standing out of the shaft V(17) = " + Num(r.V(17)));
 }
 
+// The models' body ends at or before the square section's start: where it ends there the neck has
+// no length and the square section stands on the body's face, as the views draw it.
+void checkBodyLength(const Request& r) {
+    const double before = r.V(20) - r.V(19);
+    if (r.view == 1 && r.V(26) > before + 1e-9 * std::max(1.0, std::fabs(r.V(20))))
+        Refuse("IVSYSD7KT",
+               "the body's length V(26) = " + Num(r.V(26)) + " must not be above V(20) - V(19) = " + Num(before));
+}
+
 bool sd7HandOver(const Request& r) {
     CheckValueRules("IVSYSD7KT", r.v, r.view, kSd7Rules);
+    checkBodyLength(r);
     checkStep(r);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };

@@ -124,7 +124,10 @@ std::vector<Row> rows() {
         // views): the head's fillet onto it has no size, none is drawn; every code draws it.
         {.values = "IVSYSD6KT", .label = "widepin", .changes = "V(16) = 200", .code = 21, .at = kInfo},
         // A plate as thick as the ribs are long (80 = 120 - 40) leaves them no length: the model
-        // goes without them, saying so, and keeps its neck; at 60 they stand.
+        // goes without them, saying so, and keeps its neck, and view 6 draws none of their lines
+        // (it refused on their corner line of no length); at 60 they stand.
+        {.values = "IVSYSD6KT", .label = "noribs", .changes = "V(25) = 80", .code = 61, .at = kHalfWidth},
+        {.values = "IVSYSD6KT", .label = "shortribs", .changes = "V(25) = 60", .code = 61, .at = kHalfWidth},
         {.values = "IVSYSD6KT",
          .label = "noribs",
          .changes = "V(25) = 80",

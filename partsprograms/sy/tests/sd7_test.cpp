@@ -270,12 +270,30 @@ std::vector<Row> rows() {
          .code = 11,
          .at = kBom,
          .solids = 17},
+        // A body as long as the shaft before the square section (80 = 120 - 40) leaves the neck no
+        // length: the square section stands on the body's face, in the models as in the views (the
+        // models refused it); a longer body reaches into the square section and stays refused.
         {.values = "IVSYSD7KT",
          .label = "longbody",
          .changes = "V(26) = 80",
          .code = 11,
+         .note = "left out the neck (the hub stands on the plate's face X - LJ = 80 = T); left out the ribs (the "
+                 "plate's face T = 80 lies at their end X - JR = 80)",
+         .at = kBom,
+         .solids = 14},
+        {.values = "IVSYSD7KT",
+         .label = "longbody",
+         .changes = "V(26) = 80",
+         .code = 13,
+         .note = "left out the ribs (the plate's face T = 80 lies at their end X - JR = 80)",
+         .at = kBom,
+         .solids = 2},
+        {.values = "IVSYSD7KT",
+         .label = "longerbody",
+         .changes = "V(26) = 80.5",
+         .code = 11,
          .status = kRefused,
-         .fault = "IVSYSD7KT: the body's length V(26) = 80 must be below V(20) - V(19) = 80"},
+         .fault = "IVSYSD7KT: the body's length V(26) = 80.5 must not be above V(20) - V(19) = 80"},
     };
     r.insert(r.end(), more.begin(), more.end());
     return r;
