@@ -268,7 +268,6 @@ constexpr ValueRule kGh9Rules[] = {
     // codes that show no second flange drew the size its own codes refuse).
     {17, "the second flange's size across its cut corners", '>', "0.70710678 V(13)"},
     {60, "the first flange's size across its cut corners", '>', "0.70710678 V(28)"},
-    {64, "the tube's bore", '<', "V(29)", InViews({kSimplified, 1})},
     // The bracket's notches at its middle and its ends V(73) apart leave a side between them
     // (every code, so that a size has one answer: the detailed model refused it where the others
     // drew the size).
@@ -308,6 +307,13 @@ constexpr ValueRule kGh9Rules[] = {
     {37, "the shaft end's position", '>', "V(42) + V(33) - V(34)"},
     {56, "the sub-component block's width", '>', "0.001", InViews({kSimplified})},
     {71, "the sub-component block's length", '>', "0.001", InViews({kSimplified})},
+};
+
+// The tube V(29) round its bore V(64): a bore as wide as the tube or wider leaves it no wall (the
+// models built no tube). Every code of both variants checks it, so that a size has one answer (the
+// views, which show no bore, drew the size).
+constexpr ValueRule kGh9TubeRules[] = {
+    {64, "the tube's bore", '<', "V(29)"},
 };
 
 // The first flange's bolt holes inside its flat sides V(28)/2 from the middle, V(63)/2 sqrt 2 +
@@ -356,6 +362,7 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
                           r.v);
     if (code != 71) gh9::checkView7Block(checkedAs.c_str(), r.v);
     if (!twin && code == 11) CheckValueRules("IVTAGH9KT_SOLID11", r.v, 1, kGh9Rules);
+    CheckValueRules(checkedAs.c_str(), r.v, 1, kGh9TubeRules);
     if (!twin && !gh9::holesBeyondCuts(r.v(60), r.v(63), r.v(65)))
         CheckValueRules(checkedAs.c_str(), r.v, 1, kGh9FlatSideRules);
     // The side plate's hole in the plate both models build: every code checks it, so that a size

@@ -467,6 +467,18 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 31, kHalf, "coreflankshort", "V(15) = 43"),
         refused(11, "tubebore", "V(64) = 120",
                 "IVTAGH9KT_SOLID11: the tube's bore V(64) = 120 must be below V(29) = 60"),
+        // A bore as wide as the tube leaves it no wall: the views refuse it as the models do, in both
+        // variants (they drew the size); a wall of 0.25 is drawn and built.
+        refused(21, "tubenowall", "V(29) = 30", "IVTAGH9KT_VIEW2: the tube's bore V(64) = 30 must be below V(29) = 30"),
+        {.values = "IVTAGH9KT-63",
+         .label = "tubenowall",
+         .changes = "V(29) = 30",
+         .code = 71,
+         .status = kRefused,
+         .fault = "IVTAGH9KT: IVTAGH9KT_VIEW7: the tube's bore V(64) = 30 must be below V(29) = 30"},
+        served("IVTAGH9KT", 21, kLow, "tubewall", "V(29) = 30.5"),
+        served("IVTAGH9KT-63", 71, kLow, "tubewall", "V(29) = 30.5"),
+        served("IVTAGH9KT", 13, kBom, "tubewall", "V(29) = 30.5"),
         refused(11, "notches", "V(69) = 16",
                 "IVTAGH9KT_SOLID11: the bracket's notches' radius V(69) = 16 must be below V(73)/2 = 7.5"),
         served("IVTAGH9KT", 11, kBom, "notchesapart", "V(69) = 7"),
