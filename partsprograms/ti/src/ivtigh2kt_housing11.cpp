@@ -30,8 +30,6 @@ namespace {
 
 using build3d::Vec;
 
-// The contour of the closed polygon through the corners relative to r, in a group of its own. A
-// corner that repeats the one before it (or the first, at the end) adds no edge and is left out.
 // Whether two prisms, each a flat convex face swept along a direction by a length, share a point
 // (touching counts): no axis among the faces' normals, their sides' normals and the cross products
 // of their edges separates them by more than `gap`.
@@ -75,6 +73,8 @@ bool prismsMeet(const std::vector<Vec>& faceA, Vec dirA, double lenA, const std:
     return true;
 }
 
+// The contour of the closed polygon through the corners relative to r, in a group of its own. A
+// corner that repeats the one before it (or the first, at the end) adds no edge and is left out.
 int32_t distinctCornerContour(int32_t r, const std::vector<Vec>& corners) {
     std::vector<int32_t> points;
     auto same = [](const Vec& a, const Vec& b) {
