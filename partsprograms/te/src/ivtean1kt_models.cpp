@@ -156,7 +156,10 @@ int32_t an1BuildModel(const char* model, int32_t base, const Values& V, std::str
         build3d::line(P16, P1);
     });
     const int32_t C0 = circle(V(33) / 2, N3, 0);
-    const int32_t F3 = profile([&] {
+    // The hub runs from the flange's rear face V(36) to the housing's front face V(14): where the
+    // two meet it has no length, and it is left out.
+    const bool hub = std::fabs(V(14) - V(36)) >= kKernelTolerance;
+    const int32_t F3 = !hub ? 0 : profile([&] {
         build3d::line(P20, P21);
         build3d::line(P21, P22);
         build3d::line(P22, P23);
@@ -196,7 +199,7 @@ int32_t an1BuildModel(const char* model, int32_t base, const Values& V, std::str
         }
     });
     const int32_t c1 = build3d::contour({F1}), c2 = build3d::contour({F2}), c0 = build3d::contour({C0}),
-                  c3 = build3d::contour({F3});
+                  c3 = hub ? build3d::contour({F3}) : 0;
     const int32_t c4 = build3d::contour({F4}), c5 = web ? build3d::contour({F5}) : 0, c6 = build3d::contour({F6});
 
     // The flange holes: the first on the pitch circle above the axis (half a pitch back when
@@ -221,7 +224,7 @@ int32_t an1BuildModel(const char* model, int32_t base, const Values& V, std::str
     const int made = holes > 1 ? holes : 1;
     std::vector<int32_t> inner(holeContour.data(), holeContour.data() + made);
 
-    const int32_t f1 = surface(c1), f2 = surface(c2), f0 = surface(c0, inner), f3 = surface(c3);
+    const int32_t f1 = surface(c1), f2 = surface(c2), f0 = surface(c0, inner), f3 = hub ? surface(c3) : 0;
     const int32_t f4 = surface(c4), f5 = web ? surface(c5) : 0, f6 = surface(c6);
     int32_t Dx = direction({1, 0, 0}), Dzm = direction({0, 0, -1}), Dxm = direction({-1, 0, 0});
     int32_t origin = P1, Ax = A1P_GEN(&origin, &Dx, &cad);
@@ -234,7 +237,10 @@ int32_t an1BuildModel(const char* model, int32_t base, const Values& V, std::str
     housing("housing", [&] { return extrudeAlong(f1, Dx, V(13) - xf); });
     housing("shaft", [&] { return revolve(f2, Ax); });
     housing("flange", [&] { return extrudeAlong(f0, Dx, V(36) - V(35)); });
-    housing("hub", [&] { return revolve(f3, Ax); });
+    if (hub)
+        housing("hub", [&] { return revolve(f3, Ax); });
+    else
+        optionalPiece("the hub", "V(14) = V(36): no length", [] { return 0; });
     if (detailed) {
         static const char* const kScrews[5] = {"lower screw", "upper side screw", "top screw", "upper side screw",
                                                "lower screw"};

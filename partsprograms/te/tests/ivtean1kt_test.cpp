@@ -266,6 +266,15 @@ const parttest::Table kTable(
          .note = "left out the lower body (V(16) = V(14): no length)",
          .at = kBom,
          .solids = 26},
+        // A housing front face V(14) on the flange's rear face V(36) leaves the hub no length: left
+        // out with a note in both models (they failed, "the hub was not built", naming no value).
+        {.values = "IVTEAN1KT",
+         .label = "hubonflange",
+         .changes = "V(14) = 100",
+         .code = 11,
+         .note = "left out the hub (V(14) = V(36): no length)",
+         .at = kBom,
+         .solids = 26},
         // Sizes the models have no solid for, refused by name before anything is built (the housing
         // came out open, the flange, hub or lower body was not built or came out flat, naming no
         // value): an underside above the lower arcs' centre, flange holes into each other, a lower
