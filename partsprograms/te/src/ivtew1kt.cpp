@@ -96,16 +96,23 @@ void IVTEW1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vie
     int32_t x = line(bp, bm);
     int32_t im = mirror(i, x), t1m = mirror(t1, x);
 
+    // A shaft as wide as its collar or wider hides the collar from the shaft's end and stands
+    // round it from the collar's end, its key beside it seen from both.
+    const bool shaftOutside = !(*d1 < *d2);
     int32_t outline = openGroup();
-    circle(0.5 * *d2, n);
+    circle(0.5 * (shaftOutside ? *d1 : *d2), n);
     closeGroup(outline);
     int32_t inner = openGroup();
-    if (*view == 4) {
+    if (!shaftOutside && *view == 4) {
         circle(0.5 * *d1, n);
+        polygon({im, t1m, t1, i});
+    } else if (shaftOutside) {
+        if (*view == 5 && *d2 < *d1) circle(0.5 * *d2, n);
         polygon({im, t1m, t1, i});
     }
     closeGroup(inner);
-    centreLine(p, 1.1 * 0.5 * *d2, 1.1 * 0.5 * *d2, 2);
+    const double reach = 1.1 * 0.5 * (shaftOutside ? *d1 : *d2);
+    centreLine(p, reach, reach, 2);
     finish(outline, inner);
 }
 
@@ -169,8 +176,8 @@ bool keyed(const Request& r) { return keyAsked(r) && keyStandsOut(r); }
 // The shaft and the collar have a radius and a length, the key a half width, each more than the
 // kernel's tolerance (a narrower profile is no plane, a shorter line none); the key of the views
 // and the detailed model is at least as long as it is wide, its ends half circles across it (the
-// simplified model's key is a plain block, as long as that). The shaft is narrower than its
-// collar. Refused naming the value.
+// simplified model's key is a plain block, as long as that). A shaft as wide as its collar or
+// wider is built as it stands. Refused naming the value.
 void requireShape(const Request& r) {
     const char* routine = "IVTEW1KT";
     struct Size {
@@ -193,12 +200,26 @@ void requireShape(const Request& r) {
         {"the key's length V(17)", r.V(17), keyed(r) && simplified},
     };
     for (const Size& s : sizes) requireSize(s);
-    if (!(r.V(11) < r.V(12)))
-        Refuse(routine, "the shaft's diameter V(11) = " + Num(r.V(11)) +
-                            " must be less than the collar's V(12) = " + Num(r.V(12)));
     if (keyed(r) && !simplified && !(r.V(17) >= r.V(18)))
         Refuse(routine, "the key's length V(17) = " + Num(r.V(17)) + " must be at least its width V(18) = " +
                             Num(r.V(18)) + ": its ends are half circles across it");
+}
+
+// The models' solids, each thicker than a model file of the model's size holds (a shaft far wider
+// than its collar, or the other way round, leaves the narrower flat).
+void requireModelThickness(const Request& r) {
+    const char* routine = "IVTEW1KT";
+    struct Largest {
+        const char* name;
+        double value;
+    };
+    Largest largest{"overall length V(13)", r.V(13)};
+    if (r.V(11) > largest.value) largest = {"shaft's diameter V(11)", r.V(11)};
+    if (r.V(12) > largest.value) largest = {"collar's diameter V(12)", r.V(12)};
+    RequireThickness(routine, "the shaft's diameter V(11)", r.V(11), largest.name, largest.value);
+    RequireThickness(routine, "the collar's diameter V(12)", r.V(12), largest.name, largest.value);
+    RequireThickness(routine, "the shaft's length V(15)", r.V(15), largest.name, largest.value);
+    RequireThickness(routine, "the collar's length V(13) - V(15)", r.V(13) - r.V(15), largest.name, largest.value);
 }
 
 // The end views draw the key in the shaft: narrower than its diameter.
@@ -215,6 +236,7 @@ bool w1HandOver(const Request& r) {
     const bool withKey = keyed(c);
     double noKey = 0;
     if (c.view >= 1 && c.view <= 7) requireShape(c);
+    if (c.view == 1) requireModelThickness(c);
     if (c.view == 4 || c.view == 5) requireEndView(c);
     switch (c.view) {
     case 1: {

@@ -44,12 +44,22 @@ void IVTEW1KT_VIEW45_B(int32_t* point, int32_t* width, int32_t* font, int32_t* v
     const int32_t o = *point;
     setDefaults(*font, *width);
     int32_t v = normalAt(o);
+    // View 5 looks at the shaft's end, view 4 at the collar's: a shaft as wide as its collar or
+    // wider is the outline from both ends and hides the collar from its own.
+    const bool shaftOutside = !(*d1 < *d2);
     int32_t circles = openGroup();
-    int32_t collar = circle(0.5 * *d2, v);
-    if (*view == 5) circle(0.5 * *d1, v);
+    int32_t outline = 0;
+    if (!shaftOutside) {
+        outline = circle(0.5 * *d2, v);
+        if (*view == 5) circle(0.5 * *d1, v);
+    } else {
+        outline = circle(0.5 * *d1, v);
+        if (*view == 4 && *d2 < *d1) circle(0.5 * *d2, v);
+    }
     closeGroup(circles);
-    centreLine(o, 1.1 * 0.5 * *d2, 1.1 * 0.5 * *d2, 2);
-    silhouette(collar);
+    const double reach = 1.1 * 0.5 * (shaftOutside ? *d1 : *d2);
+    centreLine(o, reach, reach, 2);
+    silhouette(outline);
     fix(circles);
 }
 
