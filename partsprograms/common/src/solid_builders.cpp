@@ -2,11 +2,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "build3d.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 
 using namespace tivrend::build3d;
 
@@ -112,13 +114,18 @@ int32_t IVTEW1KT_SOLID11(int32_t* point, double* D1, double* D2, double* L2, dou
     if (*C == 18.034) *C += 0.001;
     int32_t step1 =
         polygonSurface({at(p, {-*B, 0, 0}), at(p, {0, 0, 0}), at(p, {0, -*D1 / 2, 0}), at(p, {-*B, -*D1 / 2, 0})});
-    int32_t step2 = polygonSurface(
-        {at(p, {0, 0, 0}), at(p, {*L2 - *B, 0, 0}), at(p, {*L2 - *B, -*D2 / 2, 0}), at(p, {0, -*D2 / 2, 0})});
+    // A second step of no length (L2 within the kernel's tolerance of B) is none.
+    const bool second = *L2 - *B > tivrend::kKernelTolerance;
+    const int32_t step2 = second ? polygonSurface({at(p, {0, 0, 0}), at(p, {*L2 - *B, 0, 0}),
+                                                   at(p, {*L2 - *B, -*D2 / 2, 0}), at(p, {0, -*D2 / 2, 0})})
+                                 : 0;
     surfaceStyle(styleName);
-    int32_t shaft1 = revolve(step1, axis(at(p, {-*B, 0, 0}), kX));
-    surfaceStyle(styleName);
-    int32_t shaft2 = revolve(step2, axis(p, kX));
-    if (*K <= 0) return tivrend::build3d::gather({shaft1, shaft2});
+    std::vector<int32_t> solids{revolve(step1, axis(at(p, {-*B, 0, 0}), kX))};
+    if (second) {
+        surfaceStyle(styleName);
+        solids.push_back(revolve(step2, axis(p, kX)));
+    }
+    if (*K <= 0) return tivrend::build3d::gather(solids);
     // The key: an outline with half-round ends in the plane z = C - D1/2.
     const double z = *C - *D1 / 2, x0 = *A - *B, r = *W / 2;
     int32_t a = at(p, {x0 + *K - r, r, z}), b = at(p, {x0 + r, r, z});
@@ -136,5 +143,6 @@ int32_t IVTEW1KT_SOLID11(int32_t* point, double* D1, double* D2, double* L2, dou
     int32_t keySurface = surface(tivrend::build3d::contour({outline}));
     surfaceStyle(styleName);
     int32_t key = extrude(keySurface, {0, 0, -1}, z);
-    return tivrend::build3d::gather({shaft1, shaft2, key});
+    solids.push_back(key);
+    return tivrend::build3d::gather(solids);
 }

@@ -28,11 +28,24 @@ struct SideOutline {
     int32_t s1, s2, s3, s4, s7, s8, s1m, s2m, s3m, s4m, s7m, s8m;
 };
 
-void drawOutline(const SideOutline& o) {
-    polygon({o.s1, o.s2, o.s3, o.s4});
+// A collar of no length (the overall length no longer than the shaft's, within the kernel's
+// tolerance) is none: the shaft's end face at x = 0 closes the outline.
+bool hasCollar(double length, double shaftLength) { return length - shaftLength > kKernelTolerance; }
+
+void drawOutline(const SideOutline& o, bool collar) {
+    if (collar) {
+        polygon({o.s1, o.s2, o.s3, o.s4});
+    } else {
+        line(o.s3, o.s4);
+    }
     polygon({o.s7, o.s8, o.s8m, o.s7m});
-    polygon({o.s4m, o.s3m, o.s2m, o.s1m});
-    line(o.s1m, o.s1);
+    if (collar) {
+        polygon({o.s4m, o.s3m, o.s2m, o.s1m});
+        line(o.s1m, o.s1);
+    } else {
+        line(o.s4m, o.s3m);
+        line(o.s3m, o.s3);
+    }
 }
 
 }  // namespace
@@ -53,8 +66,9 @@ void IVTEW1KT_VIEW236(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     int32_t s4m = mirror(s4, x), s3m = mirror(s3, x), s2m = mirror(s2, x), s1m = mirror(s1, x);
     int32_t r1m = mirror(r1, x), r2m = mirror(r2, x);
 
+    const bool collar = hasCollar(*l, *s);
     int32_t outline = openGroup();
-    drawOutline({s1, s2, s3, s4, s7, s8, s1m, s2m, s3m, s4m, s7m, s8m});
+    drawOutline({s1, s2, s3, s4, s7, s8, s1m, s2m, s3m, s4m, s7m, s8m}, collar);
     if (*view == 2) {
         line(s4, s7);
         line(s7m, s4m);
@@ -68,7 +82,7 @@ void IVTEW1KT_VIEW236(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     closeGroup(outline);
 
     int32_t inner = openGroup();
-    line(s3m, s3);
+    if (collar) line(s3m, s3);
     if (*view == 2) {
         line(r2, r1);
         arcThrough(r1, k1, r1m);
@@ -96,16 +110,23 @@ void IVTEW1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vie
     int32_t x = line(bp, bm);
     int32_t im = mirror(i, x), t1m = mirror(t1, x);
 
+    // A shaft as wide as its collar or wider hides the collar from the shaft's end and stands
+    // round it from the collar's end, its key beside it seen from both.
+    const bool shaftOutside = !(*d1 < *d2);
     int32_t outline = openGroup();
-    circle(0.5 * *d2, n);
+    circle(0.5 * (shaftOutside ? *d1 : *d2), n);
     closeGroup(outline);
     int32_t inner = openGroup();
-    if (*view == 4) {
+    if (!shaftOutside && *view == 4) {
         circle(0.5 * *d1, n);
+        polygon({im, t1m, t1, i});
+    } else if (shaftOutside) {
+        if (*view == 5 && *d2 < *d1) circle(0.5 * *d2, n);
         polygon({im, t1m, t1, i});
     }
     closeGroup(inner);
-    centreLine(p, 1.1 * 0.5 * *d2, 1.1 * 0.5 * *d2, 2);
+    const double reach = 1.1 * 0.5 * (shaftOutside ? *d1 : *d2);
+    centreLine(p, reach, reach, 2);
     finish(outline, inner);
 }
 
@@ -119,13 +140,14 @@ void IVTEW1KT_VIEW7(int32_t* point, int32_t* width, int32_t* font, double* d1, d
     int32_t x = line(a1, a2);
     int32_t s8m = mirror(s8, x), s7m = mirror(s7, x), s4m = mirror(s4, x);
     int32_t s3m = mirror(s3, x), s2m = mirror(s2, x), s1m = mirror(s1, x);
+    const bool collar = hasCollar(*l, *s);
     int32_t outline = openGroup();
-    drawOutline({s1, s2, s3, s4, s7, s8, s1m, s2m, s3m, s4m, s7m, s8m});
+    drawOutline({s1, s2, s3, s4, s7, s8, s1m, s2m, s3m, s4m, s7m, s8m}, collar);
     line(s4, s7);
     line(s7m, s4m);
     closeGroup(outline);
     int32_t inner = openGroup();
-    line(s3m, s3);
+    if (collar) line(s3m, s3);
     closeGroup(inner);
     centreLine(m, 1.1 * 0.5 * *l, 0, 1);
     finish(outline, inner);
@@ -169,8 +191,9 @@ bool keyed(const Request& r) { return keyAsked(r) && keyStandsOut(r); }
 // The shaft and the collar have a radius and a length, the key a half width, each more than the
 // kernel's tolerance (a narrower profile is no plane, a shorter line none); the key of the views
 // and the detailed model is at least as long as it is wide, its ends half circles across it (the
-// simplified model's key is a plain block, as long as that). The shaft is narrower than its
-// collar. Refused naming the value.
+// simplified model's key is a plain block, as long as that). A shaft as wide as its collar or
+// wider is built as it stands, and so is a shaft without collar (a collar of no length). Refused
+// naming the value.
 void requireShape(const Request& r) {
     const char* routine = "IVTEW1KT";
     struct Size {
@@ -188,17 +211,34 @@ void requireShape(const Request& r) {
         {"the shaft's radius V(11)/2", 0.5 * r.V(11), true},
         {"the collar's radius V(12)/2", 0.5 * r.V(12), true},
         {"the shaft's length V(15)", r.V(15), true},
-        {"the collar's length V(13) - V(15)", r.V(13) - r.V(15), true},
         {"the key's half width V(18)/2", 0.5 * r.V(18), keyed(r)},
         {"the key's length V(17)", r.V(17), keyed(r) && simplified},
     };
     for (const Size& s : sizes) requireSize(s);
-    if (!(r.V(11) < r.V(12)))
-        Refuse(routine, "the shaft's diameter V(11) = " + Num(r.V(11)) +
-                            " must be less than the collar's V(12) = " + Num(r.V(12)));
+    if (r.V(13) - r.V(15) < -kKernelTolerance)
+        Refuse(routine, "the collar's length V(13) - V(15) = " + Num(r.V(13) - r.V(15)) +
+                            " must be 0 (no collar) or more than the kernel's tolerance " + Num(kKernelTolerance));
     if (keyed(r) && !simplified && !(r.V(17) >= r.V(18)))
         Refuse(routine, "the key's length V(17) = " + Num(r.V(17)) + " must be at least its width V(18) = " +
                             Num(r.V(18)) + ": its ends are half circles across it");
+}
+
+// The models' solids, each thicker than a model file of the model's size holds (a shaft far wider
+// than its collar, or the other way round, leaves the narrower flat).
+void requireModelThickness(const Request& r) {
+    const char* routine = "IVTEW1KT";
+    struct Largest {
+        const char* name;
+        double value;
+    };
+    Largest largest{"overall length V(13)", r.V(13)};
+    if (r.V(11) > largest.value) largest = {"shaft's diameter V(11)", r.V(11)};
+    if (r.V(12) > largest.value) largest = {"collar's diameter V(12)", r.V(12)};
+    RequireThickness(routine, "the shaft's diameter V(11)", r.V(11), largest.name, largest.value);
+    RequireThickness(routine, "the collar's diameter V(12)", r.V(12), largest.name, largest.value);
+    RequireThickness(routine, "the shaft's length V(15)", r.V(15), largest.name, largest.value);
+    if (hasCollar(r.V(13), r.V(15)))
+        RequireThickness(routine, "the collar's length V(13) - V(15)", r.V(13) - r.V(15), largest.name, largest.value);
 }
 
 // The end views draw the key in the shaft: narrower than its diameter.
@@ -214,11 +254,19 @@ bool w1HandOver(const Request& r) {
     int32_t p = c.point2d, w = c.width, f = c.font, view = c.view;
     const bool withKey = keyed(c);
     double noKey = 0;
+    // The end views of a shaft without collar show the shaft's circle alone, as those of a collar
+    // as wide as the shaft do.
+    const bool collar = hasCollar(c.V(13), c.V(15));
+    double endCollar = collar ? c.V(12) : c.V(11);
     if (c.view >= 1 && c.view <= 7) requireShape(c);
+    if (c.view == 1) requireModelThickness(c);
     if (c.view == 4 || c.view == 5) requireEndView(c);
     switch (c.view) {
     case 1: {
         int32_t p3 = Origin3d();
+        if (!collar)
+            build3d::optionalPiece("the collar", "V(13) - V(15) = " + Num(c.V(13) - c.V(15)) + ": no length",
+                                   [] { return 0; });
         if (keyAsked(c) && !withKey)
             build3d::optionalPiece("the key",
                                    "V(16) - V(11) = " + Num(c.V(16) - c.V(11)) + ": no height above the shaft",
@@ -246,10 +294,10 @@ bool w1HandOver(const Request& r) {
     case 4:
     case 5:
         if (withKey) {
-            IVTEW1KT_VIEW45(&p, &w, &f, &view, c.v.at(11), c.v.at(12), c.v.at(16), c.v.at(18));
+            IVTEW1KT_VIEW45(&p, &w, &f, &view, c.v.at(11), &endCollar, c.v.at(16), c.v.at(18));
         } else {
             int32_t exchanged = c.view == 4 ? 5 : 4;  // the plain end view counts its views the other way
-            IVTEW1KT_VIEW45_B(&p, &w, &f, &exchanged, c.v.at(11), c.v.at(12));
+            IVTEW1KT_VIEW45_B(&p, &w, &f, &exchanged, c.v.at(11), &endCollar);
         }
         return true;
     case 7:

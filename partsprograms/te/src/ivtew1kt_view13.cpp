@@ -8,6 +8,7 @@
 #include "ivtew1kt_views.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::te {
 
@@ -109,7 +110,7 @@ void key(double d1, double a, double s, double t, double k, double b) {
 
 void IVTEW1KT_VIEW13(double* d1, double* d2, double* l, double* a, double* s, double* t, double* k, double* b) {
     cylinder(0.5 * *d1, true, *s);
-    cylinder(0.5 * *d2, false, *l - *s);
+    if (*l - *s > kKernelTolerance) cylinder(0.5 * *d2, false, *l - *s);  // a collar of no length is none
     // A key length of 0 is the shaft without key, as in the detailed model and the views: a key of
     // no length would be a flat solid that the kernel refuses as not planar.
     if (*b != 0.0 && *k != 0.0) key(*d1, *a, *s, *t, *k, *b);

@@ -31,6 +31,10 @@ const parttest::Extents kEnd{-33, -33, 33, 33};
 const Box kShaft{-80, -20, -20, 0, 20, 20};
 const Box kCollar{0, -30, -30, 70, 30, 30};
 const Box kWhole{-80, -30, -30, 70, 30, 30};
+const Box kWideShaft{-80, -35, -35, 0, 35, 35};
+// A shaft wider than its collar and one as wide, each with its key standing out by 3.
+const char* const kWideShaftValues = "V(11) = 70\nV(16) = 73";
+const char* const kFlushShaftValues = "V(11) = 60\nV(16) = 63";
 const Box kKeyBlock{-70, -6, 3, -20, 6, 23};
 const Box kRoundKey{-70, -6, 0, -20, 6, 23};
 const std::string kStyle = "solid_surface_azure3";
@@ -99,8 +103,40 @@ const parttest::Table
                        "the shaft's radius V(11)/2 = 0.0005 must be more than the kernel's tolerance 0.001"),
                refused("thincollar", "V(12) = 0.001", 11,
                        "the collar's radius V(12)/2 = 0.0005 must be more than the kernel's tolerance 0.001"),
-               refused("nocollar", "V(13) = 80", 31,
-                       "the collar's length V(13) - V(15) = 0 must be more than the kernel's tolerance 0.001"),
+               // A collar of no length is none: every code draws and builds the shaft alone, the
+               // models with a note (it was refused).
+               refused("shortcollar", "V(13) = 79.5", 31,
+                       "the collar's length V(13) - V(15) = -0.5 must be 0 (no collar) or more than the kernel's "
+                       "tolerance 0.001"),
+               {.values = "IVTEW1KT",
+                .label = "nocollar",
+                .changes = "V(13) = 80",
+                .code = 11,
+                .note = "left out the collar (V(13) - V(15) = 0: no length)",
+                .at = kBom,
+                .solids = 2,
+                .boxes = {kShaft, kRoundKey},
+                .whole = Box{-80, -20, -20, 0, 20, 23}},
+               {.values = "IVTEW1KT",
+                .label = "nocollar",
+                .changes = "V(13) = 80",
+                .code = 13,
+                .note = "left out the collar (V(13) - V(15) = 0: no length)",
+                .at = kBom,
+                .solids = 2,
+                .boxes = {kShaft, kKeyBlock}},
+               {.values = "IVTEW1KT-nokey",
+                .label = "nocollar",
+                .changes = "V(15) = 150",
+                .code = 11,
+                .note = "left out the collar (V(13) - V(15) = 0: no length)",
+                .at = kBom,
+                .solids = 1},
+               {.values = "IVTEW1KT", .label = "nocollar", .changes = "V(13) = 80", .code = 31, .at = kInfo},
+               {.values = "IVTEW1KT", .label = "nocollar", .changes = "V(13) = 80", .code = 41, .at = kInfo},
+               {.values = "IVTEW1KT", .label = "nocollar", .changes = "V(13) = 80", .code = 71, .at = kInfo},
+               {.values = "IVTEW1KT-nokey", .label = "nocollar", .changes = "V(13) = 80", .code = 21, .at = kInfo},
+               {.values = "IVTEW1KT-nokey", .label = "nocollar", .changes = "V(13) = 80", .code = 51, .at = kInfo},
                refused("thinkey", "V(18) = 0.001", 11,
                        "the key's half width V(18)/2 = 0.0005 must be more than the kernel's tolerance 0.001"),
                // The simplified model's key is a block V(17) long: at the tolerance it came out flat.
@@ -109,17 +145,58 @@ const parttest::Table
                refused("shortkey", "V(17) = 5", 11,
                        "the key's length V(17) = 5 must be at least its width V(18) = 12: its ends are half "
                        "circles across it"),
-               // A shaft as wide as its collar or wider: the end views failed in the 2D interface
-               // ("error 86 in TsKrnlIntrLinarcN", the key's side meeting no shaft), the other views
-               // and the models were delivered.
-               refused("wideshaft", "V(11) = 160", 41,
-                       "the shaft's diameter V(11) = 160 must be less than the collar's V(12) = 60"),
-               refused("wideshaft", "V(11) = 70", 11,
-                       "the shaft's diameter V(11) = 70 must be less than the collar's V(12) = 60"),
-               refused("wideshaft", "V(11) = 70", 21,
-                       "the shaft's diameter V(11) = 70 must be less than the collar's V(12) = 60"),
+               // A shaft as wide as its collar or wider is a stepped shaft the other way round: every
+               // code draws and builds it, the end views with the shaft's circle as their outline
+               // (it was refused; before that the end views failed in the 2D interface, "error 86
+               // in TsKrnlIntrLinarcN").
+               {.values = "IVTEW1KT",
+                .label = "wideshaft",
+                .changes = kWideShaftValues,
+                .code = 11,
+                .at = kBom,
+                .solids = 3,
+                .boxes = {kWideShaft, kCollar, Box{-70, -6, 0, -20, 6, 38}},
+                .whole = Box{-80, -35, -35, 70, 35, 38}},
+               {.values = "IVTEW1KT",
+                .label = "wideshaft",
+                .changes = kWideShaftValues,
+                .code = 13,
+                .at = kBom,
+                .solids = 3,
+                .boxes = {kWideShaft, kCollar, Box{-70, -6, 3, -20, 6, 38}}},
+               {.values = "IVTEW1KT",
+                .label = "wideshaft",
+                .changes = kWideShaftValues,
+                .code = 21,
+                .at = kInfo,
+                .counts = {{"ARC", 2}},
+                .extents = parttest::Extents{-87.5, -35, 77.5, 35}},
+               {.values = "IVTEW1KT", .label = "wideshaft", .changes = kWideShaftValues, .code = 41, .at = kInfo},
+               {.values = "IVTEW1KT", .label = "wideshaft", .changes = kWideShaftValues, .code = 51, .at = kInfo},
+               {.values = "IVTEW1KT-nokey", .label = "wideshaft", .changes = "V(11) = 70", .code = 41, .at = kInfo},
+               {.values = "IVTEW1KT-nokey", .label = "wideshaft", .changes = "V(11) = 70", .code = 51, .at = kInfo},
+               {.values = "IVTEW1KT", .label = "flushshaft", .changes = kFlushShaftValues, .code = 41, .at = kInfo},
+               {.values = "IVTEW1KT", .label = "flushshaft", .changes = kFlushShaftValues, .code = 51, .at = kInfo},
+               {.values = "IVTEW1KT",
+                .label = "flushshaft",
+                .changes = kFlushShaftValues,
+                .code = 11,
+                .at = kBom,
+                .solids = 3,
+                .whole = Box{-80, -30, -30, 70, 30, 33}},
+               // A model file keeps its largest size to a hundred-thousandth: a shaft far wider than
+               // its collar (or the other way round) left the narrower flat, or the kernel failed.
                refused("hugeshaft", "V(11) = 1e308", 13,
-                       "the shaft's diameter V(11) = 1e+308 must be less than the collar's V(12) = 60"),
+                       "the collar's diameter V(12) = 60 must be above 2e+303: a model whose shaft's diameter "
+                       "V(11) = 1e+308 holds no solid thinner"),
+               refused("hugecollar", "V(12) = 1e7", 11,
+                       "the shaft's diameter V(11) = 40 must be above 200: a model whose collar's diameter V(12) = "
+                       "1e+07 holds no solid thinner"),
+               {.values = "IVTEW1KT",
+                .label = "largecollar",
+                .changes = "V(12) = 1.9e6",
+                .code = 11,
+                .at = parttest::Point{0, -0.95e6, 0}},
                // A key whose top V(16) (the shaft's diameter plus the key's height) lies inside the
                // shaft shows nothing: every code draws and builds the shaft without it, the models
                // with a note (it was refused; before that the end views failed in the 2D interface).
@@ -288,29 +365,51 @@ TEST(IVTEW1KT, PlainSideViewsWithoutKey) {
     }
 }
 
+// Without collar the side views show the shaft alone, closed by its end face at x = 0.
+TEST(IVTEW1KT, SideViewsWithoutCollar) {
+    for (const char* values : {"IVTEW1KT", "IVTEW1KT-nokey"}) {
+        SCOPED_TRACE(values);
+        const parttest::Drawing& d =
+            kTable.result(values, std::string(values) == "IVTEW1KT" ? 31 : 21, "nocollar").drawing;
+        EXPECT_EQ(d.horizontalAt(20), std::make_pair(-80.0, 0.0));
+        EXPECT_EQ(d.horizontalAt(30).first, 1e9);
+    }
+}
+
 // Without key the plain end view counts the views the other way: view 4 gets the shaft circle.
 TEST(IVTEW1KT, EndViewCircles) {
     struct Case {
         const char* values;
         int code;
         std::multiset<double> radii;
+        const char* label = "";
     };
     const Case cases[] = {
         {"IVTEW1KT", 41, {20, 30}},
         {"IVTEW1KT", 51, {30}},
         {"IVTEW1KT-nokey", 41, {20, 30}},
         {"IVTEW1KT-nokey", 51, {30}},
+        // A shaft wider than its collar hides the collar from its own end.
+        {"IVTEW1KT", 41, {35}, "wideshaft"},
+        {"IVTEW1KT", 51, {30, 35}, "wideshaft"},
+        {"IVTEW1KT-nokey", 41, {35}, "wideshaft"},
+        {"IVTEW1KT-nokey", 51, {30, 35}, "wideshaft"},
+        {"IVTEW1KT", 41, {30}, "flushshaft"},
+        {"IVTEW1KT", 51, {30}, "flushshaft"},
+        // Without collar the shaft's circle alone.
+        {"IVTEW1KT", 41, {20}, "nocollar"},
+        {"IVTEW1KT-nokey", 51, {20}, "nocollar"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.values) + " " + std::to_string(c.code));
-        const parttest::Drawing& d = drawing(c.values, c.code);
+        SCOPED_TRACE(std::string(c.values) + " " + std::to_string(c.code) + " " + c.label);
+        const parttest::Drawing& d = kTable.result(c.values, c.code, c.label).drawing;
         EXPECT_EQ(d.circleRadii(), c.radii);
         auto centre = d.of("LINE", false);
         ASSERT_EQ(centre.size(), 2u);
         for (const json& l : centre)
             EXPECT_NEAR(std::hypot(l["end"][0].get<double>() - l["start"][0].get<double>(),
                                    l["end"][1].get<double>() - l["start"][1].get<double>()),
-                        66, 1e-9);
+                        2.2 * *c.radii.rbegin(), 1e-9);
     }
     // The key section of the keyed view 4: its top edge at 23 from the axis, 12 wide.
     bool top = false;
