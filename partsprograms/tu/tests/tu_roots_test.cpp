@@ -610,10 +610,26 @@ const parttest::Table kGH4Holes(
         view("IVTUGH4KT", 21, "holesnarrower", "V(61) = 100\nV(52) = 75\nV(54) = 19.9"),
         view("IVTUGH4KT", 21, "squareholesoncircle", "V(51) = 50.0001\nV(52) = 56"),
         view("IVTUGH4KT", 21, "squareholesbeyondcircle", "V(51) = 50.0001\nV(52) = 58.1"),
-        refusedView("IVTUGH4KT", "squareholespastside", "V(51) = 50.0001\nV(52) = 72.1", 21,
+        // Holes across the square's sides notch them (their threads not drawn), their centres inside
+        // the sides and the notches on the sides' straight pieces 20, short of their fillets 1.
+        view("IVTUGH4KT", 21, "squareholesnotchside", "V(51) = 50.0001\nV(52) = 72.1"),
+        view("IVTUGH4KT", 23, "squareholesnotchside", "V(51) = 50.0001\nV(52) = 76"),
+        refusedView("IVTUGH4KT", "squareholespastside", "V(51) = 50.0001\nV(52) = 80.2", 21,
                     "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 8 on the circle "
-                    "V(52) = 72.1 must end inside the square flange's sides V(61) "
-                    "= 80: V(52) + V(54) = 80.1 must be below it"),
+                    "V(52) = 80.2 must have their centres inside the square flange's sides V(61) "
+                    "= 80: V(52) = 80.2 must be below it"),
+        view("IVTUGH4KT", 21, "squareholesnotchinside", "V(51) = 50.0001\nV(52) = 78\nV(54) = 18.5"),
+        refusedView("IVTUGH4KT", "squareholesnotchpast", "V(51) = 50.0001\nV(52) = 78\nV(54) = 18.6", 21,
+                    "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 18.6 on the circle V(52) = 78 notch the square "
+                    "flange's sides V(61) = 80 18.4922 wide: the notch must end on their straight pieces V(62) = "
+                    "20 short of the fillets 1 at their ends, 18.4653 wide"),
+        {.values = "IVTUGH4KT",
+         .label = "squareholesnotchpast",
+         .changes = "V(51) = 50.0001\nV(52) = 78\nV(54) = 18.6",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 18.6 on the circle V(52) = 78 notch the square",
+         .at = kGroupBom},
         view("IVTUGH4KT", 21, "squareholesinside", "V(51) = 50.0001\nV(52) = 71.9"),
         refusedView("IVTUGH4KT", "squareholesonflanks", "V(51) = 50.0001\nV(62) = 6\nV(52) = 66\nV(54) = 10", 21,
                     "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 10 on the circle "
