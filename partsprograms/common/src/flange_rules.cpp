@@ -189,9 +189,23 @@ void RequireSquareHoles(const char* routine, const Values& v, SquareFlangeKeys k
     // The fillets round corners a hole clear of these pieces does not reach.
     const double c = v(h.circle) / 2, r = v(h.thread) / 2, e = v(k.side) / 2, b = v(k.straight) / 2;
     const std::string holes = "the tapped holes " + named(v, h.thread) + " on the circle " + named(v, h.circle);
-    if (!(c + r < e))
+    if (h.acrossSide && c + r > e + kKernelTolerance) {
+        if (!(c < e))
+            Refuse(routine, holes + " must have their centres inside the square flange's sides " + named(v, k.side) +
+                                ": " + key(h.circle) + " = " + Num(2 * c) + " must be below it");
+        // The notch, x either side of the axis, must end on the side's straight piece short of
+        // the fillet 1 towards the flank.
+        const double x = std::sqrt(r * r - (e - c) * (e - c)),
+                     room = b - squareQuarter(2 * e, 2 * b, v(k.angle)).sideFillet;
+        if (!(x < room - kKernelTolerance))
+            Refuse(routine, holes + " notch the square flange's sides " + named(v, k.side) + " " + Num(2 * x) +
+                                " wide: the notch must end on their straight pieces " + named(v, k.straight) +
+                                " short of the fillets 1 at their ends, " + Num(2 * room) + " wide");
+    } else if (!(c + r < e - (h.acrossSide ? kKernelTolerance : 0.0))) {
         Refuse(routine, holes + " must end inside the square flange's sides " + named(v, k.side) + ": " +
-                            key(h.circle) + " + " + key(h.thread) + " = " + Num(2 * (c + r)) + " must be below it");
+                            key(h.circle) + " + " + key(h.thread) + " = " + Num(2 * (c + r)) + " must be below it" +
+                            (h.acrossSide ? " or notch them" : ""));
+    }
     if (!(std::sqrt(2.0) * c > r * 2))
         Refuse(routine, holes + " must stand apart on their circle: " + key(h.circle) +
                             "/sqrt 2 = " + Num(std::sqrt(2.0) * c) + " must be above " + key(h.thread));

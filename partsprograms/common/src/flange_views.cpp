@@ -225,6 +225,11 @@ void ArmFlangeEndView(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B,
 
 void IVTUGH4KT_VIEW2_B(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B, double* E, double* Wf, double* RF,
                        double* DT, double* D3, int32_t* M) {
+    SquareFlangeEndView(W, F, R, D1, B, E, Wf, RF, DT, D3, M, false);
+}
+
+void SquareFlangeEndView(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B, double* E, double* Wf, double* RF,
+                         double* DT, double* D3, int32_t* M, bool notchedSides) {
     checkFlankAngle("IVTUGH4KT_VIEW2_B", *Wf);
     const double d1 = *D1, b = *B, e = *E, d3 = *D3;
     setDefaults(*F, *W);
@@ -235,21 +240,41 @@ void IVTUGH4KT_VIEW2_B(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B
     const int32_t X1 = at(R0, -e / 2, 0), Y1 = at(R0, 0, -e / 2);
     const std::vector<int32_t> J{at(R0, 0, -d3 / 2), at(R0, -d3 / 2, 0), at(R0, 0, d3 / 2), at(R0, d3 / 2, 0)};
     const int32_t Hx = line(X1, R0), Hy = line(Y1, R0);
+    // A hole whose circle crosses a side notches it: the side runs to where the circle crosses it, x
+    // beside the axis, the hole's arc from there to the axis c - r from the middle (inside the
+    // quarter, counter-clockwise from the crossing on the left side, to it on the lower one). Its
+    // thread, which would reach out past the side, is not drawn.
+    const double c = d3 / 2, r = *DT / 2, half = e / 2;
+    const bool notch = notchedSides && c + r > half && c - r < half;
+    std::vector<int32_t> notches;
+    int32_t side = Y1, face = X1, mode = *M;
+    if (notch) {
+        const double x = std::sqrt(std::max(0.0, r * r - (half - c) * (half - c)));
+        side = at(R0, -x, -half);
+        face = at(R0, -half, -x);
+        notches = {arc(r, at(R0, 0, -(c - r)), side, normalAt(J[0])),
+                   arc(r, face, at(R0, -(c - r), 0), normalAt(J[1]))};
+        mode = 2;
+    }
     // A corner circle the flanks meet each other before leaves the corner to the flanks' own
     // fillet RF, the circle drawn whole inside it.
     if (tivrend::SquareFlanksMeet(d1, b, e, *Wf, *RF)) {
         const int32_t P5 = crossing(line(P3, P4), line(P1, P2));
-        const int32_t L5 = line(P1, Y1), L6 = line(P3, P5), L7 = line(X1, P3), L8 = line(P5, P1);
+        const int32_t L5 = line(P1, side), L6 = line(P3, P5), L7 = line(face, P3), L8 = line(P5, P1);
         const int32_t f1 = fillet(L7, L6, 1), f2 = fillet(L8, L5, 1), f3 = fillet(L6, L8, *RF);
-        threadedFlange(*W, *F, N0, {L5, L6, L7, L8, f1, f2, f3}, Hx, Hy, false, d1, J, *DT, *M);
+        std::vector<int32_t> quarter{L5, L6, L7, L8, f1, f2, f3};
+        quarter.insert(quarter.end(), notches.begin(), notches.end());
+        threadedFlange(*W, *F, N0, quarter, Hx, Hy, false, d1, J, *DT, mode);
         return;
     }
     const int32_t C1 = circle(d1 / 2, N0);
     const int32_t P5 = crossing(C1, line(P3, P4)), P6 = crossing(line(P1, P2), C1);
     const int32_t A1 = arc(d1 / 2 + filletNudge(*RF), P5, P6, N0);
-    const int32_t L5 = line(P1, Y1), L6 = line(P3, P5), L7 = line(X1, P3), L8 = line(P6, P1);
+    const int32_t L5 = line(P1, side), L6 = line(P3, P5), L7 = line(face, P3), L8 = line(P6, P1);
     const int32_t f1 = fillet(L7, L6, 1), f2 = fillet(L8, L5, 1), f3 = fillet(L6, A1, *RF), f4 = fillet(A1, L8, *RF);
-    threadedFlange(*W, *F, N0, {A1, L5, L6, L7, L8, f1, f2, f3, f4}, Hx, Hy, false, d1, J, *DT, *M);
+    std::vector<int32_t> quarter{A1, L5, L6, L7, L8, f1, f2, f3, f4};
+    quarter.insert(quarter.end(), notches.begin(), notches.end());
+    threadedFlange(*W, *F, N0, quarter, Hx, Hy, false, d1, J, *DT, mode);
 }
 
 void IVTUGH4KT_VIEW3456(int32_t* W, int32_t* F, int32_t* R, double* L, double* D, double* L1, double* D1, double* L2,

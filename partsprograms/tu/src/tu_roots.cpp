@@ -73,7 +73,8 @@ void requireHousingFillets(const Values& v) {
 // The flange adapter end-on: the lug flange by V(57), V(59), V(58) and V(67), the flange with four
 // arms (V(51) = 50) by V(61), V(62), V(51) and V(67), the square flange by V(51), V(62), V(61),
 // V(63) and V(67), each in the room its outline needs, and the tapped holes V(54) on the circle
-// V(52) within the arms or the square (mode 1 alone draws them, but every code's part has them).
+// V(52) with their centres within the arms or the square, whose arms' ends or sides they may notch
+// (mode 1 alone draws them, but every code's part has them).
 // The holes may cross the circle drawn across the arms' roots or the square's corners; a lug body
 // inside the lugs' flanks, one past their fillets' room that meets or holds the lugs (the models
 // have no lug flange) and a corner circle inside the square's flanks' meeting are drawn.
@@ -85,12 +86,16 @@ void requireFlangeEndOn(const Values& v) {
     if (v(51) == 50) {
         const ArmFlangeKeys arms{.outer = 61, .width = 62, .inner = 51, .fillet = 67};
         RequireArmFlanks("IVTUGH4KT_VIEW2_C", v, arms);
-        RequireArmHoles("IVTUGH4KT_VIEW2_C", v, arms, holes);
+        TappedHoleKeys acrossEnds = holes;
+        acrossEnds.acrossEnd = true;
+        RequireArmHoles("IVTUGH4KT_VIEW2_C", v, arms, acrossEnds);
     } else {
         const SquareFlangeKeys square{
             .circle = 51, .straight = 62, .side = 61, .angle = 63, .fillet = 67, .flanksMeet = true};
         RequireSquareFlanks("IVTUGH4KT_VIEW2_B", v, square);
-        RequireSquareHoles("IVTUGH4KT_VIEW2_B", v, square, holes);
+        TappedHoleKeys acrossSides = holes;
+        acrossSides.acrossSide = true;
+        RequireSquareHoles("IVTUGH4KT_VIEW2_B", v, square, acrossSides);
     }
 }
 
@@ -174,10 +179,12 @@ struct GroupView {
         raise();
         const double k = v(61) / 2 + 3;
         if (v(51) == 50) {
-            IVTUGH4KT_VIEW2_C(&W, &F, &R, v.at(61), v.at(62), v.at(51), v.at(52), v.at(54), v.at(67), &mode);
+            // A tapped hole across an arm's end notches it (its thread is then not drawn).
+            ArmFlangeEndView(&W, &F, &R, v.at(61), v.at(62), v.at(51), v.at(52), v.at(54), v.at(67), &mode, true);
             cross(R, k, k, 2);
         } else {
-            IVTUGH4KT_VIEW2_B(&W, &F, &R, v.at(51), v.at(62), v.at(61), v.at(63), v.at(67), v.at(54), v.at(52), &mode);
+            SquareFlangeEndView(&W, &F, &R, v.at(51), v.at(62), v.at(61), v.at(63), v.at(67), v.at(54), v.at(52), &mode,
+                                true);
             const int32_t circle = pitch(v(52));
             cross(R, k, k, 2);
             draw2d::fix(circle);

@@ -183,6 +183,18 @@ const parttest::Table kGH6(
         refused("IVTUGH6KT", "flat", "V(39) = 0", 71,
                 "IVTUGH6KT: IVTUGH6KT_VIEW27: the flank angle V(39) = 0 must lie strictly between 0 and "
                 "180 degrees"),
+        // The body's underside beside the feet below the feet's underside: the detailed body ends at
+        // the feet (the simplified one and views 2 and 7 went on down to -V(54)); every code refuses
+        // it, and builds it at the feet's level.
+        refused("IVTUGH6KT", "belowfeet", "V(54) = 220", 11,
+                "IVTUGH6KT: the body's underside beside the feet -V(54) = -220 must not lie below the "
+                "feet's underside -V(11) = -150, where the detailed model's body ends"),
+        refused("IVTUGH6KT", "belowfeet", "V(54) = 220", 13, "IVTUGH6KT: the body's underside beside"),
+        refused("IVTUGH6KT", "belowfeet", "V(54) = 220", 21, "IVTUGH6KT: the body's underside beside"),
+        refused("IVTUGH6KT", "feetbelow", "V(11) = 120", 71, "IVTUGH6KT: the body's underside beside"),
+        {.values = "IVTUGH6KT", .label = "atfeet", .changes = "V(54) = 150", .code = 11, .at = kBom},
+        {.values = "IVTUGH6KT", .label = "atfeet", .changes = "V(54) = 150", .code = 13, .at = kBom, .solids = 13},
+        {.values = "IVTUGH6KT", .label = "atfeet", .changes = "V(54) = 150", .code = 21, .at = kInfo},
         // The housing's lower edge V(56) below the axis lies between the inner wall V(52) = 170 and
         // the side face V(13) = 200, as the simplified model asks.
         {.values = "IVTUGH6KT", .label = "edgeatside", .changes = "V(56) = 200", .code = 21, .at = kInfo},
@@ -504,6 +516,8 @@ const parttest::Table kGH7(
         refused("IVTUGH7KT", "flat", "V(39) = 0", 31,
                 "IVTUGH7KT: IVTUGH6KT_VIEW3: the flank angle V(39) = 0 must lie strictly between 0 and "
                 "180 degrees"),
+        refused("IVTUGH7KT", "belowfeet", "V(54) = 220", 11, "IVTUGH7KT: the body's underside beside"),
+        refused("IVTUGH7KT", "belowfeet", "V(54) = 220", 71, "IVTUGH7KT: the body's underside beside"),
         refused("IVTUGH7KT", "noedge", "V(56) = 0", 71,
                 "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 150"),
         refused("IVTUGH7KT", "flat", "V(39) = 0", 61,

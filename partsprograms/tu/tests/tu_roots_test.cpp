@@ -575,28 +575,31 @@ const parttest::Table
 PARTTEST_FAMILY_TABLE(IVTUGH4KT, kGH4);
 
 // The tapped holes V(54) = 8 on the circle V(52) = 60, drawn in mode 1 only but the part's in every
-// code, lie in the arms 20 wide short of their ends on V(61) (at 56 the holes straddled the ends 28
-// out), crossing the circle 50 drawn across the arms' roots where they reach inside it; in the
-// square flange short of the side 80, clear of the flanks and each other, crossing the corner circle
-// drawn across its noses where they reach it.
+// code, lie in the arms 20 wide with their centres inside the arms' ends on V(61): at 64 they notch
+// the ends (their threads not drawn), at 56 their centres lay 2 past the ends; they cross the circle
+// 50 drawn across the arms' roots where they reach inside it; in the square flange short of the
+// side 80, clear of the flanks and each other, crossing the corner circle drawn across its noses
+// where they reach it.
 const parttest::Table kGH4Holes(
     "IVTUGH4KT",
     {
         refusedView("IVTUGH4KT", "holespastarms", "V(61) = 56", 21,
                     "IVTUGH4KT_VIEW2_C: the tapped holes V(54) = 8 on the circle "
-                    "V(52) = 60 must end inside the arms' ends on the flange V(61) "
-                    "= 56: V(52) + V(54) = 68 must be below it"),
+                    "V(52) = 60 must have their centres inside the arms' ends on the flange V(61) "
+                    "= 56: V(52) = 60 must be below it"),
         view("IVTUGH4KT", 21, "holesinarms", "V(61) = 68.5"),
+        view("IVTUGH4KT", 21, "holesnotcharms", "V(61) = 64"),
+        view("IVTUGH4KT", 23, "holesnotcharms", "V(61) = 64"),
+        view("IVTUGH4KT", 21, "centresinarms", "V(61) = 60.2"),
         refusedView("IVTUGH4KT", "holesundrawn", "V(61) = 56", 23,
                     "IVTUGH4KT_VIEW2_C: the tapped holes V(54) = 8 on the circle "
-                    "V(52) = 60 must end inside the arms' ends on the flange V(61) "
-                    "= 56"),
+                    "V(52) = 60 must have their centres inside the arms' ends"),
         {.values = "IVTUGH4KT",
          .label = "holespastarms",
          .changes = "V(61) = 56",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTUGH4KT_VIEW2_C: the tapped holes V(54) = 8 on the circle V(52) = 60 must end inside",
+         .fault = "IVTUGH4KT_VIEW2_C: the tapped holes V(54) = 8 on the circle V(52) = 60 must have their centres",
          .at = kGroupBom},
         view("IVTUGH4KT", 21, "holesonroots", "V(52) = 57.9"),
         view("IVTUGH4KT", 21, "holesclearroots", "V(52) = 58.1"),
@@ -607,10 +610,26 @@ const parttest::Table kGH4Holes(
         view("IVTUGH4KT", 21, "holesnarrower", "V(61) = 100\nV(52) = 75\nV(54) = 19.9"),
         view("IVTUGH4KT", 21, "squareholesoncircle", "V(51) = 50.0001\nV(52) = 56"),
         view("IVTUGH4KT", 21, "squareholesbeyondcircle", "V(51) = 50.0001\nV(52) = 58.1"),
-        refusedView("IVTUGH4KT", "squareholespastside", "V(51) = 50.0001\nV(52) = 72.1", 21,
+        // Holes across the square's sides notch them (their threads not drawn), their centres inside
+        // the sides and the notches on the sides' straight pieces 20, short of their fillets 1.
+        view("IVTUGH4KT", 21, "squareholesnotchside", "V(51) = 50.0001\nV(52) = 72.1"),
+        view("IVTUGH4KT", 23, "squareholesnotchside", "V(51) = 50.0001\nV(52) = 76"),
+        refusedView("IVTUGH4KT", "squareholespastside", "V(51) = 50.0001\nV(52) = 80.2", 21,
                     "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 8 on the circle "
-                    "V(52) = 72.1 must end inside the square flange's sides V(61) "
-                    "= 80: V(52) + V(54) = 80.1 must be below it"),
+                    "V(52) = 80.2 must have their centres inside the square flange's sides V(61) "
+                    "= 80: V(52) = 80.2 must be below it"),
+        view("IVTUGH4KT", 21, "squareholesnotchinside", "V(51) = 50.0001\nV(52) = 78\nV(54) = 18.5"),
+        refusedView("IVTUGH4KT", "squareholesnotchpast", "V(51) = 50.0001\nV(52) = 78\nV(54) = 18.6", 21,
+                    "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 18.6 on the circle V(52) = 78 notch the square "
+                    "flange's sides V(61) = 80 18.4922 wide: the notch must end on their straight pieces V(62) = "
+                    "20 short of the fillets 1 at their ends, 18.4653 wide"),
+        {.values = "IVTUGH4KT",
+         .label = "squareholesnotchpast",
+         .changes = "V(51) = 50.0001\nV(52) = 78\nV(54) = 18.6",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 18.6 on the circle V(52) = 78 notch the square",
+         .at = kGroupBom},
         view("IVTUGH4KT", 21, "squareholesinside", "V(51) = 50.0001\nV(52) = 71.9"),
         refusedView("IVTUGH4KT", "squareholesonflanks", "V(51) = 50.0001\nV(62) = 6\nV(52) = 66\nV(54) = 10", 21,
                     "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 10 on the circle "

@@ -89,6 +89,9 @@ struct TappedHoleKeys {
     bool acrossCircle = false;
     // Whether a hole may cross the arms' ends, which it then notches: its centre within them.
     bool acrossEnd = false;
+    // Whether a hole may cross the square flange's side, which it then notches: its centre within
+    // the side and the notch within its straight piece.
+    bool acrossSide = false;
 };
 
 // The holes DT on the circle D3 sit on the axes, one in each arm: each must lie within its arm,

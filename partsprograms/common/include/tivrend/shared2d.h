@@ -93,6 +93,10 @@ void ArmFlangeEndView(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B,
                       double* RF, int32_t* M, bool notchedEnds);
 void IVTUGH4KT_VIEW2_B(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B, double* E, double* Wf, double* RF,
                        double* DT, double* D3, int32_t* M);
+// The same square flange told whether a hole whose circle crosses a side notches it (its thread
+// not drawn) rather than standing across the side.
+void SquareFlangeEndView(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B, double* E, double* Wf, double* RF,
+                         double* DT, double* D3, int32_t* M, bool notchedSides);
 // Its side view along +x from R: the body of length L in three sections (D2 to L2, D1, D over the
 // last L1), the inner lines at D3, the threaded hole DT deep LT in hidden lines, the line at the
 // sagitta's depth, and two studs DS long LS from L3 on the bolt circle DP; a flank line of angle
