@@ -432,10 +432,13 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                                    " does not lie before the step's foot V(16) - V(69) = " + Num(a[10] - a[3]),
                                [] { return 0; });
     }
-    const double ch = (a[44] - a[45]) / 2;
-    const std::vector<Vec> endPlate = {
-        {xe, yU, zm + a[26] / 2},    {xe, yU - ch, 0},         {xe, -a[2] + ch, 0},   {xe, -a[2], zm + a[26] / 2},
-        {xe, -a[2], zm - a[26] / 2}, {xe, -a[2] + ch, -a[25]}, {xe, yU - ch, -a[25]}, {xe, yU, zm - a[26] / 2}};
+    // The end plate stands from the step -a2 up to the upper edge; an upper edge between the axis
+    // and the step lies inside the middle plate, which reaches the step there, and so does the end
+    // plate (below a flat top it ends at the top).
+    const double ch = (a[44] - a[45]) / 2, yEnd = yTop > a[2] ? std::max(yU, a[2]) : yU;
+    const std::vector<Vec> endPlate = {{xe, yEnd, zm + a[26] / 2},   {xe, yEnd - ch, 0},      {xe, -a[2] + ch, 0},
+                                       {xe, -a[2], zm + a[26] / 2},  {xe, -a[2], zm - a[26] / 2},
+                                       {xe, -a[2] + ch, -a[25]},     {xe, yEnd - ch, -a[25]}, {xe, yEnd, zm - a[26] / 2}};
     solids.push_back({"end plate", build3d::extrude(polygonFace(R, endPlate), {1, 0, 0}, a[3] / 4)});
     return build3d::gatherBuilt(kName, solids, missing);
 }
