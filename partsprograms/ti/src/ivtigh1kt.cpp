@@ -468,12 +468,14 @@ void checkRibEnds(const RootRequest& r) {
     // underside; it enters the foot below the body's lower edge, which must lie past the foot's
     // inner corner, or the rib runs out of the housing between the feet.
     if (meetY < -r.V(18) || (meetY > y0 && !(meetX > lowX))) {
-        const double yL = std::fmin(FrontBodyEdge(r), r.V(18)), enterX = lowX + lowY + yL, inner = (r.V(24) - r.V(39)) / 2;
+        const double yL = std::fmin(FrontBodyEdge(r), r.V(18)), enterX = lowX + lowY + yL,
+                     inner = (r.V(24) - r.V(39)) / 2;
         if (!(enterX > inner))
             Refuse("IVTIGH1KT", chamfer +
                                     ", past the foot's corner or behind its end, and enters the foot below the "
-                                    "body's lower edge " + (r.V(65) < r.V(64) ? "on the step -V(64) = " : "-V(65) = ") +
-                                    Num(-yL) + " at x = " + Num(enterX) +
+                                    "body's lower edge " +
+                                    (r.V(65) < r.V(64) ? "on the step -V(64) = " : "-V(65) = ") + Num(-yL) +
+                                    " at x = " + Num(enterX) +
                                     ", which must lie past the foot's inner corner (V(24) - V(39))/2 = " + Num(inner) +
                                     ": the rib would run out of the housing between the feet");
         checkRibUpperSide(upX, upY, x0, y0, r.V(65));

@@ -185,8 +185,8 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     // The feet's fillets, that fit: a step near the underside leaves the feet thin, their outer
     // chamfer and inner sides short and nearly along the underside, where a fillet of the radius
     // asked would run past the side's far end and round the foot off into a nose.
-    const std::vector<double> rightFoot = radiiThatFit(
-                                  {c9.at, {(V24 + V39) / 2, -V18}, {(V24 - V39) / 2, -V18}, q12}, {0, *v60, *v60, 0}),
+    const std::vector<double> rightFoot = radiiThatFit({c9.at, {(V24 + V39) / 2, -V18}, {(V24 - V39) / 2, -V18}, q12},
+                                                       {0, *v60, *v60, 0}),
                               leftFoot = radiiThatFit({{-q12.x, q12.y},
                                                        {-(V24 - V39) / 2, -V18},
                                                        {-(V24 + V39) / 2, -V18},

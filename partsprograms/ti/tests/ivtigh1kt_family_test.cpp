@@ -799,6 +799,9 @@ const parttest::Table kTable(
         withChanges(front("IVTIGH1KT", 21), "stepinfeet", "V(64) = 92"),
         withChanges(front("IVTIGH1KT", 71), "stepinfeet", "V(64) = 92"),
         withChanges(front("IVTIGH1KT", 21), "thinfeet", "V(64) = 98"),
+        // A step within the notch's depth V(66) - V(67) = 2 of the top: the coloured housing's upper boss
+        // edge rises to the top, not past it.
+        withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12), "bossedgeattop", "V(64) = 99\nV(65) = 99.5"),
         // The views draw the outlines the coloured model builds: refused on the same values, before
         // anything is drawn.
         {.values = "IVTIGH1KT",
@@ -1271,7 +1274,8 @@ TEST(IVTIGH1KT, FeetEndOnAStepWithinThem) {
         const char* label;
         int code;
         double step;
-    } cases[] = {{"stepinfeet", 21, 92}, {"stepinfeet", 71, 92}, {"thinfeet", 21, 98}, {"feetsidespastfaces", 71, 97.5}};
+    } cases[] = {
+        {"stepinfeet", 21, 92}, {"stepinfeet", 71, 92}, {"thinfeet", 21, 98}, {"feetsidespastfaces", 71, 97.5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.label) + " " + std::to_string(c.code));
         const parttest::Drawing& d = kTable.result("IVTIGH1KT", c.code, c.label).drawing;
