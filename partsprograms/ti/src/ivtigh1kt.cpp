@@ -144,7 +144,8 @@ struct Gh1Drawing {
     void front(bool rear) {
         int32_t o = g_gh1Points.o;
         if (rear) Mirror(180);
-        IVTIGH1KT_VIEW27(&W, &F, &o, v(64), v(69), v(65), v(24), v(40), v(41), v(17), v(42), v(16), v(51), v(18), v(52),
+        double edge = FrontBodyEdge(r);
+        IVTIGH1KT_VIEW27(&W, &F, &o, v(64), v(69), &edge, v(24), v(40), v(41), v(17), v(42), v(16), v(51), v(18), v(52),
                          v(53), v(39), v(15), v(56), v(66), v(60), v(61), v(67), v(43), v(49), v(59), v(25), v(27),
                          v(19), v(55));
         // The plug off the housing's face is left out, as the models go without it.
@@ -158,7 +159,7 @@ struct Gh1Drawing {
         endFace(rear ? listB(code) : listA(code));
         r.nextViewValue();
         IVTIGH1KT_VIEW27_C(&W, &F, &o, v(66), v(24), v(39), v(18), v(15), v(34), v(71), v(16), v(70), v(52), v(53),
-                           v(64), v(33), v(36), v(35), v(37), v(61), v(56), v(19), v(55), v(65));
+                           v(64), v(33), v(36), v(35), v(37), v(61), v(56), v(19), v(55), &edge);
         centreLines(rear);
         if (rear) Mirror(-180);
 
@@ -228,7 +229,8 @@ struct Gh1Drawing {
     // View 5, the side view from the far end.
     void view5() {
         int32_t p5 = g_gh1Points.p5;
-        IVTIGH1KT_VIEW5(&W, &F, &p5, v(25), v(18), v(19), v(60), v(65), v(64), v(27), v(26), v(28));
+        double edge = FrontBodyEdge(r);
+        IVTIGH1KT_VIEW5(&W, &F, &p5, v(25), v(18), v(19), v(60), &edge, v(64), v(27), v(26), v(28));
         Turn(180);
         shaftEnd(g_gh1Points.q5, listB(code));
         Turn(-180);
@@ -466,12 +468,14 @@ void checkRibEnds(const RootRequest& r) {
     // underside; it enters the foot below the body's lower edge, which must lie past the foot's
     // inner corner, or the rib runs out of the housing between the feet.
     if (meetY < -r.V(18) || (meetY > y0 && !(meetX > lowX))) {
-        const double yL = std::fmin(r.V(65), r.V(18)), enterX = lowX + lowY + yL, inner = (r.V(24) - r.V(39)) / 2;
+        const double yL = std::fmin(FrontBodyEdge(r), r.V(18)), enterX = lowX + lowY + yL,
+                     inner = (r.V(24) - r.V(39)) / 2;
         if (!(enterX > inner))
             Refuse("IVTIGH1KT", chamfer +
                                     ", past the foot's corner or behind its end, and enters the foot below the "
-                                    "body's lower edge -V(65) = " +
-                                    Num(-yL) + " at x = " + Num(enterX) +
+                                    "body's lower edge " +
+                                    (r.V(65) < r.V(64) ? "on the step -V(64) = " : "-V(65) = ") + Num(-yL) +
+                                    " at x = " + Num(enterX) +
                                     ", which must lie past the foot's inner corner (V(24) - V(39))/2 = " + Num(inner) +
                                     ": the rib would run out of the housing between the feet");
         checkRibUpperSide(upX, upY, x0, y0, r.V(65));

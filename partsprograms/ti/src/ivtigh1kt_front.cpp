@@ -182,12 +182,23 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     line(p12, p13);
     const int32_t l1314 = line(p13, p14), l1415 = line(p14, p15), l1516 = line(p15, p16),
                   l1617 = ta::lineOrNone(p16, p17), l1721 = ta::lineOrNone(p17, p21);
+    // The feet's fillets, that fit: a step near the underside leaves the feet thin, their outer
+    // chamfer and inner sides short and nearly along the underside, where a fillet of the radius
+    // asked would run past the side's far end and round the foot off into a nose.
+    const std::vector<double> rightFoot = radiiThatFit({c9.at, {(V24 + V39) / 2, -V18}, {(V24 - V39) / 2, -V18}, q12},
+                                                       {0, *v60, *v60, 0}),
+                              leftFoot = radiiThatFit({{-q12.x, q12.y},
+                                                       {-(V24 - V39) / 2, -V18},
+                                                       {-(V24 + V39) / 2, -V18},
+                                                       {-V15, -(V24 + V56) / 2},
+                                                       {-V15, -(V24 - V56) / 2}},
+                                                      {0, *v60, *v60, *v61, 0});
     fillet(l45, l59, *v60);
-    fillet(l98, l810, *v60);
-    fillet(l810, l1012, *v60);
-    fillet(l1314, l1415, *v60);
-    fillet(l1415, l1516, *v60);
-    ta::filletOrNone(l1516, l1617, *v61);
+    fillet(l98, l810, rightFoot[1]);
+    fillet(l810, l1012, rightFoot[2]);
+    fillet(l1314, l1415, leftFoot[1]);
+    fillet(l1415, l1516, leftFoot[2]);
+    ta::filletOrNone(l1516, l1617, leftFoot[3]);
     const int32_t l3132 = line(p31, p32), l3233 = line(p32, p33), l3334 = square ? 0 : line(p33, p34),
                   l3435 = line(square ? p33 : p34, flatTop ? p41 : p35), l3536 = flatTop ? 0 : line(p35, p36);
     if (!flatTop) line(p36, p37);

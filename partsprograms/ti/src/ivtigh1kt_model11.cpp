@@ -109,12 +109,15 @@ ColouredOutlines colouredOutlines(const char* kName, const double* a) {
     // (as high as the notch is deep) of no size.
     const double notch = std::max(0.0, a[18] - a[21]), x21 = a[18] - notch;
 
+    // The upper boss edge rises by the notch's depth from the step a2, up to the top at most (a step
+    // within the notch's depth of the top).
+    const double rim = std::min(a[2] + notch, yTop);
     // The middle plate's outline corners, at z = zt.
     const Xy P2{xe, 0}, P3{xe, -a[2]}, P4{r1, -a[12]}, P5{a[13] - a[14], -a[2]}, P6{r0, -a[12]}, P7{k, -a[2]},
         P8{-k, -a[2]}, P9{-r0, -a[12]}, P10{-r1, -a[12]}, P11{-a[16], -e1}, P12{-a[16], e0}, P13{-x21, -k},
         P14{-x21, k}, P15{-a[16], -e0}, P16{-a[16], e1Up}, P17{-u1, yTop}, P18{u0, yTop}, P19{-k, a[2]}, P20{k, a[2]},
-        P21{-u0, yTop}, P22{u1, yTop}, P23{a[13] - a[14], a[2]}, P24{a[23], a[2]}, P25{a[10] - a[40], a[2] + notch},
-        P26{xe, a[2] + notch};
+        P21{-u0, yTop}, P22{u1, yTop}, P23{a[13] - a[14], a[2]}, P24{a[23], a[2]}, P25{a[10] - a[40], rim},
+        P26{xe, rim};
     const double yp = a[29] - a[12], xp = a[29] - a[16], yq = yTop - a[29];
     const Xy P27{r1, yp}, P28{r0, yp}, P29{-r0, yp}, P30{-r1, yp}, P31{xp, -e1}, P32{xp, e0}, P33{xp, -e0},
         P34{xp, e1Up}, P35{-u1, yq}, P36{u0, yq}, P37{-u0, yq}, P38{u1, yq};
@@ -432,10 +435,13 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                                    " does not lie before the step's foot V(16) - V(69) = " + Num(a[10] - a[3]),
                                [] { return 0; });
     }
-    const double ch = (a[44] - a[45]) / 2;
+    // The end plate stands from the step -a2 up to the upper edge; an upper edge between the axis
+    // and the step lies inside the middle plate, which reaches the step there, and so does the end
+    // plate (below a flat top it ends at the top).
+    const double ch = (a[44] - a[45]) / 2, yEnd = yTop > a[2] ? std::max(yU, a[2]) : yU;
     const std::vector<Vec> endPlate = {
-        {xe, yU, zm + a[26] / 2},    {xe, yU - ch, 0},         {xe, -a[2] + ch, 0},   {xe, -a[2], zm + a[26] / 2},
-        {xe, -a[2], zm - a[26] / 2}, {xe, -a[2] + ch, -a[25]}, {xe, yU - ch, -a[25]}, {xe, yU, zm - a[26] / 2}};
+        {xe, yEnd, zm + a[26] / 2},  {xe, yEnd - ch, 0},       {xe, -a[2] + ch, 0},     {xe, -a[2], zm + a[26] / 2},
+        {xe, -a[2], zm - a[26] / 2}, {xe, -a[2] + ch, -a[25]}, {xe, yEnd - ch, -a[25]}, {xe, yEnd, zm - a[26] / 2}};
     solids.push_back({"end plate", build3d::extrude(polygonFace(R, endPlate), {1, 0, 0}, a[3] / 4)});
     return build3d::gatherBuilt(kName, solids, missing);
 }

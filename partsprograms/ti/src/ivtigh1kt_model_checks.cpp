@@ -56,10 +56,11 @@ void CheckColouredHousing(const RootRequest& r, const char* kName) {
     // leave the edge on the underside, short of V65). A step near the underside, within the feet, flattens the feet's
     // sides and takes them past the inclined faces, which they then cross: that the outline cannot hold. (Where both
     // edges lie at one distance from the axis the upper outline mirrors the lower one; elsewhere the upper lines run
-    // between the top and the step, never beyond them.)
+    // between the top and the step, never beyond them.) A lower edge above the step lies inside the plate, the feet's
+    // sides ending on the step at the bosses' corners: they cross nothing.
     const double degrees = r.V(43);
     if (degrees >= 0 && degrees < 90) {
-        const double v18 = r.V(18), v64 = r.V(64), v65 = r.V(65), yL = std::fmin(v65, v18);
+        const double v18 = r.V(18), v64 = r.V(64), v65 = FrontBodyEdge(r), yL = std::fmin(v65, v18);
         const double inner = (r.V(24) - r.V(39)) / 2, corner = r.V(40) + r.V(41);
         const double side = inner + (v18 - yL) / (v18 - v64) * (corner - inner);
         const double reach = yL == v64 ? 0.0 : yL < v65 ? (yL - v64) / (v65 - v64) : 1.0;
@@ -79,6 +80,8 @@ void CheckColouredHousing(const RootRequest& r, const char* kName) {
         Refuse(kName, "the step edge's start V52 - V53 = " + Num(start) + " does not lie between V40 + V41 = " +
                           Num(middle) + " and V16 - V69/4 = " + Num(end) + ": the lower outline crosses itself");
 }
+
+double FrontBodyEdge(const RootRequest& r) { return std::fmax(r.V(65), r.V(64)); }
 
 bool SquareUpperLeftCorner(const RootRequest& r) { return r.V(19) - r.V(18) <= (r.V(24) + r.V(56)) / 2; }
 

@@ -61,6 +61,10 @@ void CheckColouredHousing(const RootRequest& r, const char* name = "IVTIGH1KT_SO
 // leaves no upper-left chamfer: every code cuts the upper side pad at the top, the left side
 // meeting the top in a square corner.
 bool SquareUpperLeftCorner(const RootRequest& r);
+// The body's edges V(65) from the axis as the front views draw them: an edge between the axis and
+// the step V(64) lies inside the coloured housing's plate, whose outline runs along the step there
+// (the feet's and the top pads' sides ending on it), and is drawn on the step's level.
+double FrontBodyEdge(const RootRequest& r);
 // The tapped holes V(21) of the upper side pad about V(24)/2, cut at the top V(19) - V(18) in a
 // square corner, that would reach the top: every code goes without them (the models name them and
 // the values), drilling the lower side pad alone. Empty where they stay.

@@ -790,13 +790,18 @@ const parttest::Table kTable(
         // faces' end on the lower edge they still meet it there; nearer the underside they would cross
         // the faces, and the views drew them far past the housing while the models built it.
         withChanges(front("IVTIGH1KT", 21), "feetsidesatfaces", "V(64) = 95.9"),
-        refusedModel(11, "feetsidespastfaces", "V(64) = 99.9",
-                     "IVTIGH1KT_SOLID11: the feet's inner sides, on the lines from their corners ((V24 - V39)/2, "
-                     "V18) = (40, 100) through the bosses' corners (V40 + V41, V64) = (30, 99.9), meet the body's "
-                     "lower edge 90 from the axis at x = -960, inside the bosses' inclined faces' end V40 - tan(V43) "
-                     "(V17 - V42)/2 = 15.5918 there: the outline crosses itself"),
-        refusedView(71, "feetsidespastfaces", "V(64) = 99.9",
-                    "IVTIGH1KT_VIEW7: the feet's inner sides, on the lines from their corners ((V24 - V39)/2, V18)"),
+        // Nearer the underside, past the body's lower edge V(65) (a step within the feet), the coloured
+        // housing's plate runs along the step, the feet's inner sides ending on it at the bosses'
+        // corners: the views draw those lines, the feet's fillets shrunk to fit the thin feet.
+        withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12), "feetsidespastfaces", "V(64) = 97.5"),
+        withChanges(front("IVTIGH1KT", 21), "feetsidespastfaces", "V(64) = 97.5"),
+        withChanges(front("IVTIGH1KT", 71), "feetsidespastfaces", "V(64) = 97.5"),
+        withChanges(front("IVTIGH1KT", 21), "stepinfeet", "V(64) = 92"),
+        withChanges(front("IVTIGH1KT", 71), "stepinfeet", "V(64) = 92"),
+        withChanges(front("IVTIGH1KT", 21), "thinfeet", "V(64) = 98"),
+        // A step within the notch's depth V(66) - V(67) = 2 of the top: the coloured housing's upper boss
+        // edge rises to the top, not past it.
+        withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12), "bossedgeattop", "V(64) = 99\nV(65) = 99.5"),
         // The views draw the outlines the coloured model builds: refused on the same values, before
         // anything is drawn.
         {.values = "IVTIGH1KT",
@@ -1256,6 +1261,32 @@ TEST(IVTIGH1KT, UpperRibsEndBelowTheTop) {
         for (const auto& l : lines) {
             EXPECT_LE(static_cast<double>(l["start"][1]), c.top + 1e-6) << l.dump();
             EXPECT_LE(static_cast<double>(l["end"][1]), c.top + 1e-6) << l.dump();
+        }
+    }
+}
+
+// A step within the feet (V(65) = 90 < V(64) < V(18) = 100): the feet's inner sides end on the step at
+// the bosses' corners (-+(V(40) + V(41)), -V(64)) = (-+30, -V(64)), as the coloured housing's plate
+// ends them, and the feet's fillets stay on the feet, from (V(24) - V(39))/2 = 40 to (V(24) + V(39))/2 =
+// 80 from the middle (a fillet larger than a thin foot's chamfer ran past it into a round nose).
+TEST(IVTIGH1KT, FeetEndOnAStepWithinThem) {
+    struct Case {
+        const char* label;
+        int code;
+        double step;
+    } cases[] = {
+        {"stepinfeet", 21, 92}, {"stepinfeet", 71, 92}, {"thinfeet", 21, 98}, {"feetsidespastfaces", 71, 97.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + std::to_string(c.code));
+        const parttest::Drawing& d = kTable.result("IVTIGH1KT", c.code, c.label).drawing;
+        EXPECT_GE(d.lineEndsAt(30, -c.step, 1e-6), 1);
+        EXPECT_GE(d.lineEndsAt(-30, -c.step, 1e-6), 1);
+        for (const auto& a : d.of("ARC", true)) {
+            const double x = std::fabs(a["center"][0].get<double>()), y = a["center"][1].get<double>();
+            if (y < -90 && x < 100) {  // the notches' fillets lie beyond the step's foot, x = 100
+                EXPECT_GE(x, 40 - 1e-6) << a.dump();
+                EXPECT_LE(x, 80 + 1e-6) << a.dump();
+            }
         }
     }
 }
