@@ -54,18 +54,17 @@ void checkStep(const Request& r) {
                                 ", the square section standing out of the shaft V(17) = " + Num(r.V(17)));
 }
 
-// The models' body ends at or before the square section's start: where it ends there the neck has
-// no length and the square section stands on the body's face, as the views draw it.
-void checkBodyLength(const Request& r) {
-    const double before = r.V(20) - r.V(19);
-    if (r.view == 1 && r.V(26) > before + 1e-9 * std::max(1.0, std::fabs(r.V(20))))
-        Refuse("IVSYSD7KT",
-               "the body's length V(26) = " + Num(r.V(26)) + " must not be above V(20) - V(19) = " + Num(before));
+// The square section may reach back into the body (the models leave the neck out there), but not
+// past its back face: behind it the views draw the shaft's square section without its outline.
+void checkSquareStart(const Request& r) {
+    if (r.V(19) > r.V(20) + 1e-9 * std::max(1.0, std::fabs(r.V(20))))
+        Refuse("IVSYSD7KT", "the square section's length V(19) = " + Num(r.V(19)) +
+                                " must not be above the overall length V(20) = " + Num(r.V(20)));
 }
 
 bool sd7HandOver(const Request& r) {
     CheckValueRules("IVSYSD7KT", r.v, r.view, kSd7Rules);
-    checkBodyLength(r);
+    checkSquareStart(r);
     checkStep(r);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };

@@ -272,7 +272,7 @@ std::vector<Row> rows() {
          .solids = 17},
         // A body as long as the shaft before the square section (80 = 120 - 40) leaves the neck no
         // length: the square section stands on the body's face, in the models as in the views (the
-        // models refused it); a longer body reaches into the square section and stays refused.
+        // models refused it).
         {.values = "IVSYSD7KT",
          .label = "longbody",
          .changes = "V(26) = 80",
@@ -288,12 +288,34 @@ std::vector<Row> rows() {
          .note = "left out the ribs (the plate's face T = 80 lies at their end X - JR = 80)",
          .at = kBom,
          .solids = 2},
+        // A longer body holds the square section's start: the hub and its jaws reach back into the
+        // plate and the neck is left out, as the views draw it (the models refused it); the hub
+        // from x = 79.5, the square section to the body's back face still builds, one past it is
+        // refused in every code.
         {.values = "IVSYSD7KT",
          .label = "longerbody",
          .changes = "V(26) = 80.5",
          .code = 11,
+         .note = "left out the neck (the hub reaches back into the plate: V(20) - V(19) = 80 is below V(26) = 80.5)",
+         .at = kBom,
+         .solids = 16,
+         .boxes = {Box{0, -90, -40, 80.5, 40, 40}, Box{80, -35, -35, 120, 35, 35}}},
+        {.values = "IVSYSD7KT", .label = "longerbody", .changes = "V(26) = 80.5", .code = 13, .at = kBom, .solids = 4},
+        {.values = "IVSYSD7KT", .label = "longerbody", .changes = "V(26) = 80.5", .code = 21, .at = kInfo},
+        {.values = "IVSYSD7KT",
+         .label = "squareatback",
+         .changes = "V(20) = 40",
+         .code = 11,
+         .note = "left out the neck (the hub reaches back into the plate: V(20) - V(19) = 0 is below V(26) = 20)",
+         .at = kBom,
+         .boxes = {Box{0, -35, -35, 40, 35, 35}}},
+        {.values = "IVSYSD7KT", .label = "squareatback", .changes = "V(20) = 40", .code = 61, .at = kHalfWidth},
+        {.values = "IVSYSD7KT",
+         .label = "squarepastback",
+         .changes = "V(20) = 39.9",
+         .code = 31,
          .status = kRefused,
-         .fault = "IVSYSD7KT: the body's length V(26) = 80.5 must not be above V(20) - V(19) = 80"},
+         .fault = "IVSYSD7KT: the square section's length V(19) = 40 must not be above the overall length V(20) = 39.9"},
     };
     r.insert(r.end(), more.begin(), more.end());
     return r;
