@@ -27,6 +27,9 @@ const ValueRule kSd7Rules[] = {
     // nothing and the body ends in the lower half circle, above their centre it cuts the straight
     // sides (the models and the end views alike).
     {14, "the base", '>', "0"},
+    // The shaft V(17) about its axis must reach into the body below its top half circle: above it the
+    // shaft, its neck and its square section stand apart from the body.
+    {15, "the shaft's axis", '<', "V(14) + V(11)/2 + V(17)/2"},
     {16, "the square section", '>', "0", InViews({2, 3, 4, 5, 6})},
     {17, "the shaft", '>', "0.001", InViews({2, 3, 4, 5, 6})},
     {19, "the square section's length", '>', "0.001", InViews({1})},

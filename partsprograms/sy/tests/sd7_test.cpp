@@ -225,6 +225,17 @@ std::vector<Row> rows() {
          .at = kInfo,
          .extents = Extents{-42, -98, 42, 40}},
         {.values = "IVSYSD7KT", .label = "axis94", .changes = "V(15) = 94", .code = 41, .at = kInfo},
+        // An axis 75 above the origin: the shaft 70 reaches 1 into the body's top half circle 40; one
+        // more and it would stand on the body's top, further up apart from it (both models delivered
+        // it in two pieces).
+        {.values = "IVSYSD7KT", .label = "axis164", .changes = "V(15) = 164", .code = 11, .at = kBom, .solids = 17},
+        {.values = "IVSYSD7KT", .label = "axis164", .changes = "V(15) = 164", .code = 13, .at = kBom},
+        {.values = "IVSYSD7KT",
+         .label = "axis165",
+         .changes = "V(15) = 165",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVSYSD7KT: the shaft's axis V(15) = 165 must be below V(14) + V(11)/2 + V(17)/2 = 165"},
         // The square section as wide as the hub or wider (refused before): the hub is the square
         // with its corners cut where the jaws' circle crosses its sides, on the neck; no jaws.
         {.values = "IVSYSD7KT",
