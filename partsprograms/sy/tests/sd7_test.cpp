@@ -326,7 +326,8 @@ std::vector<Row> rows() {
          .changes = "V(20) = 39.9",
          .code = 31,
          .status = kRefused,
-         .fault = "IVSYSD7KT: the square section's length V(19) = 40 must not be above the overall length V(20) = 39.9"},
+         .fault =
+             "IVSYSD7KT: the square section's length V(19) = 40 must not be above the overall length V(20) = 39.9"},
     };
     r.insert(r.end(), more.begin(), more.end());
     return r;
