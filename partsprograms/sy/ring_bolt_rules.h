@@ -106,13 +106,10 @@ inline constexpr RingBoltViews kSdRingBoltViews{.collarSized = InViews({3}),
                                                 .ringAboveFoot = InViews({2, 7})};
 
 // The SD families' rules as their codes hold them: the relations in every code, so that the model and
-// the views that could draw a ring bolt the side views cannot refuse it too; the hole within the
-// collar in the models only.
-inline constexpr RingBoltViews kSdRingBoltViewsEveryCode = [] {
-    RingBoltViews v = relationsInEveryCode(kSdRingBoltViews);
-    v.holeInCollar = kSdRingBoltViews.holeInCollar;
-    return v;
-}();
+// the views that could draw a ring bolt the side views cannot refuse it too. The hole need not lie
+// within the collar: the model's base cone rises from the collar to the ring's top less its wire and
+// the hole, whatever the hole's width.
+inline constexpr RingBoltViews kSdRingBoltViewsEveryCode = relationsInEveryCode(kSdRingBoltViews);
 
 // The VS families': the collar of some size in the model too; the ring's size not in the side views 4
 // and 5; the screw heads' height in the views 2 and 7 only; the relations in every code.

@@ -118,13 +118,14 @@ bool vs2HandOver(const Request& r) {
     requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2,
                          "they round the block's front face beside the web and would cross");
     refuseWebWithinHousing(r);
-    // The coloured model's first large screw head V(42) hangs from the neck's step V(19) + V(15) -
-    // V(36) + V(29)/2 (above the block's base) half its size down: a step more than that above the
-    // block's top V(19) + V(15) leaves the head in the air over the block. Every code, one answer.
-    if (r.V(29) / 2 - r.V(36) - r.V(42) / 2 > 1e-9 * std::max(1.0, r.V(12)))
+    // The first large screw V(42) stands at the neck's step V(19) + V(15) - V(36) + V(29)/2 (above
+    // the block's base): the coloured model's head hangs half its size down from it, the simplified
+    // model's cylinder 0.45 V(42). A step more than that above the block's top V(19) + V(15) leaves
+    // the screw in the air over the block. Every code holds the shorter reach, one answer.
+    if (r.V(29) / 2 - r.V(36) - 0.45 * r.V(42) > 1e-9 * std::max(1.0, r.V(12)))
         Refuse("IVSYVS2KT", "the boss V(29) = " + Num(r.V(29)) + " raises the neck's step V(29)/2 - V(36) = " +
-                                Num(r.V(29) / 2 - r.V(36)) + " above the block's top: the first large screw's head " +
-                                "V(42)/2 = " + Num(r.V(42) / 2) + " below the step must reach down onto it");
+                                Num(r.V(29) / 2 - r.V(36)) + " above the block's top: the first large screw " +
+                                "0.45 V(42) = " + Num(0.45 * r.V(42)) + " below the step must reach down onto it");
     using namespace vs2;
     int32_t w = r.width, f = r.font, view = r.view;
     const Values& V = r.v;

@@ -27,6 +27,9 @@ const ValueRule kSd7Rules[] = {
     // nothing and the body ends in the lower half circle, above their centre it cuts the straight
     // sides (the models and the end views alike).
     {14, "the base", '>', "0"},
+    // The shaft V(17) about its axis must reach into the body below its top half circle: above it the
+    // shaft, its neck and its square section stand apart from the body.
+    {15, "the shaft's axis", '<', "V(14) + V(11)/2 + V(17)/2"},
     {16, "the square section", '>', "0", InViews({2, 3, 4, 5, 6})},
     {17, "the shaft", '>', "0.001", InViews({2, 3, 4, 5, 6})},
     {19, "the square section's length", '>', "0.001", InViews({1})},
@@ -54,18 +57,17 @@ void checkStep(const Request& r) {
                                 ", the square section standing out of the shaft V(17) = " + Num(r.V(17)));
 }
 
-// The models' body ends at or before the square section's start: where it ends there the neck has
-// no length and the square section stands on the body's face, as the views draw it.
-void checkBodyLength(const Request& r) {
-    const double before = r.V(20) - r.V(19);
-    if (r.view == 1 && r.V(26) > before + 1e-9 * std::max(1.0, std::fabs(r.V(20))))
-        Refuse("IVSYSD7KT",
-               "the body's length V(26) = " + Num(r.V(26)) + " must not be above V(20) - V(19) = " + Num(before));
+// The square section may reach back into the body (the models leave the neck out there), but not
+// past its back face: behind it the views draw the shaft's square section without its outline.
+void checkSquareStart(const Request& r) {
+    if (r.V(19) > r.V(20) + 1e-9 * std::max(1.0, std::fabs(r.V(20))))
+        Refuse("IVSYSD7KT", "the square section's length V(19) = " + Num(r.V(19)) +
+                                " must not be above the overall length V(20) = " + Num(r.V(20)));
 }
 
 bool sd7HandOver(const Request& r) {
     CheckValueRules("IVSYSD7KT", r.v, r.view, kSd7Rules);
-    checkBodyLength(r);
+    checkSquareStart(r);
     checkStep(r);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };

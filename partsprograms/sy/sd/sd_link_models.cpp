@@ -95,11 +95,11 @@ void checkLink(const char* model, const Link& l) {
         Refuse(model, "the square section " + S + " = " + Num(l.S) + " standing out of the hub " + D + " = " +
                           Num(l.D) + " must be narrower than the jaws' circle " + DJ + " = " + Num(l.DJ));
     if (l.kind == Link::kSD4) checkSd4Neck(model, l);
-    // A neck (IVSYSD6KT, IVSYSD7KT) runs from the plate's face to the hub: the hub stands in front of
-    // the plate. IVSYSD5KT's hub sits on the plate's face without one, and IVSYSD4KT's neck is left
-    // out where the hub reaches the plate: both may reach back into the plate, as the views draw
-    // it, and must reach out in front of it.
-    const bool neck = l.kind == Link::kSD6 || l.kind == Link::kSD7;
+    // IVSYSD6KT's neck runs from the plate's face to the hub: the hub stands in front of the plate.
+    // IVSYSD5KT's hub sits on the plate's face without one, and the neck of IVSYSD4KT and IVSYSD7KT
+    // is left out where the hub reaches the plate: those hubs may reach back into the plate, as the
+    // views draw it, and must reach out in front of it.
+    const bool neck = l.kind == Link::kSD6;
     if (!(l.LJ > 0 && l.T > 0 && l.D > 0 && (neck ? l.X - l.LJ > l.T - 1e-9 : l.X > l.T)))
         Refuse(model, neck ? "the hub from " + X + " - " + LJ + " = " + Num(l.X - l.LJ) + " to " + X + " = " +
                                  Num(l.X) + " must stand in front of the plate " + T + " = " + Num(l.T)
@@ -155,9 +155,9 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
     const double r = l.kind == Link::kSD6 ? l.DN : l.D;
     const int32_t NK1 = Q(T, YH, 0);
     // A hub standing on the plate's face (X - LJ = T) has a neck of no length: it is left out, as is
-    // IVSYSD4KT's where the hub reaches back into the plate.
-    const bool neckBuilt =
-        std::fabs(XJ - T) > 1e-9 * std::max(1.0, std::fabs(l.X)) && !(l.kind == Link::kSD4 && XJ < T);
+    // the neck of IVSYSD4KT and IVSYSD7KT where the hub reaches back into the plate.
+    const bool neckBuilt = std::fabs(XJ - T) > 1e-9 * std::max(1.0, std::fabs(l.X)) &&
+                           !((l.kind == Link::kSD4 || l.kind == Link::kSD7) && XJ < T);
 
     const int32_t plateFace = face([&] {
         if (!lowerArcs) {

@@ -295,7 +295,7 @@ const parttest::Table kTable(
                 {"bodyoverhub", "V(12) = 185", 51, "", kInfo},
                 // A collar wider than the ring is the ring's foot (refused in every code, once).
                 {"widecollar", "V(51) = 96", 21, "", kInfo},
-                {"widehole", "V(52) = 48", 11, "IVSYSD1KT: the ring's hole V(52) = 48 must be below V(51) = 24"},
+                {"widehole", "V(52) = 48", 11, "IVSYSD1KT: the ring's hole V(52) = 48 must be below V(53) = 32"},
                 {"widehole", "V(52) = 48", 21, "IVSYSD1KT: the ring's hole V(52) = 48 must be below V(53) = 32"},
                 {"widering", "V(53) = 128", 71, "IVSYSD1KT: the ring V(53) = 128 must be below 2 V(56) = 80"},
                 {"faroffset", "V(55) = 80", 21, "IVSYSD1KT: the ring's offset V(55) = 80 must be below V(56) = 40"},

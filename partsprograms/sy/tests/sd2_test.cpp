@@ -89,6 +89,20 @@ const parttest::Table kTable(
              .styles = {{kBody, 5}, {kRing, 2}},
              .boxes = {kBody13, kUpper13, kLower13, kEnd13, kHub13},
              .whole = Box{0, -100, -80, 260, 200, 80}},
+            // The ring's hole as wide as the collar or wider: the base cone still rises from the
+            // collar to the ring's top less its wire and the hole; the models refused it, the views drew it.
+            {.values = "IVSYSD2KT",
+             .label = "holeascollar",
+             .changes = "V(54) = 24",
+             .code = 11,
+             .at = kBom,
+             .solids = 53},
+            {.values = "IVSYSD2KT",
+             .label = "holeascollar",
+             .changes = "V(54) = 24",
+             .code = 13,
+             .at = kBom,
+             .solids = 7},
             // The fixed-colour model builds no slots, but a hub far narrower than them came out
             // flat (V(18) = 0.01): refused by name as in the coloured model; just wider, it builds.
             {.values = "IVSYSD2KT",

@@ -225,6 +225,17 @@ std::vector<Row> rows() {
          .at = kInfo,
          .extents = Extents{-42, -98, 42, 40}},
         {.values = "IVSYSD7KT", .label = "axis94", .changes = "V(15) = 94", .code = 41, .at = kInfo},
+        // An axis 75 above the origin: the shaft 70 reaches 1 into the body's top half circle 40; one
+        // more and it would stand on the body's top, further up apart from it (both models delivered
+        // it in two pieces).
+        {.values = "IVSYSD7KT", .label = "axis164", .changes = "V(15) = 164", .code = 11, .at = kBom, .solids = 17},
+        {.values = "IVSYSD7KT", .label = "axis164", .changes = "V(15) = 164", .code = 13, .at = kBom},
+        {.values = "IVSYSD7KT",
+         .label = "axis165",
+         .changes = "V(15) = 165",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVSYSD7KT: the shaft's axis V(15) = 165 must be below V(14) + V(11)/2 + V(17)/2 = 165"},
         // The square section as wide as the hub or wider (refused before): the hub is the square
         // with its corners cut where the jaws' circle crosses its sides, on the neck; no jaws.
         {.values = "IVSYSD7KT",
@@ -272,7 +283,7 @@ std::vector<Row> rows() {
          .solids = 17},
         // A body as long as the shaft before the square section (80 = 120 - 40) leaves the neck no
         // length: the square section stands on the body's face, in the models as in the views (the
-        // models refused it); a longer body reaches into the square section and stays refused.
+        // models refused it).
         {.values = "IVSYSD7KT",
          .label = "longbody",
          .changes = "V(26) = 80",
@@ -288,12 +299,35 @@ std::vector<Row> rows() {
          .note = "left out the ribs (the plate's face T = 80 lies at their end X - JR = 80)",
          .at = kBom,
          .solids = 2},
+        // A longer body holds the square section's start: the hub and its jaws reach back into the
+        // plate and the neck is left out, as the views draw it (the models refused it); the hub
+        // from x = 79.5, the square section to the body's back face still builds, one past it is
+        // refused in every code.
         {.values = "IVSYSD7KT",
          .label = "longerbody",
          .changes = "V(26) = 80.5",
          .code = 11,
+         .note = "left out the neck (the hub reaches back into the plate: V(20) - V(19) = 80 is below V(26) = 80.5)",
+         .at = kBom,
+         .solids = 16,
+         .boxes = {Box{0, -90, -40, 80.5, 40, 40}, Box{80, -35, -35, 120, 35, 35}}},
+        {.values = "IVSYSD7KT", .label = "longerbody", .changes = "V(26) = 80.5", .code = 13, .at = kBom, .solids = 4},
+        {.values = "IVSYSD7KT", .label = "longerbody", .changes = "V(26) = 80.5", .code = 21, .at = kInfo},
+        {.values = "IVSYSD7KT",
+         .label = "squareatback",
+         .changes = "V(20) = 40",
+         .code = 11,
+         .note = "left out the neck (the hub reaches back into the plate: V(20) - V(19) = 0 is below V(26) = 20)",
+         .at = kBom,
+         .boxes = {Box{0, -35, -35, 40, 35, 35}}},
+        {.values = "IVSYSD7KT", .label = "squareatback", .changes = "V(20) = 40", .code = 61, .at = kHalfWidth},
+        {.values = "IVSYSD7KT",
+         .label = "squarepastback",
+         .changes = "V(20) = 39.9",
+         .code = 31,
          .status = kRefused,
-         .fault = "IVSYSD7KT: the body's length V(26) = 80.5 must not be above V(20) - V(19) = 80"},
+         .fault =
+             "IVSYSD7KT: the square section's length V(19) = 40 must not be above the overall length V(20) = 39.9"},
     };
     r.insert(r.end(), more.begin(), more.end());
     return r;

@@ -124,23 +124,32 @@ const parttest::Table kTable(
              .code = 11,
              .at = kBom,
              .solids = 8 + 2 + 8},
-            // The neck's step rising with the boss past half the first large screw head above the
-            // block's top (V(29)/2 - V(36) = 8.25 past 8) leaves the head in the air over the block
-            // (piece apart): refused in every code; on it (66) the head stands on the block.
+            // The neck's step rising with the boss past the first large screw's reach above the
+            // block's top leaves the screw in the air over the block (piece apart): refused in every
+            // code. The simplified model's cylinder reaches 0.45 V(42) = 7.2 below the step, the head
+            // 8: at V(29) = 66 (step 8) the cylinder stood apart; at 64.4 (step 7.2) it stands on the
+            // block. A lower zone V(36) = 12.5 raised the step the same way (7.5).
             {.values = "IVSYVS2KT",
              .label = "headonblock",
-             .changes = "V(29) = 66",
+             .changes = "V(29) = 64.4",
              .code = 11,
              .at = kBom,
              .solids = 8 + 2 + 8},
+            {.values = "IVSYVS2KT", .label = "headonblock", .changes = "V(29) = 64.4", .code = 13, .at = kBom},
+            sytest::refusedRow("IVSYVS2KT", "headabove", "V(29) = 66", 13,
+                               "the boss V(29) = 66 raises the neck's step V(29)/2 - V(36) = 8 above the block's "
+                               "top: the first large screw 0.45 V(42) = 7.2 below the step must reach down onto it"),
             sytest::refusedRow("IVSYVS2KT", "headabove", "V(29) = 66.5", 11,
                                "the boss V(29) = 66.5 raises the neck's step V(29)/2 - V(36) = 8.25 above the "
-                               "block's top: the first large screw's head V(42)/2 = 8 below the step must reach "
-                               "down onto it"),
+                               "block's top: the first large screw 0.45 V(42) = 7.2 below the step must reach down "
+                               "onto it"),
             sytest::refusedRow("IVSYVS2KT", "headabove", "V(29) = 66.5", 31,
                                "the boss V(29) = 66.5 raises the neck's step V(29)/2 - V(36) = 8.25 above the "
-                               "block's top: the first large screw's head V(42)/2 = 8 below the step must reach "
-                               "down onto it"),
+                               "block's top: the first large screw 0.45 V(42) = 7.2 below the step must reach down "
+                               "onto it"),
+            sytest::refusedRow("IVSYVS2KT", "lowzone", "V(36) = 12.5", 13,
+                               "the boss V(29) = 40 raises the neck's step V(29)/2 - V(36) = 7.5 above the block's "
+                               "top: the first large screw 0.45 V(42) = 7.2 below the step must reach down onto it"),
             // A pad standing out past the flange's edge: the top view's outline turns out along the
             // housing's face to it, the front view runs the outline round it (the flange's edge
             // behind it hidden), the rear view draws what stands out of the housing.
@@ -341,9 +350,9 @@ const parttest::Table kTable(
                 // length (the views drew a broken outline).
                 {"wideboss", "V(29) = 160", 31, "IVSYVS2KT: the boss V(29) = 160 must be below V(16) = 80"},
                 {"narrowblock", "V(16) = 0.001", 61, "IVSYVS2KT: the boss V(29) = 40 must be below V(16) = 0.001"},
-                // (A boss 66 on a block 67, its front beside the web 0.5 long: the boss 79 on the block 80
-                // raised the neck's step past the first large screw's head, which stood in the air.)
-                {"boss79", "V(29) = 66\nV(16) = 67\nV(37) = 0.4", 61, "", kB},
+                // (A boss 64.4 on a block 65.4, its front beside the web 0.5 long: the boss 79 on the
+                // block 80 raised the neck's step past the first large screw, which stood in the air.)
+                {"boss79", "V(29) = 64.4\nV(16) = 65.4\nV(37) = 0.4", 61, "", kB},
                 // The housing's face at the block's front leaves no neck (error 123 in the views,
                 // the neck not built); past the boss's front the web begins on the housing's face,
                 // its sloped edge meeting it 25 below the top at 120 (it turned the web's top back
