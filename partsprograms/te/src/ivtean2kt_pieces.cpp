@@ -1,8 +1,8 @@
 // IVTEAN2KT view pieces: the shaft in the side view and the plans (PART1 for the _B views, PART2
 // for the plain ones) and the shaft end with its octagonal boss in the shaft-side end view. Each
 // draws relative to the reference point, the centre of the shaft's end face.
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -171,7 +171,8 @@ void IVTEAN2KT_VIEW4_PART1(int32_t* a1, int32_t* a2, int32_t* a3, double* a4, do
     std::vector<std::pair<int32_t, int32_t>> edges;
     if (!rounded) {
         const bool overlap = h < e, creaseSeen = overlap && std::max({h, u, w}) < e;
-        const double m = std::max({h, u, w}), fromX = overlap ? std::max(u, h) : u, fromY = overlap ? std::max(w, h) : w;
+        const double m = std::max({h, u, w}), fromX = overlap ? std::max(u, h) : u,
+                     fromY = overlap ? std::max(w, h) : w;
         for (const double sx : {1.0, -1.0})
             for (const double sy : {1.0, -1.0}) {
                 if (creaseSeen) edges.emplace_back(at(R, sx * m, sy * m), at(R, sx * e, sy * e));
