@@ -145,10 +145,11 @@ bool fu2HandOver(const Request& r) {
     const bool off[2] = {footHoleOff(c.v, c.v(19) - c.v(42) - c.v(43)), footHoleOff(c.v, c.v(19) - c.v(42))};
     const bool screws[3] = {fu2TopScrewOnFace(c.v), fu2UpperScrewsOnFace(c.v), fu2LowerScrewsOnFace(c.v)};
     const bool ribs = !fu2RibsBuried(c.v);
-    // A hole wholly behind the front face is bored up into the housing standing there.
+    // A hole reaching behind the front face is bored up into the housing standing there, its
+    // inner side an edge of the housing where it crosses the feet's inner edges' line.
     const double holeX[2] = {c.v(19) - c.v(42) - c.v(43), c.v(19) - c.v(42)};
     bool housingBore = false;
-    for (int i = 0; i < 2; ++i) housingBore = housingBore || (!off[i] && holeX[i] - c.v(40) / 2 > c.v(20));
+    for (int i = 0; i < 2; ++i) housingBore = housingBore || (!off[i] && holeX[i] + c.v(40) / 2 > c.v(20));
     switch (c.view) {
     case 1: {
         int32_t p3 = Origin3d();

@@ -186,8 +186,25 @@ void checkFootHoles(const char* routine, const Values& v) {
         return c.u - radius > v(20) + kKernelTolerance && c.u + radius < to - kKernelTolerance &&
                c.v + radius < outer - kKernelTolerance && c.v - radius > v(37) / 2 + kKernelTolerance;
     };
+    // A hole across the front face and the foot's inner edge bores through the foot's end, which
+    // it notches (leaving the foot whole ahead of the face), and up into the housing behind the
+    // face, clear of the recess V(37) and of the housing's side there.
+    const auto acrossFrontAndInner = [&](const build3d::Planar& c) {
+        if (!(c.u - radius > shoulder + kKernelTolerance && c.u - radius < v(20) - kKernelTolerance &&
+              c.u + radius > v(20) + kKernelTolerance && c.u + radius < to - kKernelTolerance))
+            return false;
+        if (!(c.v - radius < inner - kKernelTolerance && c.v + radius > inner + kKernelTolerance)) return false;
+        if (!(c.v - radius > v(37) / 2 + kKernelTolerance && c.v + radius < outer - kKernelTolerance)) return false;
+        for (int i = 0; i <= 64; ++i) {
+            const double x = c.u - radius + (v(20) - c.u + radius) * i / 64,
+                         half = std::sqrt(std::max(0.0, radius * radius - (x - c.u) * (x - c.u)));
+            const double edge = outer - taper + slope * (x - shoulder);
+            if (c.v + half > edge - kKernelTolerance) return false;
+        }
+        return true;
+    };
     const auto placed = [&](const build3d::Planar& c) {
-        return insidePlanEdge(c) && (onFoot(c) || acrossEdge(c) || underHousing(c));
+        return insidePlanEdge(c) && (onFoot(c) || acrossEdge(c) || underHousing(c) || acrossFrontAndInner(c));
     };
     if (!(frontOff || placed(front)) || !(rearOff || placed(rear)))
         Refuse(routine,
