@@ -182,9 +182,15 @@ void checkFootHoles(const char* routine, const Values& v) {
     // Behind the front face the housing stands on the feet's plane from the recess V(37) out to
     // V(39)/2: a hole there, clear of the face and the rear body, bores up into it, across the
     // feet's inner edges' line or not.
+    // Across the housing's side V(39)/2 there it notches the side's foot; the plans' outer edge,
+    // tapered inside V(39)/2, must cross the hole too (or they would draw it beside the housing).
     const auto underHousing = [&](const build3d::Planar& c) {
-        return c.u - radius > v(20) + kKernelTolerance && c.u + radius < to - kKernelTolerance &&
-               c.v + radius < outer - kKernelTolerance && c.v - radius > v(37) / 2 + kKernelTolerance;
+        if (!(c.u - radius > v(20) + kKernelTolerance && c.u + radius < to - kKernelTolerance &&
+              c.v - radius > v(37) / 2 + kKernelTolerance))
+            return false;
+        if (c.v + radius < outer - kKernelTolerance) return true;
+        const double planEdge = outer - drop * (v(19) - c.u) / run;
+        return c.v + radius > outer + kKernelTolerance && c.v - radius < planEdge - kKernelTolerance;
     };
     // A hole across the front face and the foot's inner edge bores through the foot's end, which
     // it notches (leaving the foot whole ahead of the face), and up into the housing behind the

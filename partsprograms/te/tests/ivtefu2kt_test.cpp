@@ -449,6 +449,33 @@ const parttest::Table kTable(
          .code = 41,
          .at = kBelowAxis,
          .counts = {{"LINE w3 f4", 4}}},
+        // Across the housing's side behind the front face (x = 340, z = 165, 156 to 174, across
+        // 170; the plans' edge tapered by V(16) = 0.5 to 168.6 there) the rear pair notches the
+        // side's foot, the front pair the feet's outer edge: the end view shows their inner edges
+        // alone, the plan from below the outer edge round both.
+        {.values = "IVTEFU2KT",
+         .label = "holesacrosshousingside",
+         .changes = "V(16) = 0.5\nV(38) = 330\nV(42) = 160",
+         .code = 11,
+         .at = kBom,
+         .solids = 28},
+        {.values = "IVTEFU2KT",
+         .label = "holesacrosshousingside",
+         .changes = "V(16) = 0.5\nV(38) = 330\nV(42) = 160",
+         .code = 13,
+         .at = kBom,
+         .solids = 8},
+        {.values = "IVTEFU2KT",
+         .label = "holesacrosshousingside",
+         .changes = "V(16) = 0.5\nV(38) = 330\nV(42) = 160",
+         .code = 41,
+         .at = kBelowAxis,
+         .counts = {{"LINE w3 f4", 2}}},
+        {.values = "IVTEFU2KT",
+         .label = "holesacrosshousingside",
+         .changes = "V(16) = 0.5\nV(38) = 330\nV(42) = 160",
+         .code = 61,
+         .at = kBelowRibs},
         // Reaching the recess's edge behind the face (V(37)/2 = 106) it has no housing to bore into.
         {.values = "IVTEFU2KT",
          .label = "holeacrossfaceintorecess",
@@ -703,6 +730,10 @@ TEST(IVTEFU2KT, HolesAcrossTheFeetsEdges) {
         EXPECT_EQ(d.arcsOfRadius(9), notches) << code;
         EXPECT_EQ(d.circleRadii().count(9), 4u - notches) << code;
     }
+    // Behind the front face, across the housing's side, the rear holes notch the edge as well.
+    const parttest::Drawing& side = kTable.result("IVTEFU2KT", 61, "holesacrosshousingside").drawing;
+    EXPECT_EQ(side.arcsOfRadius(9), 4);
+    EXPECT_EQ(side.circleRadii().count(9), 0u);
     const parttest::Drawing& end = kTable.result("IVTEFU2KT", 41, "holesacrossinneredge").drawing;
     const parttest::Drawing& main = kTable.result("IVTEFU2KT", 41).drawing;
     EXPECT_EQ(main.of("LINE", false).size() - end.of("LINE", false).size(), 2u);
