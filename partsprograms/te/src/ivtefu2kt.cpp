@@ -123,6 +123,13 @@ namespace {
 void checkFu2Part(const Request& r) {
     const std::string routine = r.view == 1 ? (r.mode == 1 ? "IVTEFU2KT_SOLID11" : "IVTEFU2KT_SOLID13")
                                             : "IVTEFU2KT_VIEW" + std::to_string(r.view);
+    // The shaft runs from its end (x = 0) to the shoulder: at or behind its end the shaft has no
+    // length, its end inside the housing.
+    const double shoulder = r.v(19) - r.v(42) - r.v(43) - r.v(44);
+    if (!(shoulder > kKernelTolerance))
+        Refuse(routine.c_str(), "the shoulder V(19) - V(42) - V(43) - V(44) = " + Num(shoulder) +
+                                    " must lie beyond the shaft's end by more than " + Num(kKernelTolerance) +
+                                    ": the shaft would have no length, its end inside the housing");
     checkFeetWidth(routine.c_str(), r.v);
     if (r.view == 1) {
         checkFlanks(routine.c_str(), r.v);

@@ -423,6 +423,28 @@ const parttest::Table kTable(
          .changes = "V(27) = 290\nV(42) = 180",
          .code = 61,
          .at = kBelowRibs},
+        // The shaft runs from its end to the shoulder V(19) - V(42) - V(43) - V(44): 0.5 long it
+        // is built, of no length refused in every code.
+        {.values = "IVTEFU2KT",
+         .label = "shortshaft",
+         .changes = "V(19) = 400.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 28},
+        {.values = "IVTEFU2KT", .label = "shortshaft", .changes = "V(19) = 400.5", .code = 21, .at = kBelowAxis},
+        {.values = "IVTEFU2KT",
+         .label = "noshaft",
+         .changes = "V(19) = 400",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the shoulder V(19) - V(42) - V(43) - V(44) = 0 must lie beyond the "
+                  "shaft's end by more than 0.001"},
+        {.values = "IVTEFU2KT",
+         .label = "noshaft",
+         .changes = "V(19) = 400",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW3: the shoulder V(19) - V(42) - V(43) - V(44) = 0"},
         // Across the front face and the feet's inner edges' line (x = 300, z = 115, 106 to 124,
         // across 110) the rear pair notches the feet's ends and bores up into the housing behind
         // the face, clear of the recess (60): the end view shows both its edges.
