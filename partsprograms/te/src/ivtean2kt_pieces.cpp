@@ -1,8 +1,10 @@
 // IVTEAN2KT view pieces: the shaft in the side view and the plans (PART1 for the _B views, PART2
 // for the plain ones) and the shaft end with its octagonal boss in the shaft-side end view. Each
 // draws relative to the reference point, the centre of the shaft's end face.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -160,18 +162,24 @@ void IVTEAN2KT_VIEW4_PART1(int32_t* a1, int32_t* a2, int32_t* a3, double* a4, do
 
     // The roundings between each rib side and the shoulder's circle cross the diagonal into the
     // other rib where r + V(50) < sqrt(2) (V(18)/2 + V(50)): then the rib sides run sharp from the
-    // circle out to the boss, and where they meet the circle inside the other rib (V(18)/2 past
-    // r/sqrt(2)) the rib tops meet along the diagonals from the circle out to the sides' corner.
-    const double e = *a5 / 2, c = r / std::sqrt(2.0);
+    // circle out to the boss. Between the arms (a7 and a8 wide) the ribs' start faces show: each
+    // rib's top starts at h, where its sides meet the circle, out to its side; where h lies inside
+    // the other rib (V(18)/2 past r/sqrt(2)) the two start edges meet at (h, h) and the rib tops
+    // meet along the diagonals from there out to the sides' corner. Parts behind an arm are hidden.
+    const double e = *a5 / 2, h = std::sqrt(std::max(0.0, r * r - e * e)), u = *a7 / 2, w = *a8 / 2;
     const bool rounded = r + *a10 >= std::sqrt(2.0) * (e + *a10);
-    int32_t crease[4][2] = {};
-    int creases = 0;
-    if (!rounded && e > c)
+    std::vector<std::pair<int32_t, int32_t>> edges;
+    if (!rounded) {
+        const bool overlap = h < e, creaseSeen = overlap && std::max({h, u, w}) < e;
+        const double m = std::max({h, u, w}), fromX = overlap ? std::max(u, h) : u,
+                     fromY = overlap ? std::max(w, h) : w;
         for (const double sx : {1.0, -1.0})
             for (const double sy : {1.0, -1.0}) {
-                crease[creases][0] = at(R, sx * c, sy * c);
-                crease[creases++][1] = at(R, sx * e, sy * e);
+                if (creaseSeen) edges.emplace_back(at(R, sx * m, sy * m), at(R, sx * e, sy * e));
+                if (h > w && fromX < e) edges.emplace_back(at(R, sx * fromX, sy * h), at(R, sx * e, sy * h));
+                if (h > u && fromY < e) edges.emplace_back(at(R, sx * h, sy * fromY), at(R, sx * h, sy * e));
             }
+    }
 
     const int32_t G = openGroup();
     circle(*a11 / 2, V1);
@@ -199,7 +207,7 @@ void IVTEAN2KT_VIEW4_PART1(int32_t* a1, int32_t* a2, int32_t* a3, double* a4, do
         fillet(A[6], s7, *a10);
         fillet(s8, A[7], *a10);
     } else {
-        for (int i = 0; i < creases; ++i) line(crease[i][0], crease[i][1]);
+        for (const auto& [from, to] : edges) line(from, to);
     }
     line(X3, X6);
     line(X4, X7);

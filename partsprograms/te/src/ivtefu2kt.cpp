@@ -123,6 +123,13 @@ namespace {
 void checkFu2Part(const Request& r) {
     const std::string routine = r.view == 1 ? (r.mode == 1 ? "IVTEFU2KT_SOLID11" : "IVTEFU2KT_SOLID13")
                                             : "IVTEFU2KT_VIEW" + std::to_string(r.view);
+    // The shaft runs from its end (x = 0) to the shoulder: at or behind its end the shaft has no
+    // length, its end inside the housing.
+    const double shoulder = r.v(19) - r.v(42) - r.v(43) - r.v(44);
+    if (!(shoulder > kKernelTolerance))
+        Refuse(routine.c_str(), "the shoulder V(19) - V(42) - V(43) - V(44) = " + Num(shoulder) +
+                                    " must lie beyond the shaft's end by more than " + Num(kKernelTolerance) +
+                                    ": the shaft would have no length, its end inside the housing");
     checkFeetWidth(routine.c_str(), r.v);
     if (r.view == 1) {
         checkFlanks(routine.c_str(), r.v);
@@ -145,10 +152,11 @@ bool fu2HandOver(const Request& r) {
     const bool off[2] = {footHoleOff(c.v, c.v(19) - c.v(42) - c.v(43)), footHoleOff(c.v, c.v(19) - c.v(42))};
     const bool screws[3] = {fu2TopScrewOnFace(c.v), fu2UpperScrewsOnFace(c.v), fu2LowerScrewsOnFace(c.v)};
     const bool ribs = !fu2RibsBuried(c.v);
-    // A hole wholly behind the front face is bored up into the housing standing there.
+    // A hole reaching behind the front face is bored up into the housing standing there, its
+    // inner side an edge of the housing where it crosses the feet's inner edges' line.
     const double holeX[2] = {c.v(19) - c.v(42) - c.v(43), c.v(19) - c.v(42)};
     bool housingBore = false;
-    for (int i = 0; i < 2; ++i) housingBore = housingBore || (!off[i] && holeX[i] - c.v(40) / 2 > c.v(20));
+    for (int i = 0; i < 2; ++i) housingBore = housingBore || (!off[i] && holeX[i] + c.v(40) / 2 > c.v(20));
     switch (c.view) {
     case 1: {
         int32_t p3 = Origin3d();

@@ -182,12 +182,35 @@ void checkFootHoles(const char* routine, const Values& v) {
     // Behind the front face the housing stands on the feet's plane from the recess V(37) out to
     // V(39)/2: a hole there, clear of the face and the rear body, bores up into it, across the
     // feet's inner edges' line or not.
+    // Across the housing's side V(39)/2 there it notches the side's foot; the plans' outer edge,
+    // tapered inside V(39)/2, must cross the hole too (or they would draw it beside the housing).
     const auto underHousing = [&](const build3d::Planar& c) {
-        return c.u - radius > v(20) + kKernelTolerance && c.u + radius < to - kKernelTolerance &&
-               c.v + radius < outer - kKernelTolerance && c.v - radius > v(37) / 2 + kKernelTolerance;
+        if (!(c.u - radius > v(20) + kKernelTolerance && c.u + radius < to - kKernelTolerance &&
+              c.v - radius > v(37) / 2 + kKernelTolerance))
+            return false;
+        if (c.v + radius < outer - kKernelTolerance) return true;
+        const double planEdge = outer - drop * (v(19) - c.u) / run;
+        return c.v + radius > outer + kKernelTolerance && c.v - radius < planEdge - kKernelTolerance;
+    };
+    // A hole across the front face and the foot's inner edge bores through the foot's end, which
+    // it notches (leaving the foot whole ahead of the face), and up into the housing behind the
+    // face, clear of the recess V(37) and of the housing's side there.
+    const auto acrossFrontAndInner = [&](const build3d::Planar& c) {
+        if (!(c.u - radius > shoulder + kKernelTolerance && c.u - radius < v(20) - kKernelTolerance &&
+              c.u + radius > v(20) + kKernelTolerance && c.u + radius < to - kKernelTolerance))
+            return false;
+        if (!(c.v - radius < inner - kKernelTolerance && c.v + radius > inner + kKernelTolerance)) return false;
+        if (!(c.v - radius > v(37) / 2 + kKernelTolerance && c.v + radius < outer - kKernelTolerance)) return false;
+        for (int i = 0; i <= 64; ++i) {
+            const double x = c.u - radius + (v(20) - c.u + radius) * i / 64,
+                         half = std::sqrt(std::max(0.0, radius * radius - (x - c.u) * (x - c.u)));
+            const double edge = outer - taper + slope * (x - shoulder);
+            if (c.v + half > edge - kKernelTolerance) return false;
+        }
+        return true;
     };
     const auto placed = [&](const build3d::Planar& c) {
-        return insidePlanEdge(c) && (onFoot(c) || acrossEdge(c) || underHousing(c));
+        return insidePlanEdge(c) && (onFoot(c) || acrossEdge(c) || underHousing(c) || acrossFrontAndInner(c));
     };
     if (!(frontOff || placed(front)) || !(rearOff || placed(rear)))
         Refuse(routine,

@@ -640,8 +640,9 @@ PARTTEST_FAMILY_TABLE(IVTEAN2KT, kTable);
 
 // A shoulder V(20) too small for the roundings V(50) between the rib sides (V(18) = 70) and its
 // circle to stay on their side of the diagonals: the rib sides run sharp from the circle, at
-// (35, h), to the boss; at V(20) = 90 (h = 28.28, inside the other rib) the rib tops meet along
-// the diagonals from the circle out to (35, 35).
+// (35, h), to the boss, and between the arms (40 wide) the ribs' tops start at h, from the arm's
+// side at 20 out to the rib's side; at V(20) = 90 (h = 28.28, inside the other rib) the start
+// edges meet at (h, h) and the rib tops meet along the diagonals from there out to (35, 35).
 TEST(IVTEAN2KT, RibSidesSharpWhereRoundingsWouldCross) {
     for (const auto& [label, r] : {std::pair{"ribsharp100", 50.0}, std::pair{"ribsharp90", 45.0}}) {
         SCOPED_TRACE(label);
@@ -649,9 +650,12 @@ TEST(IVTEAN2KT, RibSidesSharpWhereRoundingsWouldCross) {
         const double h = std::sqrt(r * r - 35 * 35);
         for (const double sx : {1.0, -1.0})
             for (const double sy : {1.0, -1.0}) {
-                EXPECT_EQ(d.lineEndsAt(sx * 35, sy * h), 1);
-                EXPECT_EQ(d.lineEndsAt(sx * h, sy * 35), 1);
+                EXPECT_EQ(d.lineEndsAt(sx * 35, sy * h), 2);
+                EXPECT_EQ(d.lineEndsAt(sx * h, sy * 35), 2);
                 EXPECT_EQ(d.lineEndsAt(sx * 35, sy * 35), h < 35 ? 1 : 0);
+                EXPECT_EQ(d.lineEndsAt(sx * h, sy * h), h < 35 ? 3 : 0);
+                EXPECT_EQ(d.lineEndsAt(sx * 20, sy * h), h < 35 ? 0 : 1);
+                EXPECT_EQ(d.lineEndsAt(sx * h, sy * 20), h < 35 ? 0 : 1);
             }
         for (const auto& a : d.of("ARC")) {
             const double x = a["center"][0].get<double>(), y = a["center"][1].get<double>();

@@ -423,6 +423,88 @@ const parttest::Table kTable(
          .changes = "V(27) = 290\nV(42) = 180",
          .code = 61,
          .at = kBelowRibs},
+        // The shaft runs from its end to the shoulder V(19) - V(42) - V(43) - V(44): 0.5 long it
+        // is built, of no length refused in every code.
+        {.values = "IVTEFU2KT",
+         .label = "shortshaft",
+         .changes = "V(19) = 400.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 28},
+        {.values = "IVTEFU2KT", .label = "shortshaft", .changes = "V(19) = 400.5", .code = 21, .at = kBelowAxis},
+        {.values = "IVTEFU2KT",
+         .label = "noshaft",
+         .changes = "V(19) = 400",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the shoulder V(19) - V(42) - V(43) - V(44) = 0 must lie beyond the "
+                  "shaft's end by more than 0.001"},
+        {.values = "IVTEFU2KT",
+         .label = "noshaft",
+         .changes = "V(19) = 400",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW3: the shoulder V(19) - V(42) - V(43) - V(44) = 0"},
+        // Across the front face and the feet's inner edges' line (x = 300, z = 115, 106 to 124,
+        // across 110) the rear pair notches the feet's ends and bores up into the housing behind
+        // the face, clear of the recess (60): the end view shows both its edges.
+        {.values = "IVTEFU2KT",
+         .label = "holeacrossfaceandinneredge",
+         .changes = "V(38) = 230\nV(42) = 200",
+         .code = 11,
+         .at = kBom,
+         .solids = 28},
+        {.values = "IVTEFU2KT",
+         .label = "holeacrossfaceandinneredge",
+         .changes = "V(38) = 230\nV(42) = 200",
+         .code = 13,
+         .at = kBom,
+         .solids = 8},
+        {.values = "IVTEFU2KT",
+         .label = "holeacrossfaceandinneredge",
+         .changes = "V(38) = 230\nV(42) = 200",
+         .code = 31,
+         .at = kBelowRibs},
+        {.values = "IVTEFU2KT",
+         .label = "holeacrossfaceandinneredge",
+         .changes = "V(38) = 230\nV(42) = 200",
+         .code = 41,
+         .at = kBelowAxis,
+         .counts = {{"LINE w3 f4", 4}}},
+        // Across the housing's side behind the front face (x = 340, z = 165, 156 to 174, across
+        // 170; the plans' edge tapered by V(16) = 0.5 to 168.6 there) the rear pair notches the
+        // side's foot, the front pair the feet's outer edge: the end view shows their inner edges
+        // alone, the plan from below the outer edge round both.
+        {.values = "IVTEFU2KT",
+         .label = "holesacrosshousingside",
+         .changes = "V(16) = 0.5\nV(38) = 330\nV(42) = 160",
+         .code = 11,
+         .at = kBom,
+         .solids = 28},
+        {.values = "IVTEFU2KT",
+         .label = "holesacrosshousingside",
+         .changes = "V(16) = 0.5\nV(38) = 330\nV(42) = 160",
+         .code = 13,
+         .at = kBom,
+         .solids = 8},
+        {.values = "IVTEFU2KT",
+         .label = "holesacrosshousingside",
+         .changes = "V(16) = 0.5\nV(38) = 330\nV(42) = 160",
+         .code = 41,
+         .at = kBelowAxis,
+         .counts = {{"LINE w3 f4", 2}}},
+        {.values = "IVTEFU2KT",
+         .label = "holesacrosshousingside",
+         .changes = "V(16) = 0.5\nV(38) = 330\nV(42) = 160",
+         .code = 61,
+         .at = kBelowRibs},
+        // Reaching the recess's edge behind the face (V(37)/2 = 106) it has no housing to bore into.
+        {.values = "IVTEFU2KT",
+         .label = "holeacrossfaceintorecess",
+         .changes = "V(38) = 230\nV(42) = 200\nV(37) = 212",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW6: the foot holes of diameter V(40) = 18 at z = V(38)/2 = 115"},
         {.values = "IVTEFU2KT",
          .label = "holesbetweenfeetacrossface",
          .changes = "V(27) = 300\nV(42) = 200",
@@ -670,6 +752,10 @@ TEST(IVTEFU2KT, HolesAcrossTheFeetsEdges) {
         EXPECT_EQ(d.arcsOfRadius(9), notches) << code;
         EXPECT_EQ(d.circleRadii().count(9), 4u - notches) << code;
     }
+    // Behind the front face, across the housing's side, the rear holes notch the edge as well.
+    const parttest::Drawing& side = kTable.result("IVTEFU2KT", 61, "holesacrosshousingside").drawing;
+    EXPECT_EQ(side.arcsOfRadius(9), 4);
+    EXPECT_EQ(side.circleRadii().count(9), 0u);
     const parttest::Drawing& end = kTable.result("IVTEFU2KT", 41, "holesacrossinneredge").drawing;
     const parttest::Drawing& main = kTable.result("IVTEFU2KT", 41).drawing;
     EXPECT_EQ(main.of("LINE", false).size() - end.of("LINE", false).size(), 2u);
