@@ -116,6 +116,7 @@ public:
                 !(flatLowerBlocks() && (k == 8 || k == 10)) && !(flatUpperBlocks() && (k == 9 || k == 11)) &&
                 !(flatEndPiece() && (k == 59 || k == 60 || k == 61)) &&
                 !(flatSeat() && (k == 27 || k == 28 || k == 33 || k == 35 || k == 37)) &&
+                !(flatSeatFoot() && (k == 27 || k == 28 || k == 37)) &&
                 !(flatShoulder() && (k == 31 || k == 32 || k == 33 || k == 35)) &&
                 !(flatSeatFace() && (k == 31 || k == 32)) && !(shoulderAtTop() && (k == 34 || k == 36)) &&
                 !(flatSeatTop() && (k == 29 || k == 30 || k == 34 || k == 36)) && !(flatSeatDepth() && k == 29) &&
@@ -310,7 +311,7 @@ private:
         const double thin = h10 - h54;
         body();
         int32_t G3 = p(X58, y21, h54), G6 = p(X58, y21, -h54);
-        if (!flatSeat()) {
+        if (!flatSeat() && !flatSeatFoot()) {
             s[27] = prism({p(X3, y21, h10 - h54), p(X58, y21, h10), G3}, D[8], A(55) - y21);
             s[28] = prism({p(X3, y21, -(h10 - h54)), p(X58, y21, -h10), G6}, D[8], A(55) - y21);
             s[37] = prism({p(X3, y21, h54), G3, G6, p(X3, y21, -h54)}, D[8], A(55) - y21);
@@ -552,6 +553,9 @@ private:
     // X58, and the pieces 33 and 35 slope across that run: on one station 27, 28 and 37 have no
     // length and the faces of 33 and 35 lie along their extrusion.
     bool flatSeat() const { return std::fabs(A(3) - A(58)) < kKernelTolerance; }
+    // The seat pieces 27, 28 and 37 rise from the hub's top edge A21/2 to the bored plate's step
+    // A55: with the two on one height they have no height.
+    bool flatSeatFoot() const { return !flatSeat() && std::fabs(A(55) - 0.5 * A(21)) < kKernelTolerance; }
     // Seat piece 29's shoulder runs from the step A55 to A57, and the pieces 31 to 33 and 35 rise
     // across it: with the two on one height the shoulder is none.
     bool flatShoulder() const { return std::fabs(A(55) - A(57)) < kKernelTolerance; }

@@ -622,6 +622,13 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         if (std::fabs(r.V(12) - r.V(70)) < kKernelTolerance)
             build3d::optionalPiece("the seat pieces 27, 28, 33, 35 and 37",
                                    "V(12) = V(70) = " + Num(r.V(70)) + ": seat pieces of no volume", [] { return 0; });
+        // The seat pieces 27, 28 and 37 rise from the hub's top edge V(33)/2 to the bored plate's
+        // step V(67): with the two on one height they have no height, and the model goes without
+        // them, saying so.
+        else if (std::fabs(r.V(67) - 0.5 * r.V(33)) < kKernelTolerance)
+            build3d::optionalPiece("the seat pieces 27, 28 and 37",
+                                   "V(67) = V(33)/2 = " + Num(r.V(67)) + ": seat pieces of no height",
+                                   [] { return 0; });
         // Seat piece 29's shoulder runs from the bored plate's step V(67) to V(69), and the seat
         // pieces 31, 32, 33 and 35 rise across it: with the two on one height they have no volume,
         // and the model goes without them, saying so.

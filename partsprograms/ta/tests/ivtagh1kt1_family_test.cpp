@@ -231,6 +231,16 @@ const std::vector<parttest::Row> kEdgeRows{
      .note = "left out the seat pieces 27, 28, 33, 35 and 37 (V(12) = V(70) = 380: seat pieces of no volume)",
      .at = kBom,
      .solids = 85 + 5 - 5},
+    // The hub's top edge V(33)/2 on the bored plate's step V(67) leaves the seat pieces rising
+    // from the one to the other no height: the kernel built none of them and the model was refused
+    // naming no value; it goes without them, saying so.
+    {.values = "IVTAGH1KT1-housing11",
+     .label = "seatfootonstep",
+     .changes = "V(33) = 160",
+     .code = 11,
+     .note = "left out the seat pieces 27, 28 and 37 (V(67) = V(33)/2 = 80: seat pieces of no height)",
+     .at = kBom,
+     .solids = 85 + 5 - 3},
     // The groove's end V(80) on the pocket wall V(14) + V(58) - V(60) = 200 leaves chamfered plate 1
     // no depth (it was not built, naming no value); view 2's lower rib has no length there.
     {.values = "IVTAGH1KT1",
