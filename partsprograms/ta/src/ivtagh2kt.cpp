@@ -656,9 +656,10 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         if (std::fabs(s69 - r.V(59)) < kKernelTolerance)
             build3d::optionalPiece("the bored plate",
                                    beyondEdge && edgeWithin
-                                       ? "V(69) = " + Num(r.V(69)) + " beyond the side plate's edge V(12) = " +
-                                             Num(r.V(12)) + " at or within the bored section's start V(59) = " +
-                                             Num(r.V(59)) + ": the plate starts at that start, of no width"
+                                       ? "V(69) = " + Num(r.V(69)) +
+                                             " beyond the side plate's edge V(12) = " + Num(r.V(12)) +
+                                             " at or within the bored section's start V(59) = " + Num(r.V(59)) +
+                                             ": the plate starts at that start, of no width"
                                        : "V(69) = V(59) = " + Num(r.V(59)) + ": a plate of no width",
                                    [] { return 0; });
         // The flange end's corner ribs rise from the outer section's full height V(28) - V(17) by

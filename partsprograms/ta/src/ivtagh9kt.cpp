@@ -309,9 +309,9 @@ constexpr ValueRule kGh9Rules[] = {
 // The tube V(29) round its bore V(64): a bore as wide as the tube or wider leaves it no wall (the
 // models built no tube), a bore of 0 leaves it a rod. The kernel makes the bore's circle a polygon
 // of 20 sides, each V(64) sin 9 degrees long, and builds no tube round one whose sides are no
-// longer than about its tolerance (a bore of 0.006472 was not built, one of 0.006473 was). Every code of both variants checks them, and the
-// wall's thickness (below), so that a size has one answer (the views, which show no bore, drew the
-// sizes the models refused).
+// longer than about its tolerance (a bore of 0.006472 was not built, one of 0.006473 was).
+// Every code of both variants checks them, and the wall's thickness (below), so that a size has
+// one answer (the views, which show no bore, drew the sizes the models refused).
 constexpr ValueRule kGh9TubeRules[] = {
     {64, "the tube's bore", '>', "0.006472", 0, true},
     {64, "the tube's bore", '<', "V(29)"},

@@ -479,15 +479,14 @@ void checkSidePlateHole(const char* model, const Values& v) {
     // reaching across it, or across both sides at a corner while the corner (or the arc's middle)
     // stands out of it, cuts a piece off.
     const double arc = v(33), cu = x0 + arc, cv = top - arc;
-    const std::vector<build3d::Planar> exact = outlineWithArc(
-        {{x0 - cu, low - cv}, {xFar - cu, low - cv}, {xFar - cu, top - cv}, {0, arc}, {-arc, 0}}, 3);
+    const std::vector<build3d::Planar> exact =
+        outlineWithArc({{x0 - cu, low - cv}, {xFar - cu, low - cv}, {xFar - cu, top - cv}, {0, arc}, {-arc, 0}}, 3);
     if (in != HoleIn::Touching && !(in == HoleIn::Across && runsIntoHole(exact, {hx - cu, hy - cv}, r) > 1)) return;
     Refuse(model, "the side plate's hole V(32) = " + Num(v(32)) + " at V(34) = " + Num(v(34)) + ", V(35) = " +
                       Num(v(35)) + " must lie inside the plate, reach into it across its edge or lie clear of it, " +
                       "neither touching its edge nor cutting it through or cutting a corner off (the plate runs from " +
-                      Num(low) + " to " +
-                      Num(top) + " by V(12) - V(67) - V(22) and V(12) - V(67) + V(66), and from " + Num(x0) + " to " +
-                      Num(xFar) + " by V(30) and V(30) + V(34) + V(36) + V(22))");
+                      Num(low) + " to " + Num(top) + " by V(12) - V(67) - V(22) and V(12) - V(67) + V(66), and from " +
+                      Num(x0) + " to " + Num(xFar) + " by V(30) and V(30) + V(34) + V(36) + V(22))");
 }
 
 ShaftStart shaftStart(double edge, double mainRadius, double mainEnd, UV footAt, UV topAt, double endRadius) {
