@@ -264,19 +264,21 @@ void RequireShaftEnds(const char* routine, const RootRequest& r) {
 }
 
 // The flange body and its lugs, V(63) long, run out beyond the plan body's ends V(79) apart, and
-// the flange plate starts at -V(60) above the flange end -V(17), the housing's lowest edge: with
-// the flange body shorter the lugs' lines crossed each other, with the plate below the end it hung
-// below the housing. A plate starting between the flange body's step V(46) - V(17) and the end
-// runs from its start, at the flange's width, in to the slot's bottom on the housing's sides as it
-// does from above the step. Refused in every code naming the values.
+// the flange plate starts at -V(60) above the flange end -V(17), the housing's lowest edge, or on
+// it: with the flange body shorter the lugs' lines crossed each other, with the plate below the
+// end it hung below the housing. A plate starting between the flange body's step V(46) - V(17)
+// and the end runs from its start, at the flange's width, in to the slot's bottom on the housing's
+// sides as it does from above the step; one starting on the end (within the kernel's tolerance)
+// leaves no body below it. Refused in every code naming the values.
 void RequireFlangeBodyReach(const char* routine, const RootRequest& r) {
     if (!(r.V(63) > r.V(79)))
         Refuse(routine, "the flange body's length V(63) = " + Num(r.V(63)) +
                             " must lie above the plan body's length V(79) = " + Num(r.V(79)) +
                             ": its lugs run out beyond the plan body's ends");
-    if (!(-r.V(60) > -r.V(17) + kKernelTolerance))
+    if (!(-r.V(60) > -r.V(17) - kKernelTolerance))
         Refuse(routine, "the flange plate's start -V(60) = " + Num(-r.V(60)) +
-                            " must lie above the flange end -V(17) = " + Num(-r.V(17)) + ", the housing's lowest edge");
+                            " must lie above the flange end -V(17) = " + Num(-r.V(17)) +
+                            " or on it, the housing's lowest edge");
 }
 
 // A shaft end's outline in views 2, 3 and 6 runs at full height from the shaft's end V(102) to
