@@ -208,6 +208,12 @@ void RequireNotchCrossesDisc(const char* end, const RootRequest& r) {
 
 namespace gh2 {
 
+std::vector<build3d::Planar> SidePlateCorners(double width, double bottom, double top, double corner) {
+    if (!(corner < top)) return {{0, bottom}, {width, bottom}, {width, top}, {0, top}};
+    if (top - corner < width) return {{0, bottom}, {width, bottom}, {width, top}, {top - corner, top}, {0, corner}};
+    return {{0, bottom}, {width, bottom}, {width, corner + width}, {0, corner}};
+}
+
 std::string SidePlateWithoutWidth(const RootRequest& r) {
     const double width = r.V(12) - r.V(59) + 0.5;
     if (width > kKernelTolerance) return {};
@@ -258,19 +264,21 @@ void RequireShaftEnds(const char* routine, const RootRequest& r) {
 }
 
 // The flange body and its lugs, V(63) long, run out beyond the plan body's ends V(79) apart, and
-// the flange plate starts at -V(60) above the flange end -V(17), the housing's lowest edge: with
-// the flange body shorter the lugs' lines crossed each other, with the plate below the end it hung
-// below the housing. A plate starting between the flange body's step V(46) - V(17) and the end
-// runs from its start, at the flange's width, in to the slot's bottom on the housing's sides as it
-// does from above the step. Refused in every code naming the values.
+// the flange plate starts at -V(60) above the flange end -V(17), the housing's lowest edge, or on
+// it: with the flange body shorter the lugs' lines crossed each other, with the plate below the
+// end it hung below the housing. A plate starting between the flange body's step V(46) - V(17)
+// and the end runs from its start, at the flange's width, in to the slot's bottom on the housing's
+// sides as it does from above the step; one starting on the end (within the kernel's tolerance)
+// leaves no body below it. Refused in every code naming the values.
 void RequireFlangeBodyReach(const char* routine, const RootRequest& r) {
     if (!(r.V(63) > r.V(79)))
         Refuse(routine, "the flange body's length V(63) = " + Num(r.V(63)) +
                             " must lie above the plan body's length V(79) = " + Num(r.V(79)) +
                             ": its lugs run out beyond the plan body's ends");
-    if (!(-r.V(60) > -r.V(17) + kKernelTolerance))
+    if (!(-r.V(60) > -r.V(17) - kKernelTolerance))
         Refuse(routine, "the flange plate's start -V(60) = " + Num(-r.V(60)) +
-                            " must lie above the flange end -V(17) = " + Num(-r.V(17)) + ", the housing's lowest edge");
+                            " must lie above the flange end -V(17) = " + Num(-r.V(17)) +
+                            " or on it, the housing's lowest edge");
 }
 
 // A shaft end's outline in views 2, 3 and 6 runs at full height from the shaft's end V(102) to
@@ -346,15 +354,7 @@ void RequireSidePlateWidth(const char* routine, const RootRequest& r) {
 void RequireSidePlateHole(const char* routine, const RootRequest& r) {
     if (r.V(21) == 0 || !SidePlateWithoutWidth(r).empty()) return;
     const double width = r.V(12) - r.V(59) + 0.5, bottom = r.V(34) - r.V(17), top = r.V(18) + r.V(19);
-    const std::vector<build3d::Planar> corners =
-        !(r.V(66) < top) ? std::vector<build3d::Planar>{{0, bottom}, {width, bottom}, {width, top}, {0, top}}
-        : top - r.V(66) < width
-            ? std::vector<build3d::Planar>{{0, bottom},
-                                           {width, bottom},
-                                           {width, top},
-                                           {top - r.V(66), top},
-                                           {0, r.V(66)}}
-            : std::vector<build3d::Planar>{{0, bottom}, {width, bottom}, {width, r.V(66) + width}, {0, r.V(66)}};
+    const std::vector<build3d::Planar> corners = SidePlateCorners(width, bottom, top, r.V(66));
     const build3d::Planar hole{r.V(13), r.V(11)};
     const HoleIn meets = HoleMeetsOutline(corners, hole, 0.5 * r.V(21));
     if (meets == HoleIn::Touching && build3d::TouchesFromWithin(meets, corners, hole))
@@ -649,13 +649,20 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
                                    [] { return 0; });
         // The bored plate starts V(69) before the boss's end, within the side plate (from its edge
         // V(12) to the bored section's start V(59)): a start beyond that edge would stand it and its
-        // stiffeners out of the side plate, and it starts at the edge instead (the model builds it
-        // so).
-        const double s69 = r.V(12) - r.V(59) > kKernelTolerance && r.V(69) > r.V(12) ? r.V(12) : r.V(69);
+        // stiffeners out of the side plate, and it starts at the edge instead, or at the section's
+        // start where the edge lies at or within it (the model builds it so).
+        const bool beyondEdge = r.V(69) > r.V(12), edgeWithin = !(r.V(12) - r.V(59) > kKernelTolerance);
+        const double s69 = !beyondEdge ? r.V(69) : edgeWithin ? r.V(59) : r.V(12);
         // The bored plate runs from V(69) to V(59) before the boss's end: where they meet it has no
         // width and the model goes without it, saying so.
         if (std::fabs(s69 - r.V(59)) < kKernelTolerance)
-            build3d::optionalPiece("the bored plate", "V(69) = V(59) = " + Num(r.V(59)) + ": a plate of no width",
+            build3d::optionalPiece("the bored plate",
+                                   beyondEdge && edgeWithin
+                                       ? "V(69) = " + Num(r.V(69)) +
+                                             " beyond the side plate's edge V(12) = " + Num(r.V(12)) +
+                                             " at or within the bored section's start V(59) = " + Num(r.V(59)) +
+                                             ": the plate starts at that start, of no width"
+                                       : "V(69) = V(59) = " + Num(r.V(59)) + ": a plate of no width",
                                    [] { return 0; });
         // The flange end's corner ribs rise from the outer section's full height V(28) - V(17) by
         // V(17) + V(18) + V(19) - V(37)/2 + V(27)/2 - V(28): of no rise their upper wedges have no
@@ -718,10 +725,12 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         // plate's start V(69) before the boss's end, from their foot V(33)/2 to the step V(66), 33
         // and 35 slant across from V(12) to V(69): where either pair meets they have no volume and
         // the model goes without them, saying so.
-        if (s69 != r.V(69))
+        if (beyondEdge)
             build3d::optionalPiece("the plate stiffeners 27, 28, 33, 35 and 37",
                                    "V(69) = " + Num(r.V(69)) + " beyond the side plate's edge V(12) = " + Num(r.V(12)) +
-                                       ": the bored plate starts at that edge, stiffeners of no width",
+                                       (edgeWithin ? ": the bored plate starts at the bored section's start V(59) = " +
+                                                         Num(r.V(59)) + ", the stiffeners have no width"
+                                                   : ": the bored plate starts at that edge, stiffeners of no width"),
                                    [] { return 0; });
         else if (std::fabs(r.V(12) - r.V(69)) < kKernelTolerance)
             build3d::optionalPiece("the plate stiffeners 27, 28, 33, 35 and 37",
@@ -737,7 +746,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         // step V(66) to the bored plate's start V(69) and to their foot V(18) + V(19) - V(66) from
         // the edge on the shoulder V(68): where that triangle stands (almost) edge-on along z they
         // have no thickness and the model goes without them, saying so.
-        const bool apart = std::fabs(r.V(12) - s69) >= kKernelTolerance,
+        const bool apart = !beyondEdge && std::fabs(r.V(12) - s69) >= kKernelTolerance,
                    thick = std::fabs(r.V(20) - r.V(65)) >= kKernelTolerance;
         if (cornerCut && apart && thick &&
             gh2::FlatSlantedStiffeners(r.V(12) - s69, r.V(18) + r.V(19) - r.V(66), r.V(68) - r.V(66),

@@ -27,6 +27,10 @@ void View2(RootRequest& r, Shafts shafts, int32_t holes = 0);
 // why it has no width (V(12) at or below V(59) - 0.5), naming the values, or empty where it has.
 // Every code goes without a plate of no width.
 std::string SidePlateWithoutWidth(const RootRequest& r);
+// The side plate's outline from its edge (u = 0) across its width, from y = bottom to its top, its
+// corner cut at 45 degrees from the height `corner` on the edge (across the plate to its far edge
+// where the cut is as wide as the plate or wider; none at or above the top).
+std::vector<build3d::Planar> SidePlateCorners(double width, double bottom, double top, double corner);
 // The outer ribs' flanks slant by V(70) (0: square), in view 2 and the detailed model: refused
 // naming it unless strictly between -90 and 90 degrees, on behalf of `routine`.
 void RequireRibAngle(const char* routine, const RootRequest& r);

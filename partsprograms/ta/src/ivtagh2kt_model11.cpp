@@ -105,9 +105,14 @@ private:
     bool noWalls() const { return std::fabs(0.5 * A(24) - 0.5 * A(25)) < kKernelTolerance; }
     // The bored plate starts A58 from the far end, within the side plate, which runs from its edge
     // A3 to the bored section's start A48: a start beyond that edge (A58 past A3) would stand the
-    // plate and its stiffeners out of the side plate, and the plate starts at the edge instead, its
-    // stiffeners of no width.
-    double boredStart() const { return A(3) - A(48) > kKernelTolerance && A(58) > A(3) ? A(3) : A(58); }
+    // plate and its stiffeners out of the side plate, and the plate starts at the edge instead (at
+    // the section's start, of no width, where the edge lies at or within it), its stiffeners of no
+    // width.
+    bool boredBeyondEdge() const { return A(58) > A(3); }
+    double boredStart() const {
+        if (!boredBeyondEdge()) return A(58);
+        return A(3) - A(48) > kKernelTolerance ? A(3) : A(48);
+    }
 
     int32_t p(double x, double y, double z) const { return build3d::at(R, {x, y, z}); }
     void housingStyle() const { setStyle(styles_.housing, styles_.housingLength, true); }
@@ -357,7 +362,7 @@ private:
         // the bored plate's start x58, up to the step A55; 33 and 35 slant from x3 to x58 across z:
         // where the plate's edge and start meet, or the step lies on that plane, they have no volume
         // and the housing goes without them.
-        const bool narrow = std::fabs(x58 - x3) < kKernelTolerance;
+        const bool narrow = boredBeyondEdge() || std::fabs(x58 - x3) < kKernelTolerance;
         const bool flat = narrow || std::fabs(step - y21) < kKernelTolerance;
         // Beside a middle as thick as the bored plate the stiffeners 27, 28 and 31 to 36 have no
         // thickness: the housing goes without them.

@@ -34,8 +34,8 @@ struct HousingForm {
     bool boltOrder;
 };
 
-// Refuses, before anything is built, a flange plate whose start y = -A13 lies at or below the
-// flange end y = -A5, the housing's lowest edge (the plate would hang below it; from between the
+// Refuses, before anything is built, a flange plate whose start y = -A13 lies below the flange
+// end y = -A5, the housing's lowest edge (the plate would hang below it; from between the
 // step -A5 + A12 and the end the body's outline runs from the plate's start in to the slot's
 // bottom as from above the step), and a plan body whose
 // end y = -A5 + A11 reaches the lugs' notches y = A14 - A35 or the fork's pocket's top: above the
@@ -44,9 +44,10 @@ struct HousingForm {
 void refusePlanEnd(const char* model, const HousingValues& A) {
     const double pe = -A(5) + A(11), t = std::tan(kQuarterTurn) * (0.5 * A(4) - 0.5 * A(1));
     if (!(pe <= -A(13))) {
-        if (!(-A(13) > -A(5) + kKernelTolerance))
+        if (!(-A(13) > -A(5) - kKernelTolerance))
             Refuse(model, "the flange plate's start -V(60) = " + Num(-A(13)) +
-                              " must lie above the flange end -V(17) = " + Num(-A(5)) + ", the housing's lowest edge");
+                              " must lie above the flange end -V(17) = " + Num(-A(5)) +
+                              " or on it, the housing's lowest edge");
         if (!(pe < A(14) - A(35) - kKernelTolerance && pe < -A(13) + A(15) + t - kKernelTolerance))
             Refuse(model, "the plan body's end V(45) - V(17) = " + Num(pe) +
                               " must lie below the lugs' notches V(61) - V(62) = " + Num(A(14) - A(35)) +
@@ -176,55 +177,73 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
         // Below the plate the body narrows to the housing's height at the plan body's end, or, with
         // that end above the plate's start, at the plate's start.
         const double yn = std::min(y0 + A(11), -A(13));
-        auto F = points(f, {{yb, 0.5 * A(4)},
-                            {-A(13), 0.5 * A(4)},
-                            {yn, h1},
-                            {y0 + A(12), h1},
-                            {y0, 0.5 * A(2)},
-                            {y0, -0.5 * A(2)},
-                            {y0 + A(12), -h1},
-                            {yn, -h1},
-                            {-A(13), -0.5 * A(4)},
-                            {yb, -0.5 * A(4)},
-                            {t + yb, -h1},
-                            {t + yb, -A(34)},
-                            {y0 + A(11), -A(34)},
-                            {y0 + A(11), A(34)},
-                            {t + yb, A(34)},
-                            {t + yb, h1}});
-        auto outline = form.boltOrder ? lines(F, {{16, 1},
-                                                  {10, 11},
-                                                  {9, 10},
-                                                  {2, 3},
-                                                  {15, 16},
-                                                  {7, 8},
-                                                  {1, 2},
-                                                  {4, 5},
-                                                  {12, 13},
-                                                  {5, 6},
-                                                  {13, 14},
-                                                  {14, 15},
-                                                  {6, 7},
-                                                  {3, 4},
-                                                  {11, 12},
-                                                  {8, 9}})
-                                      : lines(F, {{1, 2},
-                                                  {12, 13},
-                                                  {16, 1},
-                                                  {11, 12},
-                                                  {8, 9},
-                                                  {5, 6},
-                                                  {2, 3},
-                                                  {15, 16},
-                                                  {13, 14},
-                                                  {10, 11},
-                                                  {7, 8},
-                                                  {4, 5},
-                                                  {9, 10},
-                                                  {6, 7},
-                                                  {3, 4},
-                                                  {14, 15}});
-        s[3] = extrudeStyled(f, outline, {}, 1, A(17), kBlue);
+        // A plate starting at the flange end (within the kernel's tolerance) leaves no body below
+        // it: the outline runs across the plate's start.
+        if (!(-A(13) > y0 + kKernelTolerance)) {
+            auto G = points(f, {{yb, 0.5 * A(4)},
+                                {y0, 0.5 * A(4)},
+                                {y0, -0.5 * A(4)},
+                                {yb, -0.5 * A(4)},
+                                {t + yb, -h1},
+                                {t + yb, -A(34)},
+                                {y0 + A(11), -A(34)},
+                                {y0 + A(11), A(34)},
+                                {t + yb, A(34)},
+                                {t + yb, h1}});
+            s[3] = extrudeStyled(
+                f, lines(G, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 1}}), {}, 1,
+                A(17), kBlue);
+        } else {
+            auto F = points(f, {{yb, 0.5 * A(4)},
+                                {-A(13), 0.5 * A(4)},
+                                {yn, h1},
+                                {y0 + A(12), h1},
+                                {y0, 0.5 * A(2)},
+                                {y0, -0.5 * A(2)},
+                                {y0 + A(12), -h1},
+                                {yn, -h1},
+                                {-A(13), -0.5 * A(4)},
+                                {yb, -0.5 * A(4)},
+                                {t + yb, -h1},
+                                {t + yb, -A(34)},
+                                {y0 + A(11), -A(34)},
+                                {y0 + A(11), A(34)},
+                                {t + yb, A(34)},
+                                {t + yb, h1}});
+            auto outline = form.boltOrder ? lines(F, {{16, 1},
+                                                      {10, 11},
+                                                      {9, 10},
+                                                      {2, 3},
+                                                      {15, 16},
+                                                      {7, 8},
+                                                      {1, 2},
+                                                      {4, 5},
+                                                      {12, 13},
+                                                      {5, 6},
+                                                      {13, 14},
+                                                      {14, 15},
+                                                      {6, 7},
+                                                      {3, 4},
+                                                      {11, 12},
+                                                      {8, 9}})
+                                          : lines(F, {{1, 2},
+                                                      {12, 13},
+                                                      {16, 1},
+                                                      {11, 12},
+                                                      {8, 9},
+                                                      {5, 6},
+                                                      {2, 3},
+                                                      {15, 16},
+                                                      {13, 14},
+                                                      {10, 11},
+                                                      {7, 8},
+                                                      {4, 5},
+                                                      {9, 10},
+                                                      {6, 7},
+                                                      {3, 4},
+                                                      {14, 15}});
+            s[3] = extrudeStyled(f, outline, {}, 1, A(17), kBlue);
+        }
     }
     // 5, 6. the lugs at +z and -z: the same local points in the axial and the mirrored frame
     for (int k = 0; k < 2; ++k) {

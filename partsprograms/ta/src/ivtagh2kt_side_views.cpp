@@ -38,9 +38,10 @@ void IVTAGH2KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     const double m = *a4 / 2, r = *a4 - *a12, xl = m - *a5 / 2, xr = m + *a5 / 2, tl = m - *a8 / 2, tr = m + *a8 / 2,
                  q = (*a6 + *a7) / 4, h = (*a7 + *a9) / 4, rs = r - *a13, rd = r - *a20;
     // The bored plate starts A20 before the end, within the side plate (from its edge A18 to the
-    // bored section's start A13): a start beyond that edge starts it at the edge, as the detailed
-    // model builds it, the stiffeners between them of no width.
-    const double bored = *a18 - *a13 > kKernelTolerance && *a20 > *a18 ? r - *a18 : rd;
+    // bored section's start A13): a start beyond that edge starts it at the edge (at the section's
+    // start, of no width, where the edge lies at or within it), as the detailed model builds it,
+    // the stiffeners between them of no width.
+    const double bored = !(*a20 > *a18) ? rd : *a18 - *a13 > kKernelTolerance ? r - *a18 : rs;
     // The slanted stiffeners' foot lies the side plate's top less its step A22 on from the plate's
     // edge r - A18, where the detailed model stands them (the bored plate's start less the step
     // on to the shoulder A23 where the view is not given that top); the line from it runs A22 -

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "draw2d.h"
+#include "ivtagh2kt_calls.h"
 #include "ta_view_parts.h"
 #include "ta_views.h"
 #include "tivrend/constants.h"
@@ -45,14 +46,15 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
     // from P28 along x to the bored section's start R - V(59). A band reaching that start ends on
     // it: its lower edge at P28 there, closed along it up to P29, where the line from P11 square to
     // the cut meets it (none from a P11 on it). With the bored plate starting at or before the plate's edge the band
-    // has no width, and the view goes without it.
+    // has no width, and the view goes without it; with a side plate of no width the stiffeners
+    // stand within the bored section (or have no width), and the view goes without them as well.
     // With no corner cut the plate is square to its top and the stiffeners stand upright beside it
     // up to that top: the band is the bored plate's start alone, from the slanted line up to P27 on
     // the top.
     const double web = a[15] - a[18], start = r - a[13];
     const bool squareWeb = plateWidth > kKernelTolerance && cornerCut;
     const bool uprightWeb = plateWidth > kKernelTolerance && !cornerCut;
-    const bool band = !(squareWeb || uprightWeb) || web > kKernelTolerance;
+    const bool band = (squareWeb || uprightWeb) && web > kKernelTolerance;
     const bool webToStart = squareWeb && !(cornerX + web < start - kKernelTolerance);
     const double w27[2] = {r - a[18], squareWeb ? a[16] - web : uprightWeb ? top : a[27]};
     const double w28[2] = {!squareWeb   ? r - a[18] + a[17] - a[27]
@@ -286,8 +288,12 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
     setDefaults(kCentreFont, kCentreWidth);
     l(77, 78);
     setDefaults(*font, 1);
-    // The side plate's hole (a[45] across; 0: none) with its centre lines.
-    const bool plateHole = sidePlate && a[45] > 0;
+    // The side plate's hole (a[45] across; 0: none) with its centre lines; one clear of the plate,
+    // or touching its edge from outside, bores nothing, and the models go without it.
+    const build3d::HoleIn plateHoleMeets = build3d::HoleMeetsOutline(
+        gh2::SidePlateCorners(plateWidth, a[34] - a[11], top, a[16]), {a[43], a[44]}, 0.5 * a[45]);
+    const bool plateHole = sidePlate && a[45] > 0 &&
+                           (plateHoleMeets == build3d::HoleIn::Inside || plateHoleMeets == build3d::HoleIn::Across);
     if (plateHole) circle(a[45] / 2, bore);
     if (holes != nullptr)
         for (int32_t n : holeNormal) circle(holes->diameter / 2, n);

@@ -224,8 +224,6 @@ constexpr ValueRule kGh9Rules[] = {
     {23, "the cylindrical part's radius", '>', "0", InViews({4, 5})},
     {26, "the sub-component's cushion thickness", '>', "0.001", InViews({1})},
     {28, "the first flange's size", '>', "0.001", InViews({kSimplified, 1})},
-    {29, "the tube's diameter", '>', "0.001", InViews({kSimplified, 1})},
-    {29, "the tube's diameter", '>', "0", InViews({4})},
     {32, "the side plate's hole diameter", '>', "0.001", InViews({kSimplified, 1})},
     {32, "the side plate's hole diameter", '>', "0", InViews({2, 7})},
     {33, "the corner radius", '>', "0", InViews({3, 6})},
@@ -243,7 +241,6 @@ constexpr ValueRule kGh9Rules[] = {
     {54, "the circle above the tube", '>', "0", InViews({4})},
     {58, "the bracket's thickness", '>', "0.001", InViews({1})},
     {60, "the first flange's size across its cut corners", '>', "0.001", InViews({kSimplified, 1})},
-    {64, "the tube's bore", '>', "0.001", InViews({kSimplified, 1})},
     {65, "the bolt holes' diameter", '>', "0.001", InViews({1})},
     {65, "the bolt holes' diameter", '>', "0", InViews({4})},
     {66, "the upper body's height", '>', "0.001", InViews({kSimplified, 1})},
@@ -310,9 +307,13 @@ constexpr ValueRule kGh9Rules[] = {
 };
 
 // The tube V(29) round its bore V(64): a bore as wide as the tube or wider leaves it no wall (the
-// models built no tube). Every code of both variants checks it, so that a size has one answer (the
-// views, which show no bore, drew the size).
+// models built no tube), a bore of 0 leaves it a rod. The kernel makes the bore's circle a polygon
+// of 20 sides, each V(64) sin 9 degrees long, and builds no tube round one whose sides are no
+// longer than about its tolerance (a bore of 0.006472 was not built, one of 0.006473 was).
+// Every code of both variants checks them, and the wall's thickness (below), so that a size has
+// one answer (the views, which show no bore, drew the sizes the models refused).
 constexpr ValueRule kGh9TubeRules[] = {
+    {64, "the tube's bore", '>', "0.006472", 0, true},
     {64, "the tube's bore", '<', "V(29)"},
 };
 
@@ -363,6 +364,8 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
     if (code != 71) gh9::checkView7Block(checkedAs.c_str(), r.v);
     if (!twin && code == 11) CheckValueRules("IVTAGH9KT_SOLID11", r.v, 1, kGh9Rules);
     CheckValueRules(checkedAs.c_str(), r.v, 1, kGh9TubeRules);
+    RequireThickness(checkedAs.c_str(), "the tube's wall (V(29) - V(64))/2", 0.5 * (r.v(29) - r.v(64)),
+                     "length V(30) + V(34) + V(37)", r.v(30) + r.v(34) + r.v(37));
     if (!twin && !gh9::holesBeyondCuts(r.v(60), r.v(63), r.v(65)))
         CheckValueRules(checkedAs.c_str(), r.v, 1, kGh9FlatSideRules);
     // The side plate's hole in the plate both models build: every code checks it, so that a size

@@ -34,6 +34,24 @@ std::vector<build3d::Planar> outlineWithArc(const std::vector<UV>& corners, size
     return outline;
 }
 
+// How often the closed outline runs from outside the hole into it: a hole meeting a convex
+// plate's outline in more than one run leaves the plate in as many pieces (reaching across it,
+// or cutting a corner off).
+int runsIntoHole(const std::vector<build3d::Planar>& outline, build3d::Planar centre, double radius) {
+    int runs = 0;
+    for (size_t k = 0; k < outline.size(); ++k) {
+        const build3d::Planar a = outline[k], b = outline[(k + 1) % outline.size()];
+        const double du = b.u - a.u, dv = b.v - a.v, fu = a.u - centre.u, fv = a.v - centre.v;
+        const double qa = du * du + dv * dv, qb = 2 * (fu * du + fv * dv), qc = fu * fu + fv * fv - radius * radius;
+        const double disc = qb * qb - 4 * qa * qc;
+        if (!(qa > 0) || !(disc > 0)) continue;
+        // The side enters the hole at the smaller root (counted once where it lies on a corner).
+        const double enter = (-qb - std::sqrt(disc)) / (2 * qa);
+        if (enter > 0 && enter <= 1) ++runs;
+    }
+    return runs;
+}
+
 }  // namespace
 
 void checkHousingOutline(const char* model, const std::vector<UV>& corners, size_t arcFrom,
@@ -457,13 +475,18 @@ void checkSidePlateHole(const char* model, const Values& v) {
     const double top = v(12) - v(67) + v(66), hx = v(30) + v(34), hy = v(12) + v(35), r = 0.5 * v(32);
     const SidePlate plate{x0, xFar, low, top, v(33)};
     const HoleIn in = HoleMeetsOutline(plate.outline(), {hx, hy}, r);
-    if (in != HoleIn::Touching && !(in == HoleIn::Across && HoleCutsPlateApart(x0, xFar, low, top, {hx, hy}, r)))
-        return;
+    // The plate's true outline about its corner arc's centre, the arc in short chords: a hole
+    // reaching across it, or across both sides at a corner while the corner (or the arc's middle)
+    // stands out of it, cuts a piece off.
+    const double arc = v(33), cu = x0 + arc, cv = top - arc;
+    const std::vector<build3d::Planar> exact =
+        outlineWithArc({{x0 - cu, low - cv}, {xFar - cu, low - cv}, {xFar - cu, top - cv}, {0, arc}, {-arc, 0}}, 3);
+    if (in != HoleIn::Touching && !(in == HoleIn::Across && runsIntoHole(exact, {hx - cu, hy - cv}, r) > 1)) return;
     Refuse(model, "the side plate's hole V(32) = " + Num(v(32)) + " at V(34) = " + Num(v(34)) + ", V(35) = " +
                       Num(v(35)) + " must lie inside the plate, reach into it across its edge or lie clear of it, " +
-                      "neither touching its edge nor cutting it through (the plate runs from " + Num(low) + " to " +
-                      Num(top) + " by V(12) - V(67) - V(22) and V(12) - V(67) + V(66), and from " + Num(x0) + " to " +
-                      Num(xFar) + " by V(30) and V(30) + V(34) + V(36) + V(22))");
+                      "neither touching its edge nor cutting it through or cutting a corner off (the plate runs from " +
+                      Num(low) + " to " + Num(top) + " by V(12) - V(67) - V(22) and V(12) - V(67) + V(66), and from " +
+                      Num(x0) + " to " + Num(xFar) + " by V(30) and V(30) + V(34) + V(36) + V(22))");
 }
 
 ShaftStart shaftStart(double edge, double mainRadius, double mainEnd, UV footAt, UV topAt, double endRadius) {

@@ -348,8 +348,10 @@ private:
         return SLD_PIPE(&polyline, &face, &radius, &cad);
     }
 
+    // The tube round its bore (a bore of 0: a rod).
     int32_t tube() const {
         Frame f = axial(0, 0, 0);
+        if (A(54) == 0) return extrudeStyled(f, {f.circle(0.5 * A(19), 0, 0)}, {}, 1, A(20) + 1);
         int32_t bore = f.circle(0.5 * A(54), 0, 0), outer = f.circle(0.5 * A(19), 0, 0);
         return extrudeStyled(f, {outer}, {bore}, 1, A(20) + 1);
     }

@@ -123,9 +123,12 @@ private:
         return {f.circle(r, q, q), f.circle(r, q, -q), f.circle(r, -q, q), f.circle(r, -q, -q)};
     }
 
+    // The tube round its bore (a bore of 0: a rod).
     int32_t tube(double depth) const {
         Frame f(FrameKind::Axial, {0, 0, 0});
-        int32_t outer = f.circle(0.5 * A(13), 0, 0), bore = f.circle(0.5 * A(35), 0, 0);
+        int32_t outer = f.circle(0.5 * A(13), 0, 0);
+        if (A(35) == 0) return extrudeStyled(f, {outer}, {}, 1, depth);
+        int32_t bore = f.circle(0.5 * A(35), 0, 0);
         return extrudeStyled(f, {outer}, {bore}, 1, depth);
     }
 

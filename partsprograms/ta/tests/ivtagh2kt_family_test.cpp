@@ -740,12 +740,36 @@ const parttest::Table kTable(
          .label = "sideplatenowidth",
          .changes = "V(12) = 110",
          .code = 11,
-         .note = "left out the cut plate 38 (V(12) = 110 at or below V(59) - 0.5 = 169.5: a side plate of no width, "
+         .note = "left out the bored plate (V(69) = 210 beyond the side plate's edge V(12) = 110 at or within the "
+                 "bored section's start V(59) = 170: the plate starts at that start, of no width); left out the "
+                 "plate stiffeners 27, 28, 33, 35 and 37 (V(69) = 210 beyond the side plate's edge V(12) = 110: the "
+                 "bored plate starts at the bored section's start V(59) = 170, the stiffeners have no width); left "
+                 "out the cut plate 38 (V(12) = 110 at or below V(59) - 0.5 = 169.5: a side plate of no width, "
                  "within the bored section's start); left out the shaft cylinder (its circle V(80) = 60 across about "
                  "y = V(84) = 170, z = -V(85) = -60 stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = "
                  "60) and of the third cut plate (y = -180 to -150) between the housing's inner walls V(37)/2 = 180, "
                  "clear of every piece)",
          .at = kBom},
+        // With the side plate's edge at or within the bored section's start the bored plate
+        // (V(69) = 210 beyond that edge) starts at that start, of no width, and the stiffeners have
+        // none: the detailed model goes without them, saying so, and views 2 and 3 draw neither
+        // (the model built them from x = 180 on, past the section's start, where view 2 drew the
+        // band of the main set's plate, view 3 none, and view 2 a hole of the plate 0.5 wide that
+        // lay beside it).
+        {.values = "IVTAGH2KT",
+         .label = "sideplatehalf",
+         .changes = "V(12) = 170",
+         .code = 11,
+         .note = "left out the bored plate (V(69) = 210 beyond the side plate's edge V(12) = 170 at or within the "
+                 "bored section's start V(59) = 170: the plate starts at that start, of no width); left out the "
+                 "plate stiffeners 27, 28, 33, 35 and 37 (V(69) = 210 beyond the side plate's edge V(12) = 170: the "
+                 "bored plate starts at the bored section's start V(59) = 170, the stiffeners have no width); left "
+                 "out the cut plate 38 (V(12) = V(59) = 170: a plate of no length); left out the shaft cylinder (its "
+                 "circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 stands clear of the ridge bar "
+                 "(V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = -180 to -150) between the "
+                 "housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom},
+        {.values = "IVTAGH2KT", .label = "sideplatehalf", .changes = "V(12) = 170", .code = 21, .at = kLow},
         {.values = "IVTAGH2KT",
          .label = "sideplatenowidth",
          .changes = "V(12) = 110",
@@ -767,7 +791,11 @@ const parttest::Table kTable(
          .label = "sideplateatend",
          .changes = "V(12) = 30",
          .code = 11,
-         .note = "left out the cut plate 38 (V(12) = 30 at or below V(59) - 0.5 = 169.5: a side plate of no width, "
+         .note = "left out the bored plate (V(69) = 210 beyond the side plate's edge V(12) = 30 at or within the "
+                 "bored section's start V(59) = 170: the plate starts at that start, of no width); left out the "
+                 "plate stiffeners 27, 28, 33, 35 and 37 (V(69) = 210 beyond the side plate's edge V(12) = 30: the "
+                 "bored plate starts at the bored section's start V(59) = 170, the stiffeners have no width); left "
+                 "out the cut plate 38 (V(12) = 30 at or below V(59) - 0.5 = 169.5: a side plate of no width, "
                  "within the bored section's start); left out the shaft cylinder (its circle V(80) = 60 across about "
                  "y = V(84) = 170, z = -V(85) = -60 stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = "
                  "60) and of the third cut plate (y = -180 to -150) between the housing's inner walls V(37)/2 = 180, "
@@ -1246,6 +1274,21 @@ TEST(IVTAGH2KT, SidePlateCornerFromItsEdge) {
     EXPECT_EQ(end.lineEndsAt(-5, 680), 0);
     EXPECT_EQ(end.lineEndsAt(-10, 200), 2);
     EXPECT_EQ(end.lineEndsAt(10, 200), 2);
+}
+
+// A side plate of no width (V(12) = 110) or 0.5 wide within the bored section (V(12) = 170): the
+// bored plate and its stiffeners start at the section's start x = 220, of no width, and views 2
+// and 3 draw nothing of them before it (the band's slant from (180, 160), the plate's face from
+// x = 180 at z = +-10); view 2 draws no hole beside the plate.
+TEST(IVTAGH2KT, SidePlateWithinTheBoredSectionLeavesNoStiffeners) {
+    for (const char* label : {"sideplatenowidth", "sideplatehalf"}) {
+        const parttest::Drawing& two = kTable.result("IVTAGH2KT", 21, label).drawing;
+        EXPECT_EQ(two.lineEndsAt(180, 160), 0) << label;
+        EXPECT_EQ(two.lineEndsAt(210, 190), 0) << label;
+        EXPECT_TRUE(two.of("CIRCLE").empty()) << label;
+    }
+    const parttest::Drawing& three = kTable.result("IVTAGH2KT", 31, "sideplatenowidth").drawing;
+    for (double z : {10.0, -10.0}) EXPECT_EQ(three.lineEndsAt(180, z), 0) << z;
 }
 
 // With V(14) = 200 and V(79) = 120 the shaft ends span x = 0 to (200 - 120)/2 = 40 and 160 to

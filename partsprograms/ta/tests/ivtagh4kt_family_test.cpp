@@ -416,20 +416,17 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 18},
         {.values = "IVTAGH4KT", .label = "platebelowstep", .changes = "V(60) = 195", .code = 41, .at = kLow},
+        // A plate starting on the flange end leaves no flange body below it (the simplified model
+        // refused it, and every code with it); one starting below the end hangs below the housing.
+        {.values = "IVTAGH4KT", .label = "plateatend", .changes = "V(60) = 200", .code = 13, .at = kBom, .solids = 18},
+        {.values = "IVTAGH4KT", .label = "plateatend", .changes = "V(60) = 200", .code = 41, .at = kLow},
         {.values = "IVTAGH4KT",
-         .label = "plateatend",
-         .changes = "V(60) = 200",
-         .code = 13,
-         .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID13: the flange plate's start -V(60) = -200 must lie above the flange end "
-                  "-V(17) = -200, the housing's lowest edge"},
-        {.values = "IVTAGH4KT",
-         .label = "plateatend",
-         .changes = "V(60) = 200",
+         .label = "platebelowend",
+         .changes = "V(60) = 200.002",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the flange plate's start -V(60) = -200 must lie above the flange end "
-                  "-V(17) = -200, the housing's lowest edge"},
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the flange plate's start -V(60) = -200.002 must lie above the flange "
+                  "end -V(17) = -200 or on it, the housing's lowest edge"},
         // The detailed housing's ridge bar, V(62) = 60 deep below its top V(41), rests on the side
         // plate's top 200, the end components' discs and arms (to 195) and, against its far end, on
         // the octagonal flange (y = 200 to 250): with its foot at 299 it stood apart from the housing
@@ -531,7 +528,7 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: the flange plate's start -V(60) = -150 must lie above the flange end "
-                  "-V(17) = -125, the housing's lowest edge"},
+                  "-V(17) = -125 or on it, the housing's lowest edge"},
         // The first plug, 30 across at y = -120 within the bored section's slot, where the housing's
         // face is open, held by the end component's disc alone: a single bolt hole 88 across about
         // y = -100 bores the disc all round it, and its socket head stood apart from the housing.

@@ -187,6 +187,18 @@ const parttest::Table kTable(
         // A body as long as the lugs runs straight on into their sides (view 6 alone refused it,
         // its fillet between the two failing; the top side's corners are the ones rounded).
         {.values = "IVTAGH5KT", .label = "flushlugs", .changes = "V(75) = 380", .code = 61, .at = kHalf},
+        // A flange plate starting on the flange end leaves no flange body below it: the simplified
+        // model builds it so (it refused the size, and every code with it); 0.002 below the end it
+        // would hang below the housing.
+        {.values = "IVTAGH5KT", .label = "plateatend", .changes = "V(60) = 200", .code = 13, .at = kBom},
+        {.values = "IVTAGH5KT", .label = "plateatend", .changes = "V(60) = 200", .code = 31, .at = kHalf},
+        {.values = "IVTAGH5KT",
+         .label = "platebelowend",
+         .changes = "V(60) = 200.002",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTAGH5KT: IVTAGH5KT_VIEW3: the flange plate's start -V(60) = -200.002 must lie above the flange "
+                  "end -V(17) = -200 or on it, the housing's lowest edge"},
         {.values = "IVTAGH5KT", .code = 71, .status = kNotServed, .at = kLow},
     });
 PARTTEST_FAMILY_TABLE(IVTAGH5KT, kTable);

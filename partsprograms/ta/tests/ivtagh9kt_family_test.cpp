@@ -479,6 +479,34 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 21, kLow, "tubewall", "V(29) = 30.5"),
         served("IVTAGH9KT-63", 71, kLow, "tubewall", "V(29) = 30.5"),
         served("IVTAGH9KT", 13, kBom, "tubewall", "V(29) = 30.5"),
+        // A bore of 0 leaves the tube a rod, in both models; a bore too small for the kernel's
+        // circle, or a wall too thin for the model's file, is refused by every code alike (the
+        // views drew the sizes the models refused or failed on).
+        served("IVTAGH9KT", 11, kBom, "rod", "V(64) = 0"),
+        served("IVTAGH9KT", 13, kBom, "rod", "V(64) = 0"),
+        refused(21, "tinybore", "V(64) = 0.006472",
+                "IVTAGH9KT_VIEW2: the tube's bore V(64) = 0.006472 must be above 0.006472"),
+        served("IVTAGH9KT", 13, kBom, "smallbore", "V(64) = 0.006473"),
+        refused(41, "thinwall", "V(29) = 30.014",
+                "IVTAGH9KT_VIEW4: the tube's wall (V(29) - V(64))/2 = 0.007 must be above 0.0074"),
+        served("IVTAGH9KT", 11, kBom, "thinwallbuilt", "V(29) = 30.0155"),
+        // A hole across both sides at the side plate's rounded corner, the arc's middle standing out
+        // of it, cuts the corner off: every code refuses it (the model delivered the piece apart, the
+        // views drew it); one holding the whole corner notches the plate.
+        refused(11, "holecutscorner", "V(32) = 24.2\nV(34) = 12\nV(35) = -2\nV(37) = 258",
+                "IVTAGH9KT_SOLID11: the side plate's hole V(32) = 24.2 at V(34) = 12, V(35) = -2 must lie inside the "
+                "plate, reach into it across its edge or lie clear of it, neither touching its edge nor cutting it "
+                "through or cutting a corner off"),
+        refused(21, "holecutscorner", "V(32) = 24.2\nV(34) = 12\nV(35) = -2\nV(37) = 258",
+                "IVTAGH9KT_VIEW2: the side plate's hole V(32) = 24.2"),
+        {.values = "IVTAGH9KT",
+         .label = "holenotchescorner",
+         .changes = "V(32) = 30\nV(34) = 12\nV(35) = -2\nV(37) = 258",
+         .code = 11,
+         .note = "left out the second flange's corner ribs (their wedge, sized by V(13) and V(17), would stand "
+                 "66.2124 out of the flange, V(13) square, V(17) across its cut corners, its face at V(30) + V(34) + "
+                 "V(37))",
+         .at = kBom},
         refused(11, "notches", "V(69) = 16",
                 "IVTAGH9KT_SOLID11: the bracket's notches' radius V(69) = 16 must be below V(73)/2 = 7.5"),
         served("IVTAGH9KT", 11, kBom, "notchesapart", "V(69) = 7"),
@@ -501,8 +529,8 @@ const parttest::Table kTable(
         refused(11, "platehole", "V(32) = 64",
                 "IVTAGH9KT_SOLID11: the side plate's hole V(32) = 64 at V(34) = 100, V(35) = 0 must lie inside the "
                 "plate, reach into it across its edge or lie clear of it, neither touching its edge nor cutting it "
-                "through (the plate runs from 122 to 160 by V(12) - V(67) - V(22) and V(12) - V(67) + V(66), and "
-                "from 100 to 268 by V(30) and V(30) + V(34) + V(36) + V(22))"),
+                "through or cutting a corner off (the plate runs from 122 to 160 by V(12) - V(67) - V(22) and V(12) - "
+                "V(67) + V(66), and from 100 to 268 by V(30) and V(30) + V(34) + V(36) + V(22))"),
         // The views refuse it alike (they drew it).
         refused(31, "platehole", "V(32) = 64",
                 "IVTAGH9KT_VIEW3: the side plate's hole V(32) = 64 at V(34) = 100, V(35) = 0 must lie inside the "
