@@ -682,6 +682,17 @@ const parttest::Table kTable(
                 "stand apart below the housing)";
             return row;
         }(),
+        // The cover's corner on the upper part's side (V16 - V81 = 110 = V63/2) leaves the side ribs
+        // no width: they came out flat; the model goes without both, said. Just off it they build.
+        [] {
+            parttest::Row row =
+                coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18 - 2, 2 * 4 + 4, "sideribsnowidth", "V(81) = 90");
+            row.note =
+                "left out the side ribs (their corner x = 110 on the upper part's side V(63)/2 = 110 (V(16) - V(81) "
+                "= 110): they have no width)";
+            return row;
+        }(),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sideribsnarrow", "V(81) = 90.5"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sideribontopribs",
                  "V(31) = 170\nV(46) = 50.5\nV(64) = 230"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sideribonrib", "V(31) = 170\nV(46) = 59"),
