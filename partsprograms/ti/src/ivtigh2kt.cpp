@@ -163,6 +163,24 @@ struct Gh2Drawing {
         return xq <= x78 ? xq : xs + vx * (face - r.V(76)) / (r.V(18) - r.V(76));
     }
 
+    // The lower side's start as the coloured model builds it (see Gh2SideCrossing).
+    Gh2SideCrossing sideCrossing() const {
+        const double xs = r.V(45) / 2 + r.V(46), x79 = r.V(16) - r.V(79), x78 = r.V(16) - r.V(78),
+                     face = r.V(35) + r.V(26), v76 = r.V(76);
+        if (x79 < xs && face < v76) {
+            if (!(x78 > xs)) return {false, xs, -v76};
+            return {true, xs, -v76 + (v76 - face) * (xs - x79) / (x78 - x79)};
+        }
+        if (x79 < xs && face > v76) {
+            const double ux = x78 - x79, uy = v76 - face, vx = (r.V(45) + r.V(46) + r.V(47)) / 2 - xs,
+                         vy = v76 - r.V(18);
+            const double w = -uy * (xs - x79) / (uy * vx - ux * vy);
+            if (xs + w * vx <= x78) return {true, xs + w * vx, -v76 + w * vy};
+            return {false, x79, -v76};
+        }
+        return {true, x79, -v76};
+    }
+
     void view4() {
         CheckFootPlate("IVTIGH2KT_VIEW45", r);
         const Gh2Points& p = g_gh2Points;
@@ -236,7 +254,7 @@ struct Gh2Drawing {
                          v(76), v(85), v(74), v(62), v(19), v(82), v(80), v(83), v(54), v(26), v(35), v(32), v(46),
                          v(16), v(56), v(60), v(50), v(61), v(59), v(66), v(37), v(58), v(41), v(40), v(43), v(42),
                          v(38), v(39), v(52), v(81), v(22), v(78), v(79), v(91), v(89), v(31), v(33), pos2, v(21),
-                         v(23));
+                         v(23), sideCrossing());
         // View 7 shows the screw's head end-on, left out where the models go without the screw.
         if (rear) r.nextViewValue();
         if (rear && Gh2ScrewApart(r.v).empty()) {

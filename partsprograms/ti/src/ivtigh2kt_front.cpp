@@ -83,7 +83,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
                       double* v16, double* v56, double* v60, double* v50, double* v61, double* v59, double* v66,
                       double* v37, double* v58, double* v41, double* v40, double* v43, double* v42, double* v38,
                       double* v39, double* v52, double* v81, double* v22, double* v78, double* v79, double* v91,
-                      double* v89, double* v31, double* v33, std::string_view pos2, double* v21, double* v23) {
+                      double* v89, double* v31, double* v33, std::string_view pos2, double* v21, double* v23,
+                      const Gh2SideCrossing& crossing) {
     // The inner edges run by the tangent of V85 from their foot V18 - V76 below.
     RequireAngleBetween("IVTIGH2KT_VIEW27", "inner edges' slant V(85)", *v85, -90, 90);
     RequireEdgeSlant("IVTIGH2KT_VIEW27", *v60);
@@ -239,26 +240,12 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     }
     // The lower side runs from the right foot's edge line x = V45/2 + V46 to V16 - V79 and slants
     // from there to V16 - V78 on the lower outline edge -V74. Where V16 - V79 lies inside the foot's
-    // edge line the side has no length and the two meet as they cross: rising, the slant starts on
-    // that line, the line rising on to meet it; falling, the slant runs on to where it meets the edge
-    // line. A slant wholly inside that line is not drawn: the edge line meets the outline edge.
-    const double xs = *v45 / 2 + *v46, x79 = V16 - *v79, x78 = V16 - *v78;
-    bool slantDrawn = true;
-    if (x79 < xs && V74 < V76) {
-        slantDrawn = x78 > xs;
-        p.make(92, xs, slantDrawn ? -V76 + (V76 - V74) * (xs - x79) / (x78 - x79) : -V76);
-    } else if (x79 < xs && V74 > V76) {
-        // The slant (x79, -V76) to (x78, -V74) meets the edge line from P28 to P29 (V63/2, -V18).
-        const double ux = x78 - x79, uy = V76 - V74, vx = V63 / 2 - xs, vy = V76 - V18;
-        const double w = -uy * (xs - x79) / (uy * vx - ux * vy);
-        slantDrawn = xs + w * vx <= x78;
-        if (slantDrawn)
-            p.make(92, xs + w * vx, -V76 + w * vy);
-        else
-            p.make(92, x79, -V76);
-    } else {
-        p.make(92, x79, -V76);
-    }
+    // edge line the side has no length, and the slant starts where the coloured model's lower
+    // outline meets the foot's edge: on that line (rising), the line rising on to meet it, or on the
+    // foot's edge below it (falling). A slant wholly inside, or falling past the foot's edge, is not
+    // drawn: the edge line meets the outline edge.
+    const bool slantDrawn = crossing.drawn;
+    p.make(92, crossing.x, crossing.y);
     p.make(93, V16 - *v78, -V74);
     // The lines rising from the inner edges' feet at x = -+(V58/2 + T1) end the ribs about C1 on
     // the circle; lines clear of it meet the ribs' lines along y = -+(V36/2 + V63/2 - V52) instead,

@@ -592,24 +592,50 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
             solids.push_back({"boss rib " + std::to_string(++k),
                               build3d::extrude(build3d::surface(distinctCornerContour(R, *g)), {0, -1, 0}, a[52])});
     }
-    solids.push_back(
-        {"upper side rib", build3d::extrude(build3d::surface(distinctCornerContour(R, g32)), {0, 0, -1}, cover)});
+    // The side ribs stand out from the upper part's side a53/2 to the cover's corner p91 (in variant B
+    // to xs too): a corner on that side (variant A: the line to it running up the side, a10 - a60 on
+    // a53/2) leaves them no width, and the model goes without both, named.
+    const double sideRibWidth = std::max(p91.x, variantB ? xs : p91.x) - a[53] / 2;
+    const bool sideRibs = !noSize(sideRibWidth);
+    if (!sideRibs)
+        build3d::optionalPiece("the side ribs",
+                               "their corner x = " + Num(p91.x) + " on the upper part's side V(63)/2 = " +
+                                   Num(a[53] / 2) + " (V(16) - V(81) = " + Num(a[10] - a[60]) + "): they have no width",
+                               [] { return 0; });
+    else
+        solids.push_back(
+            {"upper side rib", build3d::extrude(build3d::surface(distinctCornerContour(R, g32)), {0, 0, -1}, cover)});
     // The lower side rib is the upper one half-turned at zh: it spans z from -a50 to a25 - a51 - a50,
     // and meets the lower cover plate (from -a25) and the middle plate (from zb) only while a50 is
-    // at most a25 + cover. Past that it stands on the last rib at the -x end or the first block where
-    // it reaches them (the boss rib groups as wide as the upper part may reach it too); reaching
-    // none it would stand apart below the housing and is left out, named.
+    // at most a25 + cover. Past that it stands on the last rib at the -x end, the first block or the
+    // prisms of the rib groups at the top (3 and 4, a62 wide from the top down to a52) where it
+    // reaches them; reaching none it would stand apart below the housing and is left out, named.
     const double meetGap = 1e-9 * std::max({a[10], a[16], a[25], a[50], std::abs(a[12])});
+    const auto topRibsHold = [&] {
+        const double h = (a[50] - a[28]) / 2, hgt = yTop - a[52];
+        if (noSize(h) || noSize(hgt)) return false;
+        for (const double z0 : {(a[28] - a[50]) / 2, zk}) {
+            // The three prisms of a rib group about x = 0 from the top yTop, as IVTIGH1KT_SOLID11_SUB1
+            // builds them, swept down by hgt.
+            const double l = a[62], fy = yTop - hgt, fz = z0 == zk ? zk - h : z0 + h;
+            const Vec q2{l / 4, yTop, z0}, q3{l / 2, fy, z0}, q4{-l / 4, yTop, z0}, q5{-l / 2, fy, z0},
+                q6{l / 2, fy, fz}, q7{-l / 2, fy, fz};
+            for (const std::vector<Vec>& face :
+                 {std::vector<Vec>{q2, q3, q6}, std::vector<Vec>{q4, q5, q7}, std::vector<Vec>{q2, q6, q7, q4}})
+                if (prismsMeet(g33, z, cover, face, Vec{0, -1, 0}, hgt, meetGap)) return true;
+        }
+        return false;
+    };
     const bool lowerRibHeld =
-        !(a[50] > a[25] + cover) || a[17] > a[53] ||
-        (endRibs && prismsMeet(g33, z, cover, g25, x, a[15] / 2 + a[21] + a[6], meetGap)) ||
-        (!noSize(blockHeight) && !noSize(blockWidth) && prismsMeet(g33, z, cover, g26, z, a[28], meetGap));
-    if (!lowerRibHeld)
+        !(a[50] > a[25] + cover) || (endRibs && prismsMeet(g33, z, cover, g25, x, a[15] / 2 + a[21] + a[6], meetGap)) ||
+        (!noSize(blockHeight) && !noSize(blockWidth) && prismsMeet(g33, z, cover, g26, z, a[28], meetGap)) ||
+        topRibsHold();
+    if (sideRibs && !lowerRibHeld)
         build3d::optionalPiece("the lower side rib",
                                "V(50) = " + Num(a[50]) + " beyond V(31) + (V(31) - V(51))/2 = " + Num(a[25] + cover) +
                                    ": it would stand apart below the housing",
                                [] { return 0; });
-    else
+    else if (sideRibs)
         solids.push_back(
             {"lower side rib", build3d::extrude(build3d::surface(distinctCornerContour(R, g33)), z, cover)});
     solids.push_back({"end plate", build3d::extrude(f2, x, a[32])});

@@ -8,6 +8,17 @@
 
 namespace tivrend::ti {
 
+// Where the housing's lower side, of no length (its end V16 - V79 inside the right foot's edge line
+// V45/2 + V46), meets that edge as the coloured model builds it: the slant from the side's end to
+// V16 - V78 on the end face's level V35 + V26 starts on the line (rising) or runs on to where it
+// meets the foot's edge down to ((V45 + V46 + V47)/2, V18) (falling). `drawn` says whether the slant
+// shows there, (x, y) where it starts; a side of length, or a level on the side's, starts at its
+// end (V16 - V79, V76).
+struct Gh2SideCrossing {
+    bool drawn = true;
+    double x = 0, y = 0;
+};
+
 // The housing seen from the front (views 2 and 7): the closed outline of housing and foot as a
 // silhouette, and the details: the circles about the shaft axis broken where edges meet them, the
 // vertical edges with their slanted lower parts, the filleted foot step, the hidden foot holes and
@@ -19,7 +30,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
                       double* v16, double* v56, double* v60, double* v50, double* v61, double* v59, double* v66,
                       double* v37, double* v58, double* v41, double* v40, double* v43, double* v42, double* v38,
                       double* v39, double* v52, double* v81, double* v22, double* v78, double* v79, double* v91,
-                      double* v89, double* v31, double* v33, std::string_view pos2, double* v21, double* v23);
+                      double* v89, double* v31, double* v33, std::string_view pos2, double* v21, double* v23,
+                      const Gh2SideCrossing& crossing);
 
 // The housing in the side views 4 and 5 (view 5 drawn by the root under a mirror): the outline with
 // the middle band, set back by V13 with a pocket rectangle on the left for "7VH", " 8 ", "7H " and

@@ -672,7 +672,29 @@ const parttest::Table kTable(
                 "stand apart below the housing)";
             return row;
         }(),
-        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sideribheld", "V(16) = 182\nV(50) = 240\nV(81) = 94.5"),
+        // A top face wider than the upper part (V62 = 240) holds nothing there: the rib stood apart
+        // (two pieces); rib groups 3 and 4 as wide as the upper part (V64 = 230) reach it and hold it.
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18 - 1, 2 * 4 + 4, "sideribwidetop",
+                                         "V(31) = 170\nV(46) = 50.5\nV(62) = 240");
+            row.note =
+                "left out the lower side rib (V(50) = 200 beyond V(31) + (V(31) - V(51))/2 = 195: it would "
+                "stand apart below the housing)";
+            return row;
+        }(),
+        // The cover's corner on the upper part's side (V16 - V81 = 110 = V63/2) leaves the side ribs
+        // no width: they came out flat; the model goes without both, said. Just off it they build.
+        [] {
+            parttest::Row row =
+                coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18 - 2, 2 * 4 + 4, "sideribsnowidth", "V(81) = 90");
+            row.note =
+                "left out the side ribs (their corner x = 110 on the upper part's side V(63)/2 = 110 (V(16) - V(81) "
+                "= 110): they have no width)";
+            return row;
+        }(),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sideribsnarrow", "V(81) = 90.5"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sideribontopribs",
+                 "V(31) = 170\nV(46) = 50.5\nV(64) = 230"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sideribonrib", "V(31) = 170\nV(46) = 59"),
         front("IVTIGH2KT", 21, true, "bossribsinline", "V(57) = 80"),
         // A block whose faces meet has no size and is left out, said (the model failed naming no
@@ -811,6 +833,8 @@ const parttest::Table kTable(
                  "V(79) = 120\nV(35) = 40\nV(74) = 110"),
         model("IVTIGH2KT", 12, "slantfallsinsidefoot", "V(79) = 120\nV(35) = 40\nV(74) = 110"),
         front("IVTIGH2KT", 21, true, "slantfallsinsidefoot", "V(79) = 120\nV(35) = 40\nV(74) = 110"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "modelslantfalls", "V(79) = 120\nV(35) = 60"),
+        front("IVTIGH2KT", 21, true, "modelslantfalls", "V(79) = 120\nV(35) = 60"),
         side("IVTIGH2KT", 61, "slantfallsinsidefoot", "V(79) = 120\nV(35) = 40\nV(74) = 110"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "slantinsidefoot", "V(79) = 90\nV(78) = 80"),
         front("IVTIGH2KT", 21, true, "slantinsidefoot", "V(79) = 90\nV(78) = 80"),
@@ -1253,15 +1277,19 @@ TEST(IVTIGH2KT, InnerEdgesStartingInsideTheCircleEndOnTheirSlants) {
 }
 
 // The lower side's end V16 - V79 = 80 inside the right foot's edge line x = 120 (V45/2 + V46): in
-// view 2 the slant from (80, -95) to (V16 - V78, -V74) = (160, -90) starts where it crosses that
-// line, at (120, -92.5), the line rising to it from (120, -95); falling to (160, -110), it meets the
-// foot's edge from (120, -95) to (V63/2, -V18) = (110, -120) at (117.209, -101.977). Neither draws
-// a line to the side's end.
+// view 2 the slant to (V16 - V78, -V74) = (160, -V74) starts where the coloured model's lower
+// outline, the slant from (80, -95) to (160, -(V35 + V26)), meets the foot's edge. Rising to -70 it
+// starts on that line at (120, -82.5), to -90 (V35 = 40, with V74 = 110 the view's own end falling)
+// at (120, -92.5), the line rising to it from (120, -95); falling to -110 (V35 = 60) it meets the
+// model's foot edge from (120, -95) to ((V45 + V46 + V47)/2, -V18) = (105, -120) at (115.955,
+// -101.742). Neither draws a line to the side's end.
 TEST(IVTIGH2KT, LowerSideWithNoLengthStartsOnTheFootLine) {
     struct Case {
         const char* label;
         double x, y;
-    } cases[] = {{"sideinsidefoot", 120, -92.5}, {"slantfallsinsidefoot", 117.20930, -101.97674}};
+    } cases[] = {{"sideinsidefoot", 120, -82.5},
+                 {"slantfallsinsidefoot", 120, -92.5},
+                 {"modelslantfalls", 120 - 15 * 120.0 / 445, -95 - 25 * 120.0 / 445}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         const parttest::Drawing& d = kTable.result("IVTIGH2KT", 21, c.label).drawing;
