@@ -100,10 +100,12 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
                           std::string* missing) {
     const std::string_view pos(code, static_cast<size_t>(codeLength));
     const double t = std::tan(kRad30), A1 = *a1, A2 = *a2, A3 = *a3, A4 = *a4, A5 = *a5, A6 = *a6, A7 = *a7, A8 = *a8,
-                 A11 = *a11, A14 = *a14, A15 = *a15, A16 = *a16, A17 = *a17;
+                 A11 = *a11, A14 = *a14, A15 = std::max(*a15, *a11), A16 = *a16, A17 = *a17;
     // The body's lower edge lies A15 below the axis, on the underside where it would lie below it
     // (the feet then have no height); its upper edge A15 above the axis, on the top where it would
-    // lie above it (the top bosses then have no height).
+    // lie above it (the top bosses then have no height). An edge between the axis and the step A11
+    // lies inside the housing's plate, whose outline runs along the step there: the edges lie on the
+    // step's level, as the coloured model and the views have them.
     const double L15 = std::min(A15, A14), U15 = std::min(A15, A16 - A14);
     const double up = A16 - A14, rise = A16 - A14 - U15, drop = A14 - L15, second = A5 - A4;
     SolidFrame f5({1, 0, 0}, {0, 0, 1}, {0, 0, (*a12 - *a13) / 2 - *a12 / 2});
@@ -218,8 +220,9 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     std::vector<outline::Point> points;
     for (const auto& [x, y] : corners) points.push_back({x, y});
     if (!outline::isSimple(points)) {
-        const std::pair<int, double> placed[] = {{15, A1}, {16, A2}, {18, A14}, {19, A16}, {23, A4}, {24, A5}, {39, A8},
-                                                 {55, A3}, {56, A7}, {64, A11}, {65, A15}, {66, A6}, {69, *a9}};
+        const std::pair<int, double> placed[] = {{15, A1},   {16, A2}, {18, A14}, {19, A16}, {23, A4},
+                                                 {24, A5},   {39, A8}, {55, A3},  {56, A7},  {64, A11},
+                                                 {65, *a15}, {66, A6}, {69, *a9}};
         std::string values;
         for (const auto& [v, x] : placed)
             values.append(values.empty() ? "V" : ", V").append(std::to_string(v)).append(" = ").append(Num(x));

@@ -841,10 +841,20 @@ const parttest::Table kTable(
         refusedModel(13, "widestep", "V(69) = 300",
                      "IVTIGH1KT_SOLID13: the step edge's start V52 - V53 = 70 does not lie between V40 + V41 = 30 and "
                      "V16 - V69/4 = 55: the lower outline crosses itself"),
-        // A body's lower edge V65 close to the step V64 (or above it) lets the right foot's outer
+        // A body's lower edge V65 close to the step V64 (or above it, on its level) lets the right foot's outer
         // slope run into the step: the simplified housing's outline turns where they cross (it was
         // refused as crossing itself, the other codes drew the size).
         {.values = "IVTIGH1KT", .label = "footintostep", .changes = "V(65) = 74", .code = 13, .at = kBom, .solids = 10},
+        // A body's edge V(65) between the axis and the step V(64) lies inside the coloured housing's
+        // plate and is drawn on the step's level: the simplified housing is the one at V(65) = V(64)
+        // (it built feet and top bosses 55 high at V(65) = 45, the other codes 20).
+        {.values = "IVTIGH1KT",
+         .label = "edgeabovestep",
+         .changes = "V(65) = 45",
+         .code = 13,
+         .at = kBom,
+         .solids = 10},
+        {.values = "IVTIGH1KT", .label = "edgeonstep", .changes = "V(65) = 80", .code = 13, .at = kBom, .solids = 10},
         // Feet of no height (the body's lower edge on the underside) wider than the step's slope's reach:
         // the slope meets the underside inside the right foot, whose corners lie on it and bound
         // nothing; the underside runs straight on (it was refused as crossing itself, the other codes
@@ -1289,6 +1299,18 @@ TEST(IVTIGH1KT, FeetEndOnAStepWithinThem) {
             }
         }
     }
+}
+
+// The simplified housing with its body's edges between the axis and the step, V(65) = 45 < V(64) = 80:
+// the same solid as with the edges on the step, V(65) = 80.
+TEST(IVTIGH1KT_Models, SimplifiedEdgesAboveTheStepLieOnIt) {
+    const parttest::Result &above = kTable.result("IVTIGH1KT", 13, "edgeabovestep"),
+                           &on = kTable.result("IVTIGH1KT", 13, "edgeonstep");
+    if (!above.model || !on.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    const parttest::Box housing{-110, -100, -320, 130, 100, -120};
+    const double volume = on.model->volumeWithBox(housing);
+    ASSERT_FALSE(std::isnan(volume)) << on.model->output;
+    EXPECT_NEAR(above.model->volumeWithBox(housing), volume, 1e-3 * volume) << above.model->output;
 }
 
 // The ribs' ends against the central region V70 by V71: each corner the region's edges do not
