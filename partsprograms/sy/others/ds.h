@@ -28,6 +28,17 @@ void model11(int32_t O3, const Values& v);
 // Mode 3: the simplified model of four solids, no set.
 void model13(const Values& v);
 
+// The outward normal of the flank's tangent point on the hub (the side of positive y of views 2
+// and 7); not valid where the arm root lies within the hub.
+struct FlankNormal {
+    double x, y;
+    bool valid;
+};
+FlankNormal flankNormal(const Values& v);
+// Whether the flank's chamfer edge of the front and rear views (the flank moved in by the chamfer's
+// depth, from the arm's top edge to its tangent point on the end faces' circle) has a length.
+bool chamferEdgeAboveArm(const Values& v);
+
 // A window outline of the front and rear views: whether it opens (its corner on the flank's line
 // moved in by `inset`, at x = `end`, lies beyond its rim of radius `rim`, the web's or the hub's
 // where the web lies within it; else the hub and the web cover the window all over), whether a rim
@@ -51,7 +62,10 @@ bool anyScrewHeadOnFace(const Values& v, bool (*seen)(const Values&, double angl
 // The values the views and models cannot take, refused through the failure path.
 void checkScrewCountForModel(const Values& v);
 void checkScrewCountForFrontView(const Values& v);
-void checkHubOverArm(const Values& v);
+// The top view's flank chamfer starts on the hub's near face (at the x it returns, the arm along -x),
+// within the spigot's edge; every code checks it.
+double topViewChamferStart(const Values& v);
+void checkTopViewChamfer(const Values& v);
 // The flanks' tangent from the arm root to the hub, for the model built by the routine.
 void checkFlankTangent(const Values& v, const char* routine);
 // The hub's end faces HUB_DC across, inside the chamfers: a ring about the bore (at the hub or

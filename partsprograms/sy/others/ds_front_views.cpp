@@ -35,14 +35,27 @@ void withMirror(std::initializer_list<int32_t> ids, int32_t axis) {
 
 }  // namespace
 
-WindowOutline windowOutline(const Values& v, double inset, double end, double rim, double atFace, double atRim) {
+FlankNormal flankNormal(const Values& v) {
     // The flank's tangent point on the hub from the arm root Q = (ARM_X, ARM_H/2), on the side of
-    // positive y: R²/d² Q + R sqrt(d² - R²)/d² Q⊥, its outward normal n = T/R; the flank runs along
-    // d = (n.y, -n.x) towards the arm root.
+    // positive y: R²/d² Q + R sqrt(d² - R²)/d² Q⊥, its outward normal n = T/R.
     const double R = v.HUB_D / 2, qx = v.ARM_X, qy = v.ARM_H / 2, d2 = qx * qx + qy * qy;
-    if (!(R > 0 && d2 > R * R)) return {true, false, 0, atFace, atRim};  // refused by the flank's rule
+    if (!(R > 0 && d2 > R * R)) return {0, 0, false};  // refused by the flank's rule
     const double k = R * R / d2, s = R * std::sqrt(d2 - R * R) / d2;
-    const double nx = (k * qx - s * qy) / R, ny = (k * qy + s * qx) / R, dx = ny, dy = -nx;
+    return {(k * qx - s * qy) / R, (k * qy + s * qx) / R, true};
+}
+
+bool chamferEdgeAboveArm(const Values& v) {
+    // The moved line touches the end faces' circle at HUB_DC/2 n; the arm's top edge crosses it on
+    // the arm's side of that point while ARM_H/2 lies below its height (by more than a trace).
+    const FlankNormal n = flankNormal(v);
+    return n.valid && v.HUB_DC / 2 * n.y - v.ARM_H / 2 > 1e-9 * std::max(1.0, v.HUB_D);
+}
+
+WindowOutline windowOutline(const Values& v, double inset, double end, double rim, double atFace, double atRim) {
+    // The flank runs along d = (n.y, -n.x) towards the arm root.
+    const FlankNormal n = flankNormal(v);
+    if (!n.valid) return {true, false, 0, atFace, atRim};
+    const double R = v.HUB_D / 2, nx = n.x, ny = n.y, dx = ny, dy = -nx;
     if (!(ny > 0)) return {true, false, 0, atFace, atRim};
     // Along the flank's line moved in by `inset` from its foot F = (R - inset) n: the window's corner
     // at x = end (s2) and its crossing with the rim (s3), which lies between F and that corner while
@@ -120,10 +133,21 @@ void view27(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
     // R1 as it was made from O (the coordinates read back may be those of a turned position).
     auto off = [&](double d) { return pt(v.ARM_X - d * std::sin(A), h - d * std::cos(A)); };
 
-    const int32_t Ld = moved(L3, vectorTo(R1, off((v.HUB_D - v.HUB_DC) / 2)));
-    const int32_t Q1 = draw2d::crossing(L4, Ld);
-    const int32_t L7 = tangentFrom(Q1, draw2d::circle(v.HUB_DC / 2, Vz));
-    const int32_t T2 = endOf(L7);
+    // The flank's chamfer edge: the flank's line moved in by the chamfer's depth, tangent to the end
+    // faces' circle at T2, from the arm's top edge (Q1) up to T2. An arm's top edge at T2's height or
+    // above it leaves that edge wholly below the arm's top (it meets it past T2, over the hub): there
+    // is none to draw, and the chamfer circle's visible arc starts at T2 itself.
+    const bool edge = chamferEdgeAboveArm(v);
+    int32_t L7 = 0, T2 = 0;
+    if (edge) {
+        const int32_t Ld = moved(L3, vectorTo(R1, off((v.HUB_D - v.HUB_DC) / 2)));
+        const int32_t Q1 = draw2d::crossing(L4, Ld);
+        L7 = tangentFrom(Q1, draw2d::circle(v.HUB_DC / 2, Vz));
+        T2 = endOf(L7);
+    } else {
+        const FlankNormal n = flankNormal(v);
+        T2 = pt(v.HUB_DC / 2 * n.x, v.HUB_DC / 2 * n.y);
+    }
 
     const int32_t G1 = draw2d::openGroup();
     withMirror({L1, L2, L3, A1, F1}, X);
@@ -132,7 +156,7 @@ void view27(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
     // their inner edge HUB_DC: the hub's end is a plain edge.
     const bool chamfers = v.HUB_LC < v.HUB_L;
     const int32_t G2 = draw2d::openGroup();
-    if (chamfers)
+    if (chamfers && edge)
         withMirror({Lc1, L4, L5, L6, L7}, X);
     else
         withMirror({Lc1, L4, L5, L6}, X);

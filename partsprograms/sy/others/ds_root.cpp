@@ -41,6 +41,9 @@ const ValueRule kDsRules[] = {
     // a bore off the arm that the models refused. Past the arm's end it makes an open fork while
     // it reaches into the arm; wholly past it, it cuts nothing (boreMissesArm).
     {11, "the cross bore's place", '>', "V(26) + V(14)/2"},
+    // The arm's root lies within the hub's height: the top view divides by V(16) - V(13), the front
+    // views' flanks run from the root to the hub (at V(16) they are none).
+    {13, "the arm's height", '<', "V(16)"},
     {13, "the arm's height", '>', "0.001", InViews({1})},
     {13, "the arm's height", '>', "0", InViews({2, 4, 7})},
     {14, "the cross bore", '>', "0.001", InViews({1})},
@@ -131,6 +134,7 @@ bool handOver(const Request& r) {
         CheckValueRules("IVSYDSKT", r.v, r.view, kDsRules);
         checkBoreInArm(r);
         checkFork(v);
+        checkTopViewChamfer(v);
         if (r.view != 1) CheckValueRules("IVSYDSKT", r.v, r.view, kDsWebRules);
     }
     const int32_t W = r.width, F = r.font, O = r.point2d;
@@ -143,6 +147,7 @@ bool handOver(const Request& r) {
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsRules);
             checkBoreInArm(r);
             checkFork(v);
+            checkTopViewChamfer(v);
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsModelArmRules);
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsWebRules);
             model11(Origin3d(), v);
@@ -164,7 +169,6 @@ bool handOver(const Request& r) {
         view2Screws(W, F, O, v);
         return true;
     case 3:
-        checkHubOverArm(v);
         checkHubEndFaces(given, "IVSYDSKT_VIEW3");
         view3(W, F, O, v);
         return true;

@@ -165,7 +165,7 @@ void view3(int32_t W, int32_t F, int32_t O, const Values& v) {
     auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const double c = (v.HUB_L - v.HUB_LC) / 2, d = (v.HUB_D - v.HUB_DC) / 2, r = v.ARM_H / 16.5;
     const double sl = v.SPIGOT_L, sd = v.SPIGOT_D / 2, hl = v.HUB_L, ym = -sl - hl / 2;
-    const double x19 = -v.ARM_X + 9.5 * v.ARM_X / (v.HUB_D - v.ARM_H);
+    const double x19 = topViewChamferStart(v);
     const int32_t T1 = pt(sd, 0), T2 = pt(sd, -sl), T3 = pt(sd + d, -sl - c), T4 = pt(sd + d, -sl - c - v.HUB_LC);
     const int32_t T5 = pt(sd, -sl - hl), T6 = pt(-v.WEB_X, -sl - hl), T7 = pt(-v.ARM_X, -sl - (hl + v.ARM_T) / 2);
     const int32_t T8 = pt(-v.ARM_L, -sl - (hl + v.ARM_T) / 2), T9 = pt(-v.ARM_L, -sl - (hl - v.ARM_T) / 2);
@@ -215,12 +215,21 @@ void view3(int32_t W, int32_t F, int32_t O, const Values& v) {
     topScrews(W, F, O, v, 3);
 }
 
-void checkHubOverArm(const Values& v) {
-    if (!(v.HUB_D > v.ARM_H))
-        Refuse("IVSYDSKT_VIEW3", "the hub diameter HUB_D = " + Num(v.HUB_D) +
-                                     " must be greater than the arm height "
-                                     "ARM_H = " +
-                                     Num(v.ARM_H));
+double topViewChamferStart(const Values& v) { return -v.ARM_X + 9.5 * v.ARM_X / (v.HUB_D - v.ARM_H); }
+
+void checkTopViewChamfer(const Values& v) {
+    // The top view's line from the near face down the flank's chamfer to the arm root starts on the
+    // near face's edge, which ends at the spigot's edge SPIGOT_D/2 (the chamfer turns off there): a
+    // start beyond it ran past the hub into the air. It moves towards the hub's far side as the arm's
+    // height nears the hub's diameter (the rule that keeps it below comes first).
+    const double x = topViewChamferStart(v), edge = v.SPIGOT_D / 2;
+    if (x <= edge + 1e-9 * std::max(1.0, v.HUB_D)) return;
+    const double limit = v.HUB_D - 9.5 * v.ARM_X / (v.ARM_X + edge);
+    Refuse("IVSYDSKT", "the arm's height V(13) = " + Num(v.ARM_H) +
+                           " must be at most V(16) - 9.5 V(20)/(V(20) + V(27)/2) = " + Num(limit) +
+                           ": the top view's flank chamfer starts on the hub's near face, within the spigot's "
+                           "edge V(27)/2 = " +
+                           Num(edge));
 }
 
 }  // namespace tivrend::sy::ds

@@ -6,6 +6,8 @@
 // to x = -120 (3D) 30 high and 16 thick, six screws 8.5 x 5 at 60 degrees on a pitch circle of 45.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../tests/sy_zero_sizes.h"
 #include "parttest/family_table.h"
 
@@ -219,11 +221,55 @@ const parttest::Table kTable(
         refused("nine", "V(33) = 9", 21, "IVSYDSKT: IVSYDSKT_VIEW2_B: the screw count SCREW_N = 9 must be at most 8"),
         refused("nine", "V(33) = 9", 23, "IVSYDSKT: IVSYDSKT_VIEW2_B: the screw count SCREW_N = 9 must be at most 8"),
         // View 3 divides by HUB_D - ARM_H; the model's flank angle needs the tangent off the axis.
-        refused("armashigh", "V(13) = 60", 31,
-                "IVSYDSKT: IVSYDSKT_VIEW3: the hub diameter HUB_D = 60 must be greater than the arm height ARM_H = 60"),
+        refused("armashigh", "V(13) = 60", 31, "IVSYDSKT: the arm's height V(13) = 60 must be below V(16) = 60"),
         refused("armashigh", "V(13) = 60", 11,
                 "IVSYDSKT: IVSYDSKT_SOLID11: the hub HUB_D = 60 must be greater than 0 and the tangent from the arm "
                 "root (ARM_X = 60, ARM_H = 60) must touch it off the arm's axis"),
+        // An arm higher than the hub: the top view refused it while the models and the front views
+        // drew it.
+        refused("armoverhub", "V(13) = 62", 13, "IVSYDSKT: the arm's height V(13) = 62 must be below V(16) = 60"),
+        refused("armoverhub", "V(13) = 62", 71, "IVSYDSKT: the arm's height V(13) = 62 must be below V(16) = 60"),
+        // The top view's flank chamfer starts on the near face within the spigot's edge: past it, it
+        // ran beyond the hub into the air (and at the end faces' height the front view failed in a 2D
+        // routine, naming no value, while the model was built). Just inside, every code draws.
+        refused("armnearhub", "V(13) = 54", 21,
+                "IVSYDSKT: the arm's height V(13) = 54 must be at most V(16) - 9.5 V(20)/(V(20) + V(27)/2) = "
+                "53.4483: the top view's flank chamfer starts on the hub's near face, within the spigot's edge "
+                "V(27)/2 = 27"),
+        refused("armnearhub", "V(13) = 54", 11,
+                "IVSYDSKT: the arm's height V(13) = 54 must be at most V(16) - 9.5 V(20)/(V(20) + V(27)/2) = "
+                "53.4483: the top view's flank chamfer starts on the hub's near face, within the spigot's edge "
+                "V(27)/2 = 27"),
+        {.values = "IVSYDSKT",
+         .label = "arm53.4",
+         .changes = "V(13) = 53.4",
+         .code = 31,
+         .at = kInfoB,
+         .extents = kTop},
+        {.values = "IVSYDSKT", .label = "arm53.4", .changes = "V(13) = 53.4", .code = 11, .at = kBom, .solids = 29},
+        // An arm's top edge above the flank chamfer's tangent point on the end faces' circle leaves
+        // the chamfer edge wholly below it: the front views draw none (they drew a stray tangent and
+        // view 2 the visible arc of the end faces' circle the wrong way round).
+        {.values = "IVSYDSKT",
+         .label = "armoverendfaces",
+         .changes = "V(17) = 50\nV(13) = 51",
+         .code = 21,
+         .at = kInfoA,
+         .counts = {{"LINE", 32}},
+         .extents = kFront},
+        {.values = "IVSYDSKT",
+         .label = "armoverendfaces",
+         .changes = "V(17) = 50\nV(13) = 51",
+         .code = 71,
+         .at = kInfoA,
+         .counts = {{"LINE", 26}},
+         .extents = kRear},
+        {.values = "IVSYDSKT",
+         .label = "deepchamfer",
+         .changes = "V(17) = 31",
+         .code = 71,
+         .at = kInfoA,
+         .counts = {{"LINE", 26}}},
         // The web's rims lie between the hub and the arm's root, the arm's root beyond the hub, the
         // screw heads within the hub's radius (the views failed in a 2D routine, the model lost the
         // heads); a spigot of length 0 is none.
@@ -418,6 +464,23 @@ TEST(IVSYDSKT, ScrewCirclesOfTheFrontView) {
     EXPECT_TRUE(kTable.result("IVSYDSKT", 71).drawing.circleAngles(4.25).empty());
     EXPECT_EQ(kTable.result("IVSYDSKT", 71).drawing.circleRadii().count(16), 1u);
     EXPECT_EQ(kTable.result("IVSYDSKT", 21).drawing.circleRadii().count(16), 0u);
+}
+
+// View 2 shows the end faces' circle from the flank chamfer's tangent point over the top to the
+// axis (each half under a quarter turn and a bit), also where no chamfer edge is drawn.
+TEST(IVSYDSKT, VisibleArcOfTheEndFaces) {
+    for (const char* label : {"", "armoverendfaces"}) {
+        const double r = *label ? 25 : 27;
+        const parttest::Drawing& d = kTable.result("IVSYDSKT", 21, label).drawing;
+        int arcs = 0;
+        for (const auto& a : d.of("ARC")) {
+            if (std::abs(a["radius"].get<double>() - r) > 1e-6) continue;
+            const double span = std::fmod(a["end_angle"].get<double>() - a["start_angle"].get<double>() + 720.0, 360.0);
+            EXPECT_LT(span, 120.0) << label;
+            ++arcs;
+        }
+        EXPECT_EQ(arcs, 2) << label;
+    }
 }
 
 }  // namespace ds_test
