@@ -121,7 +121,9 @@ void readModels(std::vector<Result>& results) {
             models.push_back(&r);
         }
     if (models.empty()) return;
-    auto run = meru::process::run(checker, args, {}, std::chrono::minutes(10));
+    // The limit only ends a checker that hangs: a big table's models take minutes of processor
+    // time, and a loaded machine (the whole suite run in parallel) stretches that several times.
+    auto run = meru::process::run(checker, args, {}, std::chrono::minutes(60));
     // Each file's facts follow its line "file <path>".
     std::map<std::string, std::string> texts;
     std::istringstream in(run.out);
