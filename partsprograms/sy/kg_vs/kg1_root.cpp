@@ -145,6 +145,7 @@ bool kg1HandOver(const Request& r) {
     checkKgRules("IVSYKGKT1", r, kKg1Rules);
     // What the models need of the shaft end's rib and the side plates holds in every code.
     checkKgModel("IVSYKGKT1", withRingOnPads(r.v));
+    checkKg1PlateRuns("IVSYKGKT1", r.v);
     // The front view draws the pads' flats on the shaft, where the pads' sides cut it: pads wider
     // than the shaft leave it none. Every code refuses them, so that the size has one answer.
     if (!(r.V(19) <= r.V(17)))

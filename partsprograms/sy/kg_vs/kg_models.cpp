@@ -75,7 +75,14 @@ int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::strin
                                             : 0;
     const double wf = 0.3 * V(FlangeWidth), wt = a + V(WebTop);
     const int32_t web = polygonSurface({pt(hl, wt, -wf), pt(hl, wt, wf), pt(s, wt, wf), pt(s, wt, -wf)});
-    const int32_t plate = polygonSurface({pt(hl, top, wf), pt(hl, top, fw), pt(s, top, plateEnd), pt(s, top, wf)});
+    // A plate ending inside the web's side (plateEnd below wf) crosses that side: the bit beyond the
+    // crossing, thinner along x than the model's size holds, is none (the plate is the triangle
+    // before it).
+    const double crossing = plateEnd < wf ? hl + (s - hl) * (fw - wf) / (fw - plateEnd) : s;
+    const bool thinBit = plateEnd < wf && !(s - crossing > kThinnestSolidShare * V(TotalLength));
+    const int32_t plate =
+        thinBit ? polygonSurface({pt(hl, top, wf), pt(hl, top, fw), pt(crossing, top, wf)})
+                : polygonSurface({pt(hl, top, wf), pt(hl, top, fw), pt(s, top, plateEnd), pt(s, top, wf)});
     // The -z plate's profile: the +z plate's mirrored about the housing's middle line on its plane.
     const int32_t otherPlate = mirrored(plate, build3d::line(pt(0, top, 0), pt(1, top, 0)));
     // The shaft's section above its flat, FlatDepth below the axis, at the start of the shaft end.
@@ -264,6 +271,19 @@ const std::initializer_list<int32_t> kModel13Values{
     ScrewRow4,   ScrewZ1,       ScrewZ2,      BigScrew1Depth,  BigScrew1Z,    WebTop,        WebDepth,
     RingFlag,    ScrewZ3,       ScrewZ4,      BigScrewSize,    RingValue1,    RingValue2,    RingValue3,
     RingValue4,  RingValue6,    RingValue7,   ScrewHeadHeight};
+
+void checkKg1PlateRuns(const char* routine, const Values& V) {
+    const double run = V(TotalLength) - V(ShaftEndLength) - V(HousingLength);
+    RequireThickness(routine, "the web and side plates' length V(21) - V(29) - V(32)", run, "length V(21)",
+                     V(TotalLength));
+    const double fw = V(FlangeWidth) * 0.5, wf = 0.3 * V(FlangeWidth), pe = plateEnd1(V);
+    if (pe < wf)
+        RequireThickness(routine,
+                         "the side plates' run from V(32) to where they cross the web's side 0.3 V(11), ending "
+                         "inside it at V(30)/2 = " +
+                             Num(pe) + ",",
+                         run * (fw - wf) / (fw - pe), "length V(21)", V(TotalLength));
+}
 
 void IVSYKGKT1_VIEW11(int32_t* origin, const Values& V) {
     checkKgModel("IVSYKGKT1_VIEW11", V);

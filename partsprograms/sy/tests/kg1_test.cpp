@@ -177,6 +177,38 @@ std::vector<parttest::Row> plainRows() {
              .fault =
                   "IVSYKGKT1: the side plates' depth V(34) = 21 must be at most V(17)/2 = 20: the plates' bottom stays "
                   "above the shaft's lowest line"},
+             // Side plates ending 0.0005 inside the web's side, or a housing 0.01 short of the shaft
+             // end's start: the plates' bit past their crossing with the web's side, too thin for the
+             // model, is left out (the models failed, naming no value); the run itself must be a solid
+             // the model holds, and the plates' run to the crossing as well, in every code.
+             {.values = "IVSYKGKT1", .label = "plateend", .changes = "V(30) = 83.999", .code = 11, .at = kBom},
+             {.values = "IVSYKGKT1", .label = "plateend", .changes = "V(30) = 83.999", .code = 13, .at = kBom},
+             {.values = "IVSYKGKT1", .label = "shortrun", .changes = "V(32) = 169.99", .code = 11, .at = kBom},
+             {.values = "IVSYKGKT1", .label = "shortrun", .changes = "V(32) = 169.99", .code = 13, .at = kBom},
+             {.values = "IVSYKGKT1",
+             .label = "runinside",
+             .changes = "V(32) = 169.995\nV(30) = 90",
+             .code = 11,
+             .at = kBom},
+             {.values = "IVSYKGKT1",
+             .label = "thinrun",
+             .changes = "V(32) = 169.998",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYKGKT1: the web and side plates' length V(21) - V(29) - V(32) = 0.002 must be above 0.0044"},
+             {.values = "IVSYKGKT1",
+             .label = "thinrun",
+             .changes = "V(32) = 169.998",
+             .code = 31,
+             .status = kRefused,
+             .fault = "IVSYKGKT1: the web and side plates' length V(21) - V(29) - V(32) = 0.002 must be above 0.0044"},
+             {.values = "IVSYKGKT1",
+             .label = "thinplaterun",
+             .changes = "V(32) = 169.995\nV(30) = 20",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVSYKGKT1: the side plates' run from V(32) to where they cross the web's side 0.3 V(11), "
+                      "ending inside it at V(30)/2 = 10, = 0.00233333 must be above 0.0044"},
              // A ring attachment whose eye has no wire is refused by name (the kernel reported an open
              // contour and the eye was left out); without the attachment the wire is not read.
              {.values = "IVSYKGKT1",
