@@ -175,9 +175,9 @@ bool fu2HandOver(const Request& r) {
     case 3:
     case 6:
         IVTEFU2KT_VIEW36(&p, &w, &f, &view, c.v.at(13), c.v.at(14), c.v.at(16), c.v.at(17), c.v.at(18), c.v.at(19),
-                         c.v.at(20), c.v.at(21), c.v.at(22), c.v.at(23), c.v.at(25), c.v.at(29), c.v.at(31), c.v.at(37),
-                         c.v.at(38), c.v.at(39), c.v.at(40), c.v.at(42), c.v.at(43), c.v.at(44), c.v.at(46), c.v.at(47),
-                         off, screws, ribs);
+                         c.v.at(20), c.v.at(21), c.v.at(22), c.v.at(23), c.v.at(25), c.v.at(27), c.v.at(29), c.v.at(31),
+                         c.v.at(37), c.v.at(38), c.v.at(39), c.v.at(40), c.v.at(42), c.v.at(43), c.v.at(44), c.v.at(46),
+                         c.v.at(47), off, screws, ribs);
         return true;
     case 4:
     case 5: {

@@ -23,8 +23,8 @@ void IVTEFU2KT_VIEW2(int32_t* p, int32_t* width, int32_t* font, double* v12, dou
 // Views 3 (from above) and 6 (from below).
 void IVTEFU2KT_VIEW36(int32_t* p, int32_t* width, int32_t* font, int32_t* view, double* v13, double* v14, double* v16,
                       double* v17, double* v18, double* v19, double* v20, double* v21, double* v22, double* v23,
-                      double* v25, double* v29, double* v31, double* v37, double* v38, double* v39, double* v40,
-                      double* v42, double* v43, double* v44, double* v46, double* v47, const bool* off,
+                      double* v25, double* v27, double* v29, double* v31, double* v37, double* v38, double* v39,
+                      double* v40, double* v42, double* v43, double* v44, double* v46, double* v47, const bool* off,
                       const bool* screws, bool ribs);
 // Views 4 (shaft end) and 5 (rear face), P on the axis.
 void IVTEFU2KT_VIEW45(int32_t* p, int32_t* width, int32_t* font, int32_t* view, double* v11, double* v12, double* v13,

@@ -120,6 +120,78 @@ void drawEdge(const NotchedEdge& edge) {
     line(from, edge.b);
 }
 
+// A foot hole seen from above or below where the middle body, which stands on the feet's inner
+// edges' line z = -/+V(27)/2 ahead of the front face and fills the feet's plane inside it, or (from
+// above) the housing behind the face covers part of it: the hole's visible arcs, and the lines
+// where it meets the middle body (its side, and from below its end at the front face). The points
+// are made before the groups, which draw every point made in them.
+struct ClippedHole {
+    bool whole = false;
+    std::vector<std::pair<int32_t, int32_t>> arcs, lines;  // arcs counter-clockwise
+};
+
+ClippedHole clipHole(int32_t r, double cx, double cz, double radius, double front, double inner, bool fromAbove) {
+    const auto visible = [&](double x, double z) {
+        const bool body = x < front && std::fabs(z) < inner;
+        return fromAbove ? x < front && !body : !body;
+    };
+    const double tau = 2 * std::numbers::pi;
+    std::vector<double> cuts;
+    const auto cross = [&](double c) {  // the circle's angles where cos (or sin) equals c
+        return std::fabs(c) < 1 ? std::acos(c) : -1.0;
+    };
+    if (const double t = cross((front - cx) / radius); t > 0) cuts.insert(cuts.end(), {t, tau - t});
+    for (double zl : {inner, -inner})
+        if (const double s = (zl - cz) / radius; std::fabs(s) < 1) {
+            const double t = std::asin(s);
+            cuts.insert(cuts.end(), {t < 0 ? t + tau : t, std::numbers::pi - t});
+        }
+    ClippedHole hole;
+    const auto onCircle = [&](double t) { return std::pair{cx + radius * std::cos(t), cz + radius * std::sin(t)}; };
+    if (cuts.empty()) {
+        const auto [x, z] = onCircle(0);
+        hole.whole = visible(x, z);
+        return hole;
+    }
+    std::sort(cuts.begin(), cuts.end());
+    const size_t n = cuts.size();
+    std::vector<bool> shown(n);
+    for (size_t i = 0; i < n; ++i) {
+        const double a = cuts[i], b = i + 1 < n ? cuts[i + 1] : cuts[0] + tau;
+        const auto [x, z] = onCircle((a + b) / 2);
+        shown[i] = visible(x, z);
+    }
+    size_t start = 0;
+    while (start < n && shown[(start + n - 1) % n]) ++start;
+    if (start == n) {
+        hole.whole = true;
+        return hole;
+    }
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = (start + k) % n;
+        if (!shown[i]) continue;
+        size_t j = i;
+        while (shown[(j + 1) % n] && (j + 1) % n != start) j = (j + 1) % n, ++k;
+        const auto [ax, az] = onCircle(cuts[i]);
+        const auto [bx, bz] = onCircle(cuts[(j + 1) % n]);
+        hole.arcs.emplace_back(at(r, ax, az), at(r, bx, bz));
+    }
+    // The hole's side along the middle body, ahead of the front face.
+    for (double zl : {inner, -inner})
+        if (const double d = zl - cz; std::fabs(d) < radius) {
+            const double w = std::sqrt(radius * radius - d * d), to = std::min(cx + w, front);
+            if (to - (cx - w) > kKernelTolerance) hole.lines.emplace_back(at(r, cx - w, zl), at(r, to, zl));
+        }
+    // From below, the middle body's end at the front face inside the hole.
+    if (!fromAbove)
+        if (const double d = front - cx; std::fabs(d) < radius) {
+            const double h = std::sqrt(radius * radius - d * d);
+            const double lo = std::max(cz - h, -inner), hi = std::min(cz + h, inner);
+            if (hi - lo > kKernelTolerance) hole.lines.emplace_back(at(r, front, lo), at(r, front, hi));
+        }
+    return hole;
+}
+
 }  // namespace
 
 void IVTEFU2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v12, double* v13, double* v14, double* v17,
@@ -224,9 +296,9 @@ void IVTEFU2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v12,
 
 void IVTEFU2KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* v13, double* v14,
                       double* v16, double* v17, double* v18, double* v19, double* v20, double* v21, double* v22,
-                      double* v23, double* v25, double* v29, double* v31, double* v37, double* v38, double* v39,
-                      double* v40, double* v42, double* v43, double* v44, double* v46, double* v47, const bool* off,
-                      const bool* screws, bool ribs) {
+                      double* v23, double* v25, double* v27, double* v29, double* v31, double* v37, double* v38,
+                      double* v39, double* v40, double* v42, double* v43, double* v44, double* v46, double* v47,
+                      const bool* off, const bool* screws, bool ribs) {
     setDefaults(*font, *width);
     const int32_t r = at(*point, *v19, 0);
     const int32_t savedHidden = hideForView();
@@ -269,30 +341,21 @@ void IVTEFU2KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     int32_t p44 = mirror(p37, axis), p45 = mirror(p36, axis), p46 = mirror(p35, axis), p47 = mirror(p39, axis);
     int32_t shoulder = line(p37, p44);
 
-    // From above, a hole that reaches past the front face under the housing standing there shows
-    // only its part on the foot, up to the face (its ends made before the groups, which draw every
-    // point made in them); one wholly past it is hidden (-1).
+    // From above, a hole that reaches past the front face (1) shows only its part ahead of it (the
+    // housing standing on the feet's plane behind it covers the rest); one left out (off the feet)
+    // is drawn nowhere (-1).
     const double r40 = *v40 / 2;
     struct Hole {
         int32_t normal;
         double z;
-        int32_t from, to;
-    } holes[4] = {{w1, *v38 / 2, 0, 0}, {w2, *v38 / 2, 0, 0}, {w3, -*v38 / 2, 0, 0}, {w4, -*v38 / 2, 0, 0}};
-    // A hole left out (off the feet) is drawn nowhere (-1).
+        int32_t from;
+    } holes[4] = {{w1, *v38 / 2, 0}, {w2, *v38 / 2, 0}, {w3, -*v38 / 2, 0}, {w4, -*v38 / 2, 0}};
     for (int i = 0; i < 4; ++i) {
         const double past = front + *v42 + (i % 2 == 1 ? *v43 : 0);
-        if (off[i % 2 == 1 ? 0 : 1]) {
+        if (off[i % 2 == 1 ? 0 : 1])
             holes[i].from = -1;
-            continue;
-        }
-        if (!fromAbove || !(past < r40)) continue;
-        if (!(past > -r40)) {
-            holes[i].from = -1;
-            continue;
-        }
-        const double h = std::sqrt(r40 * r40 - past * past);
-        holes[i].from = at(r, front, holes[i].z + h);
-        holes[i].to = at(r, front, holes[i].z - h);
+        else if (fromAbove && past < r40)
+            holes[i].from = 1;
     }
     // A hole drawn whole that crosses the feet's outer edge notches it: the edge runs round it.
     PlanHole plan[4];
@@ -324,15 +387,17 @@ void IVTEFU2KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     }
     closeGroup(outline);
 
+    ClippedHole clipped[4];
+    for (int i = 0; i < 4; ++i)
+        if (!plan[i].notched && holes[i].from != -1)
+            clipped[i] = clipHole(r, plan[i].x, holes[i].z, r40, front, *v27 / 2, fromAbove);
+
     int32_t inner = openGroup();
     line(p10, p13);
     for (int i = 0; i < 4; ++i) {
-        const auto& [w, z, from, to] = holes[i];
-        if (plan[i].notched) continue;
-        if (from == 0)
-            circle(r40, w);
-        else if (from > 0)
-            arc(r40, from, to, w);
+        if (clipped[i].whole) circle(r40, holes[i].normal);
+        for (const auto& [from, to] : clipped[i].arcs) arc(r40, from, to, holes[i].normal);
+        for (const auto& [from, to] : clipped[i].lines) line(from, to);
     }
     if (fromAbove) {
         line(p47, p39);

@@ -348,6 +348,20 @@ const parttest::Table kTable(
          .changes = "V(38) = 230",
          .code = 41,
          .at = kBelowAxis},
+        // The middle body fills the feet's plane inside their inner edges' line: the plans draw each
+        // hole clipped by it (an arc and a line, no circle; view 3 keeps its two fillets' arcs).
+        {.values = "IVTEFU2KT",
+         .label = "holesacrossinneredge",
+         .changes = "V(38) = 230",
+         .code = 31,
+         .at = kBelowRibs,
+         .counts = {{"CIRCLE", 0}, {"ARC", 6}}},
+        {.values = "IVTEFU2KT",
+         .label = "holesacrossinneredge",
+         .changes = "V(38) = 230",
+         .code = 61,
+         .at = kBelowRibs,
+         .counts = {{"CIRCLE", 0}, {"ARC", 4}}},
         // Holes wholly off the feet, beside them (z = 190, 181 to 199, out from 170) or in the
         // recess between them (z = 40, 31 to 49, inside 60), bore nothing: left out in every code,
         // the models with a note.
@@ -471,6 +485,14 @@ const parttest::Table kTable(
          .code = 41,
          .at = kBelowAxis,
          .counts = {{"LINE w3 f4", 4}}},
+        // From below the rear pair shows all but the middle body's corner ahead of the face and
+        // inside the inner edges' line.
+        {.values = "IVTEFU2KT",
+         .label = "holeacrossfaceandinneredge",
+         .changes = "V(38) = 230\nV(42) = 200",
+         .code = 61,
+         .at = kBelowRibs,
+         .counts = {{"CIRCLE", 0}, {"ARC", 4}}},
         // Across the housing's side behind the front face (x = 340, z = 165, 156 to 174, across
         // 170; the plans' edge tapered by V(16) = 0.5 to 168.6 there) the rear pair notches the
         // side's foot, the front pair the feet's outer edge: the end view shows their inner edges
