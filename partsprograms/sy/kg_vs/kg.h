@@ -148,9 +148,8 @@ struct KgModel {
 int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::string* missing);
 // Refuses a rib wider than the shaft and side plates reaching below it.
 void checkKgModel(const char* routine, const Values& V, double flatScale = 1.0);
-// IVSYKGKT1's web and side plates, from the housing's front face to the shaft end's start: that
-// run, and the plates' run to where they cross the web's side when they end inside it, are solids
-// the model's size holds.
+// IVSYKGKT1's side plates ending inside the web's side: their run from the housing's front face to
+// where they cross it is a solid the model's size holds (the whole run is a rule of every KG family).
 void checkKg1PlateRuns(const char* routine, const Values& V);
 // The front face's eight small screws of IVSYKGKT2 and IVSYKGKT3: rows 4, 3 and 2 (-z), 1, 1, 2
 // and 3 (+z), the rows 2 and 3 both at z = -ScrewZ4 and ScrewZ3.

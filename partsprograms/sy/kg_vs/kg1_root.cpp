@@ -105,6 +105,10 @@ void checkKgRules(const char* family, const Request& r, std::span<const ValueRul
     CheckValueRules(family, v, r.view, kKgSharedRules);
     CheckValueRules(family, v, r.view, kKgRing.rules());
     kKgRing.checkRingStands(family, v);
+    // The web and the side plates run from the housing's front face V(32) to the shaft end's start
+    // V(21) - V(29): thinner than the model's size holds, they came out flat.
+    RequireThickness(family, "the web and side plates' length V(21) - V(29) - V(32)", r.V(21) - r.V(29) - r.V(32),
+                     "length V(21)", r.V(21));
     // The rib runs from the housing's front face V(32) to its end V(25), in the model and in the
     // views that draw it: of no length it is not built and the views find no line to round.
     if (std::fabs(r.V(25) - r.V(32)) <= 1e-6 * std::max(1.0, std::fabs(r.V(32))))

@@ -274,8 +274,6 @@ const std::initializer_list<int32_t> kModel13Values{
 
 void checkKg1PlateRuns(const char* routine, const Values& V) {
     const double run = V(TotalLength) - V(ShaftEndLength) - V(HousingLength);
-    RequireThickness(routine, "the web and side plates' length V(21) - V(29) - V(32)", run, "length V(21)",
-                     V(TotalLength));
     const double fw = V(FlangeWidth) * 0.5, wf = 0.3 * V(FlangeWidth), pe = plateEnd1(V);
     if (pe < wf)
         RequireThickness(routine,

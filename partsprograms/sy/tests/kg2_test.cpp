@@ -67,6 +67,27 @@ std::vector<parttest::Row> plainRows() {
              {.values = "IVSYKGKT2", .code = 12, .status = kNotServed},
              {.values = "IVSYKGKT2", .code = 22, .status = kNotServed},
              // The side plates straight from the flange to the shaft in views 3 and 6.
+             // The web and side plates 0.002 long, from the housing's front face to the shaft end:
+             // refused by name in every code (the models' plates came out flat, naming no value).
+             {.values = "IVSYKGKT2",
+             .label = "thinrun",
+             .changes = "V(32) = 169.998",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYKGKT2: the web and side plates' length V(21) - V(29) - V(32) = 0.002 must be above 0.0044"},
+             {.values = "IVSYKGKT2",
+             .label = "thinrun",
+             .changes = "V(32) = 169.998",
+             .code = 21,
+             .status = kRefused,
+             .fault = "IVSYKGKT2: the web and side plates' length V(21) - V(29) - V(32) = 0.002 must be above 0.0044"},
+             {.values = "IVSYKGKT2",
+             .label = "shortrun",
+             .changes = "V(32) = 169.99",
+             .code = 13,
+             .note = "left out the shaft piece (V(32) + 3 V(62) = 193.99 reaches the shaft end's start V(21) - V(29) = "
+                     "170)",
+             .at = kBom},
              {.values = "IVSYKGKT2",
              .label = "plainplates",
              .changes = "V(30) = 40",
