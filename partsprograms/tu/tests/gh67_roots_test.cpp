@@ -183,15 +183,31 @@ const parttest::Table kGH6(
         refused("IVTUGH6KT", "flat", "V(39) = 0", 71,
                 "IVTUGH6KT: IVTUGH6KT_VIEW27: the flank angle V(39) = 0 must lie strictly between 0 and "
                 "180 degrees"),
-        // The body's underside beside the feet below the feet's underside: the detailed body ends at
-        // the feet (the simplified one and views 2 and 7 went on down to -V(54)); every code refuses
-        // it, and builds it at the feet's level.
-        refused("IVTUGH6KT", "belowfeet", "V(54) = 220", 11,
-                "IVTUGH6KT: the body's underside beside the feet -V(54) = -220 must not lie below the "
-                "feet's underside -V(11) = -150, where the detailed model's body ends"),
-        refused("IVTUGH6KT", "belowfeet", "V(54) = 220", 13, "IVTUGH6KT: the body's underside beside"),
-        refused("IVTUGH6KT", "belowfeet", "V(54) = 220", 21, "IVTUGH6KT: the body's underside beside"),
-        refused("IVTUGH6KT", "feetbelow", "V(11) = 120", 71, "IVTUGH6KT: the body's underside beside"),
+        // The body's underside beside the feet -V(54) below the feet's underside: both models' bodies
+        // reach down to it beside the right foot, the end views' outlines with them (their vertical
+        // centre line 3 below); at the tie the body ends at the feet, and less than the kernel's
+        // tolerance below them the detailed model goes without the part.
+        {.values = "IVTUGH6KT", .label = "belowfeet", .changes = "V(54) = 220", .code = 11, .at = kBom,
+         .boxes = {{-200, -220, -250, 210, 110, -50}}},
+        {.values = "IVTUGH6KT", .label = "belowfeet", .changes = "V(54) = 220", .code = 13, .at = kBom,
+         .solids = 13, .boxes = {{-200, -220, -250, 210, 150, -50}}},
+        {.values = "IVTUGH6KT", .label = "belowfeet", .changes = "V(54) = 220", .code = 21, .at = kInfo},
+        {.values = "IVTUGH6KT", .label = "belowfeet", .changes = "V(54) = 220", .code = 41, .at = kInfo,
+         .extents = parttest::Extents{-303, -223, 3, 153}},
+        {.values = "IVTUGH6KT", .label = "belowfeet", .changes = "V(54) = 220", .code = 51, .at = kInfo,
+         .extents = parttest::Extents{-3, -223, 303, 153}},
+        {.values = "IVTUGH6KT", .label = "feetbelow", .changes = "V(11) = 120", .code = 11,
+         .note = "left out the lower corner's web (the lower side foot's underside -V(32) - V(33)/2 = -110 is not "
+                 "above the left bottom foot plate's top -V(11) + V(53) - V(52) = -100: the plates' recesses run "
+                 "into each other and the corner between them is left out)",
+         .at = Point{0, -120, -50}, .boxes = {{-200, -135, -250, 210, 140, -50}}},
+        {.values = "IVTUGH6KT", .label = "feetbelow", .changes = "V(11) = 120", .code = 71, .at = Point{0, -120}},
+        {.values = "IVTUGH6KT", .label = "justbelowfeet", .changes = "V(54) = 150.0000001", .code = 11,
+         .note = "left out the body's part below the feet (the underside beside the feet -V(54) = -150 lies V(54) - "
+                 "V(11) = 1e-07 below the feet's underside -V(11) = -150, within the kernel's tolerance: it has no "
+                 "thickness)",
+         .at = kBom,
+         .boxes = {{-200, -150, -250, 210, 110, -50}}},
         {.values = "IVTUGH6KT", .label = "atfeet", .changes = "V(54) = 150", .code = 11, .at = kBom},
         {.values = "IVTUGH6KT", .label = "atfeet", .changes = "V(54) = 150", .code = 13, .at = kBom, .solids = 13},
         {.values = "IVTUGH6KT", .label = "atfeet", .changes = "V(54) = 150", .code = 21, .at = kInfo},
@@ -516,8 +532,11 @@ const parttest::Table kGH7(
         refused("IVTUGH7KT", "flat", "V(39) = 0", 31,
                 "IVTUGH7KT: IVTUGH6KT_VIEW3: the flank angle V(39) = 0 must lie strictly between 0 and "
                 "180 degrees"),
-        refused("IVTUGH7KT", "belowfeet", "V(54) = 220", 11, "IVTUGH7KT: the body's underside beside"),
-        refused("IVTUGH7KT", "belowfeet", "V(54) = 220", 71, "IVTUGH7KT: the body's underside beside"),
+        {.values = "IVTUGH7KT", .label = "belowfeet", .changes = "V(54) = 220", .code = 11, .at = kBom,
+         .boxes = {{-200, -220, -250, 210, 110, -50}}},
+        {.values = "IVTUGH7KT", .label = "belowfeet", .changes = "V(54) = 220", .code = 41, .at = kInfo,
+         .extents = parttest::Extents{-303, -223, 3, 153}},
+        {.values = "IVTUGH7KT", .label = "belowfeet", .changes = "V(54) = 220", .code = 71, .at = kInfo},
         refused("IVTUGH7KT", "noedge", "V(56) = 0", 71,
                 "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 150"),
         refused("IVTUGH7KT", "flat", "V(39) = 0", 61,
