@@ -358,7 +358,8 @@ std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
     // right foot: that edge and the octagon's underside lie inside the body.
     if (bodyBelowFeet(d)) {
         const double chamfer = std::max(d(54) / 2 - d(55) / 2, 0.0), low = -d(53);
-        std::vector<std::pair<double, double>> part = {{xr, low + chamfer}, {xr - chamfer, low}, {x18 - belowFeet(d), low}};
+        std::vector<std::pair<double, double>> part = {
+            {xr, low + chamfer}, {xr - chamfer, low}, {x18 - belowFeet(d), low}};
         dropRepeats(part);
         outline.erase(outline.begin() + 2, outline.begin() + 4);
         outline.insert(outline.begin() + 2, part.begin(), part.end());
@@ -550,8 +551,8 @@ void RefuseGh6Solid11Size(const Values& given) {
     // for the housing run its profile over itself (the body was not built).
     simplified::RequireOutline(
         routine,
-        simplified::PieceOf(given, kGh6Solid11Elements, "the body",
-                            {11, 13, 14, 21, 25, 31, 32, 33, 34, 35, 36, 41, 42, 45, 46, 48, 52, 53, 54, 56, 57, 84, 91}),
+        simplified::PieceOf(given, kGh6Solid11Elements, "the body", {11, 13, 14, 21, 25, 31, 32, 33, 34, 35, 36, 41,
+                                                                     42, 45, 46, 48, 52, 53, 54, 56, 57, 84, 91}),
         detailedBodyOutline(d));
 }
 
@@ -800,9 +801,9 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& given, const std::strin
         build3d::extrude(body, {0, 0, -1}, d(9)));
     if (belowFeet(d) > 0 && !bodyBelowFeet(d))
         build3d::optionalPiece("the body's part below the feet",
-                               "the underside beside the feet -V(54) = " + Num(-d(53)) +
-                                   " lies V(54) - V(11) = " + Num(belowFeet(d)) + " below the feet's underside -V(11) = " +
-                                   Num(-d(1)) + ", within the kernel's tolerance: it has no thickness",
+                               "the underside beside the feet -V(54) = " + Num(-d(53)) + " lies V(54) - V(11) = " +
+                                   Num(belowFeet(d)) + " below the feet's underside -V(11) = " + Num(-d(1)) +
+                                   ", within the kernel's tolerance: it has no thickness",
                                [] { return 0; });
     if (footPlates(d)) {
         const int32_t foot = build3d::extrude(bottomFoot, {0, 1, 0}, t);
