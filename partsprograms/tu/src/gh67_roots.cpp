@@ -202,9 +202,9 @@ struct Gh67 {
         const std::initializer_list<int> main = {30, 11, 42, 21, 37, 12, 41, 31, 33, 13, 56,
                                                  58, 32, 59, 60, 44, 52, 61, 20, 71, 39, 40};
         if (gh7)
-            IVTUGH7KT_VIEW4(&W, &F, &O, argsOf(v, main, {90, 92, 85, 86}), code, v.at(87), total);
+            IVTUGH7KT_VIEW4(&W, &F, &O, argsOf(v, main, {90, 92, 85, 86, 54}), code, v.at(87), total);
         else
-            IVTUGH6KT_VIEW4(&W, &F, &O, argsOf(v, main, {85, 86, 87}), total);
+            IVTUGH6KT_VIEW4(&W, &F, &O, argsOf(v, main, {85, 86, 87, 54}), total);
     }
     // View 5: the flanges at V(20) (turned) and at the origin, then one level in front the body.
     void input() {
@@ -353,12 +353,6 @@ void checkGh67Size(const Request& r, bool gh7) {
     // one level that side has no length (error 123 in ARCF2E, the web not built).
     RequireStep(gh7 ? "IVTUGH7KT" : "IVTUGH6KT", "the boss's side", {"the top pad V(42)", r.v(42)},
                 {"the boss's top V(12)", r.v(12)});
-    // The detailed model's body ends at the feet's underside -V(11), the simplified one and views 2,
-    // 5 and 7 beside the feet at -V(54): one below the feet would reach down past the other.
-    if (r.v(54) > r.v(11))
-        Refuse(gh7 ? "IVTUGH7KT" : "IVTUGH6KT", "the body's underside beside the feet -V(54) = " + Num(-r.v(54)) +
-                                                    " must not lie below the feet's underside -V(11) = " +
-                                                    Num(-r.v(11)) + ", where the detailed model's body ends");
     Values v = r.v;
     if (!gh7)
         for (int32_t k = 89; k <= 92; ++k) v.set(k, 0.0);

@@ -27,15 +27,19 @@ struct View4Points {
     int32_t right[5], left[5];
 };
 
-View4Points drawView4(const char* routine, int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a) {
+// underside: the body's underside beside the feet V(54); below the feet's underside -a5 it is the
+// body's bottom seen from the end, and the feet's underside the line across it.
+View4Points drawView4(const char* routine, int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a,
+                      double underside) {
     RequireFlankAngle(routine, a(24));
     const int32_t w = *width, f = *font, p = *point;
     setDefaults(f, w);
     auto P = [&](double dx, double dy) { return at(p, dx, dy); };
     const double xR = -a(4), xL = -a(4) - a(7), xM = -a(4) - a(7) / 2, yB = -a(5), yT = -a(5) + a(6), yP = -a(5) + a(9);
     const double xI = xM + a(8) / 2, xO = xM - a(8) / 2, below = -a(17) - a(18);
+    const double bottom = std::min(yB, -underside);
     const int32_t P1 = P(0, 0), P2 = P(xR, yT), P3 = P(xR - 2, yT), P4 = P(xI, yP), P5 = P(xO, yP), P6 = P(xL + 2, yT),
-                  P7 = P(xL, yT), P8 = P(xL, yB), P9 = P(xR, yB), P10 = P(xR, -a(5) + a(10)),
+                  P7 = P(xL, yT), P8 = P(xL, bottom), P9 = P(xR, bottom), P10 = P(xR, -a(5) + a(10)),
                   P11 = P(xL, -a(5) + a(10)), P12 = P(xR, a(11) + a(12) / 2), P13 = P(xL, a(11) + a(12) / 2),
                   P14 = P(xL, a(11) - a(12) / 2), P15 = P(xR, a(11) - a(12) / 2), P16 = P(xR + 2, a(11)),
                   P17 = P(xL - 4, a(11)), P18 = P(xL, 0);
@@ -47,6 +51,8 @@ View4Points drawView4(const char* routine, int32_t* width, int32_t* font, int32_
                   P23 = P(xI, y23), P24 = P(xO, y23), P25 = P(xI, a(15) / 2 + below - 1),
                   P26 = P(xO, a(15) / 2 + below - 1), P27 = P(xI, -a(19)), P28 = P(xO, -a(19)), P29 = P(xI, y29),
                   P30 = P(xO, y29), P31 = P(xI, below - 1.5 * a(21) + 1), P32 = P(xO, below - 1.5 * a(21) + 1);
+    const bool feetAcross = bottom < yB - kKernelTolerance;
+    const int32_t P50 = feetAcross ? P(xR, yB) : 0, P51 = feetAcross ? P(xL, yB) : 0;
     View4Points v{};
     v.P33 = P(-a(22) / 2 + a(23) / 2, yT);
     v.P34 = P(-a(22) / 2 - a(23) / 2, yT);
@@ -54,7 +60,7 @@ View4Points drawView4(const char* routine, int32_t* width, int32_t* font, int32_
     for (int i = 0; i < 5; ++i) v.right[i] = P(xR, rows[i]);
     for (int i = 0; i < 5; ++i) v.left[i] = i == 1 ? P18 : P(xL, rows[i]);
     const int32_t P44 = P(3, 0), P45 = P(-a(22) - 3, 0), P46 = P(-a(22) / 2, -a(5) + a(9) + 3),
-                  P47 = P(-a(22) / 2, -a(5) - 3), P48 = P(xI, yT), P49 = P(xO, yT);
+                  P47 = P(-a(22) / 2, bottom - 3), P48 = P(xI, yT), P49 = P(xO, yT);
 
     // Construction lines: the mirror line, the upper band with its centre line, the cross line
     // between the bands and the two lines rising from it.
@@ -81,6 +87,7 @@ View4Points drawView4(const char* routine, int32_t* width, int32_t* font, int32_
     mirror(gather(band), L1);
     mirror(gather({L7, L8, L9}), L1);
     line(P10, P11);
+    if (feetAcross) line(P50, P51);
     setDefaultWidth(2);
     line(P48, P49);
     line(P23, P24);
@@ -135,13 +142,13 @@ void cylinders(int32_t width, int32_t font, View4Points& v, double* length, doub
 }  // namespace
 
 void IVTUGH6KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total) {
-    View4Points v = drawView4("IVTUGH6KT_VIEW4", width, font, point, a);
+    View4Points v = drawView4("IVTUGH6KT_VIEW4", width, font, point, a, a(29));
     cylinders(*width, *font, v, a.a[26 - 4], a.a[27 - 4], a(28), total);
 }
 
 void IVTUGH7KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, std::string_view code,
                      double* size, double* total) {
-    View4Points v = drawView4("IVTUGH7KT_VIEW4", width, font, point, a);
+    View4Points v = drawView4("IVTUGH7KT_VIEW4", width, font, point, a, a(30));
     const std::string_view c = code.substr(0, 2);
     const double x = -a(22) / 2, half = a(27) / 2;
     const std::vector<int32_t> holes = {at(*point, x - half, a(11)), at(*point, x + half, a(11)),

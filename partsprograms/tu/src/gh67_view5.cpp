@@ -3,6 +3,7 @@
 // line, the collar across the body about the lower centre line, three horizontal lines whose ends
 // are filleted into the body's side edges, two narrow strips, three centre lines, and for the
 // sizes of 30 and more the two cylinders standing on the top edge.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -23,7 +24,10 @@ void IVTUGH6KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, const ViewAr
     setDefaults(f, w);
     auto P = [&](double dx, double dy) { return at(p, dx, dy); };
     const double left = a(4), right = a(4) + a(7), mid = a(4) + a(7) / 2, bossL = mid - a(8) / 2,
-                 bossR = mid + a(8) / 2, top = a(6) - a(5), bottom = -a(5), boss = a(9) - a(5);
+                 bossR = mid + a(8) / 2, top = a(6) - a(5), boss = a(9) - a(5);
+    // The body's underside beside the feet -a16 below the feet's underside -a5 is the body's bottom
+    // seen from the end, and the feet's underside the line across it.
+    const double bottom = -std::max(a(5), a(16)), across = -std::min(a(5), a(16));
     const double collar = -a(11) - a(12), collarL = mid - a(15) / 2, collarR = mid + a(15) / 2;
     const int32_t P1 = P(left, top), P2 = P(left + 2, top), P3 = P(bossL, boss), P4 = P(bossR, boss),
                   P5 = P(right - 2, top), P6 = P(right, top), P7 = P(right, bottom), P8 = P(left, bottom),
@@ -32,7 +36,7 @@ void IVTUGH6KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, const ViewAr
                   P15 = P(collarR, a(13) + collar), P16 = P(right, (a(13) + a(14)) / 2 + collar),
                   P17 = P(left, (a(13) - a(14)) / 2 + collar), P18 = P(collarL, collar), P19 = P(collarR, collar),
                   P20 = P(right, (a(13) - a(14)) / 2 + collar);
-    const int32_t P21 = P(left, -a(16)), P22 = P(right, -a(16)), P23 = P(left, -a(17)), P24 = P(right, -a(17)),
+    const int32_t P21 = P(left, across), P22 = P(right, across), P23 = P(left, -a(17)), P24 = P(right, -a(17)),
                   P25 = P(bossL, -a(17)), P26 = P(bossL, -a(16)), P27 = P(bossR, -a(17)), P28 = P(bossR, -a(16)),
                   P29 = P(bossL, -(a(16) + a(17)) / 2), P30 = P(bossR, -(a(16) + a(17)) / 2);
     const int32_t P31 = P(left, a(18)), P32 = P(right, a(18)), P33 = P(bossL, a(18)), P34 = P(bossL, a(19)),
@@ -48,8 +52,8 @@ void IVTUGH6KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, const ViewAr
     auto guide = [](int32_t from, int32_t to, double length) {
         return std::fabs(length) > kKernelTolerance ? line(from, to) : 0;
     };
-    const int32_t L1 = guide(P13, P31, a(18) - upperEdge), L2 = guide(P17, P21, -a(16) - lowerEdge),
-                  L3 = guide(P17, P23, -a(17) - lowerEdge), L4 = guide(P22, P20, -a(16) - lowerEdge),
+    const int32_t L1 = guide(P13, P31, a(18) - upperEdge), L2 = guide(P17, P21, across - lowerEdge),
+                  L3 = guide(P17, P23, -a(17) - lowerEdge), L4 = guide(P22, P20, across - lowerEdge),
                   L5 = guide(P24, P20, -a(17) - lowerEdge), L6 = guide(P32, P16, a(18) - upperEdge);
 
     // The outline; the fillets at the upper corners take the whole 2 of the top edge up to the

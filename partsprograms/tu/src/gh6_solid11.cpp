@@ -321,6 +321,14 @@ void dropRepeats(std::vector<std::pair<double, double>>& outline) {
                   outline.end());
 }
 
+// The body's underside beside the feet -V(54) (handed over after V(84), with V(56) and V(52) as
+// entered) below the feet's underside: the body's part beside the right bottom foot reaches down
+// to it, as the simplified body's does, from the foot's outer corner at 45 degrees in under the
+// foot, along -V(54) and up the chamfer (V(56) - V(52))/2 to the right part's side. Less than the
+// kernel's tolerance below the feet it has no thickness and is left out.
+double belowFeet(const Values& d) { return d(53) - d(1); }
+bool bodyBelowFeet(const Values& d) { return belowFeet(d) > kKernelTolerance; }
+
 // The body's side profile B1 to B30 (plane z = 0), in the order of its contour.
 std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
     const double Dw = wallOf(d), t = plateOf(d), yo = -(d(13) + d(52));
@@ -345,6 +353,16 @@ std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
     if (bottomSlantsMeet(d)) {
         outline.erase(outline.begin() + 8, outline.begin() + 10);
         outline.insert(outline.begin() + 8, {(x18i + x17) / 2, -d(1) + (d(3) - d(32)) * (x18i - x17) / (2 * Dw)});
+    }
+    // The part below the feet replaces the right part's corner over the 45-degree edge down to the
+    // right foot: that edge and the octagon's underside lie inside the body.
+    if (bodyBelowFeet(d)) {
+        const double chamfer = std::max(d(54) / 2 - d(55) / 2, 0.0), low = -d(53);
+        std::vector<std::pair<double, double>> part = {
+            {xr, low + chamfer}, {xr - chamfer, low}, {x18 - belowFeet(d), low}};
+        dropRepeats(part);
+        outline.erase(outline.begin() + 2, outline.begin() + 4);
+        outline.insert(outline.begin() + 2, part.begin(), part.end());
     }
     if (recessesMeet(d)) {
         outline.push_back({-d(3) + t, -d(1) + t});
@@ -533,8 +551,8 @@ void RefuseGh6Solid11Size(const Values& given) {
     // for the housing run its profile over itself (the body was not built).
     simplified::RequireOutline(
         routine,
-        simplified::PieceOf(given, kGh6Solid11Elements, "the body",
-                            {11, 13, 14, 21, 25, 31, 32, 33, 34, 35, 36, 41, 42, 45, 46, 48, 52, 53, 57, 84, 91}),
+        simplified::PieceOf(given, kGh6Solid11Elements, "the body", {11, 13, 14, 21, 25, 31, 32, 33, 34, 35, 36, 41,
+                                                                     42, 45, 46, 48, 52, 53, 54, 56, 57, 84, 91}),
         detailedBodyOutline(d));
 }
 
@@ -779,8 +797,14 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& given, const std::strin
     };
     build3d::surfaceStyle(style1);
     add("octagonal block", {14, 21, 22, 23, 24, 25, 57, 84}, build3d::extrude(octagon, {-1, 0, 0}, d(34)));
-    add("body", {11, 13, 14, 21, 25, 31, 32, 33, 34, 35, 36, 41, 42, 45, 46, 48, 52, 53, 57, 84, 91},
+    add("body", {11, 13, 14, 21, 25, 31, 32, 33, 34, 35, 36, 41, 42, 45, 46, 48, 52, 53, 54, 56, 57, 84, 91},
         build3d::extrude(body, {0, 0, -1}, d(9)));
+    if (belowFeet(d) > 0 && !bodyBelowFeet(d))
+        build3d::optionalPiece("the body's part below the feet",
+                               "the underside beside the feet -V(54) = " + Num(-d(53)) + " lies V(54) - V(11) = " +
+                                   Num(belowFeet(d)) + " below the feet's underside -V(11) = " + Num(-d(1)) +
+                                   ", within the kernel's tolerance: it has no thickness",
+                               [] { return 0; });
     if (footPlates(d)) {
         const int32_t foot = build3d::extrude(bottomFoot, {0, 1, 0}, t);
         add("right bottom foot", kBottomFoot, foot);

@@ -102,11 +102,11 @@ const Direct kDirect[] = {
      }},
     {"IVTUGH6KT_VIEW4",
      [](Call& c) {
-         tu::IVTUGH6KT_VIEW4(&c.W, &c.F, &c.R, c.args({VIEW4, 85, 86, 87}), &c.total);
+         tu::IVTUGH6KT_VIEW4(&c.W, &c.F, &c.R, c.args({VIEW4, 85, 86, 87, 54}), &c.total);
      }},
     {"IVTUGH7KT_VIEW4",
      [](Call& c) {
-         tu::IVTUGH7KT_VIEW4(&c.W, &c.F, &c.R, c.args({VIEW4, 90, 92, 85, 86}), c.code, c.v.at(87), &c.total);
+         tu::IVTUGH7KT_VIEW4(&c.W, &c.F, &c.R, c.args({VIEW4, 90, 92, 85, 86, 54}), c.code, c.v.at(87), &c.total);
      }},
 };
 
