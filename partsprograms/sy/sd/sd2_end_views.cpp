@@ -71,10 +71,15 @@ void sd2End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
     t[9] = M2(t[8]), t[10] = M2(t[7]), t[11] = M2(t[6]), t[12] = M2(t[5]);
     for (int k = 1; k <= 4; ++k) t[k + 12] = M2(t[k]);
     const int32_t p40 = crossing(c1, L6), j1 = M1(p40), j2 = M1(p41), j3 = M1(p42), j4 = M1(p43);
-    const int32_t p45 = crossing(L7, line(t[14], t[11])), j5 = M1(p45);
+    // A gusset narrower than the hub rounds its sides into the hub's circle. One as wide as the hub
+    // or wider stands out beside it up to the axis, where its top meets the web; at the hub's end
+    // its face rises from the lower slot's side, the edge running from its side to the hub's circle.
+    const bool gussetOut = V(20) >= V(18);
+    const int32_t p45 = gussetOut ? P(V(20) / 2, a - V(17) / 2) : crossing(L7, line(t[14], t[11])), j5 = M1(p45);
+    const int32_t j6 = gussetOut ? M1(p44) : 0, j7 = gussetOut ? M1(p6) : 0;
     // IVSYSD2KTO keeps the hub's arcs beside the gusset out of the groups: only their fillets show.
     int32_t k1 = 0, k2 = 0;
-    if (!ring) {
+    if (!ring && !gussetOut) {
         k1 = arc(V(18) / 2, p45, t[13], N);
         k2 = arc(V(18) / 2, t[12], j5, N);
     }
@@ -109,20 +114,29 @@ void sd2End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
         for (int32_t n : holes) circle(V(61) / 2, n);
         line(p40, p11);
         line(m3, j1);
-        if (ring) {
+        if (ring && !gussetOut) {
             k1 = arc(V(18) / 2, p45, t[13], N);
             k2 = arc(V(18) / 2, t[12], j5, N);
         }
-        const int32_t s1 = line(j5, j4);
+        const int32_t s1 = gussetOut ? line(j6, j4) : line(j5, j4);
         line(j4, j3);
         const int32_t s3 = line(j3, j2), s4 = line(j2, p41), s5 = line(p41, p42);
         line(p42, p43);
-        const int32_t s7 = line(p43, p45);
+        const int32_t s7 = line(p43, gussetOut ? p44 : p45);
         const double foot = gussetFootFillet(V);
         fillet(s3, s4, foot);
         fillet(s4, s5, foot);
-        fillet(k2, s1, V(24));
-        fillet(s7, k1, V(24));
+        if (gussetOut) {
+            line(p45, t[13]);
+            line(t[12], j5);
+            if (V(20) > V(18)) {
+                line(p44, p6);
+                line(j7, j6);
+            }
+        } else {
+            fillet(k2, s1, V(24));
+            fillet(s7, k1, V(24));
+        }
     }
     closeGroup(edges);
     std::vector<int32_t> groups{outline, edges};

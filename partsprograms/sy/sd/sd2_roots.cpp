@@ -45,7 +45,6 @@ const ValueRule kSd2BodyRules[] = {
     {37, "the counterbored heads", '>', "0.1", InViews({1})},
     {37, "the counterbored heads", '>', "0", InViews({5})},
     {33, "the neck", '<', "V(11)", InViews({3, 6})},
-    {20, "the gusset", '<', "V(18)", InViews({5})},
 };
 
 // The ring bolt's pieces and relations, and the screw heads.

@@ -147,12 +147,14 @@ int32_t sd2Fixed(const char* routine, int32_t origin, const Values& V, bool ring
     // gusset as wide as the hub or wider meets it along its lowest line.
     const double s = V(20) < V(33) ? V(33) / 2 - std::sqrt(V(33) * V(33) / 4 - V(20) * V(20) / 4) : V(33) / 2;
     const int32_t s1 = body(V, V(34) + V(60));
-    const int32_t s2 = acrossProfile(V(26), {{xB, s}, {xL, s}, {xB, a + V(18) / 2}, {xR, a + rise}, {xL, a + rise}},
-                                     {{1, 3}, {2, 5}, {2, 1}, {4, 3}, {5, 4}});
-    const int32_t s3 = acrossProfile(V(20), {{V(28), -s}, {V(34), -s}, {V(34), a - V(22)}, {V(28), a - V(18) / 2}},
-                                     {{2, 1}, {1, 4}, {3, 2}, {4, 3}});
+    const int32_t s2 =
+        acrossProfile(V(26), {{xB, a + s}, {xL, a + s}, {xB, a + V(18) / 2}, {xR, a + rise}, {xL, a + rise}},
+                      {{1, 3}, {2, 5}, {2, 1}, {4, 3}, {5, 4}});
+    const int32_t s3 =
+        acrossProfile(V(20), {{V(28), a - s}, {V(34), a - s}, {V(34), a - V(22)}, {V(28), a - V(18) / 2}},
+                      {{2, 1}, {1, 4}, {3, 2}, {4, 3}});
     const int32_t s4 = endPiece(V, a, V(23) - V(34));
-    SolidFrame hub({0, 1, 0}, {1, 0, 0}, {V(23) - V(32), 0, 0});
+    SolidFrame hub({0, 1, 0}, {1, 0, 0}, {V(23) - V(32), a, 0});
     const int32_t s5 = fixedPrism({hub.circle(V(33), 0, 0)}, hub.normal(-1), V(23) - V(32) - V(34));
     if (ring) ringBolt(origin, V(29), a + rise, V(53), V(55), V(54), V(58), V(59), V(56));
     std::string missing;
