@@ -56,7 +56,6 @@ const ValueRule kVs2Rules[] = {
     {19, "the block's base", '>', "0.001", InViews({1})},
     {20, "the rib", '>', "0.001", InViews({1})},
     {22, "the lug's base", '>', "0", InViews({2, 7})},
-    {22, "the lug's base", '>', "V(19)"},  // the views 2 and 7 draw the lug from the block's bottom up
     {23, "the lug's height", '>', "0.001", InViews({1})},
     {25, "the pad's height", '>', "0.001", InViews({1})},
     {29, "the boss", '>', "0", InViews({3})},
@@ -65,9 +64,6 @@ const ValueRule kVs2Rules[] = {
     {33, "the block's length", '>', "0", InViews({2, 7})},
     {34, "the housing's length", '>', "0.001", InViews({1})},
     {34, "the housing's length", '>', "0", InViews({2, 3, 6, 7})},
-    // The neck runs from the housing's face to the block's front. Every code holds it, the side
-    // views too, so that a size has one answer.
-    {34, "the housing's length", '<', "V(26) - V(33)"},
     {42, "the large screw heads", '>', "0.001", InViews({1})},
     {42, "the large screw heads", '>', "0", InViews({3, 6})},
     // The neck's lower zone reaches at most to the pad's outer face V(16)/2 + V(44) (out to it, the
@@ -92,6 +88,23 @@ void refuseWebWithinHousing(const Request& r) {
 
 bool vs2HandOver(const Request& r) {
     CheckValueRules("IVSYVS2KT", r.v, r.view, kVs2Rules);
+    // The neck runs from the housing's face to the block's front, and the lug stands out from its
+    // side, its bottom at the neck's (flush) or above: the views 2 and 7 draw the block's front up
+    // from the neck's bottom to the lug's. Every code holds both, the side views too, so that a size
+    // has one answer.
+    if (!(r.V(34) < r.V(26) - r.V(33)))
+        Refuse("IVSYVS2KT", "the housing's length V(34) = " + Num(r.V(34)) +
+                                " must be below the block's front V(26) - V(33) = " + Num(r.V(26) - r.V(33)) +
+                                ": the neck between them must have a length");
+    if (r.V(22) < r.V(19))
+        Refuse("IVSYVS2KT", "the lug's base V(22) = " + Num(r.V(22)) + " must not lie below the block's base V(19) = " +
+                                Num(r.V(19)) + ": the lug stands out from the neck, its bottom at the neck's or above");
+    // Up to a total length of 60 the views fillet the neck's bottom to the housing's bottom corner,
+    // which leaves a lug flush with it no corner of its own.
+    if (r.V(22) == r.V(19) && !(r.V(26) > 60.0))
+        Refuse("IVSYVS2KT", "the lug's base V(22) = " + Num(r.V(22)) + " must be above the block's base V(19) = " +
+                                Num(r.V(19)) + " at the total length V(26) = " + Num(r.V(26)) +
+                                ", 60 or less: the neck's bottom is filleted to the housing's bottom corner");
     CheckValueRules("IVSYVS2KT", r.v, r.view, kVs2Ring.rules());
     kVs2Ring.checkRingStands("IVSYVS2KT", r.v);
     // The web stands on the block's top V(19) + V(15) up to the housing's top V(12) (flush, it has

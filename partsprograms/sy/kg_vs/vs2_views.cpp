@@ -127,10 +127,19 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     const int32_t G2 = draw2d::openGroup();
     const int32_t L923 = draw2d::line(P9, P23);
     fillet(L923, draw2d::line(P23, P24), cr);
-    const int32_t L1016 = draw2d::line(P10, P16), L1615 = draw2d::line(P16, P15);
-    fillet(L1016, L1615, front);
-    const int32_t L1514 = draw2d::line(P15, P14);
-    fillet(L1615, L1514, lugFront);
+    // A lug flush with the neck's bottom leaves the block's front below it no height: the block's
+    // bottom runs on into the lug's, which stands for the neck's bottom too.
+    const bool flush = h.yl == h.yn;
+    const int32_t L1016 = draw2d::line(P10, P16);
+    int32_t L1514 = 0;
+    if (flush) {
+        L1514 = draw2d::line(P15, P14);
+    } else {
+        const int32_t L1615 = draw2d::line(P16, P15);
+        fillet(L1016, L1615, front);
+        L1514 = draw2d::line(P15, P14);
+        fillet(L1615, L1514, lugFront);
+    }
     const int32_t L1412 = draw2d::line(P14, P12);
     const int32_t F6 = fillet(L1514, L1412, neck), F7 = fillet(L1412, C1, cr);
     draw2d::closeGroup(G2);
@@ -152,12 +161,14 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     const int32_t G4 = draw2d::openGroup();
     const int32_t L20E3 = draw2d::line(P20, E3);
     fillet(L1920, L20E3, cr);
-    const int32_t neckBottom = draw2d::line(E4, P17);
-    if (tl > 60.0) {
-        fillet(neckBottom, L1412, neck);
-        draw2d::line(E5, E6);
-    } else {
-        fillet(neckBottom, F7, cr);
+    if (!flush) {
+        const int32_t neckBottom = draw2d::line(E4, P17);
+        if (tl > 60.0) {
+            fillet(neckBottom, L1412, neck);
+            draw2d::line(E5, E6);
+        } else {
+            fillet(neckBottom, F7, cr);
+        }
     }
     draw2d::line(P3, P6);
     draw2d::closeGroup(G4);

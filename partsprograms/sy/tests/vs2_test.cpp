@@ -241,6 +241,15 @@ const parttest::Table kTable(
              .fault =
                  "IVSYVS2KT: IVSYVS2KT_VIEW27: at TotalLength = 60, 60 or less, the neck's bottom is filleted to the "
                  "housing's bottom corner: BlockBase = 6 must lie above 0 and below 4 x CornerRadius = 6"},
+            // There a lug flush with the neck's bottom is refused in every code: the neck's bottom is
+            // filleted to the corner, the lug's left none of its own.
+            {.values = "IVSYVS2KT-length60",
+             .label = "flushlug",
+             .changes = "V(22) = 3",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYVS2KT: the lug's base V(22) = 3 must be above the block's base V(19) = 3 at the total "
+                      "length V(26) = 60, 60 or less: the neck's bottom is filleted to the housing's bottom corner"},
             parttest::scaledCopy({.values = "IVSYVS2KT",
                                   .code = 71,
                                   .status = kRefused,
@@ -312,9 +321,22 @@ const parttest::Table kTable(
                 {"blockfillets19", "V(37) = 19", 71, "", kA},
                 {"blockfillets12", "V(37) = 12", 21, "", kA},
                 {"blockfillets10", "V(37) = 10", 71, "", kA},
-                // A lug's base at or below the neck's bottom V(19) drew the block's front crossed.
-                {"lowlug", "V(22) = 0.001", 21, "IVSYVS2KT: the lug's base V(22) = 0.001 must be above V(19) = 40"},
-                {"highneck", "V(19) = 160", 71, "IVSYVS2KT: the lug's base V(22) = 60 must be above V(19) = 160"},
+                // A lug's base below the neck's bottom V(19) drew the block's front crossed; flush
+                // with it (refused in every code), the block's bottom runs on into the lug's.
+                {"lowlug", "V(22) = 0.001", 21,
+                 "IVSYVS2KT: the lug's base V(22) = 0.001 must not lie below the block's base V(19) = 40: the lug "
+                 "stands out from the neck, its bottom at the neck's or above"},
+                {"highneck", "V(19) = 160", 71,
+                 "IVSYVS2KT: the lug's base V(22) = 60 must not lie below the block's base V(19) = 160: the lug "
+                 "stands out from the neck, its bottom at the neck's or above"},
+                {"belowneck", "V(22) = 39.999", 11,
+                 "IVSYVS2KT: the lug's base V(22) = 39.999 must not lie below the block's base V(19) = 40: the lug "
+                 "stands out from the neck, its bottom at the neck's or above"},
+                {"flushlug", "V(22) = 40", 21, "", kA},
+                {"flushlug", "V(22) = 40", 71, "", kA},
+                {"flushlug", "V(22) = 40", 41, "", kA},
+                {"flushlug", "V(22) = 40", 11, "", kBom},
+                {"flushlug", "V(22) = 40", 13, "", kBom},
                 // With the lug's base raised to 85 (the block's front below it 45 long), the fillets
                 // reach the limits of the block's front face beside the web: its whole length left
                 // view 3 no line for the second fillet; beyond it the fillets crossed in the views 3
@@ -362,9 +384,13 @@ const parttest::Table kTable(
                 // the bottom view (error 123 at 135, with the boss and the web's end moved on so that
                 // the housing stays before the boss's front).
                 {"housingatblock", "V(34) = 140", 11,
-                 "IVSYVS2KT: the housing's length V(34) = 140 must be below V(26) - V(33) = 140"},
+                 "IVSYVS2KT: the housing's length V(34) = 140 must be below the block's front V(26) - V(33) = 140: the "
+                 "neck "
+                 "between them must have a length"},
                 {"housingatblock", "V(34) = 140", 61,
-                 "IVSYVS2KT: the housing's length V(34) = 140 must be below V(26) - V(33) = 140"},
+                 "IVSYVS2KT: the housing's length V(34) = 140 must be below the block's front V(26) - V(33) = 140: the "
+                 "neck "
+                 "between them must have a length"},
                 {"housingatboss", "V(34) = 110", 21, "", kA},
                 {"housingatboss", "V(34) = 110", 31, "", kB},
                 {"housingcramped", "V(34) = 112", 21, "", kA},
