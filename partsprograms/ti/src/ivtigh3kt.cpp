@@ -36,7 +36,14 @@ const ValueRule kGh3Rules[] = {
     // or within the plate's inner face leaves them no length (the models) and the views' step
     // standing inside the plate.
     {55, "the ribs' and lugs' set-back from the far end, outside the tapered plate,", '>', "V(26)"},
-    {95, "the feet's underside below the output axis", '>', "V(12)"},
+    // The feet stand V95 - V12 below the tapered plate's lower edge -V12, the housing's underside,
+    // and round the arches between them by that height: feet of no height or less leave the arches'
+    // roundings without radius (the views' arcs, the models' foot walls and foot plate), and an
+    // underside above that edge would set the plate below the feet the housing stands on.
+    {95,
+     "the feet's underside below the output axis, the feet standing V(95) - V(12) below the tapered plate's lower "
+     "edge and rounding the arches by that height,",
+     '>', "V(12)"},
     // The near end's top meets the plate's side below its rounded corner.
     {97, "the near end's top", '<', "V(45)/2", InViews({2, 7}), false, 47},
     {48, "the drum", '>', "0", InViews({3, 6})},

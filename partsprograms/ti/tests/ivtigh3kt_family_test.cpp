@@ -66,6 +66,11 @@ const parttest::Box kTaperedPlate{270, -180, -170, 300, 120, 70};
 const std::vector<int> kNotLengths{16, 65};
 constexpr parttest::Scale kTenth{"tenth", 0.1};
 
+// The feet's underside rule's words before its values.
+const std::string kFeetUnder =
+    "the feet's underside below the output axis, the feet standing V(95) - V(12) below the tapered plate's lower "
+    "edge and rounding the arches by that height, ";
+
 parttest::Row refused(const char* label, const char* changes, int code, const std::string& why) {
     return {.values = "IVTIGH3KT",
             .label = label,
@@ -747,10 +752,11 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 66},
-        refused("footsunder", "V(95) = 0", 21,
-                "the feet's underside below the output axis V(95) = 0 must be above V(12) = 180"),
-        refused("archesunder", "V(12) = 720", 71,
-                "the feet's underside below the output axis V(95) = 220 must be above V(12) = 720"),
+        refused("footsunder", "V(95) = 0", 21, kFeetUnder + "V(95) = 0 must be above V(12) = 180"),
+        refused("archesunder", "V(12) = 720", 71, kFeetUnder + "V(95) = 220 must be above V(12) = 720"),
+        // Feet of no height: the arches' roundings have no radius, in every code.
+        refused("feetnoheight", "V(95) = 180", 13, kFeetUnder + "V(95) = 180 must be above V(12) = 180"),
+        refused("feetnoheight", "V(95) = 180", 71, kFeetUnder + "V(95) = 180 must be above V(12) = 180"),
         {.values = "IVTIGH3KT", .label = "footsjustunder", .changes = "V(95) = 181", .code = 21, .at = kShaftInfo},
         // The ring segment's dovetail flanks then meet the arch tops past the ring's sides: the
         // coloured model's ring was not built.
