@@ -4,6 +4,9 @@
 // values that the view or model asked for cannot take before anything of it is drawn.
 #include <algorithm>
 #include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "ds.h"
 #include "ds_fork.h"
@@ -11,6 +14,7 @@
 #include "root_frame.h"
 #include "sy_root.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/checked.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/value_rules.h"
 
@@ -95,10 +99,10 @@ const ValueRule kDsModelArmRules[] = {
 };
 
 // The simplified model bores the spigot and the hub alike (the detailed model's end faces keep the
-// bore inside the hub): a bore of some size lies within both.
+// bore inside the hub): a bore of some size lies within the hub, and the spigot's rule
+// (kDsModelArmRules) keeps it within the spigot, as in every other code.
 const ValueRule kDs13Rules[] = {
     {19, "the hub's bore", '<', "V(16)", InViews({1}), true},
-    {19, "the hub's bore", '<', "V(27)", InViews({1}), true},
 };
 
 // A web's rim within the hub V(16) leaves the web inside it (the front views' window reaches the
@@ -108,6 +112,46 @@ const ValueRule kDsWebRules[] = {
     {21, "the web's rim at the faces", '>', "0.5263158 V(19)"},
     {22, "the web's rim in the middle", '>', "0.5263158 V(19)"},
 };
+
+// What the geometry needs of the rules on the arm's root, the web's rims and the spigot, added to
+// their refusals in every code.
+struct Why {
+    int32_t k;
+    const char* bound;
+    const char* why;
+};
+const Why kDsWhy[] = {
+    {20, "V(16)/2",
+     "the flanks run along the tangents from the arm's root to the hub's circle, and a root within "
+     "the hub has none"},
+    {20, "V(26)",
+     "the arm plate narrows from its start V(26), the hub's length wide, to the arm's thickness V(15) "
+     "at the root, and a root at its start or before it leaves the narrowing no length or turns it back "
+     "over itself"},
+    {21, "V(20)",
+     "the window lies on the flanks between the web's rim and the arm's root, and a rim at the root or "
+     "past it meets the flanks beyond their end"},
+    {22, "V(20)",
+     "the window lies on the flanks between the web's rim and the arm's root, and a rim at the root or "
+     "past it meets the flanks beyond their end"},
+    {21, "0.5263158 V(19)", "the coloured model's web reaches from the bore V(19)/2 out to 0.95 of its rim"},
+    {22, "0.5263158 V(19)", "the coloured model's web reaches from the bore V(19)/2 out to 0.95 of its rim"},
+    {27, "V(19)", "the spigot is a ring round the hub's bore V(19), and one no wider than the bore has no wall"},
+};
+
+// The family's rules, one at a time, each refusal saying what the geometry needs where kDsWhy has it.
+void checkRules(const Request& r, std::span<const ValueRule> rules) {
+    for (const ValueRule& rule : rules) {
+        try {
+            CheckValueRules("IVSYDSKT", r.v, r.view, std::span(&rule, 1));
+        } catch (const PartFault& refused) {
+            for (const Why& w : kDsWhy)
+                if (w.k == rule.k && std::string_view(w.bound) == rule.bound)
+                    throw PartFault(std::string(refused.what()) + ": " + w.why);
+            throw;
+        }
+    }
+}
 
 // The cross bore runs through the arm's height inside its thickness, off each face by more than
 // the kernel's tolerance (a wider one crossed the models' plate outline: the arm was not built).
@@ -131,11 +175,11 @@ bool handOver(const Request& r) {
     // the hub's ends are plain edges, as are the flanks' and the web's that follow them.
     if (!(given.HUB_L - given.HUB_LC > 2 * kKernelTolerance)) v.HUB_LC = given.HUB_L;
     if (!(r.view == 1 && r.mode == 1)) {
-        CheckValueRules("IVSYDSKT", r.v, r.view, kDsRules);
+        checkRules(r, kDsRules);
         checkBoreInArm(r);
         checkFork(v);
         checkTopViewChamfer(v);
-        if (r.view != 1) CheckValueRules("IVSYDSKT", r.v, r.view, kDsWebRules);
+        if (r.view != 1) checkRules(r, kDsWebRules);
     }
     const int32_t W = r.width, F = r.font, O = r.point2d;
     switch (r.view) {
@@ -144,19 +188,19 @@ bool handOver(const Request& r) {
             checkScrewCountForModel(v);
             checkFlankTangent(v, "IVSYDSKT_SOLID11");
             checkHubEndFaces(given, "IVSYDSKT_VIEW11");
-            CheckValueRules("IVSYDSKT", r.v, r.view, kDsRules);
+            checkRules(r, kDsRules);
             checkBoreInArm(r);
             checkFork(v);
             checkTopViewChamfer(v);
-            CheckValueRules("IVSYDSKT", r.v, r.view, kDsModelArmRules);
-            CheckValueRules("IVSYDSKT", r.v, r.view, kDsWebRules);
+            checkRules(r, kDsModelArmRules);
+            checkRules(r, kDsWebRules);
             model11(Origin3d(), v);
         } else {
             checkFlankTangent(v, "IVSYDSKT_SOLID13");
-            CheckValueRules("IVSYDSKT", r.v, r.view, kDs13Rules);
-            CheckValueRules("IVSYDSKT", r.v, r.view, kDsWebRules);
+            checkRules(r, kDs13Rules);
+            checkRules(r, kDsModelArmRules);
+            checkRules(r, kDsWebRules);
             checkHubEndFaces(given, "IVSYDSKT_SOLID13");
-            CheckValueRules("IVSYDSKT", r.v, r.view, kDsModelArmRules);
             model13(v);
         }
         return true;

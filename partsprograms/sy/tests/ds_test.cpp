@@ -107,6 +107,10 @@ const parttest::Table kTable(
         refused("spigotinbore", "V(27) = 0.01", 11, "IVSYDSKT: the spigot V(27) = 0.01 must be above V(19) = 30"),
         // A spigot no wider than the bore is refused by the views as by the models.
         refused("spigotinbore", "V(27) = 28.5", 41, "IVSYDSKT: the spigot V(27) = 28.5 must be above V(19) = 30"),
+        // The simplified model names the spigot as every other code does, and says what it needs.
+        refused("spigotinbore", "V(27) = 27", 13,
+                "IVSYDSKT: the spigot V(27) = 27 must be above V(19) = 30: the spigot is a ring round the hub's "
+                "bore V(19), and one no wider than the bore has no wall"),
         {.values = "IVSYDSKT", .label = "spigot31", .changes = "V(27) = 31", .code = 11, .at = kBom, .solids = 29},
         // An arm thinner than its cross bore 12: the bore crossed the arm plate's outline (the arm
         // was not built, naming no value); refused by name in both models; a bore a little inside builds.
@@ -338,6 +342,15 @@ const parttest::Table kTable(
         refused("armrootbeforeplate", "V(20) = 48.5", 13,
                 "IVSYDSKT: the arm's root V(20) = 48.5 must be above V(26) = 50"),
         refused("armrootatplate", "V(20) = 50", 21, "IVSYDSKT: the arm's root V(20) = 50 must be above V(26) = 50"),
+        // The refusals on the arm's root and the web's rims say what the geometry needs, in every code.
+        refused("armrootatplate", "V(20) = 48", 41,
+                "IVSYDSKT: the arm's root V(20) = 48 must be above V(26) = 50: the arm plate narrows from its start "
+                "V(26), the hub's length wide, to the arm's thickness V(15) at the root, and a root at its start or "
+                "before it leaves the narrowing no length or turns it back over itself"),
+        refused("webpastroot", "V(21) = 72", 13,
+                "IVSYDSKT: the web's rim at the faces V(21) = 72 must be below V(20) = 60: the window lies on the "
+                "flanks between the web's rim and the arm's root, and a rim at the root or past it meets the flanks "
+                "beyond their end"),
         {.values = "IVSYDSKT", .label = "armroot50.5", .changes = "V(20) = 50.5", .code = 21, .at = kInfoA},
         {.values = "IVSYDSKT", .label = "armroot50.5", .changes = "V(20) = 50.5", .code = 13, .at = kBom},
         refused("wideheads", "V(36) = 34", 11, "IVSYDSKT: the screw heads V(36) = 34 must be below V(16)/2 = 30"),
