@@ -230,7 +230,27 @@ struct Gh2Drawing {
         lug(p.p3);
         Turn(-90);
         centreLines({{p.b[9], p.b[10]}, {p.b[11], p.b[12]}});
-        if (hexagonBodies(pos3)) hexagons(5, 6);
+        if (hexagonBodies(pos3)) {
+            hexagons(5, 6);
+            topNotches();
+        }
+    }
+
+    // The upper holes opening on the top (checkGh2Sizes) show their notches from above: the top
+    // face's edges along each from the end face -V15 over the drilling depth V99, and its end there.
+    void topNotches() {
+        const double notch = Gh2TopNotch(r);
+        if (!(notch > 0)) return;
+        const double w = notch / 2, depth = r.V(99);
+        std::vector<int32_t> corners;
+        for (int n : {5, 6})
+            for (auto [dx, dy] : {std::pair{0.0, -w}, {depth, -w}, {depth, w}, {0.0, w}})
+                corners.push_back(draw2d::at(g_gh2Points.h[n], dx, dy));
+        const int32_t group = draw2d::openGroup();
+        for (size_t k = 0; k < corners.size(); k += 4)
+            for (size_t j = 0; j < 3; ++j) draw2d::line(corners[k + j], corners[k + j + 1]);
+        draw2d::closeGroup(group);
+        draw2d::fix(group);
     }
 
     void view6() {
@@ -385,7 +405,8 @@ void checkGh2Sizes(const RootRequest& r) {
     // pad reaching past the housing's top V19 - V18 is cut there (it ends on the top face) in the
     // side views and both models; starting at the top or above it, it has nothing left, and the
     // hexagon bodies above it would stand in the air. Its holes V95 about V27 reaching past the top
-    // open there: the top face is notched down round them (views 4 cut their circles at the top).
+    // open there: the top face is notched down round them (view 4 cuts their circles at the top,
+    // view 3 draws the notches from above).
     // A hole just touching the top leaves a wall of no width, one wholly above it no hole, and the
     // two notches must stay apart across the top. A lower pad standing past the underside -V18
     // leaves the body in the air in the front views, and the coloured model's plate outline runs

@@ -187,12 +187,12 @@ const parttest::Table kTable(
                 "pad's lower face V(27) - V(65)/2 = 30"),
         // The hexagon bodies' pads V65 high about V27 and -V28. The upper one reaching past the top
         // y = 100 is cut there in the side views and both models (every code refused it). Its holes
-        // V95 = 20 reaching past the top open there (95: view 4 cuts their circles, the models notch
-        // the pad); just touching it (90) or wholly above it (110; 109 builds) every code refuses
-        // them, and their two notches must stay apart (17.3 wide at 95). A pad starting on the top
-        // has nothing left (7VH, no holes: 119 builds, 120 is refused). The lower one ends at the
-        // underside at most: past it every code refuses the size (the coloured housing's plate
-        // outline ran back over itself, the front views drew the body in the air).
+        // V95 = 20 reaching past the top open there (95: view 4 cuts their circles, view 3 draws the
+        // notches, the models notch the pad); just touching it (90) or wholly above it (110; 109 builds) every code
+        // refuses them, and their two notches must stay apart (17.3 wide at 95). A pad starting on the top has nothing
+        // left (7VH, no holes: 119 builds, 120 is refused). The lower one ends at the underside at most: past it every
+        // code refuses the size (the coloured housing's plate outline ran back over itself, the front views drew the
+        // body in the air).
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padattop", "V(27) = 80"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padcut", "V(27) = 87"),
         model("IVTIGH2KT", 12, "padcut", "V(27) = 87"),
@@ -203,6 +203,12 @@ const parttest::Table kTable(
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "holesopen109", "V(27) = 109"),
         model("IVTIGH2KT", 12, "holesopen", "V(27) = 95"),
         sideOpenHoles(106, "holesopen", "V(27) = 95"),
+        [] {
+            // Seen from above, each notch's three edges: 6 lines more than at V(27) = 87 (174).
+            parttest::Row row = side("IVTIGH2KT", 31, "holesopen", "V(27) = 95");
+            row.counts = {{"LINE", 180}};
+            return row;
+        }(),
         sideOpenHoles(106, "holesopennear", "V(27) = 95\nV(94) = 18"),
         refused("holesattop", "V(27) = 90", 41,
                 "the upper hexagon bodies' holes V(95) = 20 about V(27) = 90, against the top V(19) - V(18) = 100 "
