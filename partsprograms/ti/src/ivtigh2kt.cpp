@@ -192,7 +192,8 @@ struct Gh2Drawing {
         centreLines({{p.b[1], p.b[2]}, {p.b[3], p.b[4]}});
         if (hexagonBodies(pos3)) {
             int32_t base = p.p4;
-            IVTIGH2KT_VIEW4(&W, &F, &base, v(94), v(28), v(27), v(95));
+            double top = r.V(19) - r.V(18);
+            IVTIGH2KT_VIEW4(&W, &F, &base, v(94), v(28), v(27), v(95), &top);
         }
         for (int32_t f : {p.f[1], p.f[2]}) draw2d::centreLine(f, 0, r.V(22) / 2 + 3, 3);
     }
@@ -229,7 +230,27 @@ struct Gh2Drawing {
         lug(p.p3);
         Turn(-90);
         centreLines({{p.b[9], p.b[10]}, {p.b[11], p.b[12]}});
-        if (hexagonBodies(pos3)) hexagons(5, 6);
+        if (hexagonBodies(pos3)) {
+            hexagons(5, 6);
+            topNotches();
+        }
+    }
+
+    // The upper holes opening on the top (checkGh2Sizes) show their notches from above: the top
+    // face's edges along each from the end face -V15 over the drilling depth V99, and its end there.
+    void topNotches() {
+        const double notch = Gh2TopNotch(r);
+        if (!(notch > 0)) return;
+        const double w = notch / 2, depth = r.V(99);
+        std::vector<int32_t> corners;
+        for (int n : {5, 6})
+            for (auto [dx, dy] : {std::pair{0.0, -w}, {depth, -w}, {depth, w}, {0.0, w}})
+                corners.push_back(draw2d::at(g_gh2Points.h[n], dx, dy));
+        const int32_t group = draw2d::openGroup();
+        for (size_t k = 0; k < corners.size(); k += 4)
+            for (size_t j = 0; j < 3; ++j) draw2d::line(corners[k + j], corners[k + j + 1]);
+        draw2d::closeGroup(group);
+        draw2d::fix(group);
     }
 
     void view6() {
@@ -383,20 +404,30 @@ void checkGh2Sizes(const RootRequest& r) {
     // The hexagon bodies sit on the end faces' pads, V65 high about y = V27 and y = -V28. The upper
     // pad reaching past the housing's top V19 - V18 is cut there (it ends on the top face) in the
     // side views and both models; starting at the top or above it, it has nothing left, and the
-    // hexagon bodies above it would stand in the air. Its holes V95 about V27 must then end below the
-    // top: reaching it they break out of the pad's cut face. A lower pad standing past the underside
-    // -V18 leaves the body in the air in the front views, and the coloured model's plate outline runs
+    // hexagon bodies above it would stand in the air. Its holes V95 about V27 reaching past the top
+    // open there: the top face is notched down round them (view 4 cuts their circles at the top,
+    // view 3 draws the notches from above).
+    // A hole just touching the top leaves a wall of no width, one wholly above it no hole, and the
+    // two notches must stay apart across the top. A lower pad standing past the underside -V18
+    // leaves the body in the air in the front views, and the coloured model's plate outline runs
     // back over itself round it.
     const double top = r.V(19) - r.V(18);
     if (!(r.V(27) - r.V(65) / 2 < top))
         Refuse("IVTIGH2KT", "the upper hexagon bodies' pad, V(65) = " + Num(r.V(65)) + " high about V(27) = " +
                                 Num(r.V(27)) + ", must start below the top V(19) - V(18) = " + Num(top) +
                                 ": V(27) - V(65)/2 = " + Num(r.V(27) - r.V(65) / 2));
-    if (const std::string_view pos3 = ShortText(r, 97, 3);
-        (pos3 == " 8 " || pos3 == "6L " || pos3 == "1L ") && !(r.V(27) + r.V(95) / 2 < top))
-        Refuse("IVTIGH2KT", "the upper hexagon bodies' holes V(95) = " + Num(r.V(95)) + " about V(27) = " +
-                                Num(r.V(27)) + " must end below the top V(19) - V(18) = " + Num(top) +
-                                " that cuts their pad: V(27) + V(95)/2 = " + Num(r.V(27) + r.V(95) / 2));
+    if (const std::string_view pos3 = ShortText(r, 97, 3); pos3 == " 8 " || pos3 == "6L " || pos3 == "1L ") {
+        const std::string holes = "the upper hexagon bodies' holes V(95) = " + Num(r.V(95)) +
+                                  " about V(27) = " + Num(r.V(27)) + ", against the top V(19) - V(18) = " + Num(top) +
+                                  " that cuts their pad,";
+        const double upper = r.V(27) + r.V(95) / 2, lower = r.V(27) - r.V(95) / 2;
+        if (!(lower < top)) Refuse("IVTIGH2KT", holes + " must reach below it: V(27) - V(95)/2 = " + Num(lower));
+        if (std::abs(upper - top) <= 1e-9 * std::max(1.0, std::abs(top)))
+            Refuse("IVTIGH2KT", holes + " must not just touch it: V(27) + V(95)/2 = " + Num(upper));
+        if (const double notch = Gh2TopNotch(r); notch > 0 && !(notch < r.V(94)))
+            Refuse("IVTIGH2KT", holes + " open it " + Num(notch) + " wide: that must be narrower than V(94) = " +
+                                    Num(r.V(94)) + ", or the two notches meet");
+    }
     // The housing's plate rises from the lower pad's top -V28 + V65/2 at the left end -V15 at 45
     // degrees to the inner left edge -V49, the upper pad's lower face V27 - V65/2 above it: the
     // slant reaching that face there runs into the upper pad, and the plate's outline crosses itself
@@ -748,6 +779,11 @@ std::string Gh2ScrewApart(const Values& v) {
 // The top face V62 wide sits on the upper part V63 wide between 45-degree chamfers; a top face as
 // wide as the upper part or wider has none, and the top runs across the upper part's whole width.
 double Gh2TopFace(const RootRequest& r) { return std::fmin(r.V(62), r.V(63)); }
+
+double Gh2TopNotch(const RootRequest& r) {
+    const double radius = r.V(95) / 2, below = r.V(19) - r.V(18) - r.V(27);
+    return below < radius ? 2 * std::sqrt(radius * radius - below * below) : 0;
+}
 
 std::string Gh2TopFaceName(const RootRequest& r) { return r.V(62) < r.V(63) ? "V62" : "V63"; }
 

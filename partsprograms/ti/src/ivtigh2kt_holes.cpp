@@ -1,5 +1,6 @@
 // IVTIGH2KT_VIEW27_B, IVTIGH2KT_VIEW4 and IVTIGH2KT_VIEW6: hole patterns of IVTIGH2KT seen end-on,
 // each about the view's base point.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -20,6 +21,43 @@ namespace {
 // The holes of the flange face are kept in a table of this many groups.
 constexpr int32_t kFlangeHoles = 8;
 constexpr double kSingle0p86 = 0.8600000143051147;  // core over thread diameter of the flange holes
+
+// A threaded hole end-on (its core circle dc and the thread's three-quarter arc dn, thin, with its
+// centre lines) whose top is cut off by a face the height above its centre: only what lies below
+// it is drawn, so that the hole opens on that face.
+int32_t openThreadEndView(int32_t centre, double dc, double dn, double height, int32_t lineWidth) {
+    const int32_t normal = normalAt(centre);
+    // The circle of the radius meets the face at the angles 180 - a and a; below it lies the arc
+    // from 180 - a on to 360 + a. The arcs' ends are made before the group, which holds the arcs.
+    const auto cutAngle = [&](double radius) { return std::asin(std::clamp(height / radius, -1.0, 1.0)) / kDegToRad; };
+    const auto pointAt = [&](double radius, double degrees) {
+        return at(centre, radius * std::cos(degrees * kDegToRad), radius * std::sin(degrees * kDegToRad));
+    };
+    struct Arc {
+        double radius;
+        int32_t from, to;
+    };
+    std::vector<Arc> thread;
+    const double rn = dn / 2, an = cutAngle(rn), rc = dc / 2, ac = cutAngle(rc);
+    thread.push_back({rn, pointAt(rn, 180 - an), pointAt(rn, std::min(337.5, 360 + an))});
+    if (an > 67.5) thread.push_back({rn, pointAt(rn, 67.5), pointAt(rn, an)});
+    const bool coreCut = rc > height;
+    const Arc core{rc, coreCut ? pointAt(rc, 180 - ac) : 0, coreCut ? pointAt(rc, 360 + ac) : 0};
+    const CrossEnds ends = crossEnds(centre, dc);
+    const int32_t group = openGroup();
+    std::vector<int32_t> thin;
+    for (const Arc& a : thread) thin.push_back(arc(a.radius, a.from, a.to, normal));
+    setWidth(thin, 2);
+    if (coreCut)
+        arc(core.radius, core.from, core.to, normal);
+    else
+        circle(rc, normal);
+    setDefaults(kCentreFont, lineWidth);
+    crossLines(ends, 2);
+    setDefaults(1, 1);
+    closeGroup(group);
+    return group;
+}
 
 }  // namespace
 
@@ -51,8 +89,8 @@ void IVTIGH2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, double* v
     fixAll(holes);
 }
 
-void IVTIGH2KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v94, double* v28, double* v27,
-                     double* v95) {
+void IVTIGH2KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v94, double* v28, double* v27, double* v95,
+                     double* top) {
     setDefaults(*font, *width);
     at(*point, 0, 0);
     const double x = *v94 / 2;
@@ -62,7 +100,10 @@ void IVTIGH2KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v94,
     std::vector<int32_t> groups;
     for (int32_t c : corners) {
         int32_t group = 0;
-        THREAD_END_VIEW(&c, &core, v95, &both, &one, &one, &lineWidth, &group);
+        if (const auto [cx, cy] = offsetFrom(c, *point); cy > 0 && cy + *v95 / 2 > *top)
+            group = openThreadEndView(c, core, *v95, *top - cy, lineWidth);
+        else
+            THREAD_END_VIEW(&c, &core, v95, &both, &one, &one, &lineWidth, &group);
         groups.push_back(group);
     }
     fixAll(groups);

@@ -163,6 +163,34 @@ PadHole padHoleAt(double x0, double x1, double hx, double radius) {
     return PadHole::Across;
 }
 
+// The face of the upper end-face pad in the plane x, y0..y1 by zb..zt, whose holes of the radius at
+// y = yc and the heights z (highest first) reach past its top y1: the top runs to each hole and
+// down round it through the pad, so that the holes open on the top face.
+int32_t notchedPadFace(int32_t r, double x, double y0, double y1, double zb, double zt, double yc,
+                       std::initializer_list<double> holes, double radius) {
+    const double w = std::sqrt(radius * radius - (y1 - yc) * (y1 - yc));
+    const auto point = [&](double py, double pz) { return build3d::at(r, {x, py, pz}); };
+    std::vector<int32_t> curves;
+    const int32_t first = point(y0, zt);
+    int32_t last = first;
+    const auto lineTo = [&](int32_t next) {
+        curves.push_back(build3d::line(last, next));
+        last = next;
+    };
+    lineTo(point(y1, zt));
+    for (double zc : holes) {
+        const int32_t from = point(y1, zc + w), to = point(y1, zc - w);
+        lineTo(from);
+        // About +x from -z the arc from the top's +z end turns through -y, into the pad.
+        curves.push_back(build3d::arc(radius, from, to, build3d::placement(r, {x, yc, zc}, {1, 0, 0}, {0, 0, -1}), 1));
+        last = to;
+    }
+    lineTo(point(y1, zb));
+    lineTo(point(y0, zb));
+    curves.push_back(build3d::line(last, first));
+    return build3d::surface(build3d::contour(curves));
+}
+
 // The face of a lower-face pad in the plane y, x0..x1 by zq..zp (zq below zp), whose two foot holes
 // of the radius at x = hx, z = zh -+ apart/2 cross its side nearer to them: the side runs to each
 // hole and round it through the pad (counter-clockwise about the hole's centre seen from -y, the
@@ -646,6 +674,10 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     int32_t upperPad = 0;
     if (!(padTop < a[24] / 2 + a[58])) {
         upperPad = pad ? build3d::shifted(pad, {0, a[57] + a[58], 0}) : 0;
+    } else if (drilled && a[58] + a[46] / 2 > padTop) {
+        upperPad = build3d::extrude(notchedPadFace(R, -a[16], a[58] - a[24] / 2, padTop, zb, zt, a[58],
+                                                   {zm + a[31] / 2, zm - a[31] / 2}, a[46] / 2),
+                                    x, a[48]);
     } else {
         std::vector<int32_t> upperHoles;
         if (drilled)

@@ -81,6 +81,9 @@ double Gh2InnerLeftEdge(const RootRequest& r);
 std::string Gh2ScrewApart(const Values& v);
 // The top face's width: V62, or the upper part's V63 where the top face is as wide or wider.
 double Gh2TopFace(const RootRequest& r);
+// The width across which the upper hexagon bodies' holes V95 about V27 open the top V19 - V18 (0
+// for holes below it).
+double Gh2TopNotch(const RootRequest& r);
 // The name of the value Gh2TopFace gives, "V62" or "V63".
 std::string Gh2TopFaceName(const RootRequest& r);
 // The top corners above the top level V55, checked in every code.

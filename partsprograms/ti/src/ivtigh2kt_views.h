@@ -94,10 +94,12 @@ void RequireEdgeSlant(const char* routine, double v60);
 
 // The hole patterns seen end-on: the flange face with V30 tapped holes on the bolt circle V11 from
 // the polar angle `angle` (VIEW27_B; it refuses fewer than 1 or more than 8 holes), four tapped
-// holes V95 at (+-V94/2, -V28) and (+-V94/2, V27) (VIEW4), the four foot holes (VIEW6).
+// holes V95 at (+-V94/2, -V28) and (+-V94/2, V27) (VIEW4; the upper ones cut off where they reach
+// past the top, `top` above the base point), the four foot holes (VIEW6).
 void IVTIGH2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, double* v12, double* v11, double* v20,
                         double* v30, double* angle);
-void IVTIGH2KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v94, double* v28, double* v27, double* v95);
+void IVTIGH2KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v94, double* v28, double* v27, double* v95,
+                     double* top);
 void IVTIGH2KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* v24, double* v17, double* v21, double* v23);
 
 }  // namespace tivrend::ti

@@ -52,6 +52,14 @@ parttest::Row front(const char* values, int code, bool hexagons = true, const ch
             .at = kFrontInfo,
             .extents = hexagons ? (rear ? kRear : kFront) : (rear ? kPlainRear : kPlainFront)};
 }
+// View 4 of the main set changed so that the upper holes open on the top: their cores are arcs, the
+// lower ones' circles; the centre lines reach up to `top`.
+parttest::Row sideOpenHoles(double top, const char* label, const char* changes) {
+    parttest::Row row = side("IVTIGH2KT", 41, label, changes);
+    (*row.extents)[3] = top;
+    row.counts = {{"CIRCLE", 2}};
+    return row;
+}
 // A front view of the main set changed so that the left boss's top lies at y = `top`.
 parttest::Row frontUpTo(int code, double top, const char* label, const char* changes) {
     parttest::Row row = front("IVTIGH2KT", code, true, label, changes);
@@ -178,20 +186,40 @@ const parttest::Table kTable(
                 "inner left edge -V(49) = -140 at V(15) - V(49) + V(65)/2 - V(28) = 30: it must end below the upper "
                 "pad's lower face V(27) - V(65)/2 = 30"),
         // The hexagon bodies' pads V65 high about V27 and -V28. The upper one reaching past the top
-        // y = 100 is cut there in the side views and both models (every code refused it): its holes
-        // V95 = 20 must end below the top (87 builds, 90 is refused), and a pad starting on the top
-        // has nothing left (7VH, no holes: 119 builds, 120 is refused). The lower one ends at the
-        // underside at most: past it every code refuses the size (the coloured housing's plate
-        // outline ran back over itself, the front views drew the body in the air).
+        // y = 100 is cut there in the side views and both models (every code refused it). Its holes
+        // V95 = 20 reaching past the top open there (95: view 4 cuts their circles, view 3 draws the
+        // notches, the models notch the pad); just touching it (90) or wholly above it (110; 109 builds) every code
+        // refuses them, and their two notches must stay apart (17.3 wide at 95). A pad starting on the top has nothing
+        // left (7VH, no holes: 119 builds, 120 is refused). The lower one ends at the underside at most: past it every
+        // code refuses the size (the coloured housing's plate outline ran back over itself, the front views drew the
+        // body in the air).
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padattop", "V(27) = 80"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padcut", "V(27) = 87"),
         model("IVTIGH2KT", 12, "padcut", "V(27) = 87"),
         side("IVTIGH2KT", 41, "padcut", "V(27) = 87"),
         side("IVTIGH2KT", 51, "padcut", "V(27) = 87"),
         side("IVTIGH2KT", 41, "padcutplain", "V(27) = 119\nT(97) = \"7VH\""),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "holesopen", "V(27) = 95"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "holesopen109", "V(27) = 109"),
+        model("IVTIGH2KT", 12, "holesopen", "V(27) = 95"),
+        sideOpenHoles(106, "holesopen", "V(27) = 95"),
+        [] {
+            // Seen from above, each notch's three edges: 6 lines more than at V(27) = 87 (174).
+            parttest::Row row = side("IVTIGH2KT", 31, "holesopen", "V(27) = 95");
+            row.counts = {{"LINE", 180}};
+            return row;
+        }(),
+        sideOpenHoles(106, "holesopennear", "V(27) = 95\nV(94) = 18"),
         refused("holesattop", "V(27) = 90", 41,
-                "the upper hexagon bodies' holes V(95) = 20 about V(27) = 90 must end below the top V(19) - V(18) = "
-                "100 that cuts their pad: V(27) + V(95)/2 = 100"),
+                "the upper hexagon bodies' holes V(95) = 20 about V(27) = 90, against the top V(19) - V(18) = 100 "
+                "that cuts their pad, must not just touch it: V(27) + V(95)/2 = 100"),
+        refused("holesovertop", "V(27) = 110", 11,
+                "the upper hexagon bodies' holes V(95) = 20 about V(27) = 110, against the top V(19) - V(18) = 100 "
+                "that cuts their pad, must reach below it: V(27) - V(95)/2 = 100"),
+        refused("notchesmeet", "V(27) = 95\nV(94) = 17", 13,
+                "the upper hexagon bodies' holes V(95) = 20 about V(27) = 95, against the top V(19) - V(18) = 100 "
+                "that cuts their pad, open it 17.3205 wide: that must be narrower than V(94) = 17, or the two "
+                "notches meet"),
         refused("padontop", "V(27) = 120\nT(97) = \"7VH\"", 13,
                 "the upper hexagon bodies' pad, V(65) = 40 high about V(27) = 120, must start below the top "
                 "V(19) - V(18) = 100: V(27) - V(65)/2 = 100"),
