@@ -198,14 +198,11 @@ void RequireBaseStep(const char* routine, const RootRequest& r, bool flange) {
 void RequireTangentStart(const char* routine, const RootRequest& r) {
     const double base = r.V(14) - r.V(64);
     if (!(r.V(72) < base) && gh1::RibPlatesLeftOut(r).empty()) {
-        // A family with one hub goes without the plates where the hub alone reaches the base.
+        // The hub goes without the plates where the hub alone reaches the base.
         const std::string family = r.row->root;
         const bool flanged = family.find("GH6") != std::string::npos || family.find("GH8") != std::string::npos;
-        const std::string alone = family.find("KT2") != std::string::npos
-                                      ? std::string()
-                                      : ", and the hub, from x = " + Num(flanged ? r.V(97) : 0.0) +
-                                            (flanged ? " (V(97))" : "") +
-                                            " to the base, has no length to reach it without them";
+        const std::string alone = ", and the hub, from x = " + Num(flanged ? r.V(97) : 0.0) +
+                                  (flanged ? " (V(97))" : "") + " to the base, has no length to reach it without them";
         Refuse(routine, "the tangents' start at the rib plates V(72) = " + Num(r.V(72)) +
                             " must lie before the housing's base V(14) - V(64) = " + Num(base) +
                             ": the hub's rib plates run from one to the other" + alone);
@@ -328,8 +325,9 @@ std::string SecondPlugApart(const RootRequest& r) {
 // Both models build the hub's rib plates from x = V(72) to 0.5 before the housing's base
 // V(14) - V(64), where the hub's end meets them: a start at or past that end turns the plates back
 // over the hub, the model a wrong one. A hub of one family with one hub that reaches the base on
-// its own goes without them there (RibPlatesLeftOut); the hub of the second-hub families has none
-// to go without, and so does a hub of no length.
+// its own goes without them there (RibPlatesLeftOut), and so does the second-hub families' (their
+// shaft end drawn without the plates' tangents, stub and convex end); a hub of no length has none
+// to go without.
 
 namespace {
 thread_local bool ribPlatesOmitted = false;
@@ -337,7 +335,6 @@ thread_local bool ribPlatesOmitted = false;
 
 std::string RibPlatesLeftOut(const RootRequest& r) {
     const std::string family = r.row->root;
-    if (family.find("KT2") != std::string::npos) return {};
     const bool flanged = family.find("GH6") != std::string::npos || family.find("GH8") != std::string::npos;
     const double base = r.V(14) - r.V(64), end = base - 0.5, start = flanged ? r.V(97) : 0.0;
     if (r.V(72) < end || !(base - start > kKernelTolerance)) return {};
