@@ -176,14 +176,17 @@ constexpr ValueRule kSecondHubRules[] = {
 // filleted at both ends, view 3 from there down to the inner step V(37)/2 as well, view 6 to the
 // end face's edge and view 2 its base line through the same height: at one height such an edge has
 // no length (error 123 in ARCF2E). Every code refuses those heights, so that all give the views'
-// answer.
+// answer, but the one edge the outline leaves out (twinOutline).
 void RequireBaseStep(const char* routine, const RootRequest& r, bool flange) {
     // Without the rib plates the outline reaches the base along the hub's edge.
     const StepEnd plates =
         !RibPlatesLeftOut(r).empty() ? StepEnd{"the hub's edge V(33)/2 (the hub without its rib plates)", r.V(33) / 2}
         : flange                     ? StepEnd{"the rib plates' edge V(29)/2", r.V(29) / 2}
                  : StepEnd{"the rib plates' edge V(33)/2 + (V(29) - V(16))/2", r.V(33) / 2 + (r.V(29) - r.V(16)) / 2};
-    RequireStep(routine, "the housing's base edge", plates, {"the ribs' edge V(15)/2", r.V(15) / 2});
+    // With the plates the outline leaves that edge out where it has no length, the plates' edge
+    // meeting the ribs' edge at a corner; without them the hub's edge would run on into the ribs'.
+    if (!RibPlatesLeftOut(r).empty())
+        RequireStep(routine, "the housing's base edge", plates, {"the ribs' edge V(15)/2", r.V(15) / 2});
     RequireStep(routine, "the housing's base edge", plates, {"the inner step V(37)/2", r.V(37) / 2});
     // View 6 draws the end face's edge V(44)/2 from there, view 2 the base line through that
     // edge's height and the shell's chamfer V(35) - V(17).

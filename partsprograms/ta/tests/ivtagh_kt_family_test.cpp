@@ -1134,6 +1134,29 @@ const parttest::Table kGh6kt2(
                      "reaches the housing without them)",
              .at = kBom},
             {.values = "IVTAGH6KT2", .label = "platesbybase", .changes = "V(72) = 99", .code = 31, .at = kHalf},
+            // The rib plates' edge V(29)/2 on the ribs' edge V(15)/2 at the housing's base: the base
+            // edge between them has no length, and views 3 and 6 leave it out with its fillets (every
+            // code refused the size); a unit apart they draw it.
+            {.values = "IVTAGH6KT2",
+             .label = "platesonribs",
+             .changes = "V(15) = 230\nV(29) = 230",
+             .code = 31,
+             .at = kHalf},
+            {.values = "IVTAGH6KT2",
+             .label = "platesonribs",
+             .changes = "V(15) = 230\nV(29) = 230",
+             .code = 61,
+             .at = kHalf},
+            {.values = "IVTAGH6KT2",
+             .label = "platesonribs",
+             .changes = "V(15) = 230\nV(29) = 230",
+             .code = 13,
+             .at = kBom},
+            {.values = "IVTAGH6KT2",
+             .label = "platesbyribs",
+             .changes = "V(15) = 230\nV(29) = 231",
+             .code = 31,
+             .at = kHalf},
             // The rear section's end face V(32) before its full height V(34) leaves a pocket at
             // its end, across the first plug's place on the housing's base: the plug would stand in
             // the air, and the simplified model goes without it, saying so (the other codes draw
