@@ -759,10 +759,9 @@ const parttest::Table kGh8kt1(
              {.values = "IVTAGH8KT1", .label = "thickerfeet", .changes = "V(15) = 166", .code = 11, .at = kBom},
              // Views 3 and 6 run the housing's base edge from the flange's edge V(29)/2 = 98 to the
              // ribs' V(15)/2, view 3 down to the inner step V(37)/2 as well: at one height the edge
-             // had no length (error 123 in ARCF2E).
-             refusedView("IVTAGH8KT1", "baseonribs", "V(15) = 196", 61,
-                         "IVTAGH8KT1_VIEW6: the housing's base edge from the rib plates' edge V(29)/2 = 98 to the "
-                         "ribs' edge V(15)/2 = 98 has no length: the two must differ"),
+             // had no length (error 123 in ARCF2E). The edge to the ribs is left out there with its
+             // fillets (it was refused); the one to the inner step is refused.
+             {.values = "IVTAGH8KT1", .label = "baseonribs", .changes = "V(15) = 196", .code = 61, .at = kHalf},
              refusedView("IVTAGH8KT1", "baseoninner", "V(37) = 196", 31,
                          "IVTAGH8KT1_VIEW3: the housing's base edge from the rib plates' edge V(29)/2 = 98 to the "
                          "inner step V(37)/2 = 98 has no length: the two must differ"),
