@@ -176,14 +176,17 @@ constexpr ValueRule kSecondHubRules[] = {
 // filleted at both ends, view 3 from there down to the inner step V(37)/2 as well, view 6 to the
 // end face's edge and view 2 its base line through the same height: at one height such an edge has
 // no length (error 123 in ARCF2E). Every code refuses those heights, so that all give the views'
-// answer.
+// answer, but the one edge the outline leaves out (twinOutline).
 void RequireBaseStep(const char* routine, const RootRequest& r, bool flange) {
     // Without the rib plates the outline reaches the base along the hub's edge.
     const StepEnd plates =
         !RibPlatesLeftOut(r).empty() ? StepEnd{"the hub's edge V(33)/2 (the hub without its rib plates)", r.V(33) / 2}
         : flange                     ? StepEnd{"the rib plates' edge V(29)/2", r.V(29) / 2}
                  : StepEnd{"the rib plates' edge V(33)/2 + (V(29) - V(16))/2", r.V(33) / 2 + (r.V(29) - r.V(16)) / 2};
-    RequireStep(routine, "the housing's base edge", plates, {"the ribs' edge V(15)/2", r.V(15) / 2});
+    // With the plates the outline leaves that edge out where it has no length, the plates' edge
+    // meeting the ribs' edge at a corner; without them the hub's edge would run on into the ribs'.
+    if (!RibPlatesLeftOut(r).empty())
+        RequireStep(routine, "the housing's base edge", plates, {"the ribs' edge V(15)/2", r.V(15) / 2});
     RequireStep(routine, "the housing's base edge", plates, {"the inner step V(37)/2", r.V(37) / 2});
     // View 6 draws the end face's edge V(44)/2 from there, view 2 the base line through that
     // edge's height and the shell's chamfer V(35) - V(17).
@@ -198,14 +201,11 @@ void RequireBaseStep(const char* routine, const RootRequest& r, bool flange) {
 void RequireTangentStart(const char* routine, const RootRequest& r) {
     const double base = r.V(14) - r.V(64);
     if (!(r.V(72) < base) && gh1::RibPlatesLeftOut(r).empty()) {
-        // A family with one hub goes without the plates where the hub alone reaches the base.
+        // The hub goes without the plates where the hub alone reaches the base.
         const std::string family = r.row->root;
         const bool flanged = family.find("GH6") != std::string::npos || family.find("GH8") != std::string::npos;
-        const std::string alone = family.find("KT2") != std::string::npos
-                                      ? std::string()
-                                      : ", and the hub, from x = " + Num(flanged ? r.V(97) : 0.0) +
-                                            (flanged ? " (V(97))" : "") +
-                                            " to the base, has no length to reach it without them";
+        const std::string alone = ", and the hub, from x = " + Num(flanged ? r.V(97) : 0.0) +
+                                  (flanged ? " (V(97))" : "") + " to the base, has no length to reach it without them";
         Refuse(routine, "the tangents' start at the rib plates V(72) = " + Num(r.V(72)) +
                             " must lie before the housing's base V(14) - V(64) = " + Num(base) +
                             ": the hub's rib plates run from one to the other" + alone);
@@ -328,8 +328,9 @@ std::string SecondPlugApart(const RootRequest& r) {
 // Both models build the hub's rib plates from x = V(72) to 0.5 before the housing's base
 // V(14) - V(64), where the hub's end meets them: a start at or past that end turns the plates back
 // over the hub, the model a wrong one. A hub of one family with one hub that reaches the base on
-// its own goes without them there (RibPlatesLeftOut); the hub of the second-hub families has none
-// to go without, and so does a hub of no length.
+// its own goes without them there (RibPlatesLeftOut), and so does the second-hub families' (their
+// shaft end drawn without the plates' tangents, stub and convex end); a hub of no length has none
+// to go without.
 
 namespace {
 thread_local bool ribPlatesOmitted = false;
@@ -337,7 +338,6 @@ thread_local bool ribPlatesOmitted = false;
 
 std::string RibPlatesLeftOut(const RootRequest& r) {
     const std::string family = r.row->root;
-    if (family.find("KT2") != std::string::npos) return {};
     const bool flanged = family.find("GH6") != std::string::npos || family.find("GH8") != std::string::npos;
     const double base = r.V(14) - r.V(64), end = base - 0.5, start = flanged ? r.V(97) : 0.0;
     if (r.V(72) < end || !(base - start > kKernelTolerance)) return {};

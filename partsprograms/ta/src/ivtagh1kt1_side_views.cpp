@@ -180,7 +180,8 @@ namespace {
 // three fillets.
 struct TwinBody {
     int32_t p[13]{};
-    int32_t start = 0;  // where the outline starts on the axis: P1, or P0 of the second form
+    int32_t start = 0;       // where the outline starts on the axis: P1, or P0 of the second form
+    bool flushBase = false;  // the rib plates' edge P4 on the ribs' edge P5: the base edge has no length
     std::vector<int32_t> outline;
 };
 
@@ -207,6 +208,7 @@ TwinBody twinPoints(int32_t ref, const double* a /* a[4] .. a[15] */, bool secon
     TwinBody b;
     for (int i = 1; i <= 12; ++i) b.p[i] = at(ref, xy[i][0], xy[i][1]);
     b.start = b.p[1];
+    b.flushBase = plates && std::fabs(xy[4][1] - xy[5][1]) <= kKernelTolerance;
     return b;
 }
 
@@ -217,13 +219,18 @@ void secondFormStart(TwinBody& b, int32_t ref, const double* a, bool second) {
 
 void twinOutline(TwinBody& b, double r13, double r14) {
     // Without the rib plates the hub's edge P2-P3 meets the base's step P4-P5 at the corner P3 = P4.
+    // With the plates' edge on the ribs' edge (flushBase) the base edge P4-P5 has no length: it is
+    // left out with both its fillets, the plates' edge meeting the ribs' edge at the corner P4 = P5.
     const bool plates = !gh1::RibPlatesOmitted();
     std::vector<int32_t> l{line(b.start, b.p[2])};
-    for (int i = 2; i < 9; ++i) l.push_back(i == 3 && !plates ? 0 : line(b.p[i], b.p[i + 1]));
+    for (int i = 2; i < 9; ++i)
+        l.push_back((i == 3 && !plates) || (i == 4 && b.flushBase) ? 0 : line(b.p[i], b.p[i + 1]));
     for (int32_t e : l)
         if (e != 0) b.outline.push_back(e);
-    b.outline.push_back(fillet(plates ? l[2] : l[1], l[3], r13));
-    b.outline.push_back(fillet(l[3], l[4], r14));
+    if (!b.flushBase) {
+        b.outline.push_back(fillet(plates ? l[2] : l[1], l[3], r13));
+        b.outline.push_back(fillet(l[3], l[4], r14));
+    }
     b.outline.push_back(fillet(l[4], l[5], r14));
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "draw2d.h"
+#include "ivtagh1kt1_calls.h"
 #include "ivtagh_kt_views.h"
 #include "root_frame.h"
 #include "ta_bolt_circle.h"
@@ -49,13 +50,16 @@ int32_t touching(int32_t tangentLine) {
 void shaftEnd(const char* routine, int32_t* width, int32_t* font, int32_t ref, const double* a,
               const ShaftEndForm& form) {
     const double half = a[10] / 2;
-    if (a[11] < half)
+    // Without the hub's rib plates (gh1::RibPlatesOmitted) neither the lug's tangents nor the stub
+    // with its convex end are drawn: the collar lines stand alone.
+    const bool plates = !gh1::RibPlatesOmitted();
+    if (plates && a[11] < half)
         Refuse(routine, "the convex end's radius A11 = " + Num(a[11]) + " does not reach half the stub diameter " +
                             "A10/2 = " + Num(half));
     const double face = a[4] - a[5], h = kHalfSlantInverse * (a[13] - a[14]);
     // The tangents to the lug start at the hub's top edge and at the stub's: outside the lug.
     for (const auto& [y, name] : {std::pair{a[9] / 2, "V(33)/2"}, std::pair{half, "V(30)/2"}})
-        if (!(std::hypot(a[8] - (face - a[6]), y - a[7]) > a[6]))
+        if (plates && !(std::hypot(a[8] - (face - a[6]), y - a[7]) > a[6]))
             Refuse(routine, "the lug's radius V(75) = " + Num(a[6]) + " about (V(14) - V(64) - V(75), V(74)) = (" +
                                 Num(face - a[6]) + ", " + Num(a[7]) + ") must leave the point (V(72), " + name +
                                 ") = (" + Num(a[8]) + ", " + Num(y) + ") outside the lug (its tangent starts there)");
@@ -66,7 +70,7 @@ void shaftEnd(const char* routine, int32_t* width, int32_t* font, int32_t ref, c
     int32_t up = normalAt(p1, 1), down = normalAt(p1, -1);
     int32_t p2 = at(ref, a[8], a[9] / 2), p3 = at(ref, a[8], half), p4 = at(ref, face, half);
     int32_t p5 = at(ref, a[8], -half);
-    int32_t p6 = at(ref, a[8] - std::sqrt(a[11] * a[11] - half * half), 0);
+    int32_t p6 = at(ref, plates ? a[8] - std::sqrt(a[11] * a[11] - half * half) : a[8], 0);
     int32_t back = normalAt(p6, -1);
     int32_t p7 = at(ref, face, 0);
     int32_t p8 = at(ref, form.collarStart, a[12] / 2), p9 = at(ref, face, y9), p10 = at(ref, face, y9 + a[15]);
@@ -77,23 +81,23 @@ void shaftEnd(const char* routine, int32_t* width, int32_t* font, int32_t ref, c
     int32_t axis = line(p0, p7);
     int32_t c2 = circle(a[6], down);
     setDefaultWidth(2);
-    int32_t t1 = tangentFrom(p2, c2), t2 = tangentFrom(p3, c1);
+    int32_t t1 = plates ? tangentFrom(p2, c2) : 0, t2 = plates ? tangentFrom(p3, c1) : 0;
     int32_t s1 = line(p9, p13), s2 = line(p12, p14);
     int32_t b1 = line(p8, p9), b2 = line(p11, p12);
-    int32_t q1 = crossing(t1, b2);
+    int32_t q1 = plates ? crossing(t1, b2) : 0;
     int32_t q2 = 0;
-    if (form.inner) q2 = form.selector == 10 ? crossing(t2, b1) : touching(t2);
+    if (form.inner && plates) q2 = form.selector == 10 ? crossing(t2, b1) : touching(t2);
 
     int32_t e = openGroup();
     closeGroup(e);
     int32_t g = openGroup();
-    if (form.inner) {
+    if (form.inner && plates) {
         setDefaultWidth(1);
         line(p3, p4);
     }
     setDefaultWidth(2);
-    if (!form.outerAlone) line(p2, q1);
-    if (form.inner) {
+    if (!form.outerAlone && plates) line(p2, q1);
+    if (form.inner && plates) {
         line(p3, q2);
         if (form.selector == 50) line(q2, p10);
         arc(a[11], p3, p5, back);
@@ -104,7 +108,7 @@ void shaftEnd(const char* routine, int32_t* width, int32_t* font, int32_t ref, c
     fillet(g7, s2, a[15]);
     closeGroup(g);
     int32_t m = mirror(g, axis);
-    if (form.outerAlone) {
+    if (form.outerAlone && plates) {
         int32_t outer = line(p2, q1);
         setWidth({outer}, 2);
         fix(outer);
@@ -127,6 +131,17 @@ void hubEndView(int32_t* width, int32_t* font, int32_t ref, double d, double a5,
     int32_t k0 = at(ref, 0, 0);
     int32_t u = normalAt(k0);
     *normal = u;
+    // A hub without its rib plates (gh1::RibPlatesOmitted) shows its circle alone: no flats, slots,
+    // bridges or plates' arc.
+    if (gh1::RibPlatesOmitted()) {
+        int32_t e = openGroup();
+        closeGroup(e);
+        int32_t g = openGroup();
+        circle(r, u);
+        closeGroup(g);
+        fixAll({e, g});
+        return;
+    }
     // A flat that starts outside the circle and ends short of it by r is taken on to the circle's
     // centre line, where it has met the circle (as the first hub's end view).
     const double sideEnd = std::max((d - a5) / 2, 0.0), topEnd = std::min(yB, 0.0);
@@ -222,6 +237,8 @@ void IVTAGH6KT2_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* a4,
 }
 
 void CheckHubEndArc(const char* routine, int a11Value, double a8, double a9, double a10, double a11) {
+    // Without the rib plates view 4 draws no plates' arc.
+    if (gh1::RibPlatesOmitted()) return;
     if (!(a11 > 0))
         Refuse(routine,
                "the plates' arc's width V(" + std::to_string(a11Value) + ") = " + Num(a11) + " must be greater than 0");

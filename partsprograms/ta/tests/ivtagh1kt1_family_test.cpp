@@ -573,12 +573,11 @@ const std::vector<parttest::Row> kEdgeRows{
     drawn("plateatbase", "V(60) = 339.5", 21),
     {.values = "IVTAGH1KT1", .label = "plateatbase", .changes = "V(60) = 339.5", .code = 11, .at = kBom},
     // Views 3 and 6 run the housing's base edge from the rib plates' edge V(33)/2 + (V(29) - V(16))/2
-    // = 73 to the ribs' V(15)/2: at one height that edge had no length (error 123 in ARCF2E). Ribs
-    // that low are grooves: V(63) = 60 keeps their mouth open, and the shell's width V(37) = 140
-    // below them leaves the feet their thickness.
-    refused("baseonribs", "V(15) = 146\nV(63) = 60\nV(37) = 140", 61,
-            "IVTAGH1KT1_VIEW6: the housing's base edge from the rib plates' edge V(33)/2 + (V(29) - V(16))/2 = 73 "
-            "to the ribs' edge V(15)/2 = 73 has no length: the two must differ"),
+    // = 73 to the ribs' V(15)/2: at one height that edge has no length (error 123 in ARCF2E, refused
+    // in every code since), and the outline leaves it out with its fillets. Ribs that low are
+    // grooves: V(63) = 60 keeps their mouth open, and the shell's width V(37) = 140 below them
+    // leaves the feet their thickness.
+    drawn("baseonribs", "V(15) = 146\nV(63) = 60\nV(37) = 140", 61),
     drawn("basenearribs", "V(15) = 147\nV(63) = 60\nV(37) = 140", 61),
     // The collar's chamfered end V(66) = 12 stands within its full height V(20): view 3 drew a
     // thinner collar flared at its end while the detailed model refused the size.

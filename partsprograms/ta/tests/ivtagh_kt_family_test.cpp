@@ -759,10 +759,9 @@ const parttest::Table kGh8kt1(
              {.values = "IVTAGH8KT1", .label = "thickerfeet", .changes = "V(15) = 166", .code = 11, .at = kBom},
              // Views 3 and 6 run the housing's base edge from the flange's edge V(29)/2 = 98 to the
              // ribs' V(15)/2, view 3 down to the inner step V(37)/2 as well: at one height the edge
-             // had no length (error 123 in ARCF2E).
-             refusedView("IVTAGH8KT1", "baseonribs", "V(15) = 196", 61,
-                         "IVTAGH8KT1_VIEW6: the housing's base edge from the rib plates' edge V(29)/2 = 98 to the "
-                         "ribs' edge V(15)/2 = 98 has no length: the two must differ"),
+             // had no length (error 123 in ARCF2E). The edge to the ribs is left out there with its
+             // fillets (it was refused); the one to the inner step is refused.
+             {.values = "IVTAGH8KT1", .label = "baseonribs", .changes = "V(15) = 196", .code = 61, .at = kHalf},
              refusedView("IVTAGH8KT1", "baseoninner", "V(37) = 196", 31,
                          "IVTAGH8KT1_VIEW3: the housing's base edge from the rib plates' edge V(29)/2 = 98 to the "
                          "inner step V(37)/2 = 98 has no length: the two must differ"),
@@ -1016,6 +1015,21 @@ const parttest::Table kGh7kt2(
              .fault = "IVTAGH7KT2: IVTAGH7KT1_SOLID13: the blind holes' diameter V(96) = 0 must be greater "
                       "than 0"},
             sharpProfiles("IVTAGH7KT2", 101, 39),
+            // Rib plates starting past the housing's base are left out, the shaft end drawn without
+            // them; a hub of no length is refused.
+            {.values = "IVTAGH7KT2", .label = "platespastbase", .changes = "V(72) = 120", .code = 21, .at = kLow},
+            {.values = "IVTAGH7KT2",
+             .label = "platespastbase",
+             .changes = "V(72) = 120",
+             .code = 11,
+             .note = "left out the hub's ribs (their start V(72) = 120 lies at or past their end 0.5 before the "
+                     "housing's base, V(14) - V(64) - 0.5 = 99.5: the hub, from x = 0 to the base, reaches the "
+                     "housing without them)",
+             .at = kBom},
+            refusedView("IVTAGH7KT2", "hubatbase", "V(64) = 400", 61,
+                        "IVTAGH7KT2_VIEW6: the tangents' start at the rib plates V(72) = 20 must lie before the "
+                        "housing's base V(14) - V(64) = 0: the hub's rib plates run from one to the other, and the "
+                        "hub, from x = 0 to the base, has no length to reach it without them"),
             // Plates falling towards their far end (V(16) above V(29)) end in view 4 within the
             // hub's circle (the top at 50 + (196 - 250)/2 = 23, the flats meeting the circle at
             // +-49) or below its centre: the top flats meet the circle nowhere and are left out;
@@ -1102,6 +1116,46 @@ const parttest::Table kGh6kt2(
         codes("IVTAGH6KT2", false, true),
         {
             {.values = "IVTAGH6KT2", .label = "fourandahalf", .changes = "V(95) = 4.5", .code = 41, .at = kLow},
+            // The rib plates from V(72) to 0.5 before the housing's base V(14) - V(64) = 100: a start
+            // at or past that end (refused in every code, the shaft end's tangents running back
+            // across the lug) leaves the hub without them, reaching the base on its own; the side
+            // views draw the collar lines alone, view 4 the hub's circle, and the models say so.
+            {.values = "IVTAGH6KT2", .label = "platesatbase", .changes = "V(72) = 100", .code = 21, .at = kLow},
+            {.values = "IVTAGH6KT2", .label = "platesatbase", .changes = "V(72) = 100", .code = 31, .at = kHalf},
+            {.values = "IVTAGH6KT2", .label = "platesatbase", .changes = "V(72) = 100", .code = 41, .at = kLow},
+            {.values = "IVTAGH6KT2", .label = "platesatbase", .changes = "V(72) = 100", .code = 61, .at = kHalf},
+            {.values = "IVTAGH6KT2",
+             .label = "platesatbase",
+             .changes = "V(72) = 100",
+             .code = 13,
+             .note = "left out the hub's rib plates (their start V(72) = 100 lies at or past their end 0.5 before "
+                     "the housing's base, V(14) - V(64) - 0.5 = 99.5: the hub, from x = 10 (V(97)) to the base, "
+                     "reaches the housing without them)",
+             .at = kBom},
+            {.values = "IVTAGH6KT2", .label = "platesbybase", .changes = "V(72) = 99", .code = 31, .at = kHalf},
+            // The rib plates' edge V(29)/2 on the ribs' edge V(15)/2 at the housing's base: the base
+            // edge between them has no length, and views 3 and 6 leave it out with its fillets (every
+            // code refused the size); a unit apart they draw it.
+            {.values = "IVTAGH6KT2",
+             .label = "platesonribs",
+             .changes = "V(15) = 230\nV(29) = 230",
+             .code = 31,
+             .at = kHalf},
+            {.values = "IVTAGH6KT2",
+             .label = "platesonribs",
+             .changes = "V(15) = 230\nV(29) = 230",
+             .code = 61,
+             .at = kHalf},
+            {.values = "IVTAGH6KT2",
+             .label = "platesonribs",
+             .changes = "V(15) = 230\nV(29) = 230",
+             .code = 13,
+             .at = kBom},
+            {.values = "IVTAGH6KT2",
+             .label = "platesbyribs",
+             .changes = "V(15) = 230\nV(29) = 231",
+             .code = 31,
+             .at = kHalf},
             // The rear section's end face V(32) before its full height V(34) leaves a pocket at
             // its end, across the first plug's place on the housing's base: the plug would stand in
             // the air, and the simplified model goes without it, saying so (the other codes draw
@@ -1202,6 +1256,10 @@ const parttest::Table kGh8kt2(
     "IVTAGH8KT2",
     with(codes("IVTAGH8KT2", true, true),
          {
+             // Rib plates from 0.5 before the housing's base on are left out (the shaft end drawn
+             // without them, as the models build the hub).
+             {.values = "IVTAGH8KT2", .label = "platesnearbase", .changes = "V(72) = 99.5", .code = 23, .at = kLow},
+             {.values = "IVTAGH8KT2", .label = "platesnearbase", .changes = "V(72) = 99.5", .code = 43, .at = kLow},
              // The shell's lower tab V(38) level with the tapered pieces' side V(35): the slot's faces
              // lay on the wedges', and piece 49 did not close (the model failed, naming no value).
              [] {
