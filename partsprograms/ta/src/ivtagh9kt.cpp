@@ -364,8 +364,13 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
     if (code != 71) gh9::checkView7Block(checkedAs.c_str(), r.v);
     if (!twin && code == 11) CheckValueRules("IVTAGH9KT_SOLID11", r.v, 1, kGh9Rules);
     CheckValueRules(checkedAs.c_str(), r.v, 1, kGh9TubeRules);
-    RequireThickness(checkedAs.c_str(), "the tube's wall (V(29) - V(64))/2", 0.5 * (r.v(29) - r.v(64)),
-                     "length V(30) + V(34) + V(37)", r.v(30) + r.v(34) + r.v(37));
+    // The tube is written faceted, its wall on average a little thinner than drawn: a wall a tenth
+    // above the thinnest solid the model's length holds (0.0075 at 370 came out flat).
+    const double length = r.v(30) + r.v(34) + r.v(37);
+    RequireAbove(checkedAs.c_str(), "the tube's wall (V(29) - V(64))/2", 0.5 * (r.v(29) - r.v(64)),
+                 1.1 * kThinnestSolidShare * length,
+                 ": a model whose length V(30) + V(34) + V(37) = " + Num(length) +
+                     " holds no thinner tube (written faceted, its wall is thinner than drawn)");
     if (!twin && !gh9::holesBeyondCuts(r.v(60), r.v(63), r.v(65)))
         CheckValueRules(checkedAs.c_str(), r.v, 1, kGh9FlatSideRules);
     // The side plate's hole in the plate both models build: every code checks it, so that a size

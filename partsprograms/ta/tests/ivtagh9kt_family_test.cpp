@@ -488,8 +488,13 @@ const parttest::Table kTable(
                 "IVTAGH9KT_VIEW2: the tube's bore V(64) = 0.006472 must be above 0.006472"),
         served("IVTAGH9KT", 13, kBom, "smallbore", "V(64) = 0.006473"),
         refused(41, "thinwall", "V(29) = 30.014",
-                "IVTAGH9KT_VIEW4: the tube's wall (V(29) - V(64))/2 = 0.007 must be above 0.0074"),
-        served("IVTAGH9KT", 11, kBom, "thinwallbuilt", "V(29) = 30.0155"),
+                "IVTAGH9KT_VIEW4: the tube's wall (V(29) - V(64))/2 = 0.007 must be above 0.00814"),
+        // A wall 0.0075 thick passed the thinnest solid's share of the length (0.0074) and came out
+        // flat in model 11, naming no value.
+        refused(11, "thinwallflat", "V(29) = 30.015",
+                "IVTAGH9KT_SOLID11: the tube's wall (V(29) - V(64))/2 = 0.0075 must be above 0.00814"),
+        served("IVTAGH9KT", 11, kBom, "thinwallbuilt", "V(29) = 30.017"),
+        served("IVTAGH9KT", 13, kBom, "thinwallbuilt", "V(29) = 30.017"),
         // A hole across both sides at the side plate's rounded corner, the arc's middle standing out
         // of it, cuts the corner off: every code refuses it (the model delivered the piece apart, the
         // views drew it); one holding the whole corner notches the plate.
