@@ -449,6 +449,16 @@ void checkGh2Sizes(const RootRequest& r) {
         Refuse("IVTIGH2KT", "the hexagon bodies' holes V95 = " + Num(r.V(95)) + ", V94 = " + Num(r.V(94)) +
                                 " apart, must lie inside the end-face pads V51 = " + Num(r.V(51)) +
                                 " wide that hold them: V94 + V95 = " + Num(r.V(94) + r.V(95)) + " must be below V51");
+    // The two holes of a pad stand V94 apart (at V94 = 0 on one another: one hole): a wall between
+    // them no wider than the kernel holds lets their bores run into each other, and the models'
+    // pads come apart round them.
+    if (const std::string_view pos3 = ShortText(r, 97, 3); (pos3 == " 8 " || pos3 == "6L " || pos3 == "1L ") &&
+                                                           r.V(94) > 0 &&
+                                                           !(r.V(94) - r.V(95) > kKernelTolerance * (1 + 1e-9)))
+        Refuse("IVTIGH2KT", "the hexagon bodies' holes V(95) = " + Num(r.V(95)) + ", V(94) = " + Num(r.V(94)) +
+                                " apart, must leave a wall between them: V(94) - V(95) = " + Num(r.V(94) - r.V(95)) +
+                                " must be wider than " + Num(kKernelTolerance) +
+                                ", or the bores of neighbouring holes run into each other");
     // The coloured model drills the foot holes V21 at x = V24 - V23 and -V23 into the lower-face
     // pads V47 long about (V45 + V46)/2 and V48 long about -V45/4 - V49/2: a hole whose edge falls on
     // a pad's end leaves the kernel no pad, so every code refuses that size.

@@ -209,7 +209,12 @@ const parttest::Table kTable(
             row.counts = {{"LINE", 180}};
             return row;
         }(),
-        sideOpenHoles(106, "holesopennear", "V(27) = 95\nV(94) = 18"),
+        // The holes as near as they go (V94 just over V95): their notches stay 2.7 apart. At V94 = 18
+        // the holes ran into each other below the top (view 4 drew them, the models failed or
+        // refused): every code refuses that.
+        sideOpenHoles(106, "holesopennear", "V(27) = 95\nV(94) = 20.01"),
+        refused("holesopenmeet", "V(27) = 95\nV(94) = 18", 41,
+                "the hexagon bodies' holes V(95) = 20, V(94) = 18 apart"),
         refused("holesattop", "V(27) = 90", 41,
                 "the upper hexagon bodies' holes V(95) = 20 about V(27) = 90, against the top V(19) - V(18) = 100 "
                 "that cuts their pad, must not just touch it: V(27) + V(95)/2 = 100"),
@@ -805,6 +810,16 @@ const parttest::Table kTable(
                 "the hexagon bodies' holes V95 = 20, V94 = 50 apart, must lie inside the end-face pads V51 = 70 wide "
                 "that hold them: V94 + V95 = 70 must be below V51"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padsholesinside", "V(51) = 70.5"),
+        // A pad's two holes V95 = 30 stand V94 apart: overlapping (29) or a wall of the kernel's
+        // tolerance between them (30.001), the simplified model refused them, the coloured model
+        // failed and the views drew them; every code refuses them, a little wider builds.
+        refused("hexholesmeet", "V(95) = 30\nV(94) = 29", 41,
+                "the hexagon bodies' holes V(95) = 30, V(94) = 29 apart, must leave a wall between them: V(94) - "
+                "V(95) = -1 must be wider than 0.001, or the bores of neighbouring holes run into each other"),
+        refused("hexholesmeet", "V(95) = 30\nV(94) = 29", 11, "the hexagon bodies' holes V(95) = 30, V(94) = 29"),
+        refused("hexholeswall", "V(95) = 30\nV(94) = 30.001", 11,
+                "the hexagon bodies' holes V(95) = 30, V(94) = 30.001"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "hexholesapart", "V(95) = 30\nV(94) = 30.01"),
         // The inner edges' feet at V58/2 + tan(V85) (V18 - V76) = 85.5 outside the circle C1 (80) that
         // the front views end the ribs about it on: views 2 and 7 refused it naming the edge, the other
         // codes drew it, then every code refused it. The lines rising from the feet now end on the
