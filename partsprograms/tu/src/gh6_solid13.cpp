@@ -69,26 +69,30 @@ Corners bodyOutline(const Values& e) {
     // the outline runs along it to the corner line.
     // The lower corners' chamfers (V56 - V52)/2: a chamfer size V56 at or below the inner wall V52
     // leaves sharp corners.
+    // The left part ends at the feet's underside -V11 where the underside beside the feet -V54 lies
+    // below it (as the detailed body and views 2 and 7 do): only the right part reaches down past
+    // the feet, under the right foot.
+    const double low = std::min(e(20), e(1));
     const double chamfer = std::max(e(27) / 2 - e(33) / 2, 0.0);
-    const double footBottom = -e(31) - e(32) / 2, chamferTop = -e(20) + chamfer;
+    const double footBottom = -e(31) - e(32) / 2, chamferTop = -low + chamfer;
     std::pair<double, double> corner{-e(26), footBottom - step};
     if (corner.second < chamferTop && footBottom > chamferTop)
         corner = {-e(5) + (e(5) - e(26)) * (footBottom - chamferTop) / step, chamferTop};
     // A lower side foot reaching down to the chamfer's start or past it leaves no room for the slope
     // and the corner line: the outline runs from the foot's bottom corner level to the chamfer, which
     // starts there.
-    const bool footOverChamfer = footBottom <= chamferTop && footBottom > -e(20) + kKernelTolerance;
+    const bool footOverChamfer = footBottom <= chamferTop && footBottom > -low + kKernelTolerance;
     if (footOverChamfer) corner = {-e(26) + (chamferTop - footBottom), footBottom};
     // One reaching down to the underside -V54 or below it, above the left bottom foot's underside,
     // leaves no room for the lower corner either: the outline runs in from the foot's bottom corner
     // to the left bottom foot's 45-degree flank, where the side face lies outside the flank.
-    const double flankTop = -e(1) - e(16) + e(20) - e(29) / 2, atFlank = flankTop + (-e(20) - footBottom);
-    const bool footOnFlank = !footOverChamfer && footBottom <= -e(20) + kKernelTolerance &&
+    const double flankTop = -e(1) - e(16) + low - e(29) / 2, atFlank = flankTop + (-low - footBottom);
+    const bool footOnFlank = !footOverChamfer && footBottom <= -low + kKernelTolerance &&
                              footBottom > -e(1) + kKernelTolerance && atFlank > -e(5) + kKernelTolerance;
     if (footOnFlank) corner = {atFlank, footBottom};
     Corners outline = {{e(1) + e(17) - e(20) + e(29) / 2, -e(20)},
                        {x0 - chamfer, -e(20)},
-                       {x0, chamferTop},
+                       {x0, -e(20) + chamfer},
                        {x0, rightCorner},
                        {x0 - e(22) + rightCorner, e(22)},
                        {top >= e(22) ? top + xs - e(22) : xs, e(22)},
@@ -106,8 +110,8 @@ Corners bodyOutline(const Values& e) {
                        {-e(5), -e(31) - e(32) / 2},
                        corner,
                        footOverChamfer || footOnFlank ? corner : std::pair{-e(26), chamferTop},
-                       footOnFlank ? corner : std::pair{-e(26) + chamfer, -e(20)},
-                       footOnFlank ? corner : std::pair{flankTop, -e(20)},
+                       footOnFlank ? corner : std::pair{-e(26) + chamfer, -low},
+                       footOnFlank ? corner : std::pair{flankTop, -low},
                        {-e(16) - e(29) / 2, -e(1)},
                        {-e(16) + e(29) / 2, -e(1)},
                        between[0],

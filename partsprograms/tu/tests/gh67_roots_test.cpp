@@ -995,6 +995,22 @@ TEST(IVTUGH6KT, ViewSevenMirrorsViewTwo) {
     EXPECT_EQ(mirrored(front), plain(rear));
 }
 
+// An underside beside the feet below the feet's underside takes the simplified body down only
+// beside and under the right foot (from its outer corner (155, -150) at 45 degrees to (85, -220),
+// along -220 to the chamfer at x = 210); beside the left foot the body ends at the feet, as in
+// the detailed model and views 2 and 7.
+TEST(IVTUGH6KT, SimplifiedBodyBelowTheFeetOnlyOnTheRight) {
+    const auto& deep = kGH6.result("IVTUGH6KT", 13, "belowfeet").model;
+    const auto& tie = kGH6.result("IVTUGH6KT", 13, "atfeet").model;
+    ASSERT_TRUE(deep && tie);
+    // (155, -150), (85, -220), (200, -220), (210, -210), (210, -140), (200, -150): the tie's chamfer
+    // corner at the right part's side gives way to the deeper one.
+    const double rightPart = 6300, width = 200;
+    EXPECT_NEAR(deep->volumeWithBox({-200, -220, -250, 210, 150, -50}) -
+                    tie->volumeWithBox({-200, -150, -250, 210, 150, -50}),
+                rightPart * width, 1);
+}
+
 // " 8 " draws four threaded holes: two into the left bosses' face x = -200 at y = +-95 (V(89)),
 // two up from the pad level y = -150 at x = +-95; each hole's centre line begins 2 outside its face.
 TEST(IVTUGH7KT, EightDrawsFourThreadedHoles) {
