@@ -64,6 +64,37 @@ void refusePlanEnd(const char* model, const HousingValues& A) {
 // it has no length, and the housing goes without it, saying so.
 bool outerSectionLeftOut(const HousingValues& A) { return std::fabs(A(14) - A(6) - A(7)) <= kKernelTolerance; }
 
+// The octagonal boss stands on the outer section's end face. With the section left out it is
+// held only where it reaches the plan body's end face (up to the lugs' notches A14 - A35) or a
+// lug's inner face A34 across the lugs' height; clear of both it would stand apart, and the
+// housing goes without it, saying so.
+std::string bossApart(const HousingValues& A) {
+    if (!outerSectionLeftOut(A)) return {};
+    const double foot = A(6) - A(37), end = foot + A(28), low = std::min(foot, A(14));
+    const double t = std::tan(kQuarterTurn) * (0.5 * A(4) - 0.5 * A(1)), notch = A(14) - A(35);
+    if (low <= notch + kKernelTolerance) return {};
+    // The boss's half height: A29/2 at its ends (and below its foot), A27/2 over its middle A30.
+    const double m = foot + 0.5 * A(28), f = 0.5 * A(30);
+    auto half = [&](double y) {
+        if (y <= foot || y >= end) return 0.5 * A(29);
+        if (y < m - f) return 0.5 * A(29) + (0.5 * A(27) - 0.5 * A(29)) * (y - foot) / (m - f - foot);
+        if (y > m + f) return 0.5 * A(29) + (0.5 * A(27) - 0.5 * A(29)) * (end - y) / (end - m - f);
+        return 0.5 * A(27);
+    };
+    const double a = std::max(low, notch - t), b = std::min(end, A(14) + t);
+    if (a <= b + kKernelTolerance) {
+        double reach = std::max(half(a), half(b));
+        for (double y : {m - f, m + f})
+            if (y > a && y < b) reach = std::max(reach, half(y));
+        if (reach >= A(34) - kKernelTolerance) return {};
+    }
+    return "it stood on the outer housing section, left out (V(18) + V(19) = " + Num(A(6) + A(7)) +
+           " at V(61) = " + Num(A(14)) + "); from y = " + Num(low) +
+           " it stays above the lugs' notches V(61) - V(62) = " + Num(notch) +
+           " and its half height (V(22)/2 = " + Num(0.5 * A(27)) + " over its middle, V(24)/2 = " + Num(0.5 * A(29)) +
+           " at its ends) stays within the lugs' inner faces V(39) = " + Num(A(34)) + ": nothing holds it";
+}
+
 // The side plate runs from A21 before the boss's end to 0.5 past the bored section's start A18:
 // with A21 at or below A18 - 0.5 it has no width.
 bool sidePlateLeftOut(const HousingValues& A) { return !(A(21) - A(18) + 0.5 > kKernelTolerance); }
@@ -261,7 +292,9 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
         Frame f(FrameKind::Axial, {X2, 0, 0});
         s[6] = extrudeStyled(f, {f.circle(0.5 * A(33), A(32), -A(31))}, {}, -1, A(20) + A(19) - A(18), kGrey);
     }
-    {  // 8. octagonal boss
+    if (const std::string apart = bossApart(A); !apart.empty()) {
+        build3d::optionalPiece("the octagonal boss", apart, [] { return 0; });
+    } else {  // 8. octagonal boss
         Frame f(FrameKind::Axial, {X1, 0, 0});
         const double foot = A(6) - A(37);
         const std::vector<UV> c = octagonCorners(foot, A(28), A(27), A(29), A(30));
@@ -362,8 +395,9 @@ int32_t IVTAGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     const double quarter = 0.25 * (A(17) - A(20));
     auto s = buildHousing(A, {0.5 * A(16) - 0.5 * A(20) + quarter, 0.5 * A(16) + 0.5 * A(20) - quarter, false});
     std::vector<Built> solids;
+    const bool noBoss = !bossApart(A).empty();
     for (int i = outerSectionLeftOut(A) ? 1 : 0; i < (sidePlateLeftOut(A) ? 8 : 9); ++i)
-        solids.push_back({kSolidNames[i], s[static_cast<size_t>(i)]});
+        if (i != 7 || !noBoss) solids.push_back({kSolidNames[i], s[static_cast<size_t>(i)]});
     return gatherBuilt("IVTAGH2KT_SOLID13", solids, missing);
 }
 
@@ -417,6 +451,7 @@ int32_t IVTAGH3KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
                                  {kSolidNames[6], s[6]}, {kSolidNames[7], s[7]},  {kSolidNames[8], s[8]},
                                  {"cut lug at -z", d3},  {"cut flange body", d7}, {"cut lug at +z", d8}};
     if (sidePlateLeftOut(A)) solids.erase(solids.begin() + 5);
+    if (!bossApart(A).empty()) solids.erase(solids.begin() + 4);
     if (outerSectionLeftOut(A)) solids.erase(solids.begin());
     return gatherBuilt("IVTAGH3KT_SOLID13", solids, missing);
 }

@@ -573,6 +573,37 @@ const parttest::Table kTable(
          .styles = {{"solid_surface_deepskyblue4", 14}, {"solid_surface_lightgrey", 1}, {"solid_surface_lightgray", 2}},
          .boxes = {kPlugAlongX, kPlugAlongY},
          .whole = kWhole},
+        // The outer section's tip V(18) + V(19) at the housing's top V(61): the section has no
+        // length and the boss that stood on its end face is held by the lugs' inner faces V(39)
+        // = V(22)/2 = 50, or by the plan body's end up to the notches V(61) - V(62) = 200. Clear of
+        // both it stood apart (the model delivered in two groups): the model goes without it.
+        {.values = "IVTAGH2KT",
+         .label = "bossonlugs",
+         .changes = "V(19) = 25",
+         .code = 13,
+         .note = "left out the outer housing section (its tip V(18) + V(19) = 250 at the housing's top V(61) = 250: a "
+                 "section of no length)",
+         .at = kBom,
+         .solids = 16},
+        {.values = "IVTAGH2KT",
+         .label = "bossonbody",
+         .changes = "V(19) = 25\nV(39) = 51\nV(62) = 50",
+         .code = 13,
+         .note = "left out the outer housing section (its tip V(18) + V(19) = 250 at the housing's top V(61) = 250: a "
+                 "section of no length)",
+         .at = kBom,
+         .solids = 16},
+        {.values = "IVTAGH2KT",
+         .label = "bossapart",
+         .changes = "V(19) = 25\nV(39) = 51",
+         .code = 13,
+         .note = "left out the outer housing section (its tip V(18) + V(19) = 250 at the housing's top V(61) = 250: a "
+                 "section of no length); left out the octagonal boss (it stood on the outer housing section, left out "
+                 "(V(18) + V(19) = 250 at V(61) = 250); from y = 200 it stays above the lugs' notches V(61) - V(62) = "
+                 "190 and its half height (V(22)/2 = 50 over its middle, V(24)/2 = 30 at its ends) stays within the "
+                 "lugs' inner faces V(39) = 51: nothing holds it)",
+         .at = kBom,
+         .solids = 15},
         // Rib plates at the kernel's tolerance came out flat; a bore of no radius cut no hub.
         {.values = "IVTAGH2KT",
          .label = "thinribplates",
