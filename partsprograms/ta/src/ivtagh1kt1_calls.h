@@ -66,6 +66,9 @@ private:
 };
 // Whether the views are drawn without the hub's rib plates (ViewsWithoutRibPlates).
 bool RibPlatesOmitted();
+// An end view's hub without its rib plates: its circle of radius `r` about `normal` alone, after the
+// plates' group, drawn empty; both fixed.
+void DrawHubCircleAlone(double r, int32_t normal);
 // The tapered pieces' (the ribs' flanks') slant V(71) of view 2 and the detailed model (0:
 // square): refused naming it unless strictly between -90 and 90 degrees, on behalf of `routine`.
 void RequireTaperAngle(const char* routine, const RootRequest& r);

@@ -34,12 +34,7 @@ int32_t crossInCircle(int32_t ref, double r, double hx, double hy, double yTop) 
     int32_t n = normalAt(q1);
     // A hub without its rib plates (gh1::RibPlatesOmitted) shows its circle alone.
     if (gh1::RibPlatesOmitted()) {
-        int32_t g1 = openGroup();
-        closeGroup(g1);
-        int32_t g2 = openGroup();
-        circle(r, n);
-        closeGroup(g2);
-        fixAll({g1, g2});
+        gh1::DrawHubCircleAlone(r, n);
         return n;
     }
     const double sideEnd = std::max(-hx + r, 0.0), topEnd = std::min(yTop - r, 0.0);
@@ -138,5 +133,18 @@ void IVTAGH1KT1_VIEW4_SIL(int32_t* width, int32_t* font, int32_t* point, double*
     closeGroup(g2);
     fixAll({g1, g2});
 }
+
+namespace gh1 {
+
+void DrawHubCircleAlone(double r, int32_t normal) {
+    int32_t plates = openGroup();
+    closeGroup(plates);
+    int32_t hub = openGroup();
+    circle(r, normal);
+    closeGroup(hub);
+    fixAll({plates, hub});
+}
+
+}  // namespace gh1
 
 }  // namespace tivrend::ta

@@ -134,12 +134,7 @@ void hubEndView(int32_t* width, int32_t* font, int32_t ref, double d, double a5,
     // A hub without its rib plates (gh1::RibPlatesOmitted) shows its circle alone: no flats, slots,
     // bridges or plates' arc.
     if (gh1::RibPlatesOmitted()) {
-        int32_t e = openGroup();
-        closeGroup(e);
-        int32_t g = openGroup();
-        circle(r, u);
-        closeGroup(g);
-        fixAll({e, g});
+        gh1::DrawHubCircleAlone(r, u);
         return;
     }
     // A flat that starts outside the circle and ends short of it by r is taken on to the circle's
