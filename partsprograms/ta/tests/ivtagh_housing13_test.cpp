@@ -71,6 +71,22 @@ const parttest::Table
     kGh5Table("IVTAGH5KT",
               {
                   {.values = "IVTAGH5KT", .code = 13, .solids = 9, .styles = kStyles, .boxes = kNine, .whole = kWhole},
+                  // The flange body's step -V(17) + V(46) = -159.5 above the plate's start -V(60) =
+                  // -160, the flange end (374) higher than the housing (363): the body narrows from
+                  // the plate's start straight to the step (its outline crossed itself, and the
+                  // holes notching its end left it open); 0.5 lower the step stays below the start.
+                  {.values = "IVTAGH5KT",
+                   .label = "stepaboveplate",
+                   .changes = "V(17) = 170\nV(36) = 363\nV(43) = 374\nV(45) = 16.5\nV(46) = 10.5\nV(60) = "
+                              "160\nV(104) = 162",
+                   .code = 13,
+                   .solids = 9},
+                  {.values = "IVTAGH5KT",
+                   .label = "stepbelowplate",
+                   .changes = "V(17) = 170\nV(36) = 363\nV(43) = 374\nV(45) = 16.5\nV(46) = 9.5\nV(60) = "
+                              "160\nV(104) = 162",
+                   .code = 13,
+                   .solids = 9},
               },
               modelParts());
 PARTTEST_FAMILY_TABLE(IVTAGH5KT, kGh5Table);
