@@ -210,53 +210,33 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
         const double yn = std::min(y0 + A(11), -A(13));
         // A plate starting at the flange end (within the kernel's tolerance) leaves no body below
         // it: the outline runs across the plate's start.
+        // The body's outline from the plate's lower end on: round the recess to the plate's upper end.
+        auto withRecess = [&](std::vector<UV> corners) {
+            corners.insert(corners.end(), {{t + yb, -h1},
+                                           {t + yb, -A(34)},
+                                           {y0 + A(11), -A(34)},
+                                           {y0 + A(11), A(34)},
+                                           {t + yb, A(34)},
+                                           {t + yb, h1}});
+            return closedLines(points(f, corners));
+        };
         if (!(-A(13) > y0 + kKernelTolerance)) {
-            auto G = points(f, {{yb, 0.5 * A(4)},
-                                {y0, 0.5 * A(4)},
-                                {y0, -0.5 * A(4)},
-                                {yb, -0.5 * A(4)},
-                                {t + yb, -h1},
-                                {t + yb, -A(34)},
-                                {y0 + A(11), -A(34)},
-                                {y0 + A(11), A(34)},
-                                {t + yb, A(34)},
-                                {t + yb, h1}});
-            s[3] = extrudeStyled(
-                f, lines(G, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 1}}), {}, 1,
-                A(17), kBlue);
+            s[3] =
+                extrudeStyled(f, withRecess({{yb, 0.5 * A(4)}, {y0, 0.5 * A(4)}, {y0, -0.5 * A(4)}, {yb, -0.5 * A(4)}}),
+                              {}, 1, A(17), kBlue);
         } else if (!(y0 + A(12) < yn - kKernelTolerance)) {
             // The step at or above the narrowing's end: the run at the housing's height between
             // them has no length, and the body narrows from the plate's start straight on to the
             // step, down to the flange end's height.
-            auto F = points(f, {{yb, 0.5 * A(4)},
-                                {-A(13), 0.5 * A(4)},
-                                {yn, h1},
-                                {y0, 0.5 * A(2)},
-                                {y0, -0.5 * A(2)},
-                                {yn, -h1},
-                                {-A(13), -0.5 * A(4)},
-                                {yb, -0.5 * A(4)},
-                                {t + yb, -h1},
-                                {t + yb, -A(34)},
-                                {y0 + A(11), -A(34)},
-                                {y0 + A(11), A(34)},
-                                {t + yb, A(34)},
-                                {t + yb, h1}});
             s[3] = extrudeStyled(f,
-                                 lines(F, {{1, 2},
-                                           {2, 3},
-                                           {3, 4},
-                                           {4, 5},
-                                           {5, 6},
-                                           {6, 7},
-                                           {7, 8},
-                                           {8, 9},
-                                           {9, 10},
-                                           {10, 11},
-                                           {11, 12},
-                                           {12, 13},
-                                           {13, 14},
-                                           {14, 1}}),
+                                 withRecess({{yb, 0.5 * A(4)},
+                                             {-A(13), 0.5 * A(4)},
+                                             {yn, h1},
+                                             {y0, 0.5 * A(2)},
+                                             {y0, -0.5 * A(2)},
+                                             {yn, -h1},
+                                             {-A(13), -0.5 * A(4)},
+                                             {yb, -0.5 * A(4)}}),
                                  {}, 1, A(17), kBlue);
         } else {
             auto F = points(f, {{yb, 0.5 * A(4)},
