@@ -218,7 +218,7 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
                                            {y0 + A(11), A(34)},
                                            {t + yb, A(34)},
                                            {t + yb, h1}});
-            return closedLines(points(f, corners));
+            return build3d::closedLines(points(f, corners));
         };
         if (!(-A(13) > y0 + kKernelTolerance)) {
             s[3] =

@@ -111,13 +111,6 @@ std::vector<int32_t> lines(const std::vector<int32_t>& pts, Chain order) {
     return ids;
 }
 
-std::vector<int32_t> closedLines(const std::vector<int32_t>& pts) {
-    std::vector<int32_t> ids;
-    ids.reserve(pts.size());
-    for (size_t k = 0; k < pts.size(); ++k) ids.push_back(build3d::line(pts[k], pts[(k + 1) % pts.size()]));
-    return ids;
-}
-
 void setStyle(const char* name, int32_t width) {
     std::string field(name);
     field.resize(static_cast<size_t>(width), ' ');

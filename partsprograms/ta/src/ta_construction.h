@@ -88,8 +88,6 @@ bool HoleMeetsRimSides(double rim, double turn, double distance, double radius);
 // A line from point a to point b of a table (1-based), for each pair in the order given.
 using Chain = std::initializer_list<std::pair<int, int>>;
 std::vector<int32_t> lines(const std::vector<int32_t>& pts, Chain order);
-// A line from each point of the table to the next, and from the last back to the first.
-std::vector<int32_t> closedLines(const std::vector<int32_t>& pts);
 
 // A surface style in a blank-padded field of the model's own width, set as the current style.
 void setStyle(const char* name, int32_t width);
