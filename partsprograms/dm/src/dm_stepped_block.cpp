@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "build3d.h"
 #include "dm_motor3d.h"
@@ -19,6 +20,15 @@ SteppedBlockSizes ConsecutiveBlockSizes(const Values& v, int32_t k) {
 
 namespace {
 std::string blockSizeNamed(const SteppedBlockSize& z) { return z.name + " = " + Num(z.value); }
+
+// The stepped block's solids in one group, the base block first unless it was left out.
+int32_t gatherBlock(std::vector<build3d::Built> solids, int32_t baseBlock, bool noBase) {
+    if (!noBase) solids.insert(solids.begin(), {"base block", baseBlock});
+    std::string missing;
+    const int32_t group = build3d::gatherBuilt("IVDMKLKKT_SOLID1_PART1", solids, &missing);
+    if (!missing.empty()) throw PartFault(missing);
+    return group;
+}
 }  // namespace
 
 void CheckSteppedBlockOrder(const char* routine, const SteppedBlockSizes& s) {
@@ -60,37 +70,36 @@ int32_t IVDMKLKKT_SOLID1_PART1(int32_t* base, double* a, double* b, double* c, d
     const int32_t p = *base;
     const double A = *a, B = *b, C = *c, D = *d, H1 = *h1, H0 = *h0, R2 = *r2, R1 = *r1;
     int32_t cad = 0;
-    int32_t baseFace = RoundedRectangle(p, 0, A / 2, B / 2, 0, R1);
+    // A base block of no height (within the kernel's tolerance, where the caller's rules let it) is
+    // left out by name: the shoulder and the top block then start at the base.
+    const bool noBase = !(H0 > 2 * kKernelTolerance);
+    int32_t baseFace = noBase ? 0 : RoundedRectangle(p, 0, A / 2, B / 2, 0, R1);
     int32_t up = b3::direction({0, 0, 1});
     b3::surfaceStyle(std::string(style, 40));
-    double height = H0;
-    int32_t baseBlock = SLD_EXTRUSION(&baseFace, &up, &height, &cad);
+    double height = noBase ? 0 : H0;
+    const int32_t baseBlock =
+        noBase ? b3::optionalPiece("the stepped block's base block",
+                                   "its height " + (names ? blockSizeNamed(names->h0) : "h0 = " + Num(H0)) +
+                                       " is within the kernel's tolerance",
+                                   [] { return 0; })
+               : SLD_EXTRUSION(&baseFace, &up, &height, &cad);
+    const double foot = height;
     // A top block longer than the base block stands on its core, as long as the base block; the
     // overhang rises from the core's foot out to the top block's edge.
     const bool overhang = D > A + kKernelTolerance, flush = !overhang && !(A > D + kKernelTolerance);
     const double coreLength = overhang ? A : D, coreWidth = overhang ? C - (D - A) : C;
-    int32_t topFace = RoundedRectangle(p, 0, coreLength / 2, coreWidth / 2, H0, R2);
-    height = H1 - H0;
+    int32_t topFace = RoundedRectangle(p, 0, coreLength / 2, coreWidth / 2, foot, R2);
+    height = H1 - foot;
     int32_t topBlock = SLD_EXTRUSION(&topFace, &up, &height, &cad);
     if (flush) {
         b3::optionalPiece("the stepped block's shoulder",
                           "the top block's length " + (names ? blockSizeNamed(names->d) : "d = " + Num(D)) +
                               " is the base block's length " + (names ? blockSizeNamed(names->a) : "a = " + Num(A)),
                           [] { return 0; });
-        std::string missing;
-        int32_t group =
-            b3::gatherBuilt("IVDMKLKKT_SOLID1_PART1", {{"base block", baseBlock}, {"top block", topBlock}}, &missing);
-        if (!missing.empty()) throw PartFault(missing);
-        return group;
+        return gatherBlock({{"top block", topBlock}}, baseBlock, noBase);
     }
-    int32_t shoulder = SweptShoulder(p, 0, coreLength / 2, coreWidth / 2, H0, H1, std::fabs(A - D) / 2, R2, overhang);
-
-    std::string missing;
-    int32_t group =
-        b3::gatherBuilt("IVDMKLKKT_SOLID1_PART1",
-                        {{"base block", baseBlock}, {"top block", topBlock}, {"shoulder", shoulder}}, &missing);
-    if (!missing.empty()) throw PartFault(missing);
-    return group;
+    int32_t shoulder = SweptShoulder(p, 0, coreLength / 2, coreWidth / 2, foot, H1, std::fabs(A - D) / 2, R2, overhang);
+    return gatherBlock({{"top block", topBlock}, {"shoulder", shoulder}}, baseBlock, noBase);
 }
 
 }  // namespace tivrend::dm

@@ -116,6 +116,7 @@ bool boxPartDispatch(MotorRequest& r) {
         CheckPlateUnderside(routine, r.V(13), r.V(16), r.V(28));
         CheckPlateOverBox(routine, r.V(16), r.V(19));
     }
+    if (r.view != 1) CheckFootTaper("IVDMKBKKT", r.V(28), r.V(29));
     switch (r.view) {
     case 1:
         if (r.mode == 3) {

@@ -21,13 +21,19 @@ void CheckPlateOverBox(const char* routine, double v16, double v19) {
         Refuse(routine, "the plate's depth V16 = " + Num(v16) + " is not above the box V19 = " + Num(v19));
 }
 
+void CheckFootTaper(const char* routine, double v28, double v29) {
+    if (!(v28 >= v29))
+        Refuse(routine, "V28 = " + Num(v28) + " is below the foot's taper V29 = " + Num(v29) +
+                            ": the taper ends where the body's full section starts");
+}
+
 namespace {
 
 // The sizes a sound model needs: the heights in their order and a box that leans in.
 void checkSizes(double v13, double v16, double v19, double v20, double v26, double v28, double v29) {
     const char* routine = "IVDMKBKKT_VIEW11";
     CheckPlateUnderside(routine, v13, v16, v28);
-    if (!(v28 > v29)) Refuse(routine, "V28 = " + Num(v28) + " is not above the foot's taper V29 = " + Num(v29));
+    CheckFootTaper(routine, v28, v29);
     if (!(v29 > 0)) Refuse(routine, "the foot's taper V29 = " + Num(v29) + " is not above 0");
     CheckPlateOverBox(routine, v16, v19);
     if (!(v19 > 0)) Refuse(routine, "the box height V19 = " + Num(v19) + " is not above 0");
@@ -105,7 +111,10 @@ void IVDMKBKKT_VIEW11(int32_t* origin, double* v11, double* v12, double* v13, do
                                       {"V28 - V29", h0},
                                       {"the fixed radius", r2},
                                       {"V24 - (V14 - V11)/2", r1}};
-    CheckSteppedBlock("IVDMKBKKT_VIEW11", footSizes);
+    // At V28 = V29 the foot is its taper alone: the stepped block leaves its base block out.
+    const bool footBase = h0 > 2 * kKernelTolerance;
+    CheckSteppedBlock("IVDMKBKKT_VIEW11", footSizes, footBase);
+    if (!footBase) CheckSteppedBlockTop("IVDMKBKKT_VIEW11", footSizes);
     int32_t foot = IVDMKLKKT_SOLID1_PART1(&q1, &a, v12, v27, v27, v28, &h0, &r2, &r1, body.c_str(), &footSizes);
     Rotate(foot, q1, 0, 180, 0);
     int32_t g =

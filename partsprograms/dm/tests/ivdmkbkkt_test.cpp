@@ -164,6 +164,23 @@ const parttest::Table kTable(
         // is not wider than its fixed corner radius 1 twice over.
         {.values = "IVDMKBKKT", .label = "shortbody", .changes = "V(11) = 85", .code = 21, .at = kBelowWidth},
         {.values = "IVDMKBKKT", .label = "shortbody", .changes = "V(11) = 85", .code = 11, .at = kBom, .solids = 12},
+        // The foot's taper up to the body's full section (V29 = V28) is the foot alone: the views and
+        // the simplified model drew it, the detailed model refused it. A taper past V28 every code
+        // refuses (the views drew it).
+        {.values = "IVDMKBKKT",
+         .label = "taperonly",
+         .changes = "V(29) = 60",
+         .code = 11,
+         .note = "left out the stepped block's base block (its height V28 - V29 = 0 is within the kernel's tolerance)",
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVDMKBKKT",
+         .label = "taperpastbody",
+         .changes = "V(29) = 61",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVDMKBKKT: V28 = 60 is below the foot's taper V29 = 61: the taper ends where the body's full "
+                  "section starts"},
         {.values = "IVDMKBKKT",
          .label = "narrowbody",
          .changes = "V(11) = 22",
