@@ -16,6 +16,7 @@
 // length measure.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace tivrend::sy {
 
@@ -43,9 +44,10 @@ void IVSYFL2KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V2
                      double* V13, double* V14, double* V30, double* V32);
 void IVSYFL2KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V23, double* V13,
                      double* V14, double* V27, double* V22, double* V30, double* V26, double* V17, double* V18);
+// `ribs` false: the front cylinder reaches the disc's face, and the view draws no ribs (the root tells).
 void IVSYFL2KT_VIEW5(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V19, double* V13,
                      double* V14, double* V20, double* V25, double* V28, double* V29, double* V17, double* V18,
-                     double* V32);
+                     double* V32, bool ribs = true);
 
 // IVSYFL4KT: side view and the two end views.
 void IVSYFL4KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V18, double* V27, double* V26, double* V15,
@@ -80,9 +82,21 @@ void IVSYFL2KT_VIEW11(int32_t* P0, double* DF, double* DS, double* DN, double* D
 void IVSYFL2KT_VIEW13(double* DF, double* DS, double* L, double* LB, double* LS, double* TF, double* DG, double* TR,
                       double* DB, double* DN, double* DT, double* DL, double* TG, double* LE, double* LH, double* DH,
                       double* LG, double* DP, double* DR, double* DD);
+// IVSYFL2KT's front body: the front cylinder DH V(19) back to LH V(29), then the slope (with the ribs
+// along it) to the disc's front face L - TF (V(24) - V(16)). A cylinder reaching that face or past it
+// (into the disc) leaves neither: the cylinder stands on the face, and every code draws and builds
+// it to there (FrontReach: LH, at most the face).
+bool Fl2WithRibs(double LH, double L, double TF);
+double Fl2FrontReach(double LH, double L, double TF);
+std::string Fl2NoRibs(double LH, double L, double TF);
+// Every code: ribs of 0.001 at least; a cylinder on the disc's face inside its holes (V(14) - V(17))
+// and rim's chamfer (V(11) - 2 V(28)), one reaching past the disc within the rear hub (V(12), V(15)).
+void Fl2CheckFront(const char* routine, double LH, double L, double TF, double LS, double DH, double DS, double DT,
+                   double DL, double DF, double LE);
 // IVSYFL2KT's ribs of the simplified model between the rim's 45-degree line and the body: room
-// at one end at least (V(11), V(28), V(12), V(24), V(16), V(19)), checked by every code.
-void Fl2CheckRibRoom(const char* routine, double DF, double LE, double DS, double L, double TF, double DH);
+// at one end at least (V(11), V(28), V(12), V(24), V(16), V(19)), checked by every code (none
+// without ribs, V(29)).
+void Fl2CheckRibRoom(const char* routine, double DF, double LE, double DS, double L, double TF, double DH, double LH);
 // IVSYFL2KT's chamber for the screw heads inside the body: the screw circle V(27) less the heads
 // V(22) within the body's outer outline from the front bore's depth V(25) to the disc's back face
 // V(24), or none where the bore V(13) reaches that face and stays inside the rear hub V(12) (L, LB,

@@ -240,10 +240,6 @@ const ValueRule kFl2Rules[] = {
     // (fl2CheckSmallRibs); one inside the disc's bore V(21) has no wall to stand on (the models
     // refused it, the views drew it).
     {30, "the small ribs' outer diameter (standing on the disc's bore)", '>', "V(21)"},
-    // The front body's slope, and the models' ribs along it, run from the front cylinder's end to
-    // the disc's front face: a cylinder reaching that face leaves neither (the coloured model
-    // refused it, the views and the simplified model drew the slope backwards).
-    {29, "the front cylinder's length", '<', "V(24) - V(16)"},
     {26, "the small ribs", '>', "0.001", InViews({1})},
     {27, "the screw circle", '>', "0", InViews({4})},
     {28, "the coned stage", '>', "0.001", InViews({1}), true},
@@ -305,8 +301,13 @@ bool fl2HandOver(const Request& r) {
     if (!(r.V(28) >= 0 && r.V(28) < r.V(16)))
         Refuse("IVSYFL2KT", "the coned stage and rim chamfer V(28) = " + Num(r.V(28)) +
                                 " must lie from 0 to below the disc's thickness V(16) = " + Num(r.V(16)));
-    Fl2CheckChamber("IVSYFL2KT", r.V(24), r.V(25), r.V(16), r.V(29), r.V(19), r.V(12), r.V(27), r.V(22), r.V(13));
-    Fl2CheckRibRoom("IVSYFL2KT", r.V(11), r.V(28), r.V(12), r.V(24), r.V(16), r.V(19));
+    // The front body's slope, and the ribs along it, run from the front cylinder's end to the disc's
+    // front face: a cylinder reaching that face leaves neither and stands on it (Fl2CheckFront).
+    Fl2CheckFront("IVSYFL2KT", r.V(29), r.V(24), r.V(16), r.V(15), r.V(19), r.V(12), r.V(14), r.V(17), r.V(11),
+                  r.V(28));
+    Fl2CheckChamber("IVSYFL2KT", r.V(24), r.V(25), r.V(16), Fl2FrontReach(r.V(29), r.V(24), r.V(16)), r.V(19), r.V(12),
+                    r.V(27), r.V(22), r.V(13));
+    Fl2CheckRibRoom("IVSYFL2KT", r.V(11), r.V(28), r.V(12), r.V(24), r.V(16), r.V(19), r.V(29));
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -331,7 +332,8 @@ bool fl2HandOver(const Request& r) {
         return true;
     case 5:
         checkFl2Taper("IVSYFL2KT_VIEW5", r);
-        IVSYFL2KT_VIEW5(R, W, F, V(11), V(12), V(19), V(13), V(14), V(20), V(25), V(28), V(29), V(17), V(18), V(32));
+        IVSYFL2KT_VIEW5(R, W, F, V(11), V(12), V(19), V(13), V(14), V(20), V(25), V(28), V(29), V(17), V(18), V(32),
+                        Fl2WithRibs(r.V(29), r.V(24), r.V(16)));
         return true;
     default: return false;
     }

@@ -87,17 +87,23 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
     // A coned stage of no depth is none: the disc takes the whole thickness, without stage or cone.
     const bool coned = v.LE != 0;
     const int32_t G1 = coned ? polygonGroup({pt(-H, v.DF / 2), pt(-H, r3), pt(-front, r3)}) : 0;
-    const int32_t G2 = polygonGroup(
-        {pt(-front, v.DS / 2), pt(-v.LH, v.DH / 2), pt(0, v.DH / 2), pt(0, v.DN / 2), pt(-front, v.DN / 2)});
+    // A front cylinder reaching the disc's face (or into the disc) stands on it: the front body is
+    // that cylinder, and there are no ribs along a slope.
+    const bool ribs = Fl2WithRibs(v.LH, v.L, v.TF);
+    const int32_t G2 =
+        ribs ? polygonGroup(
+                   {pt(-front, v.DS / 2), pt(-v.LH, v.DH / 2), pt(0, v.DH / 2), pt(0, v.DN / 2), pt(-front, v.DN / 2)})
+             : polygonGroup({pt(-front, v.DH / 2), pt(0, v.DH / 2), pt(0, v.DN / 2), pt(-front, v.DN / 2)});
     const int32_t G3 = polygonGroup(
         {pt(-(v.L + v.LS), v.DS / 2), pt(-v.L, v.DS / 2), pt(-v.L, v.DB / 2), pt(-(v.L + v.LS), v.DB / 2)});
-    const int32_t G4 = polygonGroup({pt(-front, r3, -v.TR / 2), pt(-front, v.DH / 2, -v.TR / 2),
-                                     pt(-v.LH, v.DH / 2, -v.TR / 2), pt(-v.LH, v.DT / 2, -v.TR / 2)});
+    const int32_t G4 = ribs ? polygonGroup({pt(-front, r3, -v.TR / 2), pt(-front, v.DH / 2, -v.TR / 2),
+                                            pt(-v.LH, v.DH / 2, -v.TR / 2), pt(-v.LH, v.DT / 2, -v.TR / 2)})
+                            : 0;
     const int32_t G5 = polygonGroup(
         {pt(-(v.L + v.LS - v.LG), R, -v.TG / 2), pt(-front, v.DR / 2, -v.TG / 2), pt(-front, R, -v.TG / 2)});
     const int32_t F1 = stage(v.DF / 2, -H), F2 = coned ? stage(r3, -front) : 0;
     const int32_t F3 = coned ? surface(build3d::contour({G1})) : 0, F4 = surface(build3d::contour({G2})),
-                  F5 = surface(build3d::contour({G3})), F6 = surface(build3d::contour({G4})),
+                  F5 = surface(build3d::contour({G3})), F6 = ribs ? surface(build3d::contour({G4})) : 0,
                   F7 = surface(build3d::contour({G5}));
     const int32_t AX = axis(P0, {-1, 0, 0});
     surfaceStyle(style);
@@ -136,7 +142,10 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
         solids.push_back({name, first});
         for (int i = 1; i < n; ++i) solids.push_back({name, rotated(solids.back().id, P0, 0, turn, 0)});
     };
-    copies("rib", extrude(F6, {0, 0, 1}, v.TR), 4, 90);
+    if (ribs)
+        copies("rib", extrude(F6, {0, 0, 1}, v.TR), 4, 90);
+    else
+        optionalPiece("the ribs", Fl2NoRibs(v.LH, v.L, v.TF), [] { return 0; });
     copies("small rib", extrude(F7, {0, 0, 1}, v.TG), 6, 60);
     return gatherBuilt("IVSYFL2KT_SOLID11", solids, missing);
 }
@@ -207,16 +216,17 @@ Fl2Rib fl2Rib(const Fl2Fixed& v, double sign) {
 // The fixed-colour model's ribs stand where the rim's line lies outside the body's slope at one end
 // at least: a body reaching past it all along leaves them no room (they are not built).
 void fl2CheckRibRoom(const char* routine, const Fl2Fixed& v) {
-    Fl2CheckRibRoom(routine, v.DF, v.LE, v.DS, v.L, v.TF, v.DH);
+    Fl2CheckRibRoom(routine, v.DF, v.LE, v.DS, v.L, v.TF, v.DH, v.LH);
 }
 
 // The fixed-colour body with a front bore as deep as the disc's back face or deeper: the bore DN
 // runs to that face or, where it is the wider, on to its depth (at most the rear hub's end), and
 // the bore DB takes over behind it.
-int32_t fl2ThroughBody(const SolidFrame& GB, const Fl2Fixed& v) {
+int32_t fl2ThroughBody(const SolidFrame& GB, const Fl2Fixed& v, bool plain) {
     const double end = -(v.L + v.LS), front = v.L - v.TF;
     const double step = v.DN <= v.DB ? -v.L : std::max(-v.LB, end);
     FramePoints points{{0, v.DH / 2}, {-v.LH, v.DH / 2}, {-front, v.DS / 2}, {end, v.DS / 2}};
+    if (plain) points.erase(points.begin() + 1);  // the cylinder runs on into the hub
     // A step of less than 0.001 across is none.
     if (step > end && std::fabs(v.DB - v.DN) / 2 >= 0.001) {
         points.push_back({end, v.DB / 2});
@@ -228,11 +238,19 @@ int32_t fl2ThroughBody(const SolidFrame& GB, const Fl2Fixed& v) {
     points.push_back({0, v.DN / 2});
     if (points.size() == 8)
         return Revolved(GB, points, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 1}});
+    if (points.size() == 7) return Revolved(GB, points, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 1}});
+    if (points.size() == 5) return Revolved(GB, points, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}});
     return Revolved(GB, points, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1}});
 }
 
-int32_t fl2FixedModel(const Fl2Fixed& v) {
-    fl2CheckRibRoom("IVSYFL2KT_SOLID13", v);
+int32_t fl2FixedModel(const Fl2Fixed& given) {
+    fl2CheckRibRoom("IVSYFL2KT_SOLID13", given);
+    // A front cylinder reaching the disc's face (or into the disc) stands on it, without ribs; as
+    // wide as the rear hub, it runs on into the hub's line there.
+    const bool ribs = Fl2WithRibs(given.LH, given.L, given.TF);
+    Fl2Fixed v = given;
+    v.LH = Fl2FrontReach(given.LH, given.L, given.TF);
+    const bool plain = !ribs && v.DH == v.DS;
     const double front = v.L - v.TF, rim = v.DF / 2 - v.LE, q = fl2C45 * v.DT / 2, chamber = v.DP / 2 - v.DD / 2;
     // The frames: GA the disc's (its z along +x at -L), GB the part's, GC and GD shifted across z
     // by half the rib's and the small rib's thickness, GE with its z along y.
@@ -268,12 +286,12 @@ int32_t fl2FixedModel(const Fl2Fixed& v) {
                                {{1, 2}, {2, 3}, {3, 4}, {4, 1}})
                     : Revolved(GB, {{-v.L, v.DF / 2}, {-front, rim}, {-v.L, rim}, {-(front + v.LE), v.DF / 2}},
                                {{1, 3}, {1, 4}, {3, 2}, {4, 2}});
-    const Fl2Rib ribUp = fl2Rib(v, 1), ribDown = fl2Rib(v, -1);
+    const Fl2Rib ribUp = ribs ? fl2Rib(v, 1) : Fl2Rib{}, ribDown = ribs ? fl2Rib(v, -1) : Fl2Rib{};
     const double foot = -(v.L + v.LS - v.LG);
     const FramePoints smallUp{{-v.LB, v.DR / 2}, {foot, v.DG / 2}, {-1.2 * v.LB, v.DG / 2}};
     const FramePoints smallDown{{-v.LB, -v.DR / 2}, {foot, -v.DG / 2}, {-1.2 * v.LB, -v.DG / 2}};
     const FrameLines smallLines{{1, 2}, {3, 1}, {2, 3}};
-    const int32_t ribPY = ribUp.extruded(GC, v.TR);
+    const int32_t ribPY = ribs ? ribUp.extruded(GC, v.TR) : 0;
     const int32_t smallPY = Extruded(GD, smallUp, smallLines, v.TG);
     const double end = -(v.L + v.LS);
     const FramePoints bodyPoints{{-v.L, chamber},    {end, v.DS / 2},   {0, v.DH / 2},   {-v.L, v.DB / 2},
@@ -286,6 +304,12 @@ int32_t fl2FixedModel(const Fl2Fixed& v) {
     const bool cutThrough = v.LB > 0 && v.LB < v.L && v.LB >= front && !(chamber < v.DS / 2);
     // The front part's hub from the disc's front face back to LB (none where LB lies on that face).
     auto frontPart = [&] {
+        if (plain && v.LB > front)
+            return Revolved(GB, {{0, v.DN / 2}, {0, v.DH / 2}, {-v.LB, v.DS / 2}, {-v.LB, v.DN / 2}},
+                            {{1, 2}, {2, 3}, {3, 4}, {4, 1}});
+        if (plain)
+            return Revolved(GB, {{0, v.DN / 2}, {0, v.DH / 2}, {-front, v.DS / 2}, {-v.LB, v.DN / 2}},
+                            {{1, 2}, {2, 3}, {3, 4}, {4, 1}});
         if (v.LB > front)
             return Revolved(GB,
                             {{0, v.DN / 2},
@@ -306,13 +330,16 @@ int32_t fl2FixedModel(const Fl2Fixed& v) {
     // the chamber. One reaching the disc's back face or past it leaves no chamber.
     const int32_t body =
         cutThrough    ? frontPart()
-        : v.LB >= v.L ? fl2ThroughBody(GB, v)
+        : v.LB >= v.L ? fl2ThroughBody(GB, v, plain)
+        : plain && v.LB == 0
+            ? Revolved(GB, bodyPoints, {{4, 7}, {5, 8}, {6, 3}, {2, 6}, {1, 4}, {7, 2}, {8, 1}, {3, 5}})
+        : plain ? Revolved(GB, bodyPoints, {{4, 7}, {5, 8}, {6, 3}, {2, 6}, {1, 4}, {10, 5}, {7, 2}, {8, 1}, {3, 10}})
         : v.LB == 0 ? Revolved(GB, bodyPoints, {{4, 7}, {5, 8}, {6, 3}, {2, 9}, {1, 4}, {9, 6}, {7, 2}, {8, 1}, {3, 5}})
                     : Revolved(GB, bodyPoints,
                                {{4, 7}, {5, 8}, {6, 3}, {2, 9}, {1, 4}, {10, 5}, {9, 6}, {7, 2}, {8, 1}, {3, 10}});
-    const int32_t ribMY = ribDown.extruded(GC, v.TR);
-    const int32_t ribMZ = ribUp.extruded(GE, v.TR);
-    const int32_t ribPZ = ribDown.extruded(GE, v.TR);
+    const int32_t ribMY = ribs ? ribDown.extruded(GC, v.TR) : 0;
+    const int32_t ribMZ = ribs ? ribUp.extruded(GE, v.TR) : 0;
+    const int32_t ribPZ = ribs ? ribDown.extruded(GE, v.TR) : 0;
     const int32_t smallMY = Extruded(GD, smallDown, smallLines, v.TG);
     // The disc's face holds its holes within walls the kernel can tell apart (its loops are drawn in
     // chords): one it cannot build names the values of its contours.
@@ -341,6 +368,10 @@ int32_t fl2FixedModel(const Fl2Fixed& v) {
         fl2CutHoles(solids, wholeDisc ? std::vector<size_t>{0, 1} : std::vector<size_t>{0}, cutters);
     }
     if (cutThrough) solids.push_back({"rear hub", rearHub});
+    if (!ribs) {
+        std::erase_if(solids, [](const Built& b) { return b.name.rfind("rib ", 0) == 0; });
+        optionalPiece("the ribs", Fl2NoRibs(given.LH, v.L, v.TF), [] { return 0; });
+    }
     if (v.LE == 0) solids.erase(solids.begin() + 1);
     std::string missing;
     const int32_t group = gatherBuilt("IVSYFL2KT_SOLID13", solids, &missing);
@@ -349,18 +380,48 @@ int32_t fl2FixedModel(const Fl2Fixed& v) {
 }
 
 // The fixed-colour model's ribs run along the front body from the front cylinder's end LH to the
-// disc's front face L - TF, either way round: ending on that face they have no length (and are
-// not built).
-void checkRibLength(const char* routine, double LH, double L, double TF) {
-    if (!(std::fabs(LH - (L - TF)) >= 0.001))
-        Refuse(routine, "the front cylinder's length V(29) = " + Num(LH) +
-                            " must differ from the disc's front V(24) - V(16) = " + Num(L - TF) +
-                            " by 0.001 at least: the ribs run between them");
-}
-
+// disc's front face L - TF: shorter than 0.001 they are not built (a cylinder reaching the face
+// leaves none).
 }  // namespace
 
-void Fl2CheckRibRoom(const char* routine, double DF, double LE, double DS, double L, double TF, double DH) {
+void Fl2CheckFront(const char* routine, double LH, double L, double TF, double LS, double DH, double DS, double DT,
+                   double DL, double DF, double LE) {
+    const double front = L - TF;
+    if (Fl2WithRibs(LH, L, TF)) {
+        if (!(front - LH >= 0.001))
+            Refuse(routine, "the front cylinder's length V(29) = " + Num(LH) +
+                                " must lie 0.001 or more before the disc's front V(24) - V(16) = " + Num(front) +
+                                ", or reach it: the ribs run between them");
+        return;
+    }
+    // Standing on the disc's face, the cylinder leaves the holes V(17) on V(14) open beside it and
+    // stays inside the rim's chamfer V(11) - 2 V(28); reaching on into the disc it ends within it,
+    // or within the rear hub V(12), V(15) behind it.
+    if (!(DH < DT - DL))
+        Refuse(routine, "the front cylinder V(19) = " + Num(DH) + ", reaching the disc's front V(24) - V(16) = " +
+                            Num(front) + " (V(29) = " + Num(LH) + "), must be below V(14) - V(17) = " + Num(DT - DL) +
+                            ": the holes open on the disc's face beside it");
+    if (!(DH < DF - 2 * LE))
+        Refuse(routine, "the front cylinder V(19) = " + Num(DH) +
+                            ", reaching the disc's front V(24) - V(16) = " + Num(front) + " (V(29) = " + Num(LH) +
+                            "), must be below the rim's chamfer V(11) - 2 V(28) = " + Num(DF - 2 * LE));
+    if (LH > L && !(DH <= DS && LH <= L + LS))
+        Refuse(routine, "the front cylinder V(19) = " + Num(DH) + ", reaching past the disc's back face V(24) = " +
+                            Num(L) + " to V(29) = " + Num(LH) + ", must lie within the rear hub V(12) = " + Num(DS) +
+                            " up to its end V(24) + V(15) = " + Num(L + LS));
+}
+
+bool Fl2WithRibs(double LH, double L, double TF) { return LH < L - TF; }
+
+double Fl2FrontReach(double LH, double L, double TF) { return std::min(LH, L - TF); }
+
+std::string Fl2NoRibs(double LH, double L, double TF) {
+    return "the front cylinder's length V(29) = " + Num(LH) +
+           " reaches the disc's front V(24) - V(16) = " + Num(L - TF) + ": no slope to stand on";
+}
+
+void Fl2CheckRibRoom(const char* routine, double DF, double LE, double DS, double L, double TF, double DH, double LH) {
+    if (!Fl2WithRibs(LH, L, TF)) return;
     const double front = L - TF, rim = DF / 2 - LE;
     if (!(rim - front - DH / 2 > 0.001 || rim - DS / 2 > 0.001))
         Refuse(routine,
@@ -413,6 +474,7 @@ void IVSYFL2KT_VIEW11(int32_t* P0, double* DF, double* DS, double* DN, double* D
                       double* TG, double* DP, double* LE, double* LH, double* DR, double* LG) {
     const Fl2Coloured v{*DF, *DS, *DN, *DT, *LS, *TF, *DL, *N, *DH, *TR, *DB, *DG, *L, *LB, *TG, *LE, *LH, *DR, *LG};
     fl2CheckConedStage("IVSYFL2KT_VIEW11", *LE, *TF);
+    Fl2CheckFront("IVSYFL2KT_VIEW11", *LH, *L, *TF, *LS, *DH, *DS, *DT, *DL, *DF, *LE);
     fl2CheckDiscHoles("IVSYFL2KT_VIEW11", *DB, *DL, *DT, *DF);
     const int32_t P = *P0;
     const double dp = *DP, dd = *DD, tf = *TF, front = *L - *TF;
@@ -431,9 +493,9 @@ void IVSYFL2KT_VIEW13(double* DF, double* DS, double* L, double* LB, double* LS,
                       double* DB, double* DN, double* DT, double* DL, double* TG, double* LE, double* LH, double* DH,
                       double* LG, double* DP, double* DR, double* DD) {
     fl2CheckConedStage("IVSYFL2KT_VIEW13", *LE, *TF);
-    checkRibLength("IVSYFL2KT_VIEW13", *LH, *L, *TF);
+    Fl2CheckFront("IVSYFL2KT_VIEW13", *LH, *L, *TF, *LS, *DH, *DS, *DT, *DL, *DF, *LE);
     fl2CheckDiscHoles("IVSYFL2KT_VIEW13", *DB, *DL, *DT, *DF);
-    Fl2CheckChamber("IVSYFL2KT_VIEW13", *L, *LB, *TF, *LH, *DH, *DS, *DP, *DD, *DN);
+    Fl2CheckChamber("IVSYFL2KT_VIEW13", *L, *LB, *TF, Fl2FrontReach(*LH, *L, *TF), *DH, *DS, *DP, *DD, *DN);
     FixInOpenSet(fl2FixedModel(
         {*DF, *DS, *L, *LB, *LS, *TF, *DG, *TR, *DB, *DN, *DT, *DL, *TG, *LE, *LH, *DH, *LG, *DP, *DR, *DD}));
 }

@@ -135,17 +135,28 @@ void IVSYFL2KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V2
                   P14 = P(step, *V12 / 2), P15 = P(0, *V13 / 2), P16 = P(-*V25, *V13 / 2), P17 = P(-*V25, *V30 / 2),
                   P18 = P(ribEnd, *V23 / 2), P19 = P(ribEnd, 0), P20 = P(-*V25, 0), P21 = P(end / 2, 0);
 
+    // A front cylinder reaching the disc's face stands on it: the outline runs from it up the face to
+    // the coned stage (its taper starting at yT), without the ribs' edges and the slope.
+    const bool ribs = Fl2WithRibs(*V29, *V24, *V16);
+    std::vector<int32_t> outline{O, P1};
+    if (ribs) {
+        outline.insert(outline.end(), {P2, P3});
+    } else {
+        outline.push_back(P(step, *V19 / 2));
+        if (*V28 != 0) outline.push_back(P13);
+    }
+    outline.insert(outline.end(), {P4, P5, P6, P7, P8});
     const int32_t G1 = draw2d::openGroup();
-    const int32_t half = polygon({O, P1, P2, P3, P4, P5, P6, P7, P8});
+    const int32_t half = polygon(outline);
     mirror(half, L1);
     closeGroup(G1);
     const int32_t K1 = contour(G1);
     const int32_t G2 = draw2d::openGroup();
-    draw2d::line(P3, P9);
+    if (ribs) draw2d::line(P3, P9);
     draw2d::line(P13, P10);
     draw2d::line(P4, P11);
     draw2d::line(P5, P12);
-    draw2d::line(P2, P14);
+    if (ribs) draw2d::line(P2, P14);
     closeGroup(G2);
     const int32_t G3 = mirror(G2, L1);
     const int32_t G4 = draw2d::openGroup();
@@ -189,13 +200,22 @@ void IVSYFL2KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
 
 void IVSYFL2KT_VIEW5(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V19, double* V13,
                      double* V14, double* V20, double* V25, double* V28, double* V29, double* V17, double* V18,
-                     double* V32) {
+                     double* V32, bool ribs) {
     checkFl2HoleCount("IVSYFL2KT_VIEW5", *V18);
     setDefaults(*F, *W);
     const double taper = std::tan(*V32 * kDegToRad);
     const double Da = *V11 - 2 * *V28 * taper, Db = *V11 - 2 * (*V25 + *V28 - *V29) * taper;
     GroupList ga;
     endCircles(*R, ga, *V11, *V13, {*V19}, {*V14}, *V14, *V17, *V18);
+    // Without ribs (a front cylinder reaching the disc's face) the face shows out to the coned
+    // stage's edge Da.
+    if (!ribs) {
+        ga(1) = 0;
+        ga.circle(*R, 0, 0, Da, 0, 1, 1, 1);
+        ga.fixFirst(1);
+        holesOnV14(*R, ga, *V11, *V14, *V17, *V18);
+        return;
+    }
     const int32_t N1 = normalAt(*R);
     const double w = *V20 / 2;
     for (int32_t k = 0; k < 4; ++k) {

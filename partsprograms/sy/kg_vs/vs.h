@@ -175,6 +175,13 @@ bool vs2BossWithinHousing(const Values& v);
 bool vs2PadBeyondFlange(const Values& v);
 // The kernel's least size, below which a step is not drawn.
 inline constexpr double kVs2LeastStep = 0.001;
+// IVSYVS2KT's neck runs from the housing's face V(34) to the block's front V(26) - V(33). Shorter
+// than the model's file holds (0.005, or a ten-thousandth of V(26)), or none (the block reaching
+// into the housing), it is left out: the
+// block stands on the housing's face, from where every code draws and builds it (its part within
+// the housing, whose face holds its section, is the housing's).
+bool vs2WithNeck(const Values& v);
+double vs2BlockFront(const Values& v);
 // The fillets of IVSYVS2KT's neck lines, from the housing's face V(34) to the block's front
 // V(26) - V(33): CornerRadius V(37), at most half their length (below the kernel's least size, none).
 double vs2NeckFillets(const Values& v);

@@ -3,6 +3,7 @@
 // attachment on the boss's top; the detailed model has two socket heads, the simplified one two
 // plain cylinders in their place.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,7 +29,8 @@ int32_t buildVs2(const char* routine, bool detailed, int32_t P, const Values& V,
     const double yk = yn + V(BlockHeight), bd = 0.5 * V(BossDiameter), ys = yk - V(LugInnerZ) + bd;
     const double hw = 0.5 * V(HousingWidth), fw = 0.5 * V(FlangeWidth), ft = 0.5 * V(FlangeThickness);
     const double mid = yb + 0.5 * V(HousingHeight), hl = V(HousingLength), tl = V(TotalLength);
-    const double x0 = tl - V(BlockLength), bw = 0.5 * V(BlockWidth), bb = 0.5 * V(BlockBottomWidth);
+    const bool withNeck = vs2WithNeck(V);
+    const double x0 = vs2BlockFront(V), bw = 0.5 * V(BlockWidth), bb = 0.5 * V(BlockBottomWidth);
     const double li = V(LugInnerZ), pi = V(PadInnerZ), ph = 0.5 * V(PadHeight), po = bw + V(PadOuterGap);
     const double yl = yb + V(LugBottom), ym = yl + V(LugHeight), rw = 0.5 * V(RibWidth), bp = V(BossPosition);
     // The boss narrows at 45 degrees from BossDiameter to RingValue1: a top as wide as its base or
@@ -44,7 +46,8 @@ int32_t buildVs2(const char* routine, bool detailed, int32_t P, const Values& V,
                                           pt(x0, yk, bw), pt(x0, yk, -bw), pt(x0, yn + V(ChamferHeight), -bw)});
     // The neck's upper zone, as wide as the boss, stands LugInnerZ - BossDiameter/2 high on its lower
     // zone: a boss as wide as that zone or wider leaves it no height, and the neck is its lower zone.
-    const int32_t neck = ys < yk - kKernelTolerance
+    const int32_t neck = !withNeck ? 0
+                         : ys < yk - kKernelTolerance
                              ? polygonSurface({pt(hl, yn, li), pt(hl, ys, li), pt(hl, ys, bd), pt(hl, yk, bd),
                                                pt(hl, yk, -bd), pt(hl, ys, -bd), pt(hl, ys, -pi), pt(hl, yn, -pi)})
                              : polygonSurface({pt(hl, yn, li), pt(hl, yk, li), pt(hl, yk, -pi), pt(hl, yn, -pi)});
@@ -68,11 +71,18 @@ int32_t buildVs2(const char* routine, bool detailed, int32_t P, const Values& V,
 
     const double ahead = tl - hl - V(LugEndGap);
     const std::pair<const char*, std::pair<int32_t, double>> extrusions[] = {{"housing", {housing, hl}},
-                                                                             {"block", {block, V(BlockLength)}},
+                                                                             {"block", {block, tl - x0}},
                                                                              {"neck", {neck, x0 - hl}},
                                                                              {"lug", {lug, ahead}},
                                                                              {"pad", {pad, ahead}}};
     for (const auto& [name, e] : extrusions) {
+        if (std::string_view(name) == "neck" && !withNeck) {
+            build3d::optionalPiece("the neck",
+                                   "V(26) - V(33) - V(34) = " + Num(tl - V(BlockLength) - hl) +
+                                       ": the block stands on the housing's face",
+                                   [] { return 0; });
+            continue;
+        }
         if (std::string_view(name) == "pad" && !withPad) {
             build3d::optionalPiece("the pad",
                                    "the neck's lower zone V(35) = " + Num(pi) +
@@ -140,6 +150,18 @@ void IVSYVS2KT_VIEW13(int32_t* origin, const Values& V) { drive("IVSYVS2KT_SOLID
 bool vs2BossWithinHousing(const Values& V) {
     using namespace vs2;
     return !(V(BossPosition) + 0.5 * V(BossDiameter) > V(HousingLength));
+}
+
+bool vs2WithNeck(const Values& V) {
+    using namespace vs2;
+    // The model's file holds the part to some hundred-thousandths of its size (and no finer than a
+    // few thousandths): a shorter neck there would be flat.
+    return V(TotalLength) - V(BlockLength) - V(HousingLength) > std::max(0.005, 1e-4 * std::fabs(V(TotalLength)));
+}
+
+double vs2BlockFront(const Values& V) {
+    using namespace vs2;
+    return vs2WithNeck(V) ? V(TotalLength) - V(BlockLength) : V(HousingLength);
 }
 
 double vs2NeckFillets(const Values& V) {

@@ -35,7 +35,10 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
     defaultFont(F);
     const double r = V(CornerRadius), fw = 0.5 * V(FlangeWidth), bw = 0.5 * V(BlockWidth), hl = V(HousingLength);
     const double tl = V(TotalLength), lugEnd = tl - V(LugEndGap), pad = bw + V(PadOuterGap);
-    const double x0 = tl - V(BlockLength), w = 0.5 * (top ? V(BossDiameter) : V(RibWidth));
+    // Without a neck the block's front stands on the housing's face: its lines there are the face's,
+    // and the neck's sides (the lug's and the pad's inner faces) have no length.
+    const bool withNeck = vs2WithNeck(V);
+    const double x0 = vs2BlockFront(V), w = 0.5 * (top ? V(BossDiameter) : V(RibWidth));
     const double xe = top ? V(WebEnd) : V(RibEnd);
     // A web or rib as wide as the block runs on in line with the block's sides: the block's front
     // face has no length beside it and its corners take no fillets.
@@ -96,7 +99,7 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
 
     // The block's front corners, where the block begins beyond the web's or the rib's end.
     int32_t E4 = 0, E5 = 0;
-    if (x0 > xe) {
+    if (withNeck && x0 > xe) {
         corner(C3, draw2d::line(P23, P24));
         E4 = endOf(C3);
         E5 = endOf(corner(draw2d::line(P17, P20), C5), P20);
@@ -124,33 +127,41 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
         draw2d::setDefaultWidth(W);
         defaultFont(F);
     }
-    const int32_t L1516 = draw2d::line(P15, P16), L16E3 = draw2d::line(P16, E3), L1720 = draw2d::line(P17, P20);
-    const int32_t L1819 = top ? draw2d::line(P18, P19) : 0, L2122 = top && flat ? draw2d::line(P21, P22) : 0;
+    const int32_t L1516 = draw2d::line(P15, P16), L16E3 = draw2d::line(P16, E3);
+    const int32_t L1720 = withNeck ? draw2d::line(P17, P20) : 0;
+    const int32_t L1819 = top && withNeck ? draw2d::line(P18, P19) : 0,
+                  L2122 = top && flat ? draw2d::line(P21, P22) : 0;
     if (!top) draw2d::line(E6, E7);
-    const int32_t L2324 = draw2d::line(P23, P24), L246 = draw2d::line(P24, P6), L2526 = draw2d::line(P25, P26);
+    const int32_t L2324 = withNeck ? draw2d::line(P23, P24) : 0, L246 = draw2d::line(P24, P6);
+    const int32_t L2526 = withNeck ? draw2d::line(P25, P26) : 0;
     kg::fillet(L1516, L16E3, r);
     // The neck's lines between the housing's face and the block's front take fillets of at most half
     // their length.
     const double neck = vs2NeckFillets(V);
-    kg::fillet(L2526, C8, neck);
-    const int32_t F246 = corner(L2324, L246);
-    kg::fillet(C7, L2526, neck);
-    corner(C3, L2324);
+    int32_t F246 = 0, F917 = 0;
+    if (withNeck) {
+        kg::fillet(L2526, C8, neck);
+        F246 = corner(L2324, L246);
+        kg::fillet(C7, L2526, neck);
+        corner(C3, L2324);
+    }
     if (top && flat) {
         kg::fillet(C2, L2122, r);
         kg::fillet(L2122, C6, r);
     }
     kg::fillet(C1, L1213, r);
     kg::fillet(L1213, L1314, r);
-    const int32_t F917 = corner(L917, L1720);
+    if (withNeck) F917 = corner(L917, L1720);
     // The block's front beside the lug, bw - LugInnerZ long, is rounded at the block's side and at the
     // lug's inner face: where the two fillets would meet exactly, the second takes twice the kernel's
     // least size less, leaving it a line between them.
     const double lugSide = bw - V(LugInnerZ);
     const bool meet = neck > 2 * kVs2LeastStep && std::fabs(r + neck - lugSide) <= 1e-9 * lugSide;
-    if (top && !flush) kg::fillet(L1720, L1819, meet ? neck - 2 * kVs2LeastStep : neck);
-    corner(L1720, C5);
-    if (top) kg::fillet(L1819, C4, neck);
+    if (withNeck) {
+        if (top && !flush) kg::fillet(L1720, L1819, meet ? neck - 2 * kVs2LeastStep : neck);
+        corner(L1720, C5);
+        if (top) kg::fillet(L1819, C4, neck);
+    }
     if (E4 != 0) {
         draw2d::line(P15, E4);
         draw2d::line(P14, E5);

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
+#include "face_outline.h"
 #include "fillet_rules.h"
 #include "mriso13584w/entrypoints.h"
 #include "ring_bolt_rules.h"
@@ -86,16 +88,35 @@ void refuseWebWithinHousing(const Request& r) {
                                 " lies within the housing and the web begins on the face");
 }
 
+void refuseBlockOutsideHousing(const Request& r) {
+    using namespace vs2;
+    const double yb = -r.V(PadBase) - 0.5 * r.V(PadHeight), yt = yb + r.V(HousingHeight);
+    const double mid = yb + 0.5 * r.V(HousingHeight), ft = 0.5 * r.V(FlangeThickness);
+    const double hw = 0.5 * r.V(HousingWidth), fw = 0.5 * r.V(FlangeWidth);
+    const double yn = yb + r.V(BlockBase), yk = yn + r.V(BlockHeight), yc = yn + r.V(ChamferHeight);
+    const double bw = 0.5 * r.V(BlockWidth), bb = 0.5 * r.V(BlockBottomWidth);
+    const Outline face{{hw, yb},  {fw, mid - ft},  {fw, mid + ft},  {hw, yt},
+                       {-hw, yt}, {-fw, mid + ft}, {-fw, mid - ft}, {-hw, yb}};
+    const double tolerance = 1e-9 * std::max(1.0, r.V(HousingHeight));
+    for (const auto& [z, y] : {std::pair{bb, yn}, std::pair{bw, yc}, std::pair{bw, yk}})
+        if (!onOutline(face, z, y, tolerance) || !onOutline(face, -z, y, tolerance))
+            Refuse("IVSYVS2KT", "the block's front V(26) - V(33) = " + Num(r.V(TotalLength) - r.V(BlockLength)) +
+                                    " reaches the housing's face V(34) = " + Num(r.V(HousingLength)) +
+                                    " (no neck): the block's section (V(15) to V(19)) must lie within the housing's "
+                                    "face, which its corner at z = +-" +
+                                    Num(z) + ", y = " + Num(y) + " passes");
+}
+
 bool vs2HandOver(const Request& r) {
     CheckValueRules("IVSYVS2KT", r.v, r.view, kVs2Rules);
-    // The neck runs from the housing's face to the block's front, and the lug stands out from its
-    // side, its bottom at the neck's (flush) or above: the views 2 and 7 draw the block's front up
-    // from the neck's bottom to the lug's. Every code holds both, the side views too, so that a size
-    // has one answer.
-    if (!(r.V(34) < r.V(26) - r.V(33)))
-        Refuse("IVSYVS2KT", "the housing's length V(34) = " + Num(r.V(34)) +
-                                " must be below the block's front V(26) - V(33) = " + Num(r.V(26) - r.V(33)) +
-                                ": the neck between them must have a length");
+    // The neck runs from the housing's face to the block's front; of no length (or none, the block
+    // reaching into the housing) it is left out, and the block stands on the face: its section must
+    // lie within the housing's face, which holds the block's part within the housing (beyond the face
+    // outline the block would stand out of the housing's sides, which no view draws). The lug stands
+    // out from the neck's side or the block's, its bottom at the block's bottom (flush) or above: the
+    // views 2 and 7 draw the block's front up from the block's bottom to the lug's. Every code holds
+    // both, the side views too, so that a size has one answer.
+    if (!vs2WithNeck(r.v)) refuseBlockOutsideHousing(r);
     if (r.V(22) < r.V(19))
         Refuse("IVSYVS2KT", "the lug's base V(22) = " + Num(r.V(22)) + " must not lie below the block's base V(19) = " +
                                 Num(r.V(19)) + ": the lug stands out from the neck, its bottom at the neck's or above");

@@ -76,7 +76,10 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     draw2d::setDefaults(*font, *width);
     const Heights h = heights(V);
     const double bp = V(BossPosition), rv = 0.5 * V(RingValue1), tl = V(TotalLength), hl = V(HousingLength);
-    const double x0 = tl - V(BlockLength), lugEnd = tl - V(LugEndGap), cr = V(CornerRadius);
+    // Without a neck the block's front stands on the housing's face: its lines there are the face's,
+    // and the lug's bottom and top run from its end to the face.
+    const bool withNeck = vs2WithNeck(V);
+    const double x0 = vs2BlockFront(V), lugEnd = tl - V(LugEndGap), cr = V(CornerRadius);
     // The neck's step, at most at the block's top (the neck ends there: above it, its line ended in
     // the air at the block's front).
     const double step = std::min(h.yb + V(NeckStepHeight), h.yk);
@@ -124,15 +127,18 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     // ends, take fillets of at most half their length (below the kernel's least size, none).
     const double neck = vs2NeckFillets(V), frontR = std::min(cr, 0.5 * (h.yl - h.yn));
     const double front = frontR < kVs2LeastStep ? 0 : frontR, lugFront = std::min(front, neck);
+    const double lugR = std::min(cr, 0.5 * (lugEnd - hl)), lugFoot = lugR < kVs2LeastStep ? 0 : lugR;
     const int32_t G2 = draw2d::openGroup();
     const int32_t L923 = draw2d::line(P9, P23);
-    fillet(L923, draw2d::line(P23, P24), cr);
+    if (withNeck) fillet(L923, draw2d::line(P23, P24), cr);
     // A lug flush with the neck's bottom leaves the block's front below it no height: the block's
     // bottom runs on into the lug's, which stands for the neck's bottom too.
     const bool flush = h.yl == h.yn;
     const int32_t L1016 = draw2d::line(P10, P16);
     int32_t L1514 = 0;
-    if (flush) {
+    if (!withNeck) {
+        L1514 = draw2d::line(P18, P14);
+    } else if (flush) {
         L1514 = draw2d::line(P15, P14);
     } else {
         const int32_t L1615 = draw2d::line(P16, P15);
@@ -141,27 +147,34 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
         fillet(L1615, L1514, lugFront);
     }
     const int32_t L1412 = draw2d::line(P14, P12);
-    const int32_t F6 = fillet(L1514, L1412, neck), F7 = fillet(L1412, C1, cr);
+    const int32_t F6 = fillet(L1514, L1412, withNeck ? neck : lugFoot), F7 = fillet(L1412, C1, cr);
     draw2d::closeGroup(G2);
     const int32_t E1 = endOf(L923), E2 = startOf(L1514);
     const int32_t C2 = draw2d::line(P22, P2);
 
     // The lug and the neck's step.
     const int32_t G3 = draw2d::openGroup();
-    draw2d::line(E2, P18);
+    if (withNeck) draw2d::line(E2, P18);
     draw2d::line(P18, P19);
-    const int32_t L1920 = draw2d::line(P19, P20), L2521 = draw2d::line(P25, P21), L2122 = draw2d::line(P21, P22);
-    fillet(L2521, L2122, neck);
+    const int32_t L1920 = draw2d::line(P19, P20);
+    int32_t L2122 = 0;
+    if (withNeck) {
+        const int32_t L2521 = draw2d::line(P25, P21);
+        L2122 = draw2d::line(P21, P22);
+        fillet(L2521, L2122, neck);
+    } else {
+        L2122 = draw2d::line(P20, P22);  // the housing's face from the lug's top
+    }
     fillet(L2122, C2, cr);
-    draw2d::line(E1, P26);
+    if (withNeck) draw2d::line(E1, P26);
     draw2d::closeGroup(G3);
     const int32_t E3 = startOf(L2122), E4 = endOf(L1016), E5 = endOf(F6, P14), E6 = endOf(L1412);
 
     // The lug's top against the front face, the neck's bottom, the boss base.
     const int32_t G4 = draw2d::openGroup();
-    const int32_t L20E3 = draw2d::line(P20, E3);
+    const int32_t L20E3 = withNeck ? draw2d::line(P20, E3) : L2122;
     fillet(L1920, L20E3, cr);
-    if (!flush) {
+    if (withNeck && !flush) {
         const int32_t neckBottom = draw2d::line(E4, P17);
         if (tl > 60.0) {
             fillet(neckBottom, L1412, neck);

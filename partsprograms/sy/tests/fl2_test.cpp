@@ -23,6 +23,10 @@ const Point kInfo{0, -80}, kBom{0, -80, 0};
 // end views across the disc's centre lines, 3 beyond it.
 const parttest::Extents kSide{-68, -80, 3, 80}, kEnd{-83, -83, 83, 83};
 
+const char* const kNoRibs24 =
+    "left out the ribs (the front cylinder's length V(29) = 24 reaches the disc's front V(24) - V(16) = 24: no slope "
+    "to stand on)";
+
 std::vector<Row> rows() {
     std::vector<Row> r{
         // The coloured model: 15 solids and six socket heads of four solids each; the coned stage
@@ -199,27 +203,55 @@ std::vector<Row> rows() {
         sytest::refusedRow("IVSYFL2KT", "notchesmeet", "V(14) = 150\nV(17) = 62\nV(18) = 8", 13,
                            "the holes V(17) = 62 on the circle V(14) = 150 notch the disc's rim V(11) = 160 45.5595 "
                            "degrees wide: the notches must end on the rim between 8 holes, 45 degrees apart"),
-        // The front cylinder ends before the disc's front face (at 24), where the slope and the ribs
-        // run: at 60 the coloured model's front body was not built, naming no value, while the views
-        // and the simplified model drew the slope backwards; every code refuses it.
+        // A front cylinder reaching the disc's front face (at 24), or past it into the disc and the
+        // rear hub (to 65), stands on the face: no slope and no ribs, left out of both models, the
+        // views draw none (every code refused it; at 60 the coloured model's front body was not
+        // built, naming no value, and the views drew the slope backwards). The body is the cylinder
+        // 80 from the front face to the disc (the coloured model's front body box).
         {.values = "IVSYFL2KT",
-         .label = "longcylinder",
-         .changes = "V(29) = 60",
+         .label = "cylinderatdisc",
+         .changes = "V(29) = 24",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVSYFL2KT: the front cylinder's length V(29) = 60 must be below V(24) - V(16) = 24"},
+         .note = kNoRibs24,
+         .at = kBom,
+         .solids = 35,
+         .boxes = {{-40, -80, -80, -32, 80, 80}, {-32, -75, -75, -24, 75, 75}, {-24, -40, -40, 0, 40, 40}},
+         .whole = Box{-65, -80, -80, 0, 80, 80}},
         {.values = "IVSYFL2KT",
          .label = "longcylinder",
          .changes = "V(29) = 60",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVSYFL2KT: the front cylinder's length V(29) = 60 must be below V(24) - V(16) = 24"},
+         .note =
+             "left out the ribs (the front cylinder's length V(29) = 60 reaches the disc's front V(24) - V(16) = 24: "
+             "no slope to stand on)",
+         .at = kBom,
+         .solids = 9},
+        {.values = "IVSYFL2KT", .label = "longcylinder", .changes = "V(29) = 60", .code = 21, .at = kInfo},
+        {.values = "IVSYFL2KT", .label = "longcylinder", .changes = "V(29) = 60", .code = 51, .at = kInfo},
+        {.values = "IVSYFL2KT", .label = "cylinderatdisc", .changes = "V(29) = 24", .code = 23, .at = kInfo},
+        // As wide as the rear hub, the cylinder runs on into the hub's line (no step at the face).
         {.values = "IVSYFL2KT",
-         .label = "longcylinder",
-         .changes = "V(29) = 60",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVSYFL2KT: the front cylinder's length V(29) = 60 must be below V(24) - V(16) = 24"},
+         .label = "hubcylinder",
+         .changes = "V(29) = 30\nV(19) = 100",
+         .code = 13,
+         .note =
+             "left out the ribs (the front cylinder's length V(29) = 30 reaches the disc's front V(24) - V(16) = 24: "
+             "no slope to stand on)",
+         .at = kBom,
+         .solids = 9},
+        // Ribs shorter than 0.001 are refused, as are a cylinder on the face over the holes (V(14) -
+        // V(17) = 109) and one past the rear hub's end 65, in every code.
+        sytest::refusedRow("IVSYFL2KT", "ribs0005", "V(29) = 23.9995", 21,
+                           "the front cylinder's length V(29) = 23.9995 must lie 0.001 or more before the disc's front "
+                           "V(24) - V(16) = 24, or reach it: the ribs run between them"),
+        sytest::refusedRow("IVSYFL2KT", "cylinderoverholes", "V(29) = 24\nV(19) = 109", 51,
+                           "the front cylinder V(19) = 109, reaching the disc's front V(24) - V(16) = 24 (V(29) = 24), "
+                           "must be below V(14) - V(17) = 109: the holes open on the disc's face beside it"),
+        sytest::refusedRow(
+            "IVSYFL2KT", "cylinderpasthub", "V(29) = 65.5", 11,
+            "the front cylinder V(19) = 80, reaching past the disc's back face V(24) = 40 to V(29) = 65.5, "
+            "must lie within the rear hub V(12) = 100 up to its end V(24) + V(15) = 65"),
+        {.values = "IVSYFL2KT", .label = "cylinder65", .changes = "V(29) = 65", .code = 21, .at = kInfo},
         // Small ribs inside the disc's bore 64 have no wall to stand on: refused in every code (the
         // coloured model refused them, the views drew them).
         sytest::refusedRow("IVSYFL2KT", "ribsinbore", "V(21) = 64", 41,

@@ -113,6 +113,33 @@ const parttest::Table kTable(
              .fault =
                  "IVSYVS2KT: the block's top V(19) + V(15) = 161 must not rise above the housing's top V(12) = 160: "
                  "the web stands between them"},
+            // A neck of no length, or a block reaching into the housing (whose face holds its section),
+            // leaves the block standing on the housing's face: the neck is left out of both models and
+            // the views draw the block from the face (every code refused both). A neck shorter than the
+            // model's file holds (0.002 here) is left out too: it came out flat, failing the part.
+            {.values = "IVSYVS2KT",
+             .label = "noneck",
+             .changes = "V(33) = 100",
+             .code = 11,
+             .note = "left out the neck (V(26) - V(33) - V(34) = 0: the block stands on the housing's face)",
+             .at = kBom,
+             .solids = 7 + 2 + 8,
+             .whole = kWhole},
+            {.values = "IVSYVS2KT",
+             .label = "blockinhousing",
+             .changes = "V(33) = 110",
+             .code = 13,
+             .note = "left out the neck (V(26) - V(33) - V(34) = -10: the block stands on the housing's face)",
+             .at = kBom,
+             .solids = 7 + 2 + 2,
+             .whole = kWhole},
+            {.values = "IVSYVS2KT",
+             .label = "thinneck",
+             .changes = "V(33) = 99.998",
+             .code = 11,
+             .note = "left out the neck (V(26) - V(33) - V(34) = 0.002: the block stands on the housing's face)",
+             .at = kBom,
+             .solids = 7 + 2 + 8},
             // The neck's lower zone out to the pad's outer face leaves the pad no width: left out of
             // both models (it was "not built", naming no value); beyond it refused in every code.
             // A boss as wide as the neck's lower zone or wider (V(29)/2 = 30 past LugInnerZ = 25)
@@ -375,22 +402,42 @@ const parttest::Table kTable(
                 // (A boss 64.4 on a block 65.4, its front beside the web 0.5 long: the boss 79 on the
                 // block 80 raised the neck's step past the first large screw, which stood in the air.)
                 {"boss79", "V(29) = 64.4\nV(16) = 65.4\nV(37) = 0.4", 61, "", kB},
-                // The housing's face at the block's front leaves no neck (error 123 in the views,
-                // the neck not built); past the boss's front the web begins on the housing's face,
+                // The housing's face at the block's front leaves no neck: the block stands on the face
+                // (the views failed, error 123, and the neck was not built; then the size was refused;
+                // with the rib's and the web's ends beyond the face, the housing 140 long draws too, the
+                // neck 0.03 long is drawn and built); past the boss's front the web begins on the housing's face,
                 // its sloped edge meeting it 25 below the top at 120 (it turned the web's top back
                 // over the housing and was refused); at the boss's front itself the edge starts at the
                 // housing's top corner, and a face too short for both roundings (5 at 112) shrinks them
                 // to fit (both refused, once; error 123 before); a neck shorter than two fillets crossed them in
                 // the bottom view (error 123 at 135, with the boss and the web's end moved on so that
                 // the housing stays before the boss's front).
-                {"housingatblock", "V(34) = 140", 11,
-                 "IVSYVS2KT: the housing's length V(34) = 140 must be below the block's front V(26) - V(33) = 140: the "
-                 "neck "
-                 "between them must have a length"},
-                {"housingatblock", "V(34) = 140", 61,
-                 "IVSYVS2KT: the housing's length V(34) = 140 must be below the block's front V(26) - V(33) = 140: the "
-                 "neck "
-                 "between them must have a length"},
+                {"noneck", "V(33) = 100", 21, "", kA},
+                {"noneck", "V(33) = 100", 71, "", kA},
+                {"noneck", "V(33) = 100", 31, "", kB},
+                {"blockinhousing", "V(33) = 110", 21, "", kA},
+                {"blockinhousing", "V(33) = 110", 61, "", kB},
+                {"neck003", "V(33) = 99.97", 11, "", kBom},
+                {"neck003", "V(33) = 99.97", 31, "", kB},
+                {"housingatblock", "V(34) = 140\nV(27) = 150\nV(32) = 150", 21, "", kA},
+                {"housingatblock", "V(34) = 140\nV(27) = 150\nV(32) = 150", 61, "", kB},
+                // Reaching into the housing, the block's section stays within the housing's face
+                // (here its corners out to the flange's edge), else it would stand out of the
+                // housing's sides.
+                {"blockatflange", "V(33) = 110\nV(16) = 140", 31, "", kB},
+                {"blockatflange", "V(33) = 110\nV(16) = 140", 71, "", kA},
+                {"blockpastflange", "V(33) = 110\nV(16) = 140.002", 41,
+                 "IVSYVS2KT: the block's front V(26) - V(33) = 90 reaches the housing's face V(34) = 100 (no neck): "
+                 "the "
+                 "block's section (V(15) to V(19)) must lie within the housing's face, which its corner at z = "
+                 "+-70.001, "
+                 "y = -25 passes"},
+                {"blockpastflange", "V(33) = 110\nV(16) = 140.002", 11,
+                 "IVSYVS2KT: the block's front V(26) - V(33) = 90 reaches the housing's face V(34) = 100 (no neck): "
+                 "the "
+                 "block's section (V(15) to V(19)) must lie within the housing's face, which its corner at z = "
+                 "+-70.001, "
+                 "y = -25 passes"},
                 {"housingatboss", "V(34) = 110", 21, "", kA},
                 {"housingatboss", "V(34) = 110", 31, "", kB},
                 {"housingcramped", "V(34) = 112", 21, "", kA},
