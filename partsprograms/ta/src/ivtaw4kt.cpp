@@ -114,7 +114,7 @@ void RequireW4EndFaces(const char* routine, const Values& v) {
                             Num(2 * r0) + " by more than " + Num(kKernelTolerance));
 }
 
-void RequireW4Core(const char* routine, const Values& v) {
+void RequireW4Core(const char* routine, const Values& v, bool openKeyway) {
     const double r0 = W4EndFacesRadius(v);
     // A reduced section reaching the end faces' radius takes the core down to it: the bore and the
     // keyway lie inside the reduced section then.
@@ -139,17 +139,40 @@ void RequireW4Core(const char* routine, const Values& v) {
     const std::string corners = "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) +
                                 " with its corners V(16)/2 = " + Num(0.5 * v(16)) + " either side, " + Num(corner) +
                                 " from the axis, ";
-    if (!(corner < sides - kKernelTolerance) && !(depth > rc + kKernelTolerance))
+    if (!openKeyway && !(corner < sides - kKernelTolerance) && !(depth > rc + kKernelTolerance))
         Refuse(routine, corners + "must lie inside " + coreRadius +
                             ", a circle the model makes of 20 sides, whose side there lies " + Num(sides) +
                             " from the axis, or the bottom past that circle, the keyway cutting into the rings about "
                             "it: between, it would cut a strip off the core");
     const bool groove = v(24) < v(13) - v(19) && v(25) < v(20);
     const double outside = 0.5 * (groove ? v(25) : v(20));
-    if (!(corner < outside - kKernelTolerance))
+    if (corner < outside - kKernelTolerance) return;
+    if (!openKeyway)
         Refuse(routine, corners + "must lie inside the shaft's outside " +
                             (groove ? "in the relief groove V(25)/2 = " : "V(20)/2 = ") + Num(outside) +
                             ": past it the keyway slits the shaft open");
+    // A shaft without a model may have its wall slit open by the keyway over its whole length, or
+    // in the relief groove alone, the ends holding the strip beyond the keyway's bottom: its
+    // corners and its bottom off the outside's circles, and past the outside at the ends the
+    // bottom past it too (a strip left beyond the bottom there would be cut off the shaft).
+    const double rg = 0.5 * v(25), rd = 0.5 * v(20);
+    const bool raised = v(24) < v(13) - v(19) && v(25) > v(20);
+    const double rmax = raised ? rg : rd;
+    const std::string onCircle = " off the circle (a wall of no thickness there)";
+    if (groove && std::fabs(corner - rg) <= kKernelTolerance)
+        Refuse(routine, corners + "must lie" + onCircle + " of the relief groove V(25)/2 = " + Num(rg));
+    if (groove && std::fabs(depth - rg) <= kKernelTolerance)
+        Refuse(routine, "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) + " must lie" + onCircle +
+                            " of the relief groove V(25)/2 = " + Num(rg));
+    if (groove && corner < rd - kKernelTolerance) return;  // slit in the groove, held by the ends
+    if (!(corner > rmax + kKernelTolerance && depth > rmax + kKernelTolerance))
+        Refuse(routine, corners + "must lie inside the shaft's outside V(20)/2 = " + Num(rd) +
+                            (groove ? " at the ends" : "") + ", or with the bottom past " +
+                            (raised ? "the raised section's V(25)/2 = " + Num(rg) : std::string("it")) +
+                            " by more than " + Num(kKernelTolerance) +
+                            ", the keyway slitting the wall open over the whole length: between, a strip beyond "
+                            "the bottom would hang on " +
+                            (raised ? "the raised section alone" : std::string("nothing, cut off the shaft")));
 }
 
 }  // namespace
@@ -161,7 +184,7 @@ bool W4KeywayPastCore(const Values& v) {
     return depth > rc + kKernelTolerance;
 }
 
-void RequireW4Shaft(const char* routine, const Values& v, int32_t view) {
+void RequireW4Shaft(const char* routine, const Values& v, int32_t view, bool openKeyway) {
     RequireW4EndFaces(routine, v);
     CheckValueRules(routine, v, view, kW4Rules);
     RequireW4Keyway(routine, v);
@@ -172,7 +195,7 @@ void RequireW4Shaft(const char* routine, const Values& v, int32_t view) {
     // The bore and the keyway inside the core hold in the views as in the model: a bore through
     // the reduced section or a keyway past the shaft's outside parts the shaft there. Every code
     // refuses them, so that all give the model's answer.
-    RequireW4Core(routine, v);
+    RequireW4Core(routine, v, openKeyway);
 }
 
 namespace {

@@ -179,6 +179,31 @@ void IVTAW4KT_VIEW22(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     fix(h);
 }
 
+void W4GrooveSlitEdges(int32_t point, const Values& v) {
+    if (!W4KeywayCuts(v(16), v(17), v(18))) return;
+    const double x1 = v(24), x2 = v(13) - v(19), rg = 0.5 * v(25), b = 0.5 * v(16), depth = v(17) - 0.5 * v(18);
+    // Slit in the groove alone: past the groove's circle, inside the ends' (past those too, the
+    // keyway leaves no bottom anywhere).
+    const double corner = std::hypot(b, depth);
+    if (!(x1 < x2 && v(25) < v(20)) || !(corner > rg && corner < 0.5 * v(20))) return;
+    // The strip beyond the bottom, inside the groove's circle, V(16)/2 wide at most.
+    const double strip = depth < rg ? std::sqrt(rg * rg - depth * depth) : 0;
+    std::vector<std::pair<int32_t, int32_t>> ends;
+    for (double x : {x1, x2}) {
+        if (strip == 0) {
+            ends.push_back({at(point, x, -b), at(point, x, b)});
+            continue;
+        }
+        for (double s : {-1.0, 1.0}) ends.push_back({at(point, x, s * strip), at(point, x, s * b)});
+    }
+    if (strip != 0)
+        for (double s : {-1.0, 1.0}) ends.push_back({at(point, x1, s * strip), at(point, x2, s * strip)});
+    int32_t g = openGroup();
+    for (auto [a, c] : ends) line(a, c);
+    closeGroup(g);
+    fix(g);
+}
+
 // How far a keyway's bottom must lie beyond the end faces' circle to break it (the kernel's
 // tolerance): nearer, the circle is drawn whole.
 constexpr double kKeywayPastEnds = 0.001;
@@ -211,8 +236,26 @@ void IVTAW4KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, d
         k7 = at(k1, x - x0 - back, y - y0);
     }
 
+    // A keyway whose bottom lies past the outside slits the wall open (the shaft without a model):
+    // the outline runs round the outside from one side of the keyway to the other and back round
+    // the bore, and no bottom is left.
+    const double rOut = *a4 / 2;
+    const bool slit = keyway && -flank > rOut + kKeywayPastEnds;
+    int32_t o1 = 0, o2 = 0;
+    if (slit) {
+        int32_t outside = circle(rOut, n);
+        o1 = crossing(line(k2, at(k1, 0, w)), outside);
+        o2 = crossing(line(k3, at(k1, 0, -w)), outside);
+    }
     int32_t g1 = openGroup();
-    circle(*a4 / 2, n);
+    if (slit) {
+        arc(rOut, o2, o1, n);
+        line(o1, i1);
+        arc(rBore, i2, i1, n);
+        line(i2, o2);
+    } else {
+        circle(rOut, n);
+    }
     closeGroup(g1);
     contourSilhouette(g1);
 
@@ -231,7 +274,9 @@ void IVTAW4KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, d
         arc(r0, j2, j1, n);
     else
         circle(r0, n);
-    if (keyway) {
+    if (slit) {
+        arc(rBore + back, k6, k7, n);
+    } else if (keyway) {
         arc(rBore, i2, i1, n);
         arc(rBore + back, k6, k7, n);
         line(k2, k3);

@@ -46,8 +46,9 @@ void RequireW4ChamferAngles(const char* routine, const RootRequest& r, bool with
 // V(16) = 0 (no keyway); in every view the keyway's bottom beyond the bore (RequireW4Keyway) and
 // the end faces inside the chamfers above 0 and around the bore; in the model the groove's end not
 // before its start, the bore inside a reduced section that reaches the end faces, and the keyway's
-// corners inside the core.
-void RequireW4Shaft(const char* routine, const Values& v, int32_t view);
+// corners inside the core; openKeyway (a shaft without a model) lets the keyway slit the wall open
+// where its corners and its bottom lie past the outside (RequireW4Core).
+void RequireW4Shaft(const char* routine, const Values& v, int32_t view, bool openKeyway = false);
 // The keyway of width V(16) (0: none) reaches V(17) from the bore's far side: its bottom beyond
 // the bore's circle where its sides leave it cuts the keyway, one short of it lies inside the bore
 // and cuts nothing (the bore is drawn and built plain); one on the circle would leave a sliver,
@@ -60,5 +61,9 @@ bool W4KeywayCuts(double width, double reach, double bore);
 // Whether the keyway's bottom lies past the core's circle (the end faces', or the reduced
 // section's where it reaches them) and the keyway cuts the rings about it as well.
 bool W4KeywayPastCore(const Values& v);
+// The section's edges of a keyway slitting the relief groove's wall open (the shaft without a
+// model, the ends holding the strip beyond its bottom), seen through the bore from the point of
+// the first end face: across the keyway at the groove's ends and along the strip's sides.
+void W4GrooveSlitEdges(int32_t point, const Values& v);
 
 }  // namespace tivrend::ta

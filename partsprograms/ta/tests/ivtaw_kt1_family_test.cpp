@@ -75,6 +75,51 @@ const parttest::Table
                   .status = parttest::kRefused,
                   .fault = "IVTAW4KT1: IVTAW4KT1_VIEW1: the keyway's bottom V(17) - V(18)/2 = 24 must lie beyond the "
                            "bore's edge"},
+                 // Without a model the keyway may slit the wall open: in the relief groove alone, the
+                 // ends holding the strip beyond its bottom (every code draws it; they refused it), or
+                 // over the whole length with its bottom past the outside, the end view's outline
+                 // running round the slit. Between, the strip beyond the bottom would be cut off the
+                 // shaft: refused alike in every code, and drawn just past the outside.
+                 {.values = "IVTAW4KT1",
+                  .label = "grooveslit",
+                  .changes = "V(16) = 32\nV(17) = 61",
+                  .code = 22,
+                  .at = kW4Info,
+                  .extents = kW4Side},
+                 {.values = "IVTAW4KT1",
+                  .label = "grooveslit",
+                  .changes = "V(16) = 32\nV(17) = 61",
+                  .code = 41,
+                  .at = kW4Info,
+                  .extents = kW4End},
+                 {.values = "IVTAW4KT1",
+                  .label = "grooveslit",
+                  .changes = "V(16) = 32\nV(17) = 61",
+                  .code = 11,
+                  .at = kW4Bom,
+                  .bomOnly = true},
+                 {.values = "IVTAW4KT1",
+                  .label = "slitthrough",
+                  .changes = "V(17) = 65.002",
+                  .code = 41,
+                  .at = kW4Info,
+                  .counts = {{"CIRCLE", 0}, {"ARC", 4}, {"LINE f1", 2}, {"LINE f5", 2}},
+                  .extents = kW4End},
+                 {.values = "IVTAW4KT1", .label = "slitthrough", .changes = "V(17) = 65.002", .code = 22, .at = kW4Info},
+                 {.values = "IVTAW4KT1",
+                  .label = "stripcutoff",
+                  .changes = "V(17) = 64.5",
+                  .code = 21,
+                  .status = parttest::kRefused,
+                  .fault = "IVTAW4KT1: IVTAW4KT1_VIEW21: the keyway's bottom V(17) - V(18)/2 = 39.5 with its corners "
+                           "V(16)/2 = 7 either side, 40.1155 from the axis, must lie inside the shaft's outside V(20)/2 "
+                           "= 40 at the ends, or with the bottom past it by more than 0.001"},
+                 {.values = "IVTAW4KT1",
+                  .label = "stripcutoff",
+                  .changes = "V(17) = 64.5",
+                  .code = 11,
+                  .status = parttest::kRefused,
+                  .fault = "IVTAW4KT1: IVTAW4KT1_VIEW1: the keyway's bottom V(17) - V(18)/2 = 39.5"},
                  {.values = "IVTAW4KT1",
                   .label = "widebore",
                   .changes = "V(18) = 200",
@@ -223,6 +268,30 @@ TEST(IVTAW4KT1, SideViewChamfersAndFaces) {
 // (y = -7) run over the whole length from -40 to 160.
 TEST(IVTAW4KT1, SectionFromThePointLeftOfTheOrigin) {
     EXPECT_EQ(kW4Table.result("IVTAW4KT1", 22).drawing.horizontalAt(-7), (std::pair<double, double>{-40, 160}));
+}
+
+// The keyway slitting the groove's wall (V(24) = 40 to V(13) - V(19) = 160 from the section's
+// point 40 left of the origin): the strip beyond its bottom 36 from the axis runs inside the
+// groove's circle V(25)/2 = 39, sqrt(39^2 - 36^2) = 15 either side of the middle, and the keyway's
+// sides (+-16) cross the groove's ends beside it.
+TEST(IVTAW4KT1, SectionShowsTheGrooveSlitByTheKeyway) {
+    const parttest::Drawing& d = kW4Table.result("IVTAW4KT1", 22, "grooveslit").drawing;
+    for (double y : {15.0, -15.0}) {
+        EXPECT_EQ(d.horizontalAt(y), (std::pair<double, double>{0, 120})) << y;
+        EXPECT_EQ(d.lineEndsAt(0, y), 2) << y;
+        EXPECT_EQ(d.lineEndsAt(120, y), 2) << y;
+    }
+}
+
+// The slit through the outside: the outline's arc of the outside from one side of the keyway to
+// the other, the sides from the bore out to it, no bottom.
+TEST(IVTAW4KT1, EndViewRunsRoundTheSlit) {
+    const parttest::Drawing& d = kW4Table.result("IVTAW4KT1", 41, "slitthrough").drawing;
+    EXPECT_EQ(d.arcsOfRadius(40), 1);
+    const double x = -std::sqrt(40 * 40 - 7 * 7);
+    EXPECT_EQ(d.lineEndsAt(x, 7, 1e-4), 1);
+    EXPECT_EQ(d.lineEndsAt(x, -7, 1e-4), 1);
+    EXPECT_EQ(d.lineEndsAt(-40.002, 7, 1e-4), 0);
 }
 
 // Codes 11 and 13: the BOM point with its records and no model.
