@@ -235,6 +235,7 @@ bool hollowShaftDispatch(RootRequest& r) {
         RequireW4ChamferAngles("IVTAW4KT_VIEW4", r, true);
         RequireW4Shaft("IVTAW4KT_VIEW4", r.v, 4);
         IVTAW4KT_VIEW4(&r.width, &r.font, &r.origin, v(20), v(18), v(17), v(16), v(27), v(26), v(22), v(23));
+        W4RaisedStepEndView(r.origin, r.v);
         return true;
     default: return false;
     }

@@ -291,4 +291,32 @@ void IVTAW4KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, d
     fixAll({g1, g2});
 }
 
+void W4RaisedStepEndView(int32_t point, const Values& v) {
+    if (!(v(24) < v(13) - v(19) && v(25) > v(20))) return;
+    const double rs = 0.5 * v(25), w = 0.5 * v(16), flank = 0.5 * v(18) - v(17);
+    const int32_t n = normalAt(point);
+    const bool slit = W4KeywayCuts(v(16), v(17), v(18)) && -flank > rs + kKeywayPastEnds;
+    int32_t q1 = 0, q2 = 0, o1 = 0, o2 = 0;
+    if (slit) {
+        const int32_t step = circle(rs, n), outside = circle(0.5 * v(20), n);
+        const int32_t side1 = line(at(point, flank, w), at(point, 0, w)),
+                      side2 = line(at(point, flank, -w), at(point, 0, -w));
+        q1 = crossing(side1, step);
+        q2 = crossing(side2, step);
+        o1 = crossing(side1, outside);
+        o2 = crossing(side2, outside);
+    }
+    int32_t g = openGroup();
+    if (slit) {
+        arc(rs, q2, q1, n);
+        line(o1, q1);
+        line(o2, q2);
+    } else {
+        circle(rs, n);
+    }
+    closeGroup(g);
+    if (!slit) contourSilhouette(g);
+    fix(g);
+}
+
 }  // namespace tivrend::ta

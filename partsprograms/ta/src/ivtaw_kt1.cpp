@@ -157,6 +157,7 @@ bool dispatchW4(RootRequest& r) {
     case 43:
         checkW4Sizes("IVTAW4KT_VIEW4", r);
         IVTAW4KT_VIEW4(&r.width, &r.font, &r.origin, v(20), v(18), v(17), v(16), v(27), v(26), v(22), v(23));
+        W4RaisedStepEndView(r.origin, r.v);
         return true;
     default: return false;
     }

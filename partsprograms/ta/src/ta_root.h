@@ -65,5 +65,9 @@ bool W4KeywayPastCore(const Values& v);
 // model, the ends holding the strip beyond its bottom), seen through the bore from the point of
 // the first end face: across the keyway at the groove's ends and along the strip's sides.
 void W4GrooveSlitEdges(int32_t point, const Values& v);
+// The end view's circle of a step V(25) wider than the shaft V(20), which stands out beyond the
+// end (about the view's point); broken between the keyway's sides, which run on out to it, where
+// the keyway slits the step open as well.
+void W4RaisedStepEndView(int32_t point, const Values& v);
 
 }  // namespace tivrend::ta

@@ -201,6 +201,15 @@ const parttest::Table kW4Table(
          .at = kW4Info,
          .counts = kW4EndCounts,
          .extents = kW4End},
+        // A step wider than the shaft stands out beyond its end: the end view draws its circle
+        // as the model builds it (it was left out).
+        {.values = "IVTAW4KT",
+         .label = "raisedstep",
+         .changes = "V(25) = 90",
+         .code = 41,
+         .at = parttest::Point{0, -45},
+         .counts = {{"CIRCLE", 3}, {"ARC", 2}, {"LINE f1", 3}, {"LINE f5", 2}},
+         .extents = parttest::Extents{-45, -45, 45, 45}},
         // A keyway of width 0 is none: the bore and its mouth chamfer whole circles (the end
         // view drew neither); grooves of width 0 are none in the section (it failed).
         {.values = "IVTAW4KT",

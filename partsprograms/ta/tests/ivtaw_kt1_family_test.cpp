@@ -106,6 +106,14 @@ const parttest::Table kW4Table(
          .counts = {{"CIRCLE", 0}, {"ARC", 4}, {"LINE f1", 2}, {"LINE f5", 2}},
          .extents = kW4End},
         {.values = "IVTAW4KT1", .label = "slitthrough", .changes = "V(17) = 65.002", .code = 22, .at = kW4Info},
+        // The keyway slitting a step wider than the shaft as well: its circle broken between the
+        // keyway's sides, which run on out to it.
+        {.values = "IVTAW4KT1",
+         .label = "raisedslit",
+         .changes = "V(25) = 90\nV(17) = 72",
+         .code = 41,
+         .at = parttest::Point{0, -45},
+         .counts = {{"CIRCLE", 0}, {"ARC", 5}, {"LINE f1", 4}, {"LINE f5", 2}}},
         {.values = "IVTAW4KT1",
          .label = "stripcutoff",
          .changes = "V(17) = 64.5",
