@@ -165,17 +165,35 @@ void RequireW4Core(const char* routine, const Values& v, bool openKeyway) {
         Refuse(routine, "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) + " must lie" + onCircle +
                             " of the relief groove V(25)/2 = " + Num(rg));
     if (groove && corner < rd - kKernelTolerance) return;  // slit in the groove, held by the ends
+    // Slit at the ends, the keyway closed in a step wider than the shaft.
+    if (raised && depth > rd + kKernelTolerance && corner < rg - kKernelTolerance) return;
     if (!(corner > rmax + kKernelTolerance && depth > rmax + kKernelTolerance))
         Refuse(routine, corners + "must lie inside the shaft's outside V(20)/2 = " + Num(rd) +
-                            (groove ? " at the ends" : "") + ", or with the bottom past " +
-                            (raised ? "the raised section's V(25)/2 = " + Num(rg) : std::string("it")) +
+                            (groove ? " at the ends" : "") +
+                            (raised ? ", or the bottom past it and the corners inside the raised section's V(25)/2 = " +
+                                          Num(rg) + ", or the bottom past that"
+                                    : std::string(", or the bottom past it")) +
                             " by more than " + Num(kKernelTolerance) +
-                            ", the keyway slitting the wall open over the whole length: between, a strip beyond "
-                            "the bottom would hang on " +
-                            (raised ? "the raised section alone" : std::string("nothing, cut off the shaft")));
+                            ", the keyway slitting the wall open: between, a strip beyond the bottom would hang on " +
+                            (raised ? "the raised section alone, or on nothing" : std::string("nothing")) +
+                            ", cut off the shaft's ring");
 }
 
 }  // namespace
+
+void RequireW4Mouth(const char* routine, const Values& v) {
+    const double r0 = W4EndFacesRadius(v), mouth = 0.5 * v(18) + tanDeg(v(23)) * v(22);
+    // A mouth narrowing towards the end face (V(23) below 0) closes it at radius 0.
+    if (!(mouth > kKernelTolerance))
+        Refuse(routine, "the bore's mouth V(18)/2 + tan V(23) x V(22) = " + Num(mouth) + " must be above " +
+                            Num(kKernelTolerance) + ": the mouth chamfer narrowing the bore closes it there");
+    if (!(mouth < r0 - kKernelTolerance))
+        Refuse(routine, "the bore's mouth V(18)/2 + tan V(23) x V(22) = " + Num(mouth) +
+                            " must lie inside the end faces' radius V(20)/2 - tan V(26) x V(27) = " + Num(r0) +
+                            " by more than " + Num(kKernelTolerance) +
+                            ": the mouth chamfer ends on the end face, and past its edge it would cross the end "
+                            "chamfer");
+}
 
 bool W4KeywayPastCore(const Values& v) {
     const double r0 = W4EndFacesRadius(v);
@@ -221,6 +239,7 @@ bool hollowShaftDispatch(RootRequest& r) {
     case 22:
         RequireW4ChamferAngles("IVTAW4KT_VIEW22", r, true);
         RequireW4Shaft("IVTAW4KT_VIEW22", r.v, 2);
+        RequireW4Mouth("IVTAW4KT_VIEW22", r.v);
         {
             // A keyway inside the bore cuts nothing: the section shows no keyway's edge.
             double none = 0;
@@ -234,6 +253,7 @@ bool hollowShaftDispatch(RootRequest& r) {
     case 43:
         RequireW4ChamferAngles("IVTAW4KT_VIEW4", r, true);
         RequireW4Shaft("IVTAW4KT_VIEW4", r.v, 4);
+        RequireW4Mouth("IVTAW4KT_VIEW4", r.v);
         IVTAW4KT_VIEW4(&r.width, &r.font, &r.origin, v(20), v(18), v(17), v(16), v(27), v(26), v(22), v(23));
         W4RaisedStepEndView(r.origin, r.v);
         return true;

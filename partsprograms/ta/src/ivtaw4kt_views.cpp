@@ -185,9 +185,12 @@ void W4GrooveSlitEdges(int32_t point, const Values& v) {
     // Slit in the groove alone: past the groove's circle, inside the ends' (past those too, the
     // keyway leaves no bottom anywhere).
     const double corner = std::hypot(b, depth);
-    if (!(x1 < x2 && v(25) < v(20)) || !(corner > rg && corner < 0.5 * v(20))) return;
+    // Slit at the ends, the keyway closed in a step wider than the shaft: its bottom ends at the
+    // step's faces.
+    const bool raisedHolds = x1 < x2 && v(25) > v(20) && depth > 0.5 * v(20) && corner < rg;
+    if (!raisedHolds && (!(x1 < x2 && v(25) < v(20)) || !(corner > rg && corner < 0.5 * v(20)))) return;
     // The strip beyond the bottom, inside the groove's circle, V(16)/2 wide at most.
-    const double strip = depth < rg ? std::sqrt(rg * rg - depth * depth) : 0;
+    const double strip = !raisedHolds && depth < rg ? std::sqrt(rg * rg - depth * depth) : 0;
     std::vector<std::pair<int32_t, int32_t>> ends;
     for (double x : {x1, x2}) {
         if (strip == 0) {
@@ -295,28 +298,43 @@ void W4RaisedStepEndView(int32_t point, const Values& v) {
     if (!(v(24) < v(13) - v(19) && v(25) > v(20))) return;
     const double rs = 0.5 * v(25), w = 0.5 * v(16), flank = 0.5 * v(18) - v(17);
     const int32_t n = normalAt(point);
-    const bool slit = W4KeywayCuts(v(16), v(17), v(18)) && -flank > rs + kKeywayPastEnds;
+    // The keyway slitting the ends open (its bottom past the shaft's outside): its bottom and its
+    // sides from the outside on seen on the step's face where the step holds it, or the step slit
+    // open as well.
+    const bool keyway = W4KeywayCuts(v(16), v(17), v(18)), endsSlit = keyway && -flank > 0.5 * v(20) + kKeywayPastEnds;
+    const bool slit = keyway && -flank > rs + kKeywayPastEnds;
     int32_t q1 = 0, q2 = 0, o1 = 0, o2 = 0;
-    if (slit) {
-        const int32_t step = circle(rs, n), outside = circle(0.5 * v(20), n);
-        const int32_t side1 = line(at(point, flank, w), at(point, 0, w)),
-                      side2 = line(at(point, flank, -w), at(point, 0, -w));
-        q1 = crossing(side1, step);
-        q2 = crossing(side2, step);
+    if (endsSlit) {
+        const int32_t k2 = at(point, flank, w), k3 = at(point, flank, -w);
+        const int32_t outside = circle(0.5 * v(20), n);
+        const int32_t side1 = line(k2, at(point, 0, w)), side2 = line(k3, at(point, 0, -w));
         o1 = crossing(side1, outside);
         o2 = crossing(side2, outside);
+        if (slit) {
+            const int32_t step = circle(rs, n);
+            q1 = crossing(side1, step);
+            q2 = crossing(side2, step);
+        } else {
+            q1 = k2;
+            q2 = k3;
+        }
     }
+    // The step's whole circle is the view's outline.
     int32_t g = openGroup();
-    if (slit) {
+    if (slit)
         arc(rs, q2, q1, n);
-        line(o1, q1);
-        line(o2, q2);
-    } else {
+    else
         circle(rs, n);
-    }
     closeGroup(g);
     if (!slit) contourSilhouette(g);
     fix(g);
+    if (!endsSlit) return;
+    int32_t edges = openGroup();
+    line(o1, q1);
+    line(o2, q2);
+    if (!slit) line(q1, q2);
+    closeGroup(edges);
+    fix(edges);
 }
 
 }  // namespace tivrend::ta

@@ -127,6 +127,7 @@ void checkW4Sizes(const char* routine, const RootRequest& r) {
     RequireW4ChamferAngles(routine, r, true);
     RequireW4Shaft(routine, r.v, 4, true);
     RequireW4Shaft(routine, r.v, 2, true);
+    RequireW4Mouth(routine, r.v);
 }
 
 bool dispatchW4(RootRequest& r) {

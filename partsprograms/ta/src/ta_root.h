@@ -55,6 +55,10 @@ void RequireW4Shaft(const char* routine, const Values& v, int32_t view, bool ope
 // and one past the axis beyond the circle on the far side would stand out of the bore there:
 // every code of the W4 families refuses those first, naming the values.
 void RequireW4Keyway(const char* routine, const Values& v);
+// The bore's mouth chamfer, V(22) long at V(23), which the section and the end view draw, ends on
+// the end face inside the end chamfer's circle (past it the two chamfers would cross the face), and
+// a mouth narrowing towards the face (V(23) below 0) at a radius above 0.
+void RequireW4Mouth(const char* routine, const Values& v);
 // Whether the keyway of the width (0: none) reaching `reach` from the far side of the bore of
 // the diameter cuts past the bore's circle (RequireW4Keyway has refused a bottom on it).
 bool W4KeywayCuts(double width, double reach, double bore);

@@ -114,6 +114,55 @@ const parttest::Table kW4Table(
          .code = 41,
          .at = parttest::Point{0, -45},
          .counts = {{"CIRCLE", 0}, {"ARC", 5}, {"LINE f1", 4}, {"LINE f5", 2}}},
+        // Slit at the ends, the keyway closed in the step wider than the shaft: seen on the
+        // step's face in the end view, its bottom ending at the step's faces in the section.
+        {.values = "IVTAW4KT1",
+         .label = "raisedholds",
+         .changes = "V(25) = 90\nV(17) = 67",
+         .code = 41,
+         .at = parttest::Point{0, -45},
+         .counts = {{"CIRCLE", 1}, {"ARC", 4}, {"LINE f1", 5}, {"LINE f5", 2}}},
+        {.values = "IVTAW4KT1",
+         .label = "raisedholds",
+         .changes = "V(25) = 90\nV(17) = 67",
+         .code = 22,
+         .at = parttest::Point{0, -45}},
+        // The bore's mouth chamfer ends on the end face: past the end chamfer's circle the two
+        // crossed in the section (the end view drew the mouth outside the face), and a mouth
+        // narrowed to no radius failed in the end view (error 117) while the section drew it.
+        // Every code refuses both by name; just inside the end face it draws.
+        {.values = "IVTAW4KT1",
+         .label = "mouthpastface",
+         .changes = "V(27) = 14.5",
+         .code = 22,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT1: IVTAW4KT_VIEW22: the bore's mouth V(18)/2 + tan V(23) x V(22) = 26.1547 must lie "
+                  "inside the end faces' radius V(20)/2 - tan V(26) x V(27) = 25.5 by more than 0.001"},
+        {.values = "IVTAW4KT1",
+         .label = "mouthpastface",
+         .changes = "V(27) = 14.5",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT1: IVTAW4KT1_VIEW1: the bore's mouth"},
+        {.values = "IVTAW4KT1", .label = "mouthonface", .changes = "V(27) = 13.8", .code = 22, .at = kW4Info},
+        {.values = "IVTAW4KT1",
+         .label = "mouthclosed",
+         .changes = "V(23) = -80\nV(22) = 10",
+         .code = 41,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT1: IVTAW4KT_VIEW4: the bore's mouth V(18)/2 + tan V(23) x V(22) = -31.7128 must be above "
+                  "0.001"},
+        {.values = "IVTAW4KT1",
+         .label = "mouthclosed",
+         .changes = "V(23) = -80\nV(22) = 10",
+         .code = 22,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT1: IVTAW4KT_VIEW22: the bore's mouth"},
+        {.values = "IVTAW4KT1",
+         .label = "mouthnarrow",
+         .changes = "V(23) = -80\nV(22) = 4.4",
+         .code = 41,
+         .at = kW4Info},
         {.values = "IVTAW4KT1",
          .label = "stripcutoff",
          .changes = "V(17) = 64.5",
@@ -121,7 +170,7 @@ const parttest::Table kW4Table(
          .status = parttest::kRefused,
          .fault = "IVTAW4KT1: IVTAW4KT1_VIEW21: the keyway's bottom V(17) - V(18)/2 = 39.5 with its corners "
                   "V(16)/2 = 7 either side, 40.1155 from the axis, must lie inside the shaft's outside V(20)/2 "
-                  "= 40 at the ends, or with the bottom past it by more than 0.001"},
+                  "= 40 at the ends, or the bottom past it by more than 0.001"},
         {.values = "IVTAW4KT1",
          .label = "stripcutoff",
          .changes = "V(17) = 64.5",
@@ -289,6 +338,14 @@ TEST(IVTAW4KT1, SectionShowsTheGrooveSlitByTheKeyway) {
         EXPECT_EQ(d.lineEndsAt(0, y), 2) << y;
         EXPECT_EQ(d.lineEndsAt(120, y), 2) << y;
     }
+}
+
+// The keyway slit at the ends and closed in the raised step (V(24) = 40 to V(13) - V(19) = 160
+// from the section's point): its bottom ends across it at the step's faces.
+TEST(IVTAW4KT1, SectionEndsTheKeywaysBottomAtTheRaisedStep) {
+    const parttest::Drawing& d = kW4Table.result("IVTAW4KT1", 22, "raisedholds").drawing;
+    for (double x : {0.0, 120.0})
+        for (double y : {7.0, -7.0}) EXPECT_EQ(d.lineEndsAt(x, y), 1) << x << " " << y;
 }
 
 // The slit through the outside: the outline's arc of the outside from one side of the keyway to
