@@ -225,15 +225,20 @@ bool hollowShaftDispatch(RootRequest& r) {
     case 11:
     case 13: {
         int32_t cad = 0;
-        RequireW4ChamferAngles("IVTAW4KT_SOLID1", r, false);
+        // The model has no mouth chamfer; it holds the sizes to the views' rules on it, so that
+        // every code gives one answer.
+        RequireW4ChamferAngles("IVTAW4KT_SOLID1", r, true);
+        RequireW4Shaft("IVTAW4KT_SOLID1", r.v, 1);
+        RequireW4Mouth("IVTAW4KT_SOLID1", r.v);
         double x = -r.V(28), zero = 0;
         int32_t o = PNT_CARTESIAN_ABSOLUTE(&x, &zero, &zero, &cad);
         IVTAW4KT_VIEW1(&o, v(13), v(16), v(17), v(18), v(19), v(20), v(24), v(25), v(26), v(27), v(28));
         return true;
     }
     case 21:
-        RequireW4ChamferAngles("IVTAW4KT_VIEW21", r, false);
+        RequireW4ChamferAngles("IVTAW4KT_VIEW21", r, true);
         RequireW4Shaft("IVTAW4KT_VIEW21", r.v, 2);
+        RequireW4Mouth("IVTAW4KT_VIEW21", r.v);
         IVTAW4KT_VIEW21(&r.width, &r.font, &shifted, v(20), v(27), v(26), v(24), v(25), v(13), v(19));
         return true;
     case 22:

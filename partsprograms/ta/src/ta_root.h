@@ -36,8 +36,9 @@ void RequireW5Shaft(const char* routine, const Values& v, int32_t view, bool wit
 void RequireW5Outline(const char* routine, const Values& v);
 
 // The W4 shafts' chamfer angles: the end chamfers' V(26) strictly between 0 and 90 degrees (at 0
-// the ring's outline runs back along itself, at 90 the end faces' radius is unbounded) and, where
-// the view draws the bore's mouth, its V(23) strictly between -90 and 90; each refused naming it.
+// the ring's outline runs back along itself, at 90 the end faces' radius is unbounded) and, with
+// the bore's mouth (which the views 22 and 4 draw, and every code holds the sizes to), its V(23)
+// strictly between -90 and 90; each refused naming it.
 void RequireW4ChamferAngles(const char* routine, const RootRequest& r, bool withMouthChamfer);
 
 // The W4 shafts' sizes against each other, each broken rule refused naming its values, in the
