@@ -114,7 +114,7 @@ void RequireW4EndFaces(const char* routine, const Values& v) {
                             Num(2 * r0) + " by more than " + Num(kKernelTolerance));
 }
 
-void RequireW4Core(const char* routine, const Values& v) {
+void RequireW4Core(const char* routine, const Values& v, bool openKeyway) {
     const double r0 = W4EndFacesRadius(v);
     // A reduced section reaching the end faces' radius takes the core down to it: the bore and the
     // keyway lie inside the reduced section then.
@@ -139,20 +139,61 @@ void RequireW4Core(const char* routine, const Values& v) {
     const std::string corners = "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) +
                                 " with its corners V(16)/2 = " + Num(0.5 * v(16)) + " either side, " + Num(corner) +
                                 " from the axis, ";
-    if (!(corner < sides - kKernelTolerance) && !(depth > rc + kKernelTolerance))
+    if (!openKeyway && !(corner < sides - kKernelTolerance) && !(depth > rc + kKernelTolerance))
         Refuse(routine, corners + "must lie inside " + coreRadius +
                             ", a circle the model makes of 20 sides, whose side there lies " + Num(sides) +
                             " from the axis, or the bottom past that circle, the keyway cutting into the rings about "
                             "it: between, it would cut a strip off the core");
     const bool groove = v(24) < v(13) - v(19) && v(25) < v(20);
     const double outside = 0.5 * (groove ? v(25) : v(20));
-    if (!(corner < outside - kKernelTolerance))
+    if (corner < outside - kKernelTolerance) return;
+    if (!openKeyway)
         Refuse(routine, corners + "must lie inside the shaft's outside " +
                             (groove ? "in the relief groove V(25)/2 = " : "V(20)/2 = ") + Num(outside) +
                             ": past it the keyway slits the shaft open");
+    // A shaft without a model may have its wall slit open by the keyway over its whole length, or
+    // in the relief groove alone, the ends holding the strip beyond the keyway's bottom: its
+    // corners and its bottom off the outside's circles, and past the outside at the ends the
+    // bottom past it too (a strip left beyond the bottom there would be cut off the shaft).
+    const double rg = 0.5 * v(25), rd = 0.5 * v(20);
+    const bool raised = v(24) < v(13) - v(19) && v(25) > v(20);
+    const double rmax = raised ? rg : rd;
+    const std::string onCircle = " off the circle (a wall of no thickness there)";
+    if (groove && std::fabs(corner - rg) <= kKernelTolerance)
+        Refuse(routine, corners + "must lie" + onCircle + " of the relief groove V(25)/2 = " + Num(rg));
+    if (groove && std::fabs(depth - rg) <= kKernelTolerance)
+        Refuse(routine, "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) + " must lie" + onCircle +
+                            " of the relief groove V(25)/2 = " + Num(rg));
+    if (groove && corner < rd - kKernelTolerance) return;  // slit in the groove, held by the ends
+    // Slit at the ends, the keyway closed in a step wider than the shaft.
+    if (raised && depth > rd + kKernelTolerance && corner < rg - kKernelTolerance) return;
+    if (!(corner > rmax + kKernelTolerance && depth > rmax + kKernelTolerance))
+        Refuse(routine, corners + "must lie inside the shaft's outside V(20)/2 = " + Num(rd) +
+                            (groove ? " at the ends" : "") +
+                            (raised ? ", or the bottom past it and the corners inside the raised section's V(25)/2 = " +
+                                          Num(rg) + ", or the bottom past that"
+                                    : std::string(", or the bottom past it")) +
+                            " by more than " + Num(kKernelTolerance) +
+                            ", the keyway slitting the wall open: between, a strip beyond the bottom would hang on " +
+                            (raised ? "the raised section alone, or on nothing" : std::string("nothing")) +
+                            ", cut off the shaft's ring");
 }
 
 }  // namespace
+
+void RequireW4Mouth(const char* routine, const Values& v) {
+    const double r0 = W4EndFacesRadius(v), mouth = 0.5 * v(18) + tanDeg(v(23)) * v(22);
+    // A mouth narrowing towards the end face (V(23) below 0) closes it at radius 0.
+    if (!(mouth > kKernelTolerance))
+        Refuse(routine, "the bore's mouth V(18)/2 + tan V(23) x V(22) = " + Num(mouth) + " must be above " +
+                            Num(kKernelTolerance) + ": the mouth chamfer narrowing the bore closes it there");
+    if (!(mouth < r0 - kKernelTolerance))
+        Refuse(routine, "the bore's mouth V(18)/2 + tan V(23) x V(22) = " + Num(mouth) +
+                            " must lie inside the end faces' radius V(20)/2 - tan V(26) x V(27) = " + Num(r0) +
+                            " by more than " + Num(kKernelTolerance) +
+                            ": the mouth chamfer ends on the end face, and past its edge it would cross the end "
+                            "chamfer");
+}
 
 bool W4KeywayPastCore(const Values& v) {
     const double r0 = W4EndFacesRadius(v);
@@ -161,7 +202,7 @@ bool W4KeywayPastCore(const Values& v) {
     return depth > rc + kKernelTolerance;
 }
 
-void RequireW4Shaft(const char* routine, const Values& v, int32_t view) {
+void RequireW4Shaft(const char* routine, const Values& v, int32_t view, bool openKeyway) {
     RequireW4EndFaces(routine, v);
     CheckValueRules(routine, v, view, kW4Rules);
     RequireW4Keyway(routine, v);
@@ -172,7 +213,7 @@ void RequireW4Shaft(const char* routine, const Values& v, int32_t view) {
     // The bore and the keyway inside the core hold in the views as in the model: a bore through
     // the reduced section or a keyway past the shaft's outside parts the shaft there. Every code
     // refuses them, so that all give the model's answer.
-    RequireW4Core(routine, v);
+    RequireW4Core(routine, v, openKeyway);
 }
 
 namespace {
@@ -184,20 +225,26 @@ bool hollowShaftDispatch(RootRequest& r) {
     case 11:
     case 13: {
         int32_t cad = 0;
-        RequireW4ChamferAngles("IVTAW4KT_SOLID1", r, false);
+        // The model has no mouth chamfer; it holds the sizes to the views' rules on it, so that
+        // every code gives one answer.
+        RequireW4ChamferAngles("IVTAW4KT_SOLID1", r, true);
+        RequireW4Shaft("IVTAW4KT_SOLID1", r.v, 1);
+        RequireW4Mouth("IVTAW4KT_SOLID1", r.v);
         double x = -r.V(28), zero = 0;
         int32_t o = PNT_CARTESIAN_ABSOLUTE(&x, &zero, &zero, &cad);
         IVTAW4KT_VIEW1(&o, v(13), v(16), v(17), v(18), v(19), v(20), v(24), v(25), v(26), v(27), v(28));
         return true;
     }
     case 21:
-        RequireW4ChamferAngles("IVTAW4KT_VIEW21", r, false);
+        RequireW4ChamferAngles("IVTAW4KT_VIEW21", r, true);
         RequireW4Shaft("IVTAW4KT_VIEW21", r.v, 2);
+        RequireW4Mouth("IVTAW4KT_VIEW21", r.v);
         IVTAW4KT_VIEW21(&r.width, &r.font, &shifted, v(20), v(27), v(26), v(24), v(25), v(13), v(19));
         return true;
     case 22:
         RequireW4ChamferAngles("IVTAW4KT_VIEW22", r, true);
         RequireW4Shaft("IVTAW4KT_VIEW22", r.v, 2);
+        RequireW4Mouth("IVTAW4KT_VIEW22", r.v);
         {
             // A keyway inside the bore cuts nothing: the section shows no keyway's edge.
             double none = 0;
@@ -211,7 +258,9 @@ bool hollowShaftDispatch(RootRequest& r) {
     case 43:
         RequireW4ChamferAngles("IVTAW4KT_VIEW4", r, true);
         RequireW4Shaft("IVTAW4KT_VIEW4", r.v, 4);
+        RequireW4Mouth("IVTAW4KT_VIEW4", r.v);
         IVTAW4KT_VIEW4(&r.width, &r.font, &r.origin, v(20), v(18), v(17), v(16), v(27), v(26), v(22), v(23));
+        W4RaisedStepEndView(r.origin, r.v);
         return true;
     default: return false;
     }

@@ -179,6 +179,34 @@ void IVTAW4KT_VIEW22(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     fix(h);
 }
 
+void W4GrooveSlitEdges(int32_t point, const Values& v) {
+    if (!W4KeywayCuts(v(16), v(17), v(18))) return;
+    const double x1 = v(24), x2 = v(13) - v(19), rg = 0.5 * v(25), b = 0.5 * v(16), depth = v(17) - 0.5 * v(18);
+    // Slit in the groove alone: past the groove's circle, inside the ends' (past those too, the
+    // keyway leaves no bottom anywhere).
+    const double corner = std::hypot(b, depth);
+    // Slit at the ends, the keyway closed in a step wider than the shaft: its bottom ends at the
+    // step's faces.
+    const bool raisedHolds = x1 < x2 && v(25) > v(20) && depth > 0.5 * v(20) && corner < rg;
+    if (!raisedHolds && (!(x1 < x2 && v(25) < v(20)) || !(corner > rg && corner < 0.5 * v(20)))) return;
+    // The strip beyond the bottom, inside the groove's circle, V(16)/2 wide at most.
+    const double strip = !raisedHolds && depth < rg ? std::sqrt(rg * rg - depth * depth) : 0;
+    std::vector<std::pair<int32_t, int32_t>> ends;
+    for (double x : {x1, x2}) {
+        if (strip == 0) {
+            ends.push_back({at(point, x, -b), at(point, x, b)});
+            continue;
+        }
+        for (double s : {-1.0, 1.0}) ends.push_back({at(point, x, s * strip), at(point, x, s * b)});
+    }
+    if (strip != 0)
+        for (double s : {-1.0, 1.0}) ends.push_back({at(point, x1, s * strip), at(point, x2, s * strip)});
+    int32_t g = openGroup();
+    for (auto [a, c] : ends) line(a, c);
+    closeGroup(g);
+    fix(g);
+}
+
 // How far a keyway's bottom must lie beyond the end faces' circle to break it (the kernel's
 // tolerance): nearer, the circle is drawn whole.
 constexpr double kKeywayPastEnds = 0.001;
@@ -211,8 +239,26 @@ void IVTAW4KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, d
         k7 = at(k1, x - x0 - back, y - y0);
     }
 
+    // A keyway whose bottom lies past the outside slits the wall open (the shaft without a model):
+    // the outline runs round the outside from one side of the keyway to the other and back round
+    // the bore, and no bottom is left.
+    const double rOut = *a4 / 2;
+    const bool slit = keyway && -flank > rOut + kKeywayPastEnds;
+    int32_t o1 = 0, o2 = 0;
+    if (slit) {
+        int32_t outside = circle(rOut, n);
+        o1 = crossing(line(k2, at(k1, 0, w)), outside);
+        o2 = crossing(line(k3, at(k1, 0, -w)), outside);
+    }
     int32_t g1 = openGroup();
-    circle(*a4 / 2, n);
+    if (slit) {
+        arc(rOut, o2, o1, n);
+        line(o1, i1);
+        arc(rBore, i2, i1, n);
+        line(i2, o2);
+    } else {
+        circle(rOut, n);
+    }
     closeGroup(g1);
     contourSilhouette(g1);
 
@@ -231,7 +277,9 @@ void IVTAW4KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, d
         arc(r0, j2, j1, n);
     else
         circle(r0, n);
-    if (keyway) {
+    if (slit) {
+        arc(rBore + back, k6, k7, n);
+    } else if (keyway) {
         arc(rBore, i2, i1, n);
         arc(rBore + back, k6, k7, n);
         line(k2, k3);
@@ -244,6 +292,49 @@ void IVTAW4KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, d
     closeGroup(g2);
     centreLine(k1, *a4 / 2 + 3, *a4 / 2 + 3, 2);
     fixAll({g1, g2});
+}
+
+void W4RaisedStepEndView(int32_t point, const Values& v) {
+    if (!(v(24) < v(13) - v(19) && v(25) > v(20))) return;
+    const double rs = 0.5 * v(25), w = 0.5 * v(16), flank = 0.5 * v(18) - v(17);
+    const int32_t n = normalAt(point);
+    // The keyway slitting the ends open (its bottom past the shaft's outside): its bottom and its
+    // sides from the outside on seen on the step's face where the step holds it, or the step slit
+    // open as well.
+    const bool keyway = W4KeywayCuts(v(16), v(17), v(18)), endsSlit = keyway && -flank > 0.5 * v(20) + kKeywayPastEnds;
+    const bool slit = keyway && -flank > rs + kKeywayPastEnds;
+    int32_t q1 = 0, q2 = 0, o1 = 0, o2 = 0;
+    if (endsSlit) {
+        const int32_t k2 = at(point, flank, w), k3 = at(point, flank, -w);
+        const int32_t outside = circle(0.5 * v(20), n);
+        const int32_t side1 = line(k2, at(point, 0, w)), side2 = line(k3, at(point, 0, -w));
+        o1 = crossing(side1, outside);
+        o2 = crossing(side2, outside);
+        if (slit) {
+            const int32_t step = circle(rs, n);
+            q1 = crossing(side1, step);
+            q2 = crossing(side2, step);
+        } else {
+            q1 = k2;
+            q2 = k3;
+        }
+    }
+    // The step's whole circle is the view's outline.
+    int32_t g = openGroup();
+    if (slit)
+        arc(rs, q2, q1, n);
+    else
+        circle(rs, n);
+    closeGroup(g);
+    if (!slit) contourSilhouette(g);
+    fix(g);
+    if (!endsSlit) return;
+    int32_t edges = openGroup();
+    line(o1, q1);
+    line(o2, q2);
+    if (!slit) line(q1, q2);
+    closeGroup(edges);
+    fix(edges);
 }
 
 }  // namespace tivrend::ta

@@ -122,11 +122,12 @@ void prepareW4(RootRequest& r) { r.points[0] = at(r.origin, -r.V(28), 0); }
 
 // The sizes of IVTAW4KT1, which every code (the BOM point of view 1 as well) holds to the rules of
 // the shaft that its section (view 2) and its end view (view 4) draw, before it draws anything: a
-// size one code refuses, no code draws.
+// size one code refuses, no code draws. Without a model, the keyway may slit the wall open.
 void checkW4Sizes(const char* routine, const RootRequest& r) {
     RequireW4ChamferAngles(routine, r, true);
-    RequireW4Shaft(routine, r.v, 4);
-    RequireW4Shaft(routine, r.v, 2);
+    RequireW4Shaft(routine, r.v, 4, true);
+    RequireW4Shaft(routine, r.v, 2, true);
+    RequireW4Mouth(routine, r.v);
 }
 
 bool dispatchW4(RootRequest& r) {
@@ -150,12 +151,14 @@ bool dispatchW4(RootRequest& r) {
                             v(22), v(23), v(12), v(14), v(15), W4KeywayCuts(r.V(16), r.V(17), r.V(18)) ? v(16) : &none,
                             v(11), v(18));
         }
+        W4GrooveSlitEdges(r.points[0], r.v);
         return true;
     case 41:
     case 42:
     case 43:
         checkW4Sizes("IVTAW4KT_VIEW4", r);
         IVTAW4KT_VIEW4(&r.width, &r.font, &r.origin, v(20), v(18), v(17), v(16), v(27), v(26), v(22), v(23));
+        W4RaisedStepEndView(r.origin, r.v);
         return true;
     default: return false;
     }

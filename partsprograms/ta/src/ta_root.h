@@ -36,8 +36,9 @@ void RequireW5Shaft(const char* routine, const Values& v, int32_t view, bool wit
 void RequireW5Outline(const char* routine, const Values& v);
 
 // The W4 shafts' chamfer angles: the end chamfers' V(26) strictly between 0 and 90 degrees (at 0
-// the ring's outline runs back along itself, at 90 the end faces' radius is unbounded) and, where
-// the view draws the bore's mouth, its V(23) strictly between -90 and 90; each refused naming it.
+// the ring's outline runs back along itself, at 90 the end faces' radius is unbounded) and, with
+// the bore's mouth (which the views 22 and 4 draw, and every code holds the sizes to), its V(23)
+// strictly between -90 and 90; each refused naming it.
 void RequireW4ChamferAngles(const char* routine, const RootRequest& r, bool withMouthChamfer);
 
 // The W4 shafts' sizes against each other, each broken rule refused naming its values, in the
@@ -46,19 +47,32 @@ void RequireW4ChamferAngles(const char* routine, const RootRequest& r, bool with
 // V(16) = 0 (no keyway); in every view the keyway's bottom beyond the bore (RequireW4Keyway) and
 // the end faces inside the chamfers above 0 and around the bore; in the model the groove's end not
 // before its start, the bore inside a reduced section that reaches the end faces, and the keyway's
-// corners inside the core.
-void RequireW4Shaft(const char* routine, const Values& v, int32_t view);
+// corners inside the core; openKeyway (a shaft without a model) lets the keyway slit the wall open
+// where its corners and its bottom lie past the outside (RequireW4Core).
+void RequireW4Shaft(const char* routine, const Values& v, int32_t view, bool openKeyway = false);
 // The keyway of width V(16) (0: none) reaches V(17) from the bore's far side: its bottom beyond
 // the bore's circle where its sides leave it cuts the keyway, one short of it lies inside the bore
 // and cuts nothing (the bore is drawn and built plain); one on the circle would leave a sliver,
 // and one past the axis beyond the circle on the far side would stand out of the bore there:
 // every code of the W4 families refuses those first, naming the values.
 void RequireW4Keyway(const char* routine, const Values& v);
+// The bore's mouth chamfer, V(22) long at V(23), which the section and the end view draw, ends on
+// the end face inside the end chamfer's circle (past it the two chamfers would cross the face), and
+// a mouth narrowing towards the face (V(23) below 0) at a radius above 0.
+void RequireW4Mouth(const char* routine, const Values& v);
 // Whether the keyway of the width (0: none) reaching `reach` from the far side of the bore of
 // the diameter cuts past the bore's circle (RequireW4Keyway has refused a bottom on it).
 bool W4KeywayCuts(double width, double reach, double bore);
 // Whether the keyway's bottom lies past the core's circle (the end faces', or the reduced
 // section's where it reaches them) and the keyway cuts the rings about it as well.
 bool W4KeywayPastCore(const Values& v);
+// The section's edges of a keyway slitting the relief groove's wall open (the shaft without a
+// model, the ends holding the strip beyond its bottom), seen through the bore from the point of
+// the first end face: across the keyway at the groove's ends and along the strip's sides.
+void W4GrooveSlitEdges(int32_t point, const Values& v);
+// The end view's circle of a step V(25) wider than the shaft V(20), which stands out beyond the
+// end (about the view's point); broken between the keyway's sides, which run on out to it, where
+// the keyway slits the step open as well.
+void W4RaisedStepEndView(int32_t point, const Values& v);
 
 }  // namespace tivrend::ta

@@ -201,6 +201,44 @@ const parttest::Table kW4Table(
          .at = kW4Info,
          .counts = kW4EndCounts,
          .extents = kW4End},
+        // A step wider than the shaft stands out beyond its end: the end view draws its circle
+        // as the model builds it (it was left out).
+        {.values = "IVTAW4KT",
+         .label = "raisedstep",
+         .changes = "V(25) = 90",
+         .code = 41,
+         .at = parttest::Point{0, -45},
+         .counts = {{"CIRCLE", 3}, {"ARC", 2}, {"LINE f1", 3}, {"LINE f5", 2}},
+         .extents = parttest::Extents{-45, -45, 45, 45}},
+        // The views' mouth chamfer past the end chamfer's circle crossed it; narrowed to no radius
+        // it failed in the end view (error 117): the views refuse both by name, and the model and
+        // the side view, which have no mouth chamfer, alike (they built and drew it).
+        {.values = "IVTAW4KT",
+         .label = "mouthpastface",
+         .changes = "V(27) = 14.5",
+         .code = 22,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_VIEW22: the bore's mouth V(18)/2 + tan V(23) x V(22) = 26.1547 must lie inside "
+                  "the end faces' radius"},
+        {.values = "IVTAW4KT",
+         .label = "mouthpastface",
+         .changes = "V(27) = 14.5",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the bore's mouth"},
+        {.values = "IVTAW4KT",
+         .label = "mouthpastface",
+         .changes = "V(27) = 14.5",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_VIEW21: the bore's mouth"},
+        {.values = "IVTAW4KT",
+         .label = "mouthclosed",
+         .changes = "V(23) = -80\nV(22) = 10",
+         .code = 41,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_VIEW4: the bore's mouth V(18)/2 + tan V(23) x V(22) = -31.7128 must be above "
+                  "0.001"},
         // A keyway of width 0 is none: the bore and its mouth chamfer whole circles (the end
         // view drew neither); grooves of width 0 are none in the section (it failed).
         {.values = "IVTAW4KT",
