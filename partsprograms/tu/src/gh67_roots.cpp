@@ -252,9 +252,9 @@ struct Gh67 {
         const std::initializer_list<int> main = {14, 30, 21, 13, 34, 52, 37, 56, 36, 11,
                                                  44, 20, 35, 57, 83, 55, 38, 39, 40, 58};
         if (gh7)
-            IVTUGH7KT_VIEW6(&W, &F, &O, argsOf(v, main, {90, 92}), code);
+            IVTUGH7KT_VIEW6(&W, &F, &O, argsOf(v, main, {90, 92, 54, 52}), code, total);
         else
-            IVTUGH6KT_VIEW6(&W, &F, &O, ArgsOf(v, main));
+            IVTUGH6KT_VIEW6(&W, &F, &O, argsOf(v, main, {54, 52}), total);
     }
 };
 

@@ -87,8 +87,10 @@ void IVTUGH7KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, const ViewAr
 // The end flanges of view 6 for the sizes below 30: by the arguments 4 to 14 (_B) and 4 to 16 (_C).
 void IVTUGH6KT_VIEW6_B(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
 void IVTUGH6KT_VIEW6_C(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
-// View 6, the main part: IVTUGH6KT by the arguments 4 to 23; IVTUGH7KT by 4 to 25 and the code.
-void IVTUGH6KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a);
-void IVTUGH7KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, std::string_view code);
+// View 6, the main part: IVTUGH6KT by the arguments 4 to 25 (24 and 25 the body's underside beside
+// the feet and the inner wall); IVTUGH7KT by 4 to 27 (26 and 27 those) and the code.
+void IVTUGH6KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
+void IVTUGH7KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, std::string_view code,
+                     double* total);
 
 }  // namespace tivrend::tu
