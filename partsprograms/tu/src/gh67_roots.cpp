@@ -217,9 +217,9 @@ struct Gh67 {
             flange45Turned(e.far, P(v(20), 0));
         }
         raise();
-        IVTUGH6KT_VIEW5(
-            &W, &F, &O,
-            ArgsOf(v, {30, 11, 42, 21, 37, 12, 41, 84, 25, 22, 24, 23, 54, 83, 48, 47, 50, 20, 71, 85, 86, 87}), total);
+        IVTUGH6KT_VIEW5(&W, &F, &O, ArgsOf(v, {30, 11, 42, 21, 37, 12, 41, 84, 25, 22, 24, 23,
+                                               54, 83, 48, 47, 50, 20, 71, 85, 86, 87, 56, 52}),
+                        total);
     }
     // The end flanges of view 6 at the point: the TA shaft ends from size 30 on, the twins below.
     void flange6(bool withEnd, int32_t at) {

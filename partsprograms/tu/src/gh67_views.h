@@ -76,7 +76,8 @@ void IVTUGH6KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, const ViewA
 void IVTUGH6KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a);
 void IVTUGH6KT_VIEW45_C(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
 void IVTUGH6KT_VIEW45_D(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
-// View 5, the body between the end flanges, by the arguments 4 to 25 (a(25) the size switch).
+// View 5, the body between the end flanges, by the arguments 4 to 27 (a(25) the size switch, a(26)
+// and a(27) the lower corners' chamfer sizes V(56) and V(52)).
 void IVTUGH6KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
 // View 4, the main part: IVTUGH6KT by the arguments 4 to 28 (a(28) the size switch); IVTUGH7KT by
 // the arguments 4 to 29, the code (arguments 30 and 31) and the size switch (argument 32).

@@ -207,11 +207,15 @@ const parttest::Table kGH6(
          .code = 41,
          .at = kInfo,
          .extents = parttest::Extents{-303, -223, 3, 153}},
+        // View 5 looks at the part's side face: the line across is its chamfer's edge 10 above the
+        // bottom, and the strip under the right part lies behind the face (two lines of width 1 and
+        // the one of width 2 between them left out).
         {.values = "IVTUGH6KT",
          .label = "belowfeet",
          .changes = "V(54) = 220",
          .code = 51,
          .at = kInfo,
+         .counts = {{"LINE w1", 50}, {"LINE w2 f1", 9}},
          .extents = parttest::Extents{-3, -223, 303, 153}},
         // View 6 shows the part from below in front of the right foot and the right part's step: their
         // fillets behind it are hidden (26 of the 30 arcs left).
