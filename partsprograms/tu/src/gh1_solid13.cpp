@@ -203,13 +203,13 @@ std::vector<build3d::Planar> holeOutline(const PlateHole& h, double radius, doub
     return {at(from, -radius), at(depth, -radius), at(depth, radius), at(from, radius)};
 }
 
-// How far the plate runs on beyond a top or foot face hole's face (the lower plate's corner V(40)
-// or its bottom face V(72) below the foot face V(13)): the hole's cut starts that much farther out,
-// so that the hole opens on the plate's edge there rather than as a void inside the plate.
+// How far the plate runs on beyond a hole's face (the lower plate's corner V(40) or its bottom face
+// V(72) below the foot face V(13), the flange ring's inner face V(59) beyond the left end face
+// V(11)): the hole's cut starts that much farther out, so that the hole opens on the plate's edge
+// there rather than as a void inside the plate.
 double beyondFace(const std::vector<std::pair<double, double>>& plate, const PlateHole& h) {
-    if (h.inward.u != 0) return 0;
     double far = 0;
-    for (auto [x, y] : plate) far = std::max(far, (h.mouth.v - y) * h.inward.v);
+    for (auto [x, y] : plate) far = std::max(far, (h.mouth.u - x) * h.inward.u + (h.mouth.v - y) * h.inward.v);
     return far;
 }
 
@@ -259,10 +259,11 @@ void checkGh1Solid13Holes(const Values& a, std::string_view position) {
         // plate bores nothing. Only a hole whose sides touch the plate's, or that crosses its edges more
         // than once in and out (it might cut the plate apart), is refused.
         // A hole whose face the plate runs on beyond is cut from beyond the plate: it must cross the
-        // plate's edges there soundly.
+        // plate's edges there soundly. An end face hole is checked so only there: elsewhere it
+        // enters the end face.
         for (const PlateHole& h : bored)
             if (const double more = beyondFace(corners, h);
-                h.inward.u == 0 &&
+                (h.inward.u == 0 || more > 0) &&
                 !(more == 0 && build3d::polygonInOutline(outline, holeOutline(h, r, mouth, a(47)), kKernelTolerance)) &&
                 !notchesSoundly(outline, holeOutline(h, r, -kBeyond - more, a(47))))
                 Refuse(routine, holes + h.name + " touches the edges of " + plate +

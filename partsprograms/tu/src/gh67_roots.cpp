@@ -217,9 +217,9 @@ struct Gh67 {
             flange45Turned(e.far, P(v(20), 0));
         }
         raise();
-        IVTUGH6KT_VIEW5(
-            &W, &F, &O,
-            ArgsOf(v, {30, 11, 42, 21, 37, 12, 41, 84, 25, 22, 24, 23, 54, 83, 48, 47, 50, 20, 71, 85, 86, 87}), total);
+        IVTUGH6KT_VIEW5(&W, &F, &O, ArgsOf(v, {30, 11, 42, 21, 37, 12, 41, 84, 25, 22, 24, 23,
+                                               54, 83, 48, 47, 50, 20, 71, 85, 86, 87, 56, 52}),
+                        total);
     }
     // The end flanges of view 6 at the point: the TA shaft ends from size 30 on, the twins below.
     void flange6(bool withEnd, int32_t at) {
@@ -252,9 +252,9 @@ struct Gh67 {
         const std::initializer_list<int> main = {14, 30, 21, 13, 34, 52, 37, 56, 36, 11,
                                                  44, 20, 35, 57, 83, 55, 38, 39, 40, 58};
         if (gh7)
-            IVTUGH7KT_VIEW6(&W, &F, &O, argsOf(v, main, {90, 92}), code);
+            IVTUGH7KT_VIEW6(&W, &F, &O, argsOf(v, main, {90, 92, 54, 52}), code, total);
         else
-            IVTUGH6KT_VIEW6(&W, &F, &O, ArgsOf(v, main));
+            IVTUGH6KT_VIEW6(&W, &F, &O, argsOf(v, main, {54, 52}), total);
     }
 };
 

@@ -25,9 +25,15 @@ void IVTUGH6KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, const ViewAr
     auto P = [&](double dx, double dy) { return at(p, dx, dy); };
     const double left = a(4), right = a(4) + a(7), mid = a(4) + a(7) / 2, bossL = mid - a(8) / 2,
                  bossR = mid + a(8) / 2, top = a(6) - a(5), boss = a(9) - a(5);
-    // The body's underside beside the feet -a16 below the feet's underside -a5 is the body's bottom
-    // seen from the end, and the feet's underside the line across it.
-    const double bottom = -std::max(a(5), a(16)), across = -std::min(a(5), a(16));
+    // The body's underside beside the feet -a16 below the feet's underside -a5 is the bottom of the
+    // body's part below the feet, which stands in front of the feet and of the strip under the right
+    // part: its side face runs down to the chamfer (a26 - a27)/2 (V(56), V(52)) above the bottom,
+    // whose edge is the line across (none for no chamfer). Less than the kernel's tolerance below
+    // the feet the part has no thickness, as in the models, and the feet's underside is the line.
+    const bool belowFeet = a(16) - a(5) > kKernelTolerance;
+    const double chamfer = std::max(a(26) / 2 - a(27) / 2, 0.0);
+    const double bottom = -std::max(a(5), a(16)), across = belowFeet ? -a(16) + chamfer : -std::min(a(5), a(16));
+    const bool drawAcross = !belowFeet || chamfer > kKernelTolerance;
     const double collar = -a(11) - a(12), collarL = mid - a(15) / 2, collarR = mid + a(15) / 2;
     const int32_t P1 = P(left, top), P2 = P(left + 2, top), P3 = P(bossL, boss), P4 = P(bossR, boss),
                   P5 = P(right - 2, top), P6 = P(right, top), P7 = P(right, bottom), P8 = P(left, bottom),
@@ -84,13 +90,15 @@ void IVTUGH6KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, const ViewAr
         if (into != 0) fillet(into, l, 2);
         if (outOf != 0) fillet(l, outOf, 2);
     };
-    filleted(P21, P22, L2, L4);
+    if (drawAcross) filleted(P21, P22, L2, L4);
     filleted(P23, P24, L3, L5);
-    line(P25, P26);
-    line(P27, P28);
-    setDefaultWidth(2);
-    line(P29, P30);
-    setDefaultWidth(1);
+    if (!belowFeet) {
+        line(P25, P26);
+        line(P27, P28);
+        setDefaultWidth(2);
+        line(P29, P30);
+        setDefaultWidth(1);
+    }
     filleted(P31, P32, L1, L6);
     line(P33, P34);
     line(P34, P36);

@@ -2,7 +2,9 @@
 // left corners (a silhouette), the two vertical bands symmetric about the vertical centre line,
 // the middle band with the stepped end faces of its left and right parts, the centre lines, three
 // details standing on the bottom edge and three hanging from the top edge. IVTUGH7KT adds four
-// threaded holes or four plain circles on the bands' axes by its arrangement code.
+// threaded holes or four plain circles on the bands' axes by its arrangement code. A body's
+// underside beside the feet below the feet's underside stands in front of all of them beside the
+// right foot.
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
@@ -121,13 +123,42 @@ void drawView6(const char* routine, int32_t* width, int32_t* font, int32_t* poin
     TurnSystem(-180, 0, 0);
 }
 
-}  // namespace
-
-void IVTUGH6KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a) {
-    drawView6("IVTUGH6KT_VIEW6", width, font, point, a);
+// The body's underside beside the feet -underside (V(54)) below the feet's underside -a13: the
+// body's part beside the right bottom foot reaching down to it, seen from below one level in front
+// of the rest. Its underside runs from x18 - (V(54) - a13), where the 45-degree face in under the
+// foot from the foot's outer corner x18 = a16 + a12/2 reaches it, to the chamfer (a11 - V(52))/2
+// before the right part's side a4 - a17, over the housing's width; the edge between the underside
+// and the chamfer is the line across. Less than the kernel's tolerance below the feet it has no
+// thickness, as in the models, and nothing is drawn.
+void drawBelowFeet(int32_t width, int32_t font, int32_t point, const ViewArgs& a, double wall, double underside,
+                   double* total) {
+    const double below = underside - a(13);
+    if (!(below > kKernelTolerance)) return;
+    const double yT = -a(5), yB = -a(5) - a(6), xR = a(4) - a(17), xL = a(16) + a(12) / 2 - below;
+    const double xC = xR - std::max(a(11) / 2 - wall / 2, 0.0);
+    *total += kSingle0p1;
+    raiseLevel(kSingle0p1);
+    auto P = [&](double dx, double dy) { return at(point, dx, dy); };
+    const std::vector<int32_t> corners = {P(xL, yT), P(xR, yT), P(xR, yB), P(xL, yB)};
+    const int32_t P1 = P(xC, yT), P2 = P(xC, yB);
+    setDefaults(font, width);
+    const int32_t part = openGroup();
+    closedLines(corners);
+    closeGroup(part);
+    contourSilhouette(part);
+    if (xC > xL + kKernelTolerance && xC < xR - kKernelTolerance) fix(line(P1, P2));
+    fix(part);
 }
 
-void IVTUGH7KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, std::string_view code) {
+}  // namespace
+
+void IVTUGH6KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total) {
+    drawView6("IVTUGH6KT_VIEW6", width, font, point, a);
+    drawBelowFeet(*width, *font, *point, a, a(25), a(24), total);
+}
+
+void IVTUGH7KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, std::string_view code,
+                     double* total) {
     drawView6("IVTUGH7KT_VIEW6", width, font, point, a);
     const std::string_view c = code.substr(0, 2);
     const double half = a(25) / 2;
@@ -135,6 +166,7 @@ void IVTUGH7KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, const ViewAr
                                         at(*point, a(8), -a(15) / 2 + half), at(*point, a(8), -a(15) / 2 - half)};
     if (c == " 8" || c == "6U") FootHolesEndOn(holes, true, a(24));
     if (c == "1U") FootHolesEndOn(holes, false, a(24));
+    drawBelowFeet(*width, *font, *point, a, a(27), a(26), total);
 }
 
 }  // namespace tivrend::tu

@@ -76,7 +76,8 @@ void IVTUGH6KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, const ViewA
 void IVTUGH6KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a);
 void IVTUGH6KT_VIEW45_C(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
 void IVTUGH6KT_VIEW45_D(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
-// View 5, the body between the end flanges, by the arguments 4 to 25 (a(25) the size switch).
+// View 5, the body between the end flanges, by the arguments 4 to 27 (a(25) the size switch, a(26)
+// and a(27) the lower corners' chamfer sizes V(56) and V(52)).
 void IVTUGH6KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
 // View 4, the main part: IVTUGH6KT by the arguments 4 to 28 (a(28) the size switch); IVTUGH7KT by
 // the arguments 4 to 29, the code (arguments 30 and 31) and the size switch (argument 32).
@@ -87,8 +88,10 @@ void IVTUGH7KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, const ViewAr
 // The end flanges of view 6 for the sizes below 30: by the arguments 4 to 14 (_B) and 4 to 16 (_C).
 void IVTUGH6KT_VIEW6_B(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
 void IVTUGH6KT_VIEW6_C(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
-// View 6, the main part: IVTUGH6KT by the arguments 4 to 23; IVTUGH7KT by 4 to 25 and the code.
-void IVTUGH6KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a);
-void IVTUGH7KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, std::string_view code);
+// View 6, the main part: IVTUGH6KT by the arguments 4 to 25 (24 and 25 the body's underside beside
+// the feet and the inner wall); IVTUGH7KT by 4 to 27 (26 and 27 those) and the code.
+void IVTUGH6KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
+void IVTUGH7KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, std::string_view code,
+                     double* total);
 
 }  // namespace tivrend::tu

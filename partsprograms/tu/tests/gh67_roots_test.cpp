@@ -207,12 +207,24 @@ const parttest::Table kGH6(
          .code = 41,
          .at = kInfo,
          .extents = parttest::Extents{-303, -223, 3, 153}},
+        // View 5 looks at the part's side face: the line across is its chamfer's edge 10 above the
+        // bottom, and the strip under the right part lies behind the face (two lines of width 1 and
+        // the one of width 2 between them left out).
         {.values = "IVTUGH6KT",
          .label = "belowfeet",
          .changes = "V(54) = 220",
          .code = 51,
          .at = kInfo,
+         .counts = {{"LINE w1", 50}, {"LINE w2 f1", 9}},
          .extents = parttest::Extents{-3, -223, 303, 153}},
+        // View 6 shows the part from below in front of the right foot and the right part's step: their
+        // fillets behind it are hidden (26 of the 30 arcs left).
+        {.values = "IVTUGH6KT",
+         .label = "belowfeet",
+         .changes = "V(54) = 220",
+         .code = 61,
+         .at = kBase,
+         .counts = {{"ARC w1", 26}}},
         {.values = "IVTUGH6KT",
          .label = "feetbelow",
          .changes = "V(11) = 120",
@@ -569,6 +581,13 @@ const parttest::Table kGH7(
          .at = kInfo,
          .extents = parttest::Extents{-303, -223, 3, 153}},
         {.values = "IVTUGH7KT", .label = "belowfeet", .changes = "V(54) = 220", .code = 71, .at = kInfo},
+        // View 6: the part below the feet hides the right foot's two holes.
+        {.values = "IVTUGH7KT",
+         .label = "belowfeet",
+         .changes = "V(54) = 220",
+         .code = 61,
+         .at = kBase,
+         .counts = {{"CIRCLE", 2}}},
         refused("IVTUGH7KT", "noedge", "V(56) = 0", 71,
                 "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 150"),
         refused("IVTUGH7KT", "flat", "V(39) = 0", 61,

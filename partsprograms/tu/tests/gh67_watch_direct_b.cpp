@@ -91,14 +91,17 @@ const Direct kDirect[] = {
      }},
     {"IVTUGH6KT_VIEW5",
      [](Call& c) {
-         tu::IVTUGH6KT_VIEW5(&c.W, &c.F, &c.R, c.args({30, 11, 42, 21, 37, 12, 41, 84, 25, 22, 24,
-                                                       23, 54, 83, 48, 47, 50, 20, 71, 85, 86, 87}),
+         tu::IVTUGH6KT_VIEW5(&c.W, &c.F, &c.R, c.args({30, 11, 42, 21, 37, 12, 41, 84, 25, 22, 24, 23,
+                                                       54, 83, 48, 47, 50, 20, 71, 85, 86, 87, 56, 52}),
                              &c.total);
      }},
-    {"IVTUGH6KT_VIEW6", [](Call& c) { tu::IVTUGH6KT_VIEW6(&c.W, &c.F, &c.R, c.args({VIEW6})); }},
+    {"IVTUGH6KT_VIEW6",
+     [](Call& c) {
+         tu::IVTUGH6KT_VIEW6(&c.W, &c.F, &c.R, c.args({VIEW6, 54, 52}), &c.total);
+     }},
     {"IVTUGH7KT_VIEW6",
      [](Call& c) {
-         tu::IVTUGH7KT_VIEW6(&c.W, &c.F, &c.R, c.args({VIEW6, 90, 92}), c.code);
+         tu::IVTUGH7KT_VIEW6(&c.W, &c.F, &c.R, c.args({VIEW6, 90, 92, 54, 52}), c.code, &c.total);
      }},
     {"IVTUGH6KT_VIEW4",
      [](Call& c) {

@@ -828,6 +828,16 @@ const parttest::Table kGH1(
          .boxes = {parttest::Box{-230, -130, -270, 220, 130, -130}}},
         {.values = "IVTUGH1KT", .label = "coreedgepastflange", .changes = "V(59) = 141.5", .code = 11, .at = kGH1Bom},
         gh1("IVTUGH1KT-views", 21, "coreedgepastflange", "V(59) = 141.5"),
+        // The flange ring's inner face 20 beyond the left end face, the ring 160 high there: the end face's
+        // holes (81 to 99 from the axis) lie past the face in the plate running on beyond it, and the
+        // simplified model bores them from beyond the plate (they were voids inside it, the plates inside
+        // out).
+        {.values = "IVTUGH1KT",
+         .label = "ringbeyondend",
+         .changes = "V(59) = 270\nV(73) = 80",
+         .code = 13,
+         .at = kGH1Bom,
+         .solids = 11},
         // A circle V(25) beyond the square's corners (226.3) mirrors the corner cuts about them, 23.8
         // from the corners: every code draws and builds the chamfered plates; from 3 V(27)/sqrt 2 =
         // 339.4 on the cuts would pass the middle of the sides.
