@@ -224,7 +224,8 @@ void requireShape(const Request& r) {
 }
 
 // The models' solids, each thicker than a model file of the model's size holds (a shaft far wider
-// than its collar, or the other way round, leaves the narrower flat).
+// than its collar, or the other way round, leaves the narrower flat). The views draw what the
+// models build: every code refuses such a size alike.
 void requireModelThickness(const Request& r) {
     const char* routine = "IVTEW1KT";
     struct Largest {
@@ -258,8 +259,10 @@ bool w1HandOver(const Request& r) {
     // as wide as the shaft do.
     const bool collar = hasCollar(c.V(13), c.V(15));
     double endCollar = collar ? c.V(12) : c.V(11);
-    if (c.view >= 1 && c.view <= 7) requireShape(c);
-    if (c.view == 1) requireModelThickness(c);
+    if (c.view >= 1 && c.view <= 7) {
+        requireShape(c);
+        requireModelThickness(c);
+    }
     if (c.view == 4 || c.view == 5) requireEndView(c);
     switch (c.view) {
     case 1: {
