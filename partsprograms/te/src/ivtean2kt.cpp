@@ -157,6 +157,7 @@ bool an2HandOver(const Request& r) {
         } else {
             // The section as the views check it, so that a size gets one answer.
             checkHousingSection("IVTEAN2KT_SOLID13", r.v, an2Housing(r.v, r.v(75) == 6.0));
+            checkHousingSolids("IVTEAN2KT_SOLID13", r.v, an2Housing(r.v, r.v(75) == 6.0));
             if (variantB(r.v)) checkVariantRidge("IVTEAN2KT_SOLID13", r.v);
             checkWaistInHeight("IVTEAN2KT_SOLID13", r.v, an2Housing(r.v, r.v(75) == 6.0));
             if (!variantB(r.v)) checkShaftPieceEnd("IVTEAN2KT_SOLID13", r.v, r.V(74) != 20.0);
@@ -170,6 +171,9 @@ bool an2HandOver(const Request& r) {
     // The section as the detailed model builds it: with the side lugs for the detail code V(75) = 6.
     const std::string routine = "IVTEAN2KT_VIEW" + std::to_string(r.view);
     checkHousingSection(routine.c_str(), r.v, an2Housing(r.v, r.v(75) == 6.0));
+    // The detailed model's housing solids, so that a size its model's file cannot hold gets one
+    // answer (the views drew a flange far wider than the housing is long).
+    checkHousingSolids(routine.c_str(), r.v, an2Housing(r.v, r.v(75) == 6.0));
     if (variantB(r.v)) checkVariantRidge(routine.c_str(), r.v);
     checkWaistInHeight(routine.c_str(), r.v, an2Housing(r.v, r.v(75) == 6.0));
     checkBandEnds(routine.c_str(), r.v, r.view);

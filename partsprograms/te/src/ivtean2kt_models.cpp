@@ -562,6 +562,29 @@ void checkHousingSection(const char* routine, const Values& V, const HousingMode
     checkHousingModel(routine, V, k);
 }
 
+namespace {
+
+// The model's largest size, which its file's precision follows: the shaft end's distance from the
+// flange face V(37) along the axis, or across it the flange (V(11) by V(12)) or the housing (V(67)
+// by V(66)) where one of them is larger (a flange far wider than the housing is long left the
+// housing's and the flange's plates flat, the kernel building neither, naming no value).
+struct ModelSize {
+    std::string name;
+    double value;
+};
+ModelSize modelSize(const Values& V) {
+    ModelSize largest{"shaft end to flange face V(37)", V(37)};
+    const ModelSize across[] = {{"flange's width V(11)", V(11)},
+                                {"flange's height V(12)", V(12)},
+                                {"housing's height V(66)", V(66)},
+                                {"housing's width V(67)", V(67)}};
+    for (const ModelSize& s : across)
+        if (s.value > largest.value) largest = s;
+    return largest;
+}
+
+}  // namespace
+
 void checkBandEnds(const char* routine, const Values& V, int32_t view) {
     if (view == 2 || view == 4 || view == 5) RequireAngleBetween(routine, "band ends' angle V(31)", V(31), -90, 90);
 }
@@ -571,8 +594,8 @@ void checkHousingSolids(const char* routine, const Values& V, const HousingModel
         {"the flange's width V(11)", V(11)},        {"the waist's width V(26)", V(26)},
         {"the gap between the bands V(28)", V(28)}, {"the flange's thickness V(32)", V(32)},
         {"the chamfers' run V(33)", V(33)},         {"the housing's width V(67)", V(67)}};
-    for (const auto& [name, value] : thicknesses)
-        RequireThickness(routine, name, value, "shaft end to flange face V(37)", V(37));
+    const ModelSize largest = modelSize(V);
+    for (const auto& [name, value] : thicknesses) RequireThickness(routine, name, value, largest.name, largest.value);
     RequireAbove(routine, "the flange's height V(12)", V(12), 0);
     if (!k.lugs) return;
     // Each lug runs from the housing face to the flange's inner face V(36) - V(32) and carries two
@@ -642,13 +665,14 @@ void checkShoulderOnShaft(const char* routine, const Values& V) {
 void checkOutputComponent(const char* routine, const Values& V, double code, double detail) {
     const bool plain = detail == 6.0 || detail == 9.0, holes = detail == 7.0;
     if (!plain && !holes) return;
-    const std::string largest = "shaft end to flange face V(37)";
-    RequireThickness(routine, "the rib thickness V(18)", V(18), largest, V(37));
+    const ModelSize size = modelSize(V);
+    const std::string& largest = size.name;
+    RequireThickness(routine, "the rib thickness V(18)", V(18), largest, size.value);
     if (holes || code >= 50 || code == 10.0 || code == 30.0)
-        RequireThickness(routine, "the shaft's diameter V(68)", V(68), largest, V(37));
+        RequireThickness(routine, "the shaft's diameter V(68)", V(68), largest, size.value);
     if (code >= 50 || code == 10.0 || code == 30.0) {
-        RequireThickness(routine, "the shoulder's inner rectangle's width V(21)", V(21), largest, V(37));
-        RequireThickness(routine, "the shoulder's inner rectangle's height V(22)", V(22), largest, V(37));
+        RequireThickness(routine, "the shoulder's inner rectangle's width V(21)", V(21), largest, size.value);
+        RequireThickness(routine, "the shoulder's inner rectangle's height V(22)", V(22), largest, size.value);
         if (!(std::hypot(V(21), V(22)) < V(20)))
             Refuse(routine, "the shoulder's inner rectangle, V(21) = " + Num(V(21)) + " by V(22) = " + Num(V(22)) +
                                 ", must lie inside the shoulder V(20) = " + Num(V(20)));
@@ -912,8 +936,8 @@ void checkSimplifiedSolids(const Values& V, const SimplifiedModel& o) {
                                                       {"the flange's height V(12)", V(12)},
                                                       {"the housing's height V(66)", V(66)},
                                                       {"the housing's width V(67)", V(67)}};
-    for (const auto& [name, value] : housing)
-        RequireThickness(o.housing, name, value, "shaft end to flange face V(37)", V(37));
+    const ModelSize largest = modelSize(V);
+    for (const auto& [name, value] : housing) RequireThickness(o.housing, name, value, largest.name, largest.value);
     RequireAbove(o.housing, "the base recess V(24)", V(24), 0, ": its sides would meet on the bottom face");
     if (o.bores) {
         RequireFeatureSize(o.housing, "the side holes' thread", 60, V(60), 0.5, "their radius");
@@ -921,9 +945,9 @@ void checkSimplifiedSolids(const Values& V, const SimplifiedModel& o) {
             Refuse(o.housing, "the side holes of thread V(60) = " + Num(V(60)) + " must lie apart, V(58) = " +
                                   Num(V(58)) + " from each other in a row (or on one another where V(58) = 0)");
     }
-    RequireThickness(o.shaft, "the rib thickness V(18)", V(18), "shaft end to flange face V(37)", V(37));
+    RequireThickness(o.shaft, "the rib thickness V(18)", V(18), largest.name, largest.value);
     if (o.shaftHoles) {
-        RequireThickness(o.shaft, "the shaft's diameter V(68)", V(68), "shaft end to flange face V(37)", V(37));
+        RequireThickness(o.shaft, "the shaft's diameter V(68)", V(68), largest.name, largest.value);
         checkShoulderHoleCircle(o.shaft, V);
     }
 }

@@ -563,6 +563,15 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_ALT: the gap between the bands V(28) = 0.001 must be above "
                   "0.008: a model whose shaft end to flange face V(37) = 400 holds no solid thinner"},
+        // A flange far wider than the housing is long: the model's file holds no housing so thin
+        // (the detailed model's plates came out flat, naming no value; the views drew the size).
+        {.values = kMain,
+         .label = "hugeflange",
+         .changes = "V(11) = 1e9",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the waist's width V(26) = 240 must be above 20000: a model whose "
+                  "flange's width V(11) = 1e+09 holds no solid thinner"},
         // The shaft-end view: boss flats wider than the shoulder (the 2D interface's line and arc
         // crossing failed, naming no value).
         {.values = kMain,

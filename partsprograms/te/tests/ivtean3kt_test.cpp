@@ -205,6 +205,15 @@ const parttest::Table kTable(
          .solids = 37,
          .styles = styles(20, 14, 3)},
         {.values = kMain, .label = "narrowarm", .changes = "V(22) = 53.5", .code = 21, .at = kBelow, .extents = kSide},
+        // A flange far wider than the housing is long: the model's file holds no housing so thin
+        // (the models' flange came out flat, not built, naming no value).
+        {.values = kMain,
+         .label = "hugeflange",
+         .changes = "V(11) = 1e9",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the waist's width V(26) = 240 must be above 20000: a model whose "
+                  "flange's width V(11) = 1e+09 holds no solid thinner"},
         // Every code refuses what one of them cannot make: a shoulder wider than the boss (the end
         // view alone).
         {.values = kMain,
