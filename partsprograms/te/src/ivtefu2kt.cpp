@@ -134,7 +134,7 @@ void checkFu2Part(const Request& r) {
     if (r.view == 1) {
         checkFlanks(routine.c_str(), r.v);
         checkFootHoles(routine.c_str(), r.v);
-        checkBodies(routine.c_str(), r.v, r.mode == 1);
+        checkBodies(routine.c_str(), r.v, true);
     }
     checkRibAngle(routine.c_str(), r.v);
     checkRibEnds(routine.c_str(), r.v);
@@ -142,6 +142,9 @@ void checkFu2Part(const Request& r) {
     checkFu2EndSection(routine.c_str(), r.v);
     checkFootHoles(routine.c_str(), r.v);
     checkRecessBetweenFeet(routine.c_str(), r.v);
+    // The detailed model's bodies and screw heads, each thick enough for its file: the simplified
+    // model and the views refuse what it cannot build alike.
+    if (r.view != 1) checkBodies(routine.c_str(), r.v, true);
 }
 
 bool fu2HandOver(const Request& r) {
