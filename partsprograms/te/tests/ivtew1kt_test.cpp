@@ -199,7 +199,11 @@ const parttest::Table
                refused("hugecollar", "V(12) = 1e7", 41,
                        "the shaft's diameter V(11) = 40 must be above 200: a model whose collar's diameter V(12) = "
                        "1e+07 holds no solid thinner"),
-               {.values = "IVTEW1KT", .label = "largecollar", .changes = "V(12) = 1.9e6", .code = 41, .at = parttest::Point{0, -0.95e6}},
+               {.values = "IVTEW1KT",
+                .label = "largecollar",
+                .changes = "V(12) = 1.9e6",
+                .code = 41,
+                .at = parttest::Point{0, -0.95e6}},
                {.values = "IVTEW1KT",
                 .label = "largecollar",
                 .changes = "V(12) = 1.9e6",
