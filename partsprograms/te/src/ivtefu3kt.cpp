@@ -134,6 +134,7 @@ bool fu3HandOver(const Request& r) {
     checkFlangeInBoss(checker, r.v);
     checkAxialOrder(checker, r.v);
     checkBandFillets(checker, r.v);
+    if (r.view != 1 || r.mode != 1) checkFu3Thickness(checker, r.v);
     switch (r.view) {
     case 1: {
         int32_t p3 = Origin3d();

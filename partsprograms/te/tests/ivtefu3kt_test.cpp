@@ -601,6 +601,29 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the housing's width at the bands' notches V(83) = 0.001 "
                   "must be above 0.01: a model whose length V(40) = 500 holds no solid thinner"},
+        // The other codes refuse such sizes alike (they drew and built them), and a part far wider
+        // than it is long is held to its width (the detailed model failed it naming no value).
+        {.values = kMain,
+         .label = "thingap",
+         .changes = "V(30) = 0.001",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the gap between the bands V(30) = 0.001 must be above 0.01: a "
+                  "model whose length V(40) = 500 holds no solid thinner"},
+        {.values = kMain,
+         .label = "thinfoot",
+         .changes = "V(64) = 0.001",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the foot's thickness V(64) = 0.001 must be above 0.01: a "
+                  "model whose length V(40) = 500 holds no solid thinner"},
+        {.values = kMain,
+         .label = "hugesection",
+         .changes = "V(12) = 1e9",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the housing's width at the bands' notches V(83) = 200 must "
+                  "be above 20000: a model whose far-end section's width V(12) = 1e+09 holds no solid thinner"},
         {.values = kMain,
          .label = "norecesswidth",
          .changes = "V(58) = 0",
