@@ -590,6 +590,14 @@ void checkBandEnds(const char* routine, const Values& V, int32_t view) {
 }
 
 void checkHousingSolids(const char* routine, const Values& V, const HousingModel& k) {
+    // The flange, from -V(15) to V(12) - V(15) about the axis, carries the housing, from its base
+    // -V(65) to its top V(66) - V(65), on its inner face: the two must meet in height (both
+    // sections hold the vertical through the axis), or the housing stands apart from the flange.
+    const double flangeBottom = -V(15), flangeTop = V(12) - V(15), base = -V(65), top = V(66) - V(65);
+    if (flangeTop < base || flangeBottom > top)
+        Refuse(routine, "the flange from -V(15) = " + Num(flangeBottom) + " to V(12) - V(15) = " + Num(flangeTop) +
+                            " must meet the housing from its base -V(65) = " + Num(base) +
+                            " to its top V(66) - V(65) = " + Num(top) + ": else the housing stands apart from it");
     const std::pair<const char*, double> thicknesses[] = {
         {"the flange's width V(11)", V(11)},        {"the waist's width V(26)", V(26)},
         {"the gap between the bands V(28)", V(28)}, {"the flange's thickness V(32)", V(32)},

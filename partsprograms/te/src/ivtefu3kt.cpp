@@ -121,6 +121,17 @@ void checkAxialOrder(const char* routine, const Values& v) {
     }
 }
 
+// The far-end section, from its underside -V(16) to V(13) - V(16) about the axis, stands on the
+// housing's far end, from the foot's underside -V(67) to the top V(43) - V(67): the two must meet
+// in height (both hold the vertical through the axis), or the section stands apart from the part.
+void checkFarEndOnHousing(const char* routine, const Values& v) {
+    const double bottom = -v(16), top = v(13) - v(16), underside = -v(67), housingTop = v(43) - v(67);
+    if (top < underside || bottom > housingTop)
+        Refuse(routine, "the far-end section from -V(16) = " + Num(bottom) + " to V(13) - V(16) = " + Num(top) +
+                            " must meet the housing's far end from the foot's underside -V(67) = " + Num(underside) +
+                            " to its top V(43) - V(67) = " + Num(housingTop) + ": else it stands apart from it");
+}
+
 bool fu3HandOver(const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
     const std::string routine = "IVTEFU3KT_VIEW" + std::to_string(r.view);
@@ -134,6 +145,7 @@ bool fu3HandOver(const Request& r) {
     checkFlangeInBoss(checker, r.v);
     checkAxialOrder(checker, r.v);
     checkBandFillets(checker, r.v);
+    checkFarEndOnHousing(checker, r.v);
     if (r.view != 1 || r.mode != 1) checkFu3Thickness(checker, r.v);
     switch (r.view) {
     case 1: {

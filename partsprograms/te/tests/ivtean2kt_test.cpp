@@ -563,6 +563,17 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_ALT: the gap between the bands V(28) = 0.001 must be above "
                   "0.008: a model whose shaft end to flange face V(37) = 400 holds no solid thinner"},
+        // A flange raised until its bottom is level with the housing's top still carries it; raised
+        // further it stood apart from the housing in both models: every code refuses it.
+        {.values = kMain, .label = "flangelevel", .changes = "V(15) = -150", .code = 13, .at = kBom, .solids = 7},
+        {.values = kMain,
+         .label = "flangeapart",
+         .changes = "V(15) = -150.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_ALT: the flange from -V(15) = 150.5 to V(12) - V(15) = 510.5 must "
+                  "meet the housing from its base -V(65) = -150 to its top V(66) - V(65) = 150: else the housing "
+                  "stands apart from it"},
         // A flange far wider than the housing is long: the model's file holds no housing so thin
         // (the detailed model's plates came out flat, naming no value; the views drew the size).
         {.values = kMain,

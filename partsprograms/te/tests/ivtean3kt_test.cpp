@@ -205,6 +205,18 @@ const parttest::Table kTable(
          .solids = 37,
          .styles = styles(20, 14, 3)},
         {.values = kMain, .label = "narrowarm", .changes = "V(22) = 53.5", .code = 21, .at = kBelow, .extents = kSide},
+        // A flange lowered until its top is level with the housing's base still carries it; lowered
+        // further it stood apart from the housing in both models (the views drew it): every code
+        // refuses it.
+        {.values = kMain, .label = "flangelevel", .changes = "V(15) = 510", .code = 11, .at = kBom, .solids = 41},
+        {.values = kMain,
+         .label = "flangeapart",
+         .changes = "V(15) = 510.5",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the flange from -V(15) = -510.5 to V(12) - V(15) = -150.5 must meet "
+                  "the housing from its base -V(65) = -150 to its top V(66) - V(65) = 150: else the housing stands "
+                  "apart from it"},
         // A flange far wider than the housing is long: the model's file holds no housing so thin
         // (the models' flange came out flat, not built, naming no value).
         {.values = kMain,

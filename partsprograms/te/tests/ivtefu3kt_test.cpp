@@ -601,6 +601,17 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the housing's width at the bands' notches V(83) = 0.001 "
                   "must be above 0.01: a model whose length V(40) = 500 holds no solid thinner"},
+        // A far-end section lowered until its top is level with the foot's underside still stands on
+        // the part; lowered further it stood apart in both models: every code refuses it.
+        {.values = kMain, .label = "farendlevel", .changes = "V(16) = 550", .code = 13, .at = kBom, .solids = 10},
+        {.values = kMain,
+         .label = "farendapart",
+         .changes = "V(16) = 550.5",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW5: the far-end section from -V(16) = -550.5 to V(13) - V(16) = -250.5 "
+                  "must meet the housing's far end from the foot's underside -V(67) = -250 to its top V(43) - V(67) "
+                  "= 150: else it stands apart from it"},
         // The other codes refuse such sizes alike (they drew and built them), and a part far wider
         // than it is long is held to its width (the detailed model failed it naming no value).
         {.values = kMain,
