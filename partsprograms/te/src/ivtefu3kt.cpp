@@ -146,6 +146,15 @@ bool fu3HandOver(const Request& r) {
     checkAxialOrder(checker, r.v);
     checkBandFillets(checker, r.v);
     checkFarEndOnHousing(checker, r.v);
+    // The size code and the boss edges' arc the side view and the plans need, and the plugs the
+    // detailed model rounds by a tenth of their size: every code checks them, so that a size gets
+    // one answer (the side view and the plans check the first two themselves).
+    if (r.view == 1 || r.view == 4 || r.view == 5) {
+        shaftPieceFactor(checker, r.v);
+        if (!(r.V(47) >= r.V(20) / 2))
+            Refuse(checker, "the arc term V(47) = " + Num(r.V(47)) + " is less than V(20)/2 = " + Num(r.V(20) / 2));
+    }
+    if (r.view != 1) RequireFeatureSize(checker, "the plugs' size", 61, r.V(61), 0.1, "their rounded edge");
     if (r.view != 1 || r.mode != 1) checkFu3Thickness(checker, r.v);
     switch (r.view) {
     case 1: {

@@ -806,6 +806,8 @@ void IVTEFU3KT_VIEW11(int32_t* p3, const Values& V) {
 void IVTEFU3KT_VIEW13(int32_t* p3, const Values& V) {
     checkSimplifiedModel(V);
     RequireFeatureSize("IVTEFU3KT_SOLID13", "the plugs' size", 61, V(61), 0.5, "their radius");
+    // The detailed model rounds the plugs' edges by a tenth of their size: one answer for a size.
+    RequireFeatureSize("IVTEFU3KT_SOLID13", "the plugs' size", 61, V(61), 0.1, "their rounded edge");
     RequireFeatureSize("IVTEFU3KT_SOLID13_PART1", "the flange holes' diameter", 66, V(66), 0.5, "their radius");
     std::string missing;
     int32_t one = 1;

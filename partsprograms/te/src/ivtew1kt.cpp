@@ -242,9 +242,10 @@ void requireModelThickness(const Request& r) {
         RequireThickness(routine, "the collar's length V(13) - V(15)", r.V(13) - r.V(15), largest.name, largest.value);
 }
 
-// The end views draw the key in the shaft: narrower than its diameter.
+// The end views draw the key in the shaft: narrower than its diameter. Every code checks it, so
+// that a size gets one answer (the side views and the models drew and built a wider key).
 void requireEndView(const Request& r) {
-    const char* routine = "IVTEW1KT_VIEW45";
+    const char* routine = r.view == 4 || r.view == 5 ? "IVTEW1KT_VIEW45" : "IVTEW1KT";
     if (keyed(r) && !(r.V(18) < r.V(11)))
         Refuse(routine, "the key's width V(18) = " + Num(r.V(18)) +
                             " must be less than the shaft's diameter V(11) = " + Num(r.V(11)));
@@ -263,7 +264,7 @@ bool w1HandOver(const Request& r) {
         requireShape(c);
         requireModelThickness(c);
     }
-    if (c.view == 4 || c.view == 5) requireEndView(c);
+    if (c.view >= 1 && c.view <= 7) requireEndView(c);
     switch (c.view) {
     case 1: {
         int32_t p3 = Origin3d();

@@ -259,6 +259,9 @@ const parttest::Table
                 .extents = kEnd},
                refused("widekey", "V(18) = 48", 51,
                        "IVTEW1KT_VIEW45: the key's width V(18) = 48 must be less than the shaft's diameter V(11) = 40"),
+               // The side views and the models refuse it alike (they drew and built it).
+               refused("widekey", "V(18) = 48", 21,
+                       "the key's width V(18) = 48 must be less than the shaft's diameter V(11) = 40"),
                // The simplified model's key is a block: shorter than wide it is still built.
                {.values = "IVTEW1KT", .label = "shortkey", .changes = "V(17) = 5", .code = 13, .at = kBom, .solids = 3},
                {.values = "IVTEW1KT", .code = 21, .at = kInfo, .counts = {{"ARC", 2}}, .extents = kSide},
