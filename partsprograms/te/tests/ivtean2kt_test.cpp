@@ -563,6 +563,21 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_ALT: the gap between the bands V(28) = 0.001 must be above "
                   "0.008: a model whose shaft end to flange face V(37) = 400 holds no solid thinner"},
+        // The views and the simplified model refuse what the detailed model cannot build alike (they
+        // drew and built it): a detail code of none of its housings, a rectangle too thin.
+        {.values = kMain,
+         .label = "detail36",
+         .changes = "V(75) = 36",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the detail code V(75) = 36 is none of 6, 7 and 9"},
+        {.values = kMain,
+         .label = "thinrectangle",
+         .changes = "V(21) = 0.001",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the shoulder's inner rectangle's width V(21) = 0.001 must be above "
+                  "0.008: a model whose shaft end to flange face V(37) = 400 holds no solid thinner"},
         // A flange raised until its bottom is level with the housing's top still carries it; raised
         // further it stood apart from the housing in both models: every code refuses it.
         {.values = kMain, .label = "flangelevel", .changes = "V(15) = -150", .code = 13, .at = kBom, .solids = 7},
