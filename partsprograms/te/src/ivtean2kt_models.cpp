@@ -605,6 +605,10 @@ void checkHousingSolids(const char* routine, const Values& V, const HousingModel
     const ModelSize largest = modelSize(V);
     for (const auto& [name, value] : thicknesses) RequireThickness(routine, name, value, largest.name, largest.value);
     RequireAbove(routine, "the flange's height V(12)", V(12), 0);
+    // The simplified model holds the flange's and the housing's heights to the same (each code
+    // refuses them alike).
+    RequireThickness(routine, "the flange's height V(12)", V(12), largest.name, largest.value);
+    RequireThickness(routine, "the housing's height V(66)", V(66), largest.name, largest.value);
     if (!k.lugs) return;
     // Each lug runs from the housing face to the flange's inner face V(36) - V(32) and carries two
     // bores V(58) apart (one where V(58) = 0), the first V(59) + V(58) before the flange face.

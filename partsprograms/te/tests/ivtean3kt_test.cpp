@@ -217,6 +217,15 @@ const parttest::Table kTable(
          .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the flange from -V(15) = -510.5 to V(12) - V(15) = -150.5 must meet "
                   "the housing from its base -V(65) = -150 to its top V(66) - V(65) = 150: else the housing stands "
                   "apart from it"},
+        // A flange too low for the model's file, still meeting the housing, is refused in every code
+        // (the views drew it, the models refused it).
+        {.values = kMain,
+         .label = "flatflange",
+         .changes = "V(12) = 0.001\nV(15) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the flange's height V(12) = 0.001 must be above 0.008: a model whose "
+                  "shaft end to flange face V(37) = 400 holds no solid thinner"},
         // A flange far wider than the housing is long: the model's file holds no housing so thin
         // (the models' flange came out flat, not built, naming no value).
         {.values = kMain,
