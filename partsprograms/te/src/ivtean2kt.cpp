@@ -10,6 +10,7 @@
 #include "root_frame.h"
 #include "te_root.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/values.h"
 
 namespace tivrend::te {
 
@@ -193,6 +194,7 @@ bool an2HandOver(const Request& r) {
     // The end view's shaft piece, which every code checks, so that a size gets one answer.
     if (!variantB(r.v)) checkShaftPieceEnd(routine.c_str(), r.v, r.V(74) != 20.0);
     checkDetailedComponent(routine.c_str(), r);
+    RequireFeatureSize(routine.c_str(), "the plug's thread", 55, r.V(55), 0.1, "its head's rounded edge");
     const ViewPair& view = kAn2Views[r.view - 2];
     if (variantB(r.v))
         view.variant(&p, &w, &f, view.variantValues(r.v));

@@ -987,6 +987,8 @@ void simplifiedModel(int32_t* p3, const Values& V, const SimplifiedModel& o) {
     checkFaceWidth(o.housing, V, o.recessRidges);
     checkSimplifiedSolids(V, o);
     if (!o.plugOpening) RequireFeatureSize(o.driver, "the plug's thread", 55, V(55), 0.5, "its radius");
+    // The detailed model rounds the plug's head by a tenth of its thread: one answer for a size.
+    RequireFeatureSize(o.driver, "the plug's thread", 55, V(55), 0.1, "its head's rounded edge");
     if (o.shaftHoles) RequireFeatureSize(o.shaft, "the shoulder holes' thread", 64, V(64), 0.5, "their radius");
     const std::string style = styleField("solid_surface_deepskyblue4", 35);
     std::vector<Built> made;

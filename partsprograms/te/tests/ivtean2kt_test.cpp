@@ -578,6 +578,13 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the shoulder's inner rectangle's width V(21) = 0.001 must be above "
                   "0.008: a model whose shaft end to flange face V(37) = 400 holds no solid thinner"},
+        {.values = kMain,
+         .label = "smallplug",
+         .changes = "V(55) = 0.005",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW13: the plug's thread V(55) = 0.005 must be more than 0.01: its head's "
+                  "rounded edge, 0.1 of it, must be more than the kernel's tolerance 0.001"},
         // A flange raised until its bottom is level with the housing's top still carries it; raised
         // further it stood apart from the housing in both models: every code refuses it.
         {.values = kMain, .label = "flangelevel", .changes = "V(15) = -150", .code = 13, .at = kBom, .solids = 7},

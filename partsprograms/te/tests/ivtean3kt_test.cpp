@@ -217,6 +217,15 @@ const parttest::Table kTable(
          .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the flange from -V(15) = -510.5 to V(12) - V(15) = -150.5 must meet "
                   "the housing from its base -V(65) = -150 to its top V(66) - V(65) = 150: else the housing stands "
                   "apart from it"},
+        // A plug too small for the detailed model's rounded head is refused in every code (the views
+        // drew it).
+        {.values = kMain,
+         .label = "smallplug",
+         .changes = "V(55) = 0.005",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the plug's thread V(55) = 0.005 must be more than 0.01: its head's "
+                  "rounded edge, 0.1 of it, must be more than the kernel's tolerance 0.001"},
         // A flange too low for the model's file, still meeting the housing, is refused in every code
         // (the views drew it, the models refused it).
         {.values = kMain,

@@ -133,6 +133,13 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the shaft's diameter V(18) = 60 must be above 200: a model "
                   "whose overall length V(19) = 1e+07 holds no solid thinner"},
+        {.values = "IVTEFU2KT",
+         .label = "smallheads",
+         .changes = "V(47) = 0.005",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the screw heads' diameter V(47) = 0.005 must be more than 0.02: "
+                  "their rounded edge, 0.05 of it, must be more than the kernel's tolerance 0.001"},
         // A front face at the rear body (V(20) = V(19) - V(29) = 420) leaves the front body no
         // length: the detailed model failed with "the housing was not built", naming no value; it
         // goes without it now, saying so, and the simplified model and the views draw the size.
