@@ -10,6 +10,7 @@
 #include "root_frame.h"
 #include "te_root.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/values.h"
 
 namespace tivrend::te {
 
@@ -145,6 +146,15 @@ Values an2Model13Values(const Values& v) {
     return v.only({{11, 20}, {24, 25}, {32, 32}, {36, 38}, {45, 45}, {51, 51}, {53, 61}, {64, 69}, {74, 75}});
 }
 
+// The detail code picks the detailed model's housing and component, which every code checks so
+// that a size gets one answer (the simplified model and the views drew what it refused: another
+// code, a shoulder's inner rectangle too thin for the model's file).
+void checkDetailedComponent(const char* routine, const Request& r) {
+    if (!(r.V(75) == 6.0 || r.V(75) == 7.0 || r.V(75) == 9.0))
+        Refuse(routine, "the detail code V(75) = " + Num(r.V(75)) + " is none of 6, 7 and 9");
+    checkOutputComponent(routine, r.v, r.V(74), r.V(75));
+}
+
 bool an2HandOver(const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
     if (r.view == 1) {
@@ -157,11 +167,13 @@ bool an2HandOver(const Request& r) {
         } else {
             // The section as the views check it, so that a size gets one answer.
             checkHousingSection("IVTEAN2KT_SOLID13", r.v, an2Housing(r.v, r.v(75) == 6.0));
+            checkHousingSolids("IVTEAN2KT_SOLID13", r.v, an2Housing(r.v, r.v(75) == 6.0));
             if (variantB(r.v)) checkVariantRidge("IVTEAN2KT_SOLID13", r.v);
             checkWaistInHeight("IVTEAN2KT_SOLID13", r.v, an2Housing(r.v, r.v(75) == 6.0));
             if (!variantB(r.v)) checkShaftPieceEnd("IVTEAN2KT_SOLID13", r.v, r.V(74) != 20.0);
             checkShoulderCornerFillet("IVTEAN2KT_SOLID13", r.v, r.V(74), r.V(75));
             checkShoulderOnShaft("IVTEAN2KT_SOLID13", r.v);
+            checkDetailedComponent("IVTEAN2KT_SOLID13", r);
             IVTEAN2KT_VIEW13(&p3, an2Model13Values(r.v));
         }
         return true;
@@ -170,6 +182,9 @@ bool an2HandOver(const Request& r) {
     // The section as the detailed model builds it: with the side lugs for the detail code V(75) = 6.
     const std::string routine = "IVTEAN2KT_VIEW" + std::to_string(r.view);
     checkHousingSection(routine.c_str(), r.v, an2Housing(r.v, r.v(75) == 6.0));
+    // The detailed model's housing solids, so that a size its model's file cannot hold gets one
+    // answer (the views drew a flange far wider than the housing is long).
+    checkHousingSolids(routine.c_str(), r.v, an2Housing(r.v, r.v(75) == 6.0));
     if (variantB(r.v)) checkVariantRidge(routine.c_str(), r.v);
     checkWaistInHeight(routine.c_str(), r.v, an2Housing(r.v, r.v(75) == 6.0));
     checkBandEnds(routine.c_str(), r.v, r.view);
@@ -178,6 +193,8 @@ bool an2HandOver(const Request& r) {
     checkShoulderOnShaft(routine.c_str(), r.v);
     // The end view's shaft piece, which every code checks, so that a size gets one answer.
     if (!variantB(r.v)) checkShaftPieceEnd(routine.c_str(), r.v, r.V(74) != 20.0);
+    checkDetailedComponent(routine.c_str(), r);
+    RequireFeatureSize(routine.c_str(), "the plug's thread", 55, r.V(55), 0.1, "its head's rounded edge");
     const ViewPair& view = kAn2Views[r.view - 2];
     if (variantB(r.v))
         view.variant(&p, &w, &f, view.variantValues(r.v));

@@ -562,18 +562,53 @@ void checkHousingSection(const char* routine, const Values& V, const HousingMode
     checkHousingModel(routine, V, k);
 }
 
+namespace {
+
+// The model's largest size, which its file's precision follows: the shaft end's distance from the
+// flange face V(37) along the axis, or across it the flange (V(11) by V(12)) or the housing (V(67)
+// by V(66)) where one of them is larger (a flange far wider than the housing is long left the
+// housing's and the flange's plates flat, the kernel building neither, naming no value).
+struct ModelSize {
+    std::string name;
+    double value;
+};
+ModelSize modelSize(const Values& V) {
+    ModelSize largest{"shaft end to flange face V(37)", V(37)};
+    const ModelSize across[] = {{"flange's width V(11)", V(11)},
+                                {"flange's height V(12)", V(12)},
+                                {"housing's height V(66)", V(66)},
+                                {"housing's width V(67)", V(67)}};
+    for (const ModelSize& s : across)
+        if (s.value > largest.value) largest = s;
+    return largest;
+}
+
+}  // namespace
+
 void checkBandEnds(const char* routine, const Values& V, int32_t view) {
     if (view == 2 || view == 4 || view == 5) RequireAngleBetween(routine, "band ends' angle V(31)", V(31), -90, 90);
 }
 
 void checkHousingSolids(const char* routine, const Values& V, const HousingModel& k) {
+    // The flange, from -V(15) to V(12) - V(15) about the axis, carries the housing, from its base
+    // -V(65) to its top V(66) - V(65), on its inner face: the two must meet in height (both
+    // sections hold the vertical through the axis), or the housing stands apart from the flange.
+    const double flangeBottom = -V(15), flangeTop = V(12) - V(15), base = -V(65), top = V(66) - V(65);
+    if (flangeTop < base || flangeBottom > top)
+        Refuse(routine, "the flange from -V(15) = " + Num(flangeBottom) + " to V(12) - V(15) = " + Num(flangeTop) +
+                            " must meet the housing from its base -V(65) = " + Num(base) +
+                            " to its top V(66) - V(65) = " + Num(top) + ": else the housing stands apart from it");
     const std::pair<const char*, double> thicknesses[] = {
         {"the flange's width V(11)", V(11)},        {"the waist's width V(26)", V(26)},
         {"the gap between the bands V(28)", V(28)}, {"the flange's thickness V(32)", V(32)},
         {"the chamfers' run V(33)", V(33)},         {"the housing's width V(67)", V(67)}};
-    for (const auto& [name, value] : thicknesses)
-        RequireThickness(routine, name, value, "shaft end to flange face V(37)", V(37));
+    const ModelSize largest = modelSize(V);
+    for (const auto& [name, value] : thicknesses) RequireThickness(routine, name, value, largest.name, largest.value);
     RequireAbove(routine, "the flange's height V(12)", V(12), 0);
+    // The simplified model holds the flange's and the housing's heights to the same (each code
+    // refuses them alike).
+    RequireThickness(routine, "the flange's height V(12)", V(12), largest.name, largest.value);
+    RequireThickness(routine, "the housing's height V(66)", V(66), largest.name, largest.value);
     if (!k.lugs) return;
     // Each lug runs from the housing face to the flange's inner face V(36) - V(32) and carries two
     // bores V(58) apart (one where V(58) = 0), the first V(59) + V(58) before the flange face.
@@ -642,13 +677,14 @@ void checkShoulderOnShaft(const char* routine, const Values& V) {
 void checkOutputComponent(const char* routine, const Values& V, double code, double detail) {
     const bool plain = detail == 6.0 || detail == 9.0, holes = detail == 7.0;
     if (!plain && !holes) return;
-    const std::string largest = "shaft end to flange face V(37)";
-    RequireThickness(routine, "the rib thickness V(18)", V(18), largest, V(37));
+    const ModelSize size = modelSize(V);
+    const std::string& largest = size.name;
+    RequireThickness(routine, "the rib thickness V(18)", V(18), largest, size.value);
     if (holes || code >= 50 || code == 10.0 || code == 30.0)
-        RequireThickness(routine, "the shaft's diameter V(68)", V(68), largest, V(37));
+        RequireThickness(routine, "the shaft's diameter V(68)", V(68), largest, size.value);
     if (code >= 50 || code == 10.0 || code == 30.0) {
-        RequireThickness(routine, "the shoulder's inner rectangle's width V(21)", V(21), largest, V(37));
-        RequireThickness(routine, "the shoulder's inner rectangle's height V(22)", V(22), largest, V(37));
+        RequireThickness(routine, "the shoulder's inner rectangle's width V(21)", V(21), largest, size.value);
+        RequireThickness(routine, "the shoulder's inner rectangle's height V(22)", V(22), largest, size.value);
         if (!(std::hypot(V(21), V(22)) < V(20)))
             Refuse(routine, "the shoulder's inner rectangle, V(21) = " + Num(V(21)) + " by V(22) = " + Num(V(22)) +
                                 ", must lie inside the shoulder V(20) = " + Num(V(20)));
@@ -912,8 +948,8 @@ void checkSimplifiedSolids(const Values& V, const SimplifiedModel& o) {
                                                       {"the flange's height V(12)", V(12)},
                                                       {"the housing's height V(66)", V(66)},
                                                       {"the housing's width V(67)", V(67)}};
-    for (const auto& [name, value] : housing)
-        RequireThickness(o.housing, name, value, "shaft end to flange face V(37)", V(37));
+    const ModelSize largest = modelSize(V);
+    for (const auto& [name, value] : housing) RequireThickness(o.housing, name, value, largest.name, largest.value);
     RequireAbove(o.housing, "the base recess V(24)", V(24), 0, ": its sides would meet on the bottom face");
     if (o.bores) {
         RequireFeatureSize(o.housing, "the side holes' thread", 60, V(60), 0.5, "their radius");
@@ -921,9 +957,9 @@ void checkSimplifiedSolids(const Values& V, const SimplifiedModel& o) {
             Refuse(o.housing, "the side holes of thread V(60) = " + Num(V(60)) + " must lie apart, V(58) = " +
                                   Num(V(58)) + " from each other in a row (or on one another where V(58) = 0)");
     }
-    RequireThickness(o.shaft, "the rib thickness V(18)", V(18), "shaft end to flange face V(37)", V(37));
+    RequireThickness(o.shaft, "the rib thickness V(18)", V(18), largest.name, largest.value);
     if (o.shaftHoles) {
-        RequireThickness(o.shaft, "the shaft's diameter V(68)", V(68), "shaft end to flange face V(37)", V(37));
+        RequireThickness(o.shaft, "the shaft's diameter V(68)", V(68), largest.name, largest.value);
         checkShoulderHoleCircle(o.shaft, V);
     }
 }
@@ -951,6 +987,8 @@ void simplifiedModel(int32_t* p3, const Values& V, const SimplifiedModel& o) {
     checkFaceWidth(o.housing, V, o.recessRidges);
     checkSimplifiedSolids(V, o);
     if (!o.plugOpening) RequireFeatureSize(o.driver, "the plug's thread", 55, V(55), 0.5, "its radius");
+    // The detailed model rounds the plug's head by a tenth of its thread: one answer for a size.
+    RequireFeatureSize(o.driver, "the plug's thread", 55, V(55), 0.1, "its head's rounded edge");
     if (o.shaftHoles) RequireFeatureSize(o.shaft, "the shoulder holes' thread", 64, V(64), 0.5, "their radius");
     const std::string style = styleField("solid_surface_deepskyblue4", 35);
     std::vector<Built> made;

@@ -124,6 +124,9 @@ bool an3HandOver(const Request& request) {
     checkHousingSection(routine.c_str(), r.v, an3Housing(r.v));
     checkBandEnds(routine.c_str(), r.v, r.view);
     checkAnDrawnSizes(routine.c_str(), r.view, r.v);
+    // The plug's head the detailed model rounds by a tenth of its thread, so that a size gets one
+    // answer (the views drew a plug it refused).
+    RequireFeatureSize(routine.c_str(), "the plug's thread", 55, r.V(55), 0.1, "its head's rounded edge");
     const ViewRoutine& view = kAn3Views[r.view - 2];
     view.draw(&p, &w, &f, view.values(r.v));
     return true;

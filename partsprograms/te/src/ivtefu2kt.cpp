@@ -12,6 +12,7 @@
 #include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/value_rules.h"
+#include "tivrend/values.h"
 
 namespace tivrend::te {
 
@@ -134,7 +135,7 @@ void checkFu2Part(const Request& r) {
     if (r.view == 1) {
         checkFlanks(routine.c_str(), r.v);
         checkFootHoles(routine.c_str(), r.v);
-        checkBodies(routine.c_str(), r.v, r.mode == 1);
+        checkBodies(routine.c_str(), r.v, true);
     }
     checkRibAngle(routine.c_str(), r.v);
     checkRibEnds(routine.c_str(), r.v);
@@ -142,6 +143,11 @@ void checkFu2Part(const Request& r) {
     checkFu2EndSection(routine.c_str(), r.v);
     checkFootHoles(routine.c_str(), r.v);
     checkRecessBetweenFeet(routine.c_str(), r.v);
+    // The detailed model's bodies and screw heads, each thick enough for its file: the simplified
+    // model and the views refuse what it cannot build alike.
+    if (r.view != 1) checkBodies(routine.c_str(), r.v, true);
+    if (r.view != 1 || r.mode != 1)
+        RequireFeatureSize(routine.c_str(), "the screw heads' diameter", 47, r.v(47), 0.05, "their rounded edge");
 }
 
 bool fu2HandOver(const Request& r) {

@@ -617,7 +617,16 @@ void checkBodies(const char* routine, const Values& v, bool screws) {
     if (v(30) != 0) thicknesses.push_back({"the lower arcs' centre's depth V(30)", v(30)});
     if (v(37) != 0) thicknesses.push_back({"the recess's width V(37)", v(37)});
     if (screws) thicknesses.push_back({"the screw heads' height V(46)", v(46)});
-    for (const auto& [name, value] : thicknesses) RequireThickness(routine, name, value, "overall length V(19)", v(19));
+    // The model's largest size, which its file's precision follows: its length V(19), or across it
+    // the housing's top and rear arcs, the feet's width or the axis height where one is larger.
+    std::pair<std::string, double> largest{"overall length V(19)", v(19)};
+    const std::pair<const char*, double> across[] = {{"housing top's radius V(13)", v(13)},
+                                                     {"rear body's lower arcs' radius V(11)", v(11)},
+                                                     {"width across the feet V(39)", v(39)},
+                                                     {"axis height V(45)", v(45)}};
+    for (const auto& [name, value] : across)
+        if (value > largest.second) largest = {name, value};
+    for (const auto& [name, value] : thicknesses) RequireThickness(routine, name, value, largest.first, largest.second);
     RequireFeatureSize(routine, "the foot holes' diameter", 40, v(40), 0.5, "their radius");
 }
 

@@ -121,6 +121,17 @@ void checkAxialOrder(const char* routine, const Values& v) {
     }
 }
 
+// The far-end section, from its underside -V(16) to V(13) - V(16) about the axis, stands on the
+// housing's far end, from the foot's underside -V(67) to the top V(43) - V(67): the two must meet
+// in height (both hold the vertical through the axis), or the section stands apart from the part.
+void checkFarEndOnHousing(const char* routine, const Values& v) {
+    const double bottom = -v(16), top = v(13) - v(16), underside = -v(67), housingTop = v(43) - v(67);
+    if (top < underside || bottom > housingTop)
+        Refuse(routine, "the far-end section from -V(16) = " + Num(bottom) + " to V(13) - V(16) = " + Num(top) +
+                            " must meet the housing's far end from the foot's underside -V(67) = " + Num(underside) +
+                            " to its top V(43) - V(67) = " + Num(housingTop) + ": else it stands apart from it");
+}
+
 bool fu3HandOver(const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
     const std::string routine = "IVTEFU3KT_VIEW" + std::to_string(r.view);
@@ -134,6 +145,17 @@ bool fu3HandOver(const Request& r) {
     checkFlangeInBoss(checker, r.v);
     checkAxialOrder(checker, r.v);
     checkBandFillets(checker, r.v);
+    checkFarEndOnHousing(checker, r.v);
+    // The size code and the boss edges' arc the side view and the plans need, and the plugs the
+    // detailed model rounds by a tenth of their size: every code checks them, so that a size gets
+    // one answer (the side view and the plans check the first two themselves).
+    if (r.view == 1 || r.view == 4 || r.view == 5) {
+        shaftPieceFactor(checker, r.v);
+        if (!(r.V(47) >= r.V(20) / 2))
+            Refuse(checker, "the arc term V(47) = " + Num(r.V(47)) + " is less than V(20)/2 = " + Num(r.V(20) / 2));
+    }
+    if (r.view != 1) RequireFeatureSize(checker, "the plugs' size", 61, r.V(61), 0.1, "their rounded edge");
+    if (r.view != 1 || r.mode != 1) checkFu3Thickness(checker, r.v);
     switch (r.view) {
     case 1: {
         int32_t p3 = Origin3d();

@@ -37,6 +37,16 @@ void checkTapers(const char* routine, const Values& v);
 // housing's sections at the face and at the top's step, the foot holes in the detailed model's
 // foot plates and in the simplified model's foot (the detailed model checks them itself).
 void checkFu3Shape(const char* routine, const Values& v);
+// The model's largest size, which its file's precision follows: the length V(40) (named as given),
+// or across it the foot, a section or the axis height where one is larger.
+struct Fu3ModelSize {
+    std::string name;
+    double value;
+};
+Fu3ModelSize fu3ModelSize(const Values& v, const char* lengthName);
+// The detailed model's solids, each thick enough for the model's file, and the far-end section's
+// height: every code refuses what it cannot build alike.
+void checkFu3Thickness(const char* routine, const Values& v);
 // The first foot holes notching the foot's far end must reach into it and lie clear of the
 // housing, the far-end section, the recess and the foot's side with the plans' fillets; every code
 // checks it on all the part's values.

@@ -231,16 +231,15 @@ void checkSimplifiedModel(const Values& V) {
     const std::pair<const char*, double> thicknesses[] = {{"the rib thickness V(20)", V(20)},
                                                           {"the top step's distance V(57)", V(57)},
                                                           {"the foot's thickness V(64)", V(64)}};
-    for (const auto& [name, value] : thicknesses)
-        RequireThickness(routine, name, value, "shaft end to far end V(40)", V(40));
+    const Fu3ModelSize largest = fu3ModelSize(V, "shaft end to far end V(40)");
+    for (const auto& [name, value] : thicknesses) RequireThickness(routine, name, value, largest.name, largest.value);
     // The far-end section's octagon crosses itself without a height.
     RequireAbove(routine, "the far-end section's height V(13)", V(13), 0);
     // The far-end section's and the housing sections' outlines close to a point at a width of 0.
     for (const auto& [name, value] :
          {std::pair{"the far-end section's width V(12)", V(12)}, std::pair{"the housing's width V(28)", V(28)}})
-        if (value != 0) RequireThickness(routine, name, value, "shaft end to far end V(40)", V(40));
-    if (V(75) == 100.0)
-        RequireThickness(routine, "the side block's length V(81)", V(81), "shaft end to far end V(40)", V(40));
+        if (value != 0) RequireThickness(routine, name, value, largest.name, largest.value);
+    if (V(75) == 100.0) RequireThickness(routine, "the side block's length V(81)", V(81), largest.name, largest.value);
 }
 
 // A plug: a cylinder of diameter V(61) and length 0.65 V(61) along +x from the point.
@@ -644,7 +643,8 @@ void checkSection(const char* routine, const Values& V, const char* section, con
                            (corner.y < top.y ? ", must start inside the section and cross the top chamfer below " +
                                                    top.name + " = " + Num(top.y) + " at V(17)/2 = " + Num(V(17) / 2)
                                              : std::string(", must start inside the section, below it")));
-    RequireThickness(routine, "the housing's width at the bands' notches V(83)", V(83), "length V(40)", V(40));
+    const Fu3ModelSize largest = fu3ModelSize(V, "length V(40)");
+    RequireThickness(routine, "the housing's width at the bands' notches V(83)", V(83), largest.name, largest.value);
     if (!(V(58) / 2 > V(55) && V(58) < V(28)))
         Refuse(routine, "the recess in the foot underside, V(58) = " + Num(V(58)) + " wide and V(55) = " + Num(V(55)) +
                             " high under 45 degrees, must be wider than 2 V(55) and narrower than "
@@ -739,7 +739,27 @@ void checkDetailedModel(const char* routine, const Values& V) {
     checkSections(routine, V);
     checkFootEdgeBand(routine, V);
     checkFootPlates(routine, V);
-    const std::string largest = "length V(40)";
+    checkFu3Thickness(routine, V);
+}
+
+}  // namespace
+
+Fu3ModelSize fu3ModelSize(const Values& V, const char* lengthName) {
+    Fu3ModelSize largest{lengthName, V(40)};
+    const std::pair<const char*, double> across[] = {{"foot's width V(11)", V(11)},
+                                                     {"far-end section's width V(12)", V(12)},
+                                                     {"far-end section's height V(13)", V(13)},
+                                                     {"housing's width V(28)", V(28)},
+                                                     {"housing's height at the far end V(43)", V(43)},
+                                                     {"axis height V(67)", V(67)},
+                                                     {"housing's height at the face V(68)", V(68)}};
+    for (const auto& [name, value] : across)
+        if (value > largest.value) largest = {name, value};
+    return largest;
+}
+
+void checkFu3Thickness(const char* routine, const Values& V) {
+    const Fu3ModelSize largest = fu3ModelSize(V, "length V(40)");
     const double ribRun = V(75) == 100.0 ? V(35) - V(34) : V(35);
     const std::pair<const char*, double> thicknesses[] = {
         {"the boss flats' and ribs' thickness V(20)", V(20)},
@@ -750,11 +770,9 @@ void checkDetailedModel(const char* routine, const Values& V) {
         {"the top's step V(57)", V(57)},
         {"the housing middle's length V(39) - V(34) - V(57)", V(39) - V(34) - V(57)},
         {"the foot's thickness V(64)", V(64)}};
-    for (const auto& [name, value] : thicknesses) RequireThickness(routine, name, value, largest, V(40));
+    for (const auto& [name, value] : thicknesses) RequireThickness(routine, name, value, largest.name, largest.value);
     RequireAbove(routine, "the far-end section's height V(13)", V(13), 0);
 }
-
-}  // namespace
 
 void IVTEFU3KT_VIEW11(int32_t* p3, const Values& V) {
     const std::string Sb = styleField("solid_surface_DeepSkyBlue4", 40), Sa = styleField("solid_surface_Azure3", 40),
@@ -788,6 +806,8 @@ void IVTEFU3KT_VIEW11(int32_t* p3, const Values& V) {
 void IVTEFU3KT_VIEW13(int32_t* p3, const Values& V) {
     checkSimplifiedModel(V);
     RequireFeatureSize("IVTEFU3KT_SOLID13", "the plugs' size", 61, V(61), 0.5, "their radius");
+    // The detailed model rounds the plugs' edges by a tenth of their size: one answer for a size.
+    RequireFeatureSize("IVTEFU3KT_SOLID13", "the plugs' size", 61, V(61), 0.1, "their rounded edge");
     RequireFeatureSize("IVTEFU3KT_SOLID13_PART1", "the flange holes' diameter", 66, V(66), 0.5, "their radius");
     std::string missing;
     int32_t one = 1;

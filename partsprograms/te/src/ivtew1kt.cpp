@@ -224,7 +224,8 @@ void requireShape(const Request& r) {
 }
 
 // The models' solids, each thicker than a model file of the model's size holds (a shaft far wider
-// than its collar, or the other way round, leaves the narrower flat).
+// than its collar, or the other way round, leaves the narrower flat). The views draw what the
+// models build: every code refuses such a size alike.
 void requireModelThickness(const Request& r) {
     const char* routine = "IVTEW1KT";
     struct Largest {
@@ -241,9 +242,10 @@ void requireModelThickness(const Request& r) {
         RequireThickness(routine, "the collar's length V(13) - V(15)", r.V(13) - r.V(15), largest.name, largest.value);
 }
 
-// The end views draw the key in the shaft: narrower than its diameter.
+// The end views draw the key in the shaft: narrower than its diameter. Every code checks it, so
+// that a size gets one answer (the side views and the models drew and built a wider key).
 void requireEndView(const Request& r) {
-    const char* routine = "IVTEW1KT_VIEW45";
+    const char* routine = r.view == 4 || r.view == 5 ? "IVTEW1KT_VIEW45" : "IVTEW1KT";
     if (keyed(r) && !(r.V(18) < r.V(11)))
         Refuse(routine, "the key's width V(18) = " + Num(r.V(18)) +
                             " must be less than the shaft's diameter V(11) = " + Num(r.V(11)));
@@ -258,9 +260,11 @@ bool w1HandOver(const Request& r) {
     // as wide as the shaft do.
     const bool collar = hasCollar(c.V(13), c.V(15));
     double endCollar = collar ? c.V(12) : c.V(11);
-    if (c.view >= 1 && c.view <= 7) requireShape(c);
-    if (c.view == 1) requireModelThickness(c);
-    if (c.view == 4 || c.view == 5) requireEndView(c);
+    if (c.view >= 1 && c.view <= 7) {
+        requireShape(c);
+        requireModelThickness(c);
+    }
+    if (c.view >= 1 && c.view <= 7) requireEndView(c);
     switch (c.view) {
     case 1: {
         int32_t p3 = Origin3d();

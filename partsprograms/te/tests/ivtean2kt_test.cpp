@@ -563,6 +563,48 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_ALT: the gap between the bands V(28) = 0.001 must be above "
                   "0.008: a model whose shaft end to flange face V(37) = 400 holds no solid thinner"},
+        // The views and the simplified model refuse what the detailed model cannot build alike (they
+        // drew and built it): a detail code of none of its housings, a rectangle too thin.
+        {.values = kMain,
+         .label = "detail36",
+         .changes = "V(75) = 36",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the detail code V(75) = 36 is none of 6, 7 and 9"},
+        {.values = kMain,
+         .label = "thinrectangle",
+         .changes = "V(21) = 0.001",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the shoulder's inner rectangle's width V(21) = 0.001 must be above "
+                  "0.008: a model whose shaft end to flange face V(37) = 400 holds no solid thinner"},
+        {.values = kMain,
+         .label = "smallplug",
+         .changes = "V(55) = 0.005",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW13: the plug's thread V(55) = 0.005 must be more than 0.01: its head's "
+                  "rounded edge, 0.1 of it, must be more than the kernel's tolerance 0.001"},
+        // A flange raised until its bottom is level with the housing's top still carries it; raised
+        // further it stood apart from the housing in both models: every code refuses it.
+        {.values = kMain, .label = "flangelevel", .changes = "V(15) = -150", .code = 13, .at = kBom, .solids = 7},
+        {.values = kMain,
+         .label = "flangeapart",
+         .changes = "V(15) = -150.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_ALT: the flange from -V(15) = 150.5 to V(12) - V(15) = 510.5 must "
+                  "meet the housing from its base -V(65) = -150 to its top V(66) - V(65) = 150: else the housing "
+                  "stands apart from it"},
+        // A flange far wider than the housing is long: the model's file holds no housing so thin
+        // (the detailed model's plates came out flat, naming no value; the views drew the size).
+        {.values = kMain,
+         .label = "hugeflange",
+         .changes = "V(11) = 1e9",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the waist's width V(26) = 240 must be above 20000: a model whose "
+                  "flange's width V(11) = 1e+09 holds no solid thinner"},
         // The shaft-end view: boss flats wider than the shoulder (the 2D interface's line and arc
         // crossing failed, naming no value).
         {.values = kMain,

@@ -205,6 +205,45 @@ const parttest::Table kTable(
          .solids = 37,
          .styles = styles(20, 14, 3)},
         {.values = kMain, .label = "narrowarm", .changes = "V(22) = 53.5", .code = 21, .at = kBelow, .extents = kSide},
+        // A flange lowered until its top is level with the housing's base still carries it; lowered
+        // further it stood apart from the housing in both models (the views drew it): every code
+        // refuses it.
+        {.values = kMain, .label = "flangelevel", .changes = "V(15) = 510", .code = 11, .at = kBom, .solids = 41},
+        {.values = kMain,
+         .label = "flangeapart",
+         .changes = "V(15) = 510.5",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the flange from -V(15) = -510.5 to V(12) - V(15) = -150.5 must meet "
+                  "the housing from its base -V(65) = -150 to its top V(66) - V(65) = 150: else the housing stands "
+                  "apart from it"},
+        // A plug too small for the detailed model's rounded head is refused in every code (the views
+        // drew it).
+        {.values = kMain,
+         .label = "smallplug",
+         .changes = "V(55) = 0.005",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the plug's thread V(55) = 0.005 must be more than 0.01: its head's "
+                  "rounded edge, 0.1 of it, must be more than the kernel's tolerance 0.001"},
+        // A flange too low for the model's file, still meeting the housing, is refused in every code
+        // (the views drew it, the models refused it).
+        {.values = kMain,
+         .label = "flatflange",
+         .changes = "V(12) = 0.001\nV(15) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the flange's height V(12) = 0.001 must be above 0.008: a model whose "
+                  "shaft end to flange face V(37) = 400 holds no solid thinner"},
+        // A flange far wider than the housing is long: the model's file holds no housing so thin
+        // (the models' flange came out flat, not built, naming no value).
+        {.values = kMain,
+         .label = "hugeflange",
+         .changes = "V(11) = 1e9",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the waist's width V(26) = 240 must be above 20000: a model whose "
+                  "flange's width V(11) = 1e+09 holds no solid thinner"},
         // Every code refuses what one of them cannot make: a shoulder wider than the boss (the end
         // view alone).
         {.values = kMain,

@@ -109,6 +109,37 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the rib thickness V(23) = 0 must be above 0.01: a model whose "
                   "overall length V(19) = 500 holds no solid thinner"},
+        // Screw heads too flat for the detailed model's file, and a rear body far wider than the
+        // part is long, are refused alike in every code (the other codes drew and built the first;
+        // the detailed model failed the second naming no value).
+        {.values = "IVTEFU2KT",
+         .label = "flatheads",
+         .changes = "V(46) = 0.001",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the screw heads' height V(46) = 0.001 must be above 0.01: a "
+                  "model whose overall length V(19) = 500 holds no solid thinner"},
+        {.values = "IVTEFU2KT",
+         .label = "hugerear",
+         .changes = "V(11) = 1e9",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the shaft's diameter V(18) = 60 must be above 20000: a model "
+                  "whose rear body's lower arcs' radius V(11) = 1e+09 holds no solid thinner"},
+        {.values = "IVTEFU2KT",
+         .label = "hugelength",
+         .changes = "V(19) = 1e7",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the shaft's diameter V(18) = 60 must be above 200: a model "
+                  "whose overall length V(19) = 1e+07 holds no solid thinner"},
+        {.values = "IVTEFU2KT",
+         .label = "smallheads",
+         .changes = "V(47) = 0.005",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the screw heads' diameter V(47) = 0.005 must be more than 0.02: "
+                  "their rounded edge, 0.05 of it, must be more than the kernel's tolerance 0.001"},
         // A front face at the rear body (V(20) = V(19) - V(29) = 420) leaves the front body no
         // length: the detailed model failed with "the housing was not built", naming no value; it
         // goes without it now, saying so, and the simplified model and the views draw the size.

@@ -351,6 +351,34 @@ const parttest::Table kTable(
          .code = 31,
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2367_PART1: the arc term V(47) = 15 is less than V(20)/2 = 20"},
+        // The models and the end views refuse these alike (they built and drew them), and every code
+        // refuses plugs too small for the detailed model's rounded edge.
+        {.values = kMain,
+         .label = "size75",
+         .changes = "V(75) = 75  # no size of the family",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the size code V(75) = 75 is none of 70, 80, 90 and 100"},
+        {.values = kMain,
+         .label = "shortarc",
+         .changes = "V(47) = 15  # below half the boss flats (20)",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the arc term V(47) = 15 is less than V(20)/2 = 20"},
+        {.values = kMain,
+         .label = "smallplugs",
+         .changes = "V(61) = 0.005",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the plugs' size V(61) = 0.005 must be more than 0.01: their "
+                  "rounded edge, 0.1 of it, must be more than the kernel's tolerance 0.001"},
+        {.values = kMain,
+         .label = "smallplugs",
+         .changes = "V(61) = 0.005",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the plugs' size V(61) = 0.005 must be more than 0.01: their "
+                  "rounded edge, 0.1 of it, must be more than the kernel's tolerance 0.001"},
         {.values = kHoles6,
          .label = "noholes",
          .changes = "V(65) = 0  # no pitch",
@@ -601,6 +629,40 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the housing's width at the bands' notches V(83) = 0.001 "
                   "must be above 0.01: a model whose length V(40) = 500 holds no solid thinner"},
+        // A far-end section lowered until its top is level with the foot's underside still stands on
+        // the part; lowered further it stood apart in both models: every code refuses it.
+        {.values = kMain, .label = "farendlevel", .changes = "V(16) = 550", .code = 13, .at = kBom, .solids = 10},
+        {.values = kMain,
+         .label = "farendapart",
+         .changes = "V(16) = 550.5",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW5: the far-end section from -V(16) = -550.5 to V(13) - V(16) = -250.5 "
+                  "must meet the housing's far end from the foot's underside -V(67) = -250 to its top V(43) - V(67) "
+                  "= 150: else it stands apart from it"},
+        // The other codes refuse such sizes alike (they drew and built them), and a part far wider
+        // than it is long is held to its width (the detailed model failed it naming no value).
+        {.values = kMain,
+         .label = "thingap",
+         .changes = "V(30) = 0.001",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the gap between the bands V(30) = 0.001 must be above 0.01: a "
+                  "model whose length V(40) = 500 holds no solid thinner"},
+        {.values = kMain,
+         .label = "thinfoot",
+         .changes = "V(64) = 0.001",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the foot's thickness V(64) = 0.001 must be above 0.01: a "
+                  "model whose length V(40) = 500 holds no solid thinner"},
+        {.values = kMain,
+         .label = "hugesection",
+         .changes = "V(12) = 1e9",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the housing's width at the bands' notches V(83) = 200 must "
+                  "be above 20000: a model whose far-end section's width V(12) = 1e+09 holds no solid thinner"},
         {.values = kMain,
          .label = "norecesswidth",
          .changes = "V(58) = 0",

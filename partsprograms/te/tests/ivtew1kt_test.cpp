@@ -192,6 +192,18 @@ const parttest::Table
                refused("hugecollar", "V(12) = 1e7", 11,
                        "the shaft's diameter V(11) = 40 must be above 200: a model whose collar's diameter V(12) = "
                        "1e+07 holds no solid thinner"),
+               // The views refuse such a size alike (they drew it, the models refused it).
+               refused("hugeshaft", "V(11) = 1e308", 21,
+                       "the collar's diameter V(12) = 60 must be above 2e+303: a model whose shaft's diameter "
+                       "V(11) = 1e+308 holds no solid thinner"),
+               refused("hugecollar", "V(12) = 1e7", 41,
+                       "the shaft's diameter V(11) = 40 must be above 200: a model whose collar's diameter V(12) = "
+                       "1e+07 holds no solid thinner"),
+               {.values = "IVTEW1KT",
+                .label = "largecollar",
+                .changes = "V(12) = 1.9e6",
+                .code = 41,
+                .at = parttest::Point{0, -0.95e6}},
                {.values = "IVTEW1KT",
                 .label = "largecollar",
                 .changes = "V(12) = 1.9e6",
@@ -247,6 +259,9 @@ const parttest::Table
                 .extents = kEnd},
                refused("widekey", "V(18) = 48", 51,
                        "IVTEW1KT_VIEW45: the key's width V(18) = 48 must be less than the shaft's diameter V(11) = 40"),
+               // The side views and the models refuse it alike (they drew and built it).
+               refused("widekey", "V(18) = 48", 21,
+                       "the key's width V(18) = 48 must be less than the shaft's diameter V(11) = 40"),
                // The simplified model's key is a block: shorter than wide it is still built.
                {.values = "IVTEW1KT", .label = "shortkey", .changes = "V(17) = 5", .code = 13, .at = kBom, .solids = 3},
                {.values = "IVTEW1KT", .code = 21, .at = kInfo, .counts = {{"ARC", 2}}, .extents = kSide},
