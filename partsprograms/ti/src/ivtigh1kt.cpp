@@ -452,17 +452,17 @@ void checkRibEnds(const RootRequest& r) {
     // and the side farther from the axis must meet it inside the right side V16, or the rib stands
     // out of the housing.
     if (FlatUnderside(r)) {
-        const double s = std::sin(r.V(33) * kDegToRad), end = (r.V(34) + r.V(36) / 2) * s,
-                     meet = r.V(36) * s + r.V(18);
+        const double s = std::sin(r.V(33) * kDegToRad), end = (r.V(34) + r.V(36) / 2) * s, meet = r.V(36) * s + r.V(18);
         if (!(end < r.V(18)))
             Refuse("IVTIGH1KT", "the lower-right rib's end, (V(34) + V(36)/2) sin V(33) = " + Num(end) +
                                     " from the axis, must lie above the underside V(18) = " + Num(r.V(18)) +
                                     ", which lies at or above the step V(64) = " + Num(r.V(64)));
         if (!(meet < r.V(16)))
-            Refuse("IVTIGH1KT", "the lower-right rib's upper side, at 45 degrees from its end, meets the underside "
-                                "V(18) = " +
-                                    Num(r.V(18)) + " at x = V(36) sin V(33) + V(18) = " + Num(meet) +
-                                    ": it must meet it inside the right side V(16) = " + Num(r.V(16)));
+            Refuse("IVTIGH1KT",
+                   "the lower-right rib's upper side, at 45 degrees from its end, meets the underside "
+                   "V(18) = " +
+                       Num(r.V(18)) + " at x = V(36) sin V(33) + V(18) = " + Num(meet) +
+                       ": it must meet it inside the right side V(16) = " + Num(r.V(16)));
         return;
     }
     const double across = (r.V(24) + r.V(39)) / 2 - (r.V(52) - r.V(53)), rise = r.V(18) - r.V(64);

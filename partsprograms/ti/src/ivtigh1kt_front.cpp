@@ -166,9 +166,9 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     const std::vector<int32_t> bosses =
         flatUnder ? std::vector<int32_t>{notched ? line(p18, p29) : 0, notched ? line(p29, p30) : 0,
                                          notched ? line(p21, p18) : 0}
-                  : std::vector<int32_t>{line(p11, p24), line(p12, p11), notched ? line(p18, p29) : 0,
-                                         line(p24, p13),  line(p25, p26), line(p27, p28),
-                                         notched ? line(p29, p30) : 0, notched ? line(p21, p18) : 0};
+                  : std::vector<int32_t>{
+                        line(p11, p24), line(p12, p11), notched ? line(p18, p29) : 0, line(p24, p13),
+                        line(p25, p26), line(p27, p28), notched ? line(p29, p30) : 0, notched ? line(p21, p18) : 0};
     // Where the two edges lie apart (or the lower bosses are left out), the upper bosses mirror the
     // lower ones, their inclined faces running up to the upper edge.
     const bool mirrored = yL == yU && !flatUnder;
@@ -194,9 +194,9 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
         const int32_t l315 = line(p3, p15), l1516 = line(p15, p16);
         l1617 = ta::lineOrNone(p16, p17);
         l1721 = ta::lineOrNone(p17, p21);
-        const std::vector<double> corner = radiiThatFit(
-            {{V16, -V18}, {-(V24 + V39) / 2, -V18}, {-V15, -(V24 + V56) / 2}, {-V15, -(V24 - V56) / 2}},
-            {0, *v60, *v61, 0});
+        const std::vector<double> corner =
+            radiiThatFit({{V16, -V18}, {-(V24 + V39) / 2, -V18}, {-V15, -(V24 + V56) / 2}, {-V15, -(V24 - V56) / 2}},
+                         {0, *v60, *v61, 0});
         fillet(l315, l1516, corner[1]);
         ta::filletOrNone(l1516, l1617, corner[2]);
     } else {

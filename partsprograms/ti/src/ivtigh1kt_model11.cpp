@@ -204,8 +204,8 @@ ColouredOutlines colouredOutlines(const char* kName, const double* a) {
     // The covers: the outline without the pads, with the four slots cut in; slots that do not
     // cut it cleanly (an inner end outside it, an edge that meets no side) or that would leave an
     // outline crossing itself are refused.
-    std::vector<Xy> cover = flatUnder ? std::vector<Xy>{P2, underEnd, P10}
-                                      : std::vector<Xy>{P2, P3, P5, P4, P6, P7, P8, P9, P10};
+    std::vector<Xy> cover =
+        flatUnder ? std::vector<Xy>{P2, underEnd, P10} : std::vector<Xy>{P2, P3, P5, P4, P6, P7, P8, P9, P10};
     cover.insert(cover.end(), {P11, P12, P13, P14, P15, P16, P17});
     if (stepAboveTop) {
         cover.push_back(topEnd);
@@ -344,8 +344,8 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     // An underside at or above the step (a flat underside) leaves the lower ledges beyond it.
     const bool flatUnder = a[12] <= a[2];
     const bool lowLedges = !flatUnder && std::abs(yL - a[2]) > thinnest, highLedges = std::abs(yU - a[2]) > thinnest;
-    const std::string onUnderside = "V(64) = " + Num(a[2]) + (a[12] <= a[2] ? " at or below" : " on") +
-                                    " the underside V(18) = " + Num(a[12]);
+    const std::string onUnderside =
+        "V(64) = " + Num(a[2]) + (a[12] <= a[2] ? " at or below" : " on") + " the underside V(18) = " + Num(a[12]);
     const std::string onTop =
         "V(64) = " + Num(a[2]) + (yTop <= a[2] ? " at or above" : " on") + " the top V(19) - V(18) = " + Num(yTop);
     // The second ledge block stands on the upper edge less the notch depth, as high as the ledges,
@@ -450,11 +450,10 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     // The end plate stands from the step -a2 up to the upper edge; an upper edge between the axis
     // and the step lies inside the middle plate, which reaches the step there, and so does the end
     // plate (below a flat top it ends at the top, above a flat underside at the underside).
-    const double ch = (a[44] - a[45]) / 2, yEnd = yTop > a[2] ? std::max(yU, a[2]) : yU,
-                 yS = std::min(a[2], a[12]);
-    const std::vector<Vec> endPlate = {
-        {xe, yEnd, zm + a[26] / 2}, {xe, yEnd - ch, 0},      {xe, -yS + ch, 0},      {xe, -yS, zm + a[26] / 2},
-        {xe, -yS, zm - a[26] / 2},  {xe, -yS + ch, -a[25]}, {xe, yEnd - ch, -a[25]}, {xe, yEnd, zm - a[26] / 2}};
+    const double ch = (a[44] - a[45]) / 2, yEnd = yTop > a[2] ? std::max(yU, a[2]) : yU, yS = std::min(a[2], a[12]);
+    const std::vector<Vec> endPlate = {{xe, yEnd, zm + a[26] / 2}, {xe, yEnd - ch, 0},        {xe, -yS + ch, 0},
+                                       {xe, -yS, zm + a[26] / 2},  {xe, -yS, zm - a[26] / 2}, {xe, -yS + ch, -a[25]},
+                                       {xe, yEnd - ch, -a[25]},    {xe, yEnd, zm - a[26] / 2}};
     solids.push_back({"end plate", build3d::extrude(polygonFace(R, endPlate), {1, 0, 0}, a[3] / 4)});
     return build3d::gatherBuilt(kName, solids, missing);
 }

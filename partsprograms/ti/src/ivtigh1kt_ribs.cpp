@@ -144,20 +144,12 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
     int32_t q13v = 0, q15v = 0, chamferUp = 0, upperFoot = 0;
     const auto chamfer = [&] { return !flatUnder ? l9 : chamferUp ? chamferUp : chamferUp = line(upperFoot, p22); };
     const auto q13 = [&] {
-        return q13v ? q13v
-                    : q13v = crossing(lowPastFoot ? under
-                                      : lowOnStep ? l10
-                                                  : chamfer(),
-                                      l11);
+        return q13v ? q13v : q13v = crossing(lowPastFoot ? under : lowOnStep ? l10 : chamfer(), l11);
     };
     if (!flatUnder) q13();
     const int32_t q14 = crossing(l10, l12);
     const auto q15 = [&] {
-        return q15v ? q15v
-                    : q15v = crossing(innerPastFoot ? under
-                                      : innerOnStep ? l10
-                                                    : chamfer(),
-                                      l16);
+        return q15v ? q15v : q15v = crossing(innerPastFoot ? under : innerOnStep ? l10 : chamfer(), l16);
     };
     if (!flatUnder) q15();
     const int32_t q16 = crossing(l10, l17);
@@ -362,8 +354,7 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         // A rib whose outer side ends on the top and whose inner side on the chamfer closes round
         // the chamfer's end.
         const bool leftCorner = upper && pastLeftChamfer(a5) && !pastLeftChamfer(a6);
-        const bool onTop = upper && stepAboveTop, onUnder = !upper && flatUnder,
-                   onStep = lowOnStep || onTop || onUnder;
+        const bool onTop = upper && stepAboveTop, onUnder = !upper && flatUnder, onStep = lowOnStep || onTop || onUnder;
         const bool rightUp = upper && !onTop && !lowOnStep && onUpperChamfer(a17),
                    innerUp = upper && !onTop && !innerOnStep && onUpperChamfer(a26);
         const bool rightTop = rightUp && pastUpperChamfer(a17), innerTop = innerUp && pastUpperChamfer(a26);
@@ -375,8 +366,12 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
                             : onUnder ? crossing(underside, l16)
                             : innerUp ? crossing(innerTop ? upper->top : upper->right, l16)
                                       : q15();
-        const int32_t e14 = onTop ? crossing(upper->top, l12) : onUnder ? crossing(underside, l12) : q14,
-                      e16 = onTop ? crossing(upper->top, l17) : onUnder ? crossing(underside, l17) : q16;
+        const int32_t e14 = onTop     ? crossing(upper->top, l12)
+                            : onUnder ? crossing(underside, l12)
+                                      : q14,
+                      e16 = onTop     ? crossing(upper->top, l17)
+                            : onUnder ? crossing(underside, l17)
+                                      : q16;
         // The lower-right rib's corner on the chamfer: the step edge, and the upper chamfer's foot
         // before it where the rib ends on that chamfer (its end at the top before that where the
         // rib's side ends on the top).

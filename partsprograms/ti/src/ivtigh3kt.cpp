@@ -44,9 +44,10 @@ const ValueRule kGh3Rules[] = {
 // edge would set the plate below the feet the housing stands on.
 void checkFeetUnderside(const RootRequest& r) {
     if (!(r.V(95) >= r.V(12)))
-        Refuse("IVTIGH3KT", "the feet's underside below the output axis, the feet standing V(95) - V(12) below the "
-                            "tapered plate's lower edge and rounding the arches by that height, V(95) = " +
-                                Num(r.V(95)) + " must be at or above V(12) = " + Num(r.V(12)));
+        Refuse("IVTIGH3KT",
+               "the feet's underside below the output axis, the feet standing V(95) - V(12) below the "
+               "tapered plate's lower edge and rounding the arches by that height, V(95) = " +
+                   Num(r.V(95)) + " must be at or above V(12) = " + Num(r.V(12)));
 }
 
 const ValueRule kGh3RulesAfterFeet[] = {

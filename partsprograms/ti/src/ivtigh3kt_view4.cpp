@@ -141,16 +141,16 @@ void IVTIGH3KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v11,
     // The feet, the drum's left part, the edge P30 to its mirror image and the drum's right part.
     std::vector<int32_t> lowerLines = feet();
     const std::vector<int32_t> drumLines = lines({{p[13], p49},
-                                        {p30, m3},
-                                        {p49, p50},
-                                        {p50, p51},
-                                        {p51, p52},
-                                        {p52, p30},
-                                        {m3, p53},
-                                        {p53, p54},
-                                        {p54, p55},
-                                        {p55, p56},
-                                        {p56, p[6]}});
+                                                  {p30, m3},
+                                                  {p49, p50},
+                                                  {p50, p51},
+                                                  {p51, p52},
+                                                  {p52, p30},
+                                                  {m3, p53},
+                                                  {p53, p54},
+                                                  {p54, p55},
+                                                  {p55, p56},
+                                                  {p56, p[6]}});
     lowerLines.insert(lowerLines.end(), drumLines.begin(), drumLines.end());
     const int32_t lower = gather(lowerLines);
     contourSilhouette(lower);

@@ -826,9 +826,10 @@ const parttest::Table kTable(
                                             "V(18) = 75\nV(24) = 100");
             row.at = Point{0, -75, -220};
             row.whole = parttest::Box{-110, -75, -440, 130, 125, 0};
-            row.note = "left out the first ledge block (V(64) = 80 at or below the underside V(18) = 75: it has no "
-                       "height); left out the lower side ledge (V(64) = 80 at or below the underside V(18) = 75: it "
-                       "has no height)";
+            row.note =
+                "left out the first ledge block (V(64) = 80 at or below the underside V(18) = 75: it has no "
+                "height); left out the lower side ledge (V(64) = 80 at or below the underside V(18) = 75: it "
+                "has no height)";
             return row;
         }(),
         {.values = "IVTIGH1KT",
