@@ -403,6 +403,8 @@ void checkRibUnderTop(const RootRequest& r) {
 // where they cross that chamfer's line. A chamfer at 45 degrees runs parallel to them and they never
 // meet it: every code refuses that size, so that one size has one answer.
 void checkRibChamfer(const RootRequest& r) {
+    // A flat underside leaves no chamfer there (see checkRibEnds).
+    if (FlatUnderside(r)) return;
     // A lower side that ends on the step line meets no chamfer (see checkRibEnds).
     const double s = std::sin(r.V(33) * kDegToRad);
     if ((r.V(34) - r.V(36) / 2) * s - (r.V(34) + r.V(36) / 2) * s + r.V(64) >= r.V(52) - r.V(53)) return;
@@ -444,6 +446,25 @@ void checkRibUpperSide(double upX, double upY, double x0, double y0, double edge
 // not before the rib's end. An upper side meeting the step line behind its end crosses the rib's
 // outline. Every code refuses these sizes.
 void checkRibEnds(const RootRequest& r) {
+    // A flat underside at or above the step V64 leaves the lower step beyond it: the lower-right
+    // rib's sides, at 45 degrees from its end, end on the underside, as the upper ones on a flat
+    // top. The end's corner nearest the underside, (V34 + V36/2) s from the axis, must lie above it,
+    // and the side farther from the axis must meet it inside the right side V16, or the rib stands
+    // out of the housing.
+    if (FlatUnderside(r)) {
+        const double s = std::sin(r.V(33) * kDegToRad), end = (r.V(34) + r.V(36) / 2) * s, meet = r.V(36) * s + r.V(18);
+        if (!(end < r.V(18)))
+            Refuse("IVTIGH1KT", "the lower-right rib's end, (V(34) + V(36)/2) sin V(33) = " + Num(end) +
+                                    " from the axis, must lie above the underside V(18) = " + Num(r.V(18)) +
+                                    ", which lies at or above the step V(64) = " + Num(r.V(64)));
+        if (!(meet < r.V(16)))
+            Refuse("IVTIGH1KT",
+                   "the lower-right rib's upper side, at 45 degrees from its end, meets the underside "
+                   "V(18) = " +
+                       Num(r.V(18)) + " at x = V(36) sin V(33) + V(18) = " + Num(meet) +
+                       ": it must meet it inside the right side V(16) = " + Num(r.V(16)));
+        return;
+    }
     const double across = (r.V(24) + r.V(39)) / 2 - (r.V(52) - r.V(53)), rise = r.V(18) - r.V(64);
     const double s = std::sin(r.V(33) * kDegToRad), x0 = r.V(52) - r.V(53), y0 = -r.V(64);
     const double lowX = (r.V(34) - r.V(36) / 2) * s, lowY = -(r.V(34) + r.V(36) / 2) * s;

@@ -116,12 +116,19 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     // A top at or below the upper side chamfer's end (V24 + V56)/2 cuts the upper side pad: the
     // left side runs up to the top, a square corner in place of the upper-left chamfer.
     const bool square = yTop <= (V24 + V56) / 2;
+    // An underside at or above the step V64 (a flat underside, the feet of no height) leaves the
+    // lower step, its bosses and step edges beyond it: they are left out, the underside running on
+    // to the right side, the end plate's notch standing on it.
+    const bool flatUnder = V18 <= V64;
+    const double yS = flatUnder ? V18 : V64;
 
-    const int32_t p2 = P(V16, 0), p3 = P(V16, -V64), p4 = P(V16 - V69, -V64), p5 = P(V16 - V69 - t43 * fL, -yL),
+    const int32_t p2 = P(V16, 0), p3 = P(V16, -yS), p4 = P(V16 - V69, -V64), p5 = P(V16 - V69 - t43 * fL, -yL),
                   p6 = P(0, -yL), p7 = P(V52 - V53, -V64), p8 = P((V24 + V39) / 2, -V18);
-    const Crossing c9 = crossingOf(p5, p6, p7, p8);
-    const int32_t p9 = c9.id, p10 = P((V24 - V39) / 2, -V18), p11 = P(V40 + V41, -V64);
-    const Crossing c12 = crossingOf(p5, p6, p10, p11);
+    const int32_t p10 = P((V24 - V39) / 2, -V18), p11 = P(V40 + V41, -V64);
+    // On a flat underside the feet's sides have no height: their corners lie on the underside.
+    const Crossing c9 = flatUnder ? Crossing{p8, {(V24 + V39) / 2, -V18}} : crossingOf(p5, p6, p7, p8);
+    const Crossing c12 = flatUnder ? Crossing{p10, {(V24 - V39) / 2, -V18}} : crossingOf(p5, p6, p10, p11);
+    const int32_t p9 = c9.id;
     const XY q12 = c12.at, q9 = c9.at;
     // Where both edges lie at one distance from the axis, the upper edge meets the top pads' inner
     // sides and the upper step chamfer at the lower crossings mirrored. Where they lie apart, it
@@ -130,7 +137,7 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     // lines would take the upper ones far past the housing where the underside nears the step); on a
     // top with pads of no height those corners themselves.
     const auto upperAt = [&](double xTop, double xStep, XY lower) {
-        if (yL == yU) return XY{lower.x, -lower.y};
+        if (yL == yU && !flatUnder) return XY{lower.x, -lower.y};
         if (yU == yTop) return XY{xTop, yU};
         return XY{xTop + (yU - yTop) / (V64 - yTop) * (xStep - xTop), yU};
     };
@@ -148,20 +155,25 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
                   p39 = P(kSingle0p98 * (V24 / 2 + V55 / 2), V19 - V18), p40 = P(u9.x, u9.y), p41 = P(V16, u9.y),
                   p42 = P(V52 - V53, V64), p43 = P(std::fmin(V49, V16), V64),
                   p44 = upperBossEdgeEnd(P, V49, V64, V16, t51, u9.y), p45 = P(V16 - V69 / 4, u9.y),
-                  p46 = P(V16 - V69 / 4, u9.y - g), p47 = P(V16, u9.y - g), p48 = P(V16 - V69 / 4, -V64),
-                  p49 = P(V16 - V69 / 4, -V64 + g), p50 = P(V16, -V64 + g);
+                  p46 = P(V16 - V69 / 4, u9.y - g), p47 = P(V16, u9.y - g), p48 = P(V16 - V69 / 4, -yS),
+                  p49 = P(V16 - V69 / 4, -yS + g), p50 = P(V16, -yS + g);
 
     const int32_t axis = line(p2, p19);
     // The left boss's notch from its end -V66 in to its edge -V67: an edge at or past the end
     // leaves none, the end running straight across.
     const bool notched = V67 < V66;
-    const std::vector<int32_t> bosses = {
-        line(p11, p24), line(p12, p11), notched ? line(p18, p29) : 0, line(p24, p13),
-        line(p25, p26), line(p27, p28), notched ? line(p29, p30) : 0, notched ? line(p21, p18) : 0};
-    // Where the two edges lie apart, the upper bosses mirror the lower ones, their inclined faces
-    // running up to the upper edge.
+    // A flat underside leaves the lower bosses beyond it: the left boss's notch stays.
+    const std::vector<int32_t> bosses =
+        flatUnder ? std::vector<int32_t>{notched ? line(p18, p29) : 0, notched ? line(p29, p30) : 0,
+                                         notched ? line(p21, p18) : 0}
+                  : std::vector<int32_t>{
+                        line(p11, p24), line(p12, p11), notched ? line(p18, p29) : 0, line(p24, p13),
+                        line(p25, p26), line(p27, p28), notched ? line(p29, p30) : 0, notched ? line(p21, p18) : 0};
+    // Where the two edges lie apart (or the lower bosses are left out), the upper bosses mirror the
+    // lower ones, their inclined faces running up to the upper edge.
+    const bool mirrored = yL == yU && !flatUnder;
     std::vector<int32_t> upperBosses;
-    if (yL != yU && !stepAboveTop) {
+    if (!mirrored && !stepAboveTop) {
         const auto M = [&](double x, double y) { return P(x, -y); };
         upperBosses = {line(M(V40 + V41, -V64), M(-(V40 + V41), -V64)),
                        line(P(u12.x, u12.y), M(V40 + V41, -V64)),
@@ -175,30 +187,46 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
 
     const int32_t outline = openGroup();
     setDefaultWidth(1);
-    const int32_t l98 = line(p9, p8);
-    line(p2, p3);
-    line(p3, p4);
-    const int32_t l45 = line(p4, p5), l59 = line(p5, p9), l810 = line(p8, p10), l1012 = line(p10, p12);
-    line(p12, p13);
-    const int32_t l1314 = line(p13, p14), l1415 = line(p14, p15), l1516 = line(p15, p16),
-                  l1617 = ta::lineOrNone(p16, p17), l1721 = ta::lineOrNone(p17, p21);
-    // The feet's fillets, that fit: a step near the underside leaves the feet thin, their outer
-    // chamfer and inner sides short and nearly along the underside, where a fillet of the radius
-    // asked would run past the side's far end and round the foot off into a nose.
-    const std::vector<double> rightFoot = radiiThatFit({c9.at, {(V24 + V39) / 2, -V18}, {(V24 - V39) / 2, -V18}, q12},
-                                                       {0, *v60, *v60, 0}),
-                              leftFoot = radiiThatFit({{-q12.x, q12.y},
-                                                       {-(V24 - V39) / 2, -V18},
-                                                       {-(V24 + V39) / 2, -V18},
-                                                       {-V15, -(V24 + V56) / 2},
-                                                       {-V15, -(V24 - V56) / 2}},
-                                                      {0, *v60, *v60, *v61, 0});
-    fillet(l45, l59, *v60);
-    fillet(l98, l810, rightFoot[1]);
-    fillet(l810, l1012, rightFoot[2]);
-    fillet(l1314, l1415, leftFoot[1]);
-    fillet(l1415, l1516, leftFoot[2]);
-    ta::filletOrNone(l1516, l1617, leftFoot[3]);
+    int32_t l1617 = 0, l1721 = 0;
+    if (flatUnder) {
+        // The underside from the right side to the left foot's outer corner, the fillets that fit.
+        line(p2, p3);
+        const int32_t l315 = line(p3, p15), l1516 = line(p15, p16);
+        l1617 = ta::lineOrNone(p16, p17);
+        l1721 = ta::lineOrNone(p17, p21);
+        const std::vector<double> corner =
+            radiiThatFit({{V16, -V18}, {-(V24 + V39) / 2, -V18}, {-V15, -(V24 + V56) / 2}, {-V15, -(V24 - V56) / 2}},
+                         {0, *v60, *v61, 0});
+        fillet(l315, l1516, corner[1]);
+        ta::filletOrNone(l1516, l1617, corner[2]);
+    } else {
+        const int32_t l98 = line(p9, p8);
+        line(p2, p3);
+        line(p3, p4);
+        const int32_t l45 = line(p4, p5), l59 = line(p5, p9), l810 = line(p8, p10), l1012 = line(p10, p12);
+        line(p12, p13);
+        const int32_t l1314 = line(p13, p14), l1415 = line(p14, p15), l1516 = line(p15, p16);
+        l1617 = ta::lineOrNone(p16, p17);
+        l1721 = ta::lineOrNone(p17, p21);
+        // The feet's fillets, that fit: a step near the underside leaves the feet thin, their outer
+        // chamfer and inner sides short and nearly along the underside, where a fillet of the radius
+        // asked would run past the side's far end and round the foot off into a nose.
+        const std::vector<double> rightFoot =
+                                      radiiThatFit({c9.at, {(V24 + V39) / 2, -V18}, {(V24 - V39) / 2, -V18}, q12},
+                                                   {0, *v60, *v60, 0}),
+                                  leftFoot = radiiThatFit({{-q12.x, q12.y},
+                                                           {-(V24 - V39) / 2, -V18},
+                                                           {-(V24 + V39) / 2, -V18},
+                                                           {-V15, -(V24 + V56) / 2},
+                                                           {-V15, -(V24 - V56) / 2}},
+                                                          {0, *v60, *v60, *v61, 0});
+        fillet(l45, l59, *v60);
+        fillet(l98, l810, rightFoot[1]);
+        fillet(l810, l1012, rightFoot[2]);
+        fillet(l1314, l1415, leftFoot[1]);
+        fillet(l1415, l1516, leftFoot[2]);
+        ta::filletOrNone(l1516, l1617, leftFoot[3]);
+    }
     const int32_t l3132 = line(p31, p32), l3233 = line(p32, p33), l3334 = square ? 0 : line(p33, p34),
                   l3435 = line(square ? p33 : p34, flatTop ? p41 : p35), l3536 = flatTop ? 0 : line(p35, p36);
     if (!flatTop) line(p36, p37);
@@ -213,16 +241,18 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     contourSilhouette(outline);
 
     const int32_t details = openGroup();
-    if (yL == yU && !stepAboveTop) {
+    if (mirrored && !stepAboveTop) {
         mirror(gather(bosses), axis);
     } else {
         gather(bosses);
         gather(upperBosses);
     }
-    line(p23, p4);
-    line(p7, p9);
-    line(p22, p23);
-    line(p23, p7);
+    if (!flatUnder) {
+        line(p23, p4);
+        line(p7, p9);
+        line(p22, p23);
+        line(p23, p7);
+    }
     if (!stepAboveTop) {
         line(p40, p42);
         line(p42, p43);

@@ -135,14 +135,21 @@ ColouredOutlines colouredOutlines(const char* kName, const double* a) {
     // The right pads' inner walls may rise past the step lines (pads deeper than the underside's
     // or the top's distance from them): the outline then runs along the step line to the wall, the
     // pad filling the step edge's corner.
-    std::vector<Xy> plate = {P2, P3};
-    if (const std::optional<Xy> x = segmentCrossing(P3, P5, P4, P27))
+    // An underside a12 at or above the step a2 (a flat underside, the feet of no height) leaves the
+    // lower step and the lower bosses' recess beyond it: the outline runs from the right side along
+    // the underside, between the lower pads and on to the left side.
+    const bool flatUnder = a[12] <= a[2];
+    const Xy underEnd{xe, -a[12]};
+    std::vector<Xy> plate = {P2, flatUnder ? underEnd : P3};
+    if (flatUnder)
+        plate.insert(plate.end(), {P4, P27, P28, P6, P9, P29});
+    else if (const std::optional<Xy> x = segmentCrossing(P3, P5, P4, P27))
         plate.insert(plate.end(), {*x, P27});
     else if (const std::optional<Xy> y = segmentCrossing(P5, P4, P27, P28))
         plate.insert(plate.end(), {P5, *y});
     else
         plate.insert(plate.end(), {P5, P4, P27});
-    recess(plate, true, P28, P6, P7, P8, P9, P29);
+    if (!flatUnder) recess(plate, true, P28, P6, P7, P8, P9, P29);
     // Pads that reach past the left side's recess and the lower (upper) face's meet at the corner:
     // the two recesses then cross, and the outline turns where they do, the pads filling the
     // corner together.
@@ -197,7 +204,9 @@ ColouredOutlines colouredOutlines(const char* kName, const double* a) {
     // The covers: the outline without the pads, with the four slots cut in; slots that do not
     // cut it cleanly (an inner end outside it, an edge that meets no side) or that would leave an
     // outline crossing itself are refused.
-    std::vector<Xy> cover = {P2, P3, P5, P4, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16, P17};
+    std::vector<Xy> cover =
+        flatUnder ? std::vector<Xy>{P2, underEnd, P10} : std::vector<Xy>{P2, P3, P5, P4, P6, P7, P8, P9, P10};
+    cover.insert(cover.end(), {P11, P12, P13, P14, P15, P16, P17});
     if (stepAboveTop) {
         cover.push_back(topEnd);
     } else {
@@ -332,14 +341,17 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     const double thinnest = kThinnestSolidShare * std::max({a[10], a[16], a[25], a[27]});
     const bool ledges = std::abs(a[4] - a[2]) > thinnest;
     const std::string level = "V(64) = " + Num(a[2]) + " on the body's lower edge V(65) = " + Num(a[4]);
-    const bool lowLedges = std::abs(yL - a[2]) > thinnest, highLedges = std::abs(yU - a[2]) > thinnest;
-    const std::string onUnderside = "V(64) = " + Num(a[2]) + " on the underside V(18) = " + Num(a[12]);
+    // An underside at or above the step (a flat underside) leaves the lower ledges beyond it.
+    const bool flatUnder = a[12] <= a[2];
+    const bool lowLedges = !flatUnder && std::abs(yL - a[2]) > thinnest, highLedges = std::abs(yU - a[2]) > thinnest;
+    const std::string onUnderside =
+        "V(64) = " + Num(a[2]) + (a[12] <= a[2] ? " at or below" : " on") + " the underside V(18) = " + Num(a[12]);
     const std::string onTop =
         "V(64) = " + Num(a[2]) + (yTop <= a[2] ? " at or above" : " on") + " the top V(19) - V(18) = " + Num(yTop);
     // The second ledge block stands on the upper edge less the notch depth, as high as the ledges,
     // and ends at the top.
     const double y0 = yU - notch, height = std::min(yU - a[2], yTop - y0);
-    if (ledges && yL == a[4] && yU == a[4] && height == a[4] - a[2]) {
+    if (ledges && !flatUnder && yL == a[4] && yU == a[4] && height == a[4] - a[2]) {
         const int32_t k1 = block(a[28] / 2 - a[39], -a[4], a[5] - a[28], a[4] - a[2]);
         const double k2Shift = 2 * a[4] - notch;
         solids.push_back({"first ledge block", k1});
@@ -437,11 +449,11 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     }
     // The end plate stands from the step -a2 up to the upper edge; an upper edge between the axis
     // and the step lies inside the middle plate, which reaches the step there, and so does the end
-    // plate (below a flat top it ends at the top).
-    const double ch = (a[44] - a[45]) / 2, yEnd = yTop > a[2] ? std::max(yU, a[2]) : yU;
-    const std::vector<Vec> endPlate = {
-        {xe, yEnd, zm + a[26] / 2},  {xe, yEnd - ch, 0},       {xe, -a[2] + ch, 0},     {xe, -a[2], zm + a[26] / 2},
-        {xe, -a[2], zm - a[26] / 2}, {xe, -a[2] + ch, -a[25]}, {xe, yEnd - ch, -a[25]}, {xe, yEnd, zm - a[26] / 2}};
+    // plate (below a flat top it ends at the top, above a flat underside at the underside).
+    const double ch = (a[44] - a[45]) / 2, yEnd = yTop > a[2] ? std::max(yU, a[2]) : yU, yS = std::min(a[2], a[12]);
+    const std::vector<Vec> endPlate = {{xe, yEnd, zm + a[26] / 2}, {xe, yEnd - ch, 0},        {xe, -yS + ch, 0},
+                                       {xe, -yS, zm + a[26] / 2},  {xe, -yS, zm - a[26] / 2}, {xe, -yS + ch, -a[25]},
+                                       {xe, yEnd - ch, -a[25]},    {xe, yEnd, zm - a[26] / 2}};
     solids.push_back({"end plate", build3d::extrude(polygonFace(R, endPlate), {1, 0, 0}, a[3] / 4)});
     return build3d::gatherBuilt(kName, solids, missing);
 }

@@ -142,6 +142,11 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     corners[17].first = std::max(corners[17].first, -A1);
     corners[18].second = std::max(corners[18].second, -A14);
     corners[23].second = std::min(corners[23].second, up);
+    // An underside A14 at or above the step A11 (a flat underside, the feet of no height) leaves the
+    // step beyond it: the right side runs down to the underside, the step's corners on that corner
+    // (the ones left twice go below).
+    const bool flatUnder = A14 <= A11;
+    if (flatUnder) corners[8] = corners[9] = corners[10] = {A2, -A14};
     const auto xy = [&corners](size_t k) { return outline::Point{corners[k].first, corners[k].second}; };
     // Two top bosses, feet or left bosses so close that their sloped sides (corners k - 1 to k and
     // k + 1 to k + 2) cross before they reach the body's edge meet in a wedge there: both corners on
@@ -168,7 +173,10 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
         const double y = corners[k].second;
         return y >= -A14 && y <= -L15 && corners[k].first >= corners[13].first - (y + A14);
     };
-    if (footTop > A2 && meet <= -A11 && A11 >= L15 && inFoot(9) && inFoot(10)) {
+    if (flatUnder) {
+        // The feet have no height: a foot past the right side lies on the underside, which the
+        // outline runs along.
+    } else if (footTop > A2 && meet <= -A11 && A11 >= L15 && inFoot(9) && inFoot(10)) {
         corners[12] = {std::min(footBottom, A2), -A14};
         corners.erase(corners.begin() + 8, corners.begin() + 12);
         corners.insert(corners.begin() + 8, {A2, meet});

@@ -38,13 +38,12 @@ void checkPads(const char* name, const RootRequest& r) {
 
 void CheckColouredHousing(const RootRequest& r, const char* kName) {
     checkPads(kName, r);
-    // The underside V(18) below the axis beyond the step line at -V(64). The top V(19) - V(18)
-    // above the step line at +V(64), or at or below it where the body's upper edge V(65) lies on
-    // the top too (a flat top): the upper step, its bosses and the upper ledge block then stand
-    // beyond the top and the housing goes without them, the top running on to the right side.
-    if (!(r.V(18) > r.V(64)))
-        Refuse(kName, "the underside V18 = " + Num(r.V(18)) + " does not lie below the step V64 = " + Num(r.V(64)) +
-                          ": the lower outline crosses itself");
+    // The underside V(18) at or above the step line at -V(64) has the body's lower edge on it (feet
+    // of no height, a flat underside): the lower step, its bosses and the lower ledges then stand
+    // beyond the underside and the housing goes without them, the underside running on to the
+    // right side. So too the top V(19) - V(18) at or below the step line at +V(64), where the
+    // body's upper edge V(65) lies on the top too (a flat top): the upper step, its bosses and the
+    // upper ledge block go, the top running on to the right side.
     const double top = r.V(19) - r.V(18);
     if (!(top > r.V(64)) && top > r.V(65))
         Refuse(kName, "the top V19 - V18 = " + Num(top) + " does not lie above the step V64 = " + Num(r.V(64)) +
@@ -58,8 +57,9 @@ void CheckColouredHousing(const RootRequest& r, const char* kName) {
     // edges lie at one distance from the axis the upper outline mirrors the lower one; elsewhere the upper lines run
     // between the top and the step, never beyond them.) A lower edge above the step lies inside the plate, the feet's
     // sides ending on the step at the bosses' corners: they cross nothing.
+    // A flat underside at or above the step leaves the feet no inner sides.
     const double degrees = r.V(43);
-    if (degrees >= 0 && degrees < 90) {
+    if (degrees >= 0 && degrees < 90 && !FlatUnderside(r)) {
         const double v18 = r.V(18), v64 = r.V(64), v65 = FrontBodyEdge(r), yL = std::fmin(v65, v18);
         const double inner = (r.V(24) - r.V(39)) / 2, corner = r.V(40) + r.V(41);
         const double side = inner + (v18 - yL) / (v18 - v64) * (corner - inner);
@@ -82,6 +82,8 @@ void CheckColouredHousing(const RootRequest& r, const char* kName) {
 }
 
 double FrontBodyEdge(const RootRequest& r) { return std::fmax(r.V(65), r.V(64)); }
+
+bool FlatUnderside(const RootRequest& r) { return r.V(18) <= r.V(64); }
 
 bool SquareUpperLeftCorner(const RootRequest& r) { return r.V(19) - r.V(18) <= (r.V(24) + r.V(56)) / 2; }
 

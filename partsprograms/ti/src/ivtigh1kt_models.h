@@ -65,6 +65,10 @@ bool SquareUpperLeftCorner(const RootRequest& r);
 // the step V(64) lies inside the coloured housing's plate, whose outline runs along the step there
 // (the feet's and the top pads' sides ending on it), and is drawn on the step's level.
 double FrontBodyEdge(const RootRequest& r);
+// An underside V(18) at or above the step V(64): the body's lower edge lies on it (feet of no
+// height) and the lower step, its bosses and the lower ledges stand beyond it; every code leaves
+// them out, the underside running straight on to the right side.
+bool FlatUnderside(const RootRequest& r);
 // The tapped holes V(21) of the upper side pad about V(24)/2, cut at the top V(19) - V(18) in a
 // square corner, that would reach the top: every code goes without them (the models name them and
 // the values), drilling the lower side pad alone. Empty where they stay.

@@ -128,20 +128,31 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
     };
     // The inner outline's lower line lies inside the rib: crossing the step line at or past the
     // step edge it ends there where the rib's lower side does, or ends on the foot's underside.
-    const bool lowPastFoot = pastFoot(a17, lowOnStep),
+    // An underside at or above the step V64 (a flat underside) leaves the lower step, its chamfer
+    // and the feet beyond it: the lower-right rib's sides (and inner outline's) end on the
+    // underside where they cross it, as the upper ones on a flat top.
+    const bool flatUnder = V18 <= *v64;
+    const bool lowPastFoot = !flatUnder && pastFoot(a17, lowOnStep),
                innerOnStep = (lowOnStep || lowPastFoot) && a26.x + a26.y + *v64 >= x22,
-               innerPastFoot = pastFoot(a26, innerOnStep);
+               innerPastFoot = !flatUnder && pastFoot(a26, innerOnStep);
     const int32_t under = lowPastFoot || innerPastFoot ? line(p3, p21) : 0;
-    const int32_t q13 = crossing(lowPastFoot ? under
-                                 : lowOnStep ? l10
-                                             : l9,
-                                 l11),
-                  q14 = crossing(l10, l12),
-                  q15 = crossing(innerPastFoot ? under
-                                 : innerOnStep ? l10
-                                               : l9,
-                                 l16),
-                  q16 = crossing(l10, l17);
+    const int32_t underside = flatUnder ? line(P(0, -V18), P(V16, -V18)) : 0;
+    // The sides' ends on the chamfer or the step (made when a rib ends there: a flat underside
+    // takes the lower ones to the underside).
+    // Under a flat underside only the upper ribs end there: on the upper step chamfer (upside down,
+    // from its foot on the upper edge to the step edge) in place of the lower one.
+    int32_t q13v = 0, q15v = 0, chamferUp = 0, upperFoot = 0;
+    const auto chamfer = [&] { return !flatUnder ? l9 : chamferUp ? chamferUp : chamferUp = line(upperFoot, p22); };
+    const auto q13 = [&] {
+        return q13v ? q13v : q13v = crossing(lowPastFoot ? under : lowOnStep ? l10 : chamfer(), l11);
+    };
+    if (!flatUnder) q13();
+    const int32_t q14 = crossing(l10, l12);
+    const auto q15 = [&] {
+        return q15v ? q15v : q15v = crossing(innerPastFoot ? under : innerOnStep ? l10 : chamfer(), l16);
+    };
+    if (!flatUnder) q15();
+    const int32_t q16 = crossing(l10, l17);
 
     // The upper ribs' ends. A top at V19 - V18 = V18 has the top chamfers mirror the lower ones, and
     // the upper ribs are the lower ones mirrored. A top nearer to or farther from the axis keeps the
@@ -169,7 +180,7 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         // from the top pad's corner (V24 + V55)/2 on the top to the step edge, as the housing's
         // outline takes it.
         const double yL = std::fmin(*v65, V18), xTop = (V24 + *v55) / 2;
-        if (yL == yU) {
+        if (yL == yU && !flatUnder) {
             const XY p21xy{(V24 + *v39) / 2, -V18};
             const double t = (V18 - yU) / (V18 - *v64);
             up.footAt = {p21xy.x + t * (x22 - p21xy.x), -yU};
@@ -187,7 +198,7 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         up.corner = P(up.leftTop.x, up.leftTop.y);
         up.left = line(square ? P(-V15, -(V24 - *v56) / 2) : p4, up.corner);
         up.top = line(up.corner, P(0, -top));
-        up.foot = P(up.footAt.x, up.footAt.y);
+        up.foot = upperFoot = P(up.footAt.x, up.footAt.y);
         if (!flatTop) {
             up.rightCorner = P(up.rightTop.x, up.rightTop.y);
             up.right = line(up.rightCorner, up.foot);
@@ -343,17 +354,24 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         // A rib whose outer side ends on the top and whose inner side on the chamfer closes round
         // the chamfer's end.
         const bool leftCorner = upper && pastLeftChamfer(a5) && !pastLeftChamfer(a6);
-        const bool onTop = upper && stepAboveTop, onStep = lowOnStep || onTop;
+        const bool onTop = upper && stepAboveTop, onUnder = !upper && flatUnder, onStep = lowOnStep || onTop || onUnder;
         const bool rightUp = upper && !onTop && !lowOnStep && onUpperChamfer(a17),
                    innerUp = upper && !onTop && !innerOnStep && onUpperChamfer(a26);
         const bool rightTop = rightUp && pastUpperChamfer(a17), innerTop = innerUp && pastUpperChamfer(a26);
         const int32_t c13 = onTop     ? crossing(upper->top, l11)
+                            : onUnder ? crossing(underside, l11)
                             : rightUp ? crossing(rightTop ? upper->top : upper->right, l11)
-                                      : q13,
+                                      : q13(),
                       c15 = onTop     ? crossing(upper->top, l16)
+                            : onUnder ? crossing(underside, l16)
                             : innerUp ? crossing(innerTop ? upper->top : upper->right, l16)
-                                      : q15;
-        const int32_t e14 = onTop ? crossing(upper->top, l12) : q14, e16 = onTop ? crossing(upper->top, l17) : q16;
+                                      : q15();
+        const int32_t e14 = onTop     ? crossing(upper->top, l12)
+                            : onUnder ? crossing(underside, l12)
+                                      : q14,
+                      e16 = onTop     ? crossing(upper->top, l17)
+                            : onUnder ? crossing(underside, l17)
+                                      : q16;
         // The lower-right rib's corner on the chamfer: the step edge, and the upper chamfer's foot
         // before it where the rib ends on that chamfer (its end at the top before that where the
         // rib's side ends on the top).

@@ -111,10 +111,14 @@ void IVTIGH1KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* v25,
     const double x = *v25 / 2, V18 = *v18, V64 = *v64, V65 = *v65, x27 = *v27 / 2, h = (*v26 - *v28) / 2;
     // The body's upper edge V65 above the axis lies on the top where it would lie above it.
     const double top = *v19 - V18, yU = std::fmin(V65, top);
+    // An underside at or above the step V64 (a flat underside) has the end plate stand on it: its
+    // lower edge is the underside, which the outline draws, and its chamfers rise from there.
+    const bool flatUnder = V18 <= V64;
+    const double yS = flatUnder ? V18 : V64;
     auto P = [o](double px, double py) { return at(o, px, py); };
     const int32_t p2 = P(-x, -V18), p3 = P(-x, *v19 - V18), p4 = P(x, *v19 - V18), p5 = P(x, -V18), p6 = P(-x, -V65),
-                  p7 = P(x, -V65), p8 = P(-x, -V64), p9 = P(x, -V64), p10 = P(-x27, -V64), p11 = P(-x, h - V64),
-                  p12 = P(x27, -V64), p13 = P(x, h - V64), p14 = P(-x, yU), p15 = P(x, yU), p16 = P(-x, yU - h),
+                  p7 = P(x, -V65), p8 = P(-x, -yS), p9 = P(x, -yS), p10 = P(-x27, -yS), p11 = P(-x, h - yS),
+                  p12 = P(x27, -yS), p13 = P(x, h - yS), p14 = P(-x, yU), p15 = P(x, yU), p16 = P(-x, yU - h),
                   p17 = P(-x27, yU), p18 = P(x, yU - h), p19 = P(x27, yU);
     const int32_t outline = openGroup();
     roundedBox({p2, p3, p4, p5}, *v60);
@@ -124,7 +128,7 @@ void IVTIGH1KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* v25,
     // The body's lower edge bounds the feet: feet of no height leave it on the underside, which the
     // outline draws.
     if (V65 < V18) line(p6, p7);
-    line(p8, p9);
+    if (!flatUnder) line(p8, p9);
     line(p10, p11);
     line(p12, p13);
     if (yU < top) line(p14, p15);

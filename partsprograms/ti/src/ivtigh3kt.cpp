@@ -36,14 +36,21 @@ const ValueRule kGh3Rules[] = {
     // or within the plate's inner face leaves them no length (the models) and the views' step
     // standing inside the plate.
     {55, "the ribs' and lugs' set-back from the far end, outside the tapered plate,", '>', "V(26)"},
-    // The feet stand V95 - V12 below the tapered plate's lower edge -V12, the housing's underside,
-    // and round the arches between them by that height: feet of no height or less leave the arches'
-    // roundings without radius (the views' arcs, the models' foot walls and foot plate), and an
-    // underside above that edge would set the plate below the feet the housing stands on.
-    {95,
-     "the feet's underside below the output axis, the feet standing V(95) - V(12) below the tapered plate's lower "
-     "edge and rounding the arches by that height,",
-     '>', "V(12)"},
+};
+
+// The feet stand V95 - V12 below the tapered plate's lower edge -V12, the housing's underside, and
+// round the arches between them by that height: feet of no height (V95 = V12) leave the arches
+// without roundings, the underside running straight on (in every code), and an underside above that
+// edge would set the plate below the feet the housing stands on.
+void checkFeetUnderside(const RootRequest& r) {
+    if (!(r.V(95) >= r.V(12)))
+        Refuse("IVTIGH3KT",
+               "the feet's underside below the output axis, the feet standing V(95) - V(12) below the "
+               "tapered plate's lower edge and rounding the arches by that height, V(95) = " +
+                   Num(r.V(95)) + " must be at or above V(12) = " + Num(r.V(12)));
+}
+
+const ValueRule kGh3RulesAfterFeet[] = {
     // The near end's top meets the plate's side below its rounded corner.
     {97, "the near end's top", '<', "V(45)/2", InViews({2, 7}), false, 47},
     {48, "the drum", '>', "0", InViews({3, 6})},
@@ -98,6 +105,8 @@ bool gh3Dispatch(RootRequest& r) {
     // VARIANT, the first 7 characters of PartTexts(124), blank-padded.
     const std::string variant(ShortText(r, 124, 7));
     CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3Rules);
+    checkFeetUnderside(r);
+    CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3RulesAfterFeet);
     // View 4 and the coloured model draw the gussets' notch, views 2 and 7 its slanted ends: ends
     // that cross are refused in every code, so that a size gets one answer (the models refuse a slant
     // outside 0 to 90 degrees first).

@@ -96,9 +96,12 @@ int32_t FootProfile(const HousingFront& f, const Values& V) {
            {p[17], p[18]},
            {p[19], p[20]},
            {p[21], p[1]}});
-    arc(R, p[16], p[17], f.n22);
-    arc(R, p[18], p[19], f.n23);
-    arc(R, p[20], p[21], f.n24);
+    // Feet of no height (V95 = V12) leave the arches no roundings: the underside runs straight on.
+    if (R > 0) {
+        arc(R, p[16], p[17], f.n22);
+        arc(R, p[18], p[19], f.n23);
+        arc(R, p[20], p[21], f.n24);
+    }
     closeGroup(g);
     return g;
 }

@@ -43,7 +43,15 @@ int32_t ProfileFace(build3d::SolidFrame& f, const ProfilePoints& points, std::in
     for (auto [x, y] : points) ids.push_back(f.point(x, y));
     auto id = [&ids](int k) { return ids.at(static_cast<size_t>(k - 1)); };
     std::vector<int32_t> segments;
+    // A curve that starts where it ends (an arc of no radius, a line of no length: the roundings of
+    // feet of no height) bounds nothing: the contour runs on without it.
+    const auto same = [&points](int a, int b) {
+        const auto [ax, ay] = points.at(static_cast<size_t>(a - 1));
+        const auto [bx, by] = points.at(static_cast<size_t>(b - 1));
+        return ax == bx && ay == by;
+    };
     for (const Curve& c : curves) {
+        if (same(c.a, c.b) && (c.c == 0 || same(c.a, c.c))) continue;
         if (c.c == 0) {
             segments.push_back(build3d::line(id(c.a), id(c.b)));
         } else {

@@ -92,8 +92,15 @@ void IVTIGH3KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v11,
                   p95 = P(-V71 / 2, YK - V61 / 2 - 1), p96 = P(0, YK - V61 / 2 - 1), p97 = P(0, (*v13 - V12) / 2);
 
     // The block over the foot plate, rounded by 3 at its top and at the flanks' lower ends.
+    // Feet of no height (V95 = V12) leave the underside one line from P6 to P13.
+    const bool flatFeet = V95 == V12;
+    const auto feet = [&] {
+        if (flatFeet) return lines({{p[6], p[13]}});
+        return lines(
+            {{p[6], p[7]}, {p[7], p[8]}, {p[8], p[9]}, {p[9], p[10]}, {p[10], p[11]}, {p[11], p[12]}, {p[12], p[13]}});
+    };
     const int32_t outline = openGroup();
-    lines({{p[6], p[7]}, {p[7], p[8]}, {p[8], p[9]}, {p[9], p[10]}, {p[10], p[11]}, {p[11], p[12]}, {p[12], p[13]}});
+    feet();
     const std::vector<int32_t> top =
         lines({{p[2], p[3]}, {p[3], p[4]}, {p[4], p[5]}, {p[5], p[6]}, {p[13], p[14]}, {p[14], p[15]}, {p[15], p[2]}});
     fillet(top[0], top[1], 3.0);
@@ -132,24 +139,20 @@ void IVTIGH3KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v11,
     total += 6.0;
 
     // The feet, the drum's left part, the edge P30 to its mirror image and the drum's right part.
-    const int32_t lower = gather(lines({{p[6], p[7]},
-                                        {p[7], p[8]},
-                                        {p[8], p[9]},
-                                        {p[9], p[10]},
-                                        {p[10], p[11]},
-                                        {p[11], p[12]},
-                                        {p[12], p[13]},
-                                        {p[13], p49},
-                                        {p30, m3},
-                                        {p49, p50},
-                                        {p50, p51},
-                                        {p51, p52},
-                                        {p52, p30},
-                                        {m3, p53},
-                                        {p53, p54},
-                                        {p54, p55},
-                                        {p55, p56},
-                                        {p56, p[6]}}));
+    std::vector<int32_t> lowerLines = feet();
+    const std::vector<int32_t> drumLines = lines({{p[13], p49},
+                                                  {p30, m3},
+                                                  {p49, p50},
+                                                  {p50, p51},
+                                                  {p51, p52},
+                                                  {p52, p30},
+                                                  {m3, p53},
+                                                  {p53, p54},
+                                                  {p54, p55},
+                                                  {p55, p56},
+                                                  {p56, p[6]}});
+    lowerLines.insert(lowerLines.end(), drumLines.begin(), drumLines.end());
+    const int32_t lower = gather(lowerLines);
     contourSilhouette(lower);
     fix(lower);
 

@@ -78,21 +78,28 @@ void IVTIGH3KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* v11,
     const int32_t* p = b.p;
 
     // The outline P2 .. P15 in chain order, rounded by 3 at the block's top and lower corners.
+    // Feet of no height (V95 = V12) leave the underside one line from P5 to P14, without the feet's
+    // top edges.
+    const bool flatFeet = *v95 == *v12;
     const int32_t outline = openGroup();
     std::vector<int32_t> chain;
-    for (int k = 2; k <= 15; ++k) chain.push_back(p[k]);
-    const std::vector<int32_t> lines = closedLines(chain);  // lines[i] runs from P(i + 2)
+    for (int k = 2; k <= 15; ++k)
+        if (!flatFeet || k <= 5 || k >= 14) chain.push_back(p[k]);
+    const std::vector<int32_t> lines = closedLines(chain);  // lines[i] runs from P(i + 2) (P5 on to P14 flat)
+    const size_t last = lines.size() - 1;
     fillet(lines[0], lines[1], 3.0);
     fillet(lines[2], lines[3], 3.0);
-    fillet(lines[11], lines[12], 3.0);
-    fillet(lines[13], lines[0], 3.0);
+    fillet(lines[last - 2], lines[last - 1], 3.0);
+    fillet(lines[last], lines[0], 3.0);
     closeGroup(outline);
     contourSilhouette(outline);
 
     // The feet's top edges and the screw circles.
     const int32_t edges = openGroup();
-    line(p[6], p[9]);
-    line(p[10], p[13]);
+    if (!flatFeet) {
+        line(p[6], p[9]);
+        line(p[10], p[13]);
+    }
     const bool upper = upperScrewsOnPlate(*v108, *v95, *v12, *v13);
     for (int k : {16, 18, 20, 22})
         if (upper || k >= 20) circle(3.45, b.normal[k]);

@@ -818,9 +818,63 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTIGH1KT: IVTIGH1KT_VIEW4: the top V19 - V18 = 75 does not lie above the step V64 = 80",
          .at = kFrontInfo},
-        refusedModel(11, "highunderside", "V(18) = 70\nV(65) = 60",
-                     "IVTIGH1KT_SOLID11: the underside V18 = 70 does not lie below the step V64 = 80: the lower "
-                     "outline crosses itself"),
+        // An underside at or above the step V(64) = 80 (a flat underside, the feet of no height): the
+        // lower step, its bosses and the lower ledges stand beyond it and every code leaves them out,
+        // the underside running on to the right side (every code refused it as crossing itself).
+        [] {
+            parttest::Row row = withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 2, 2 * 6 + 12), "flatunderside",
+                                            "V(18) = 75\nV(24) = 100");
+            row.at = Point{0, -75, -220};
+            row.whole = parttest::Box{-110, -75, -440, 130, 125, 0};
+            row.note =
+                "left out the first ledge block (V(64) = 80 at or below the underside V(18) = 75: it has no "
+                "height); left out the lower side ledge (V(64) = 80 at or below the underside V(18) = 75: it "
+                "has no height)";
+            return row;
+        }(),
+        {.values = "IVTIGH1KT",
+         .label = "flatunderside",
+         .changes = "V(18) = 75\nV(24) = 100",
+         .code = 13,
+         .at = Point{0, -75, -220},
+         .whole = parttest::Box{-110, -75, -440, 130, 125, 0}},
+        {.values = "IVTIGH1KT",
+         .label = "flatunderside",
+         .changes = "V(18) = 75\nV(24) = 100",
+         .code = 21,
+         .at = Point{0, -75},
+         .extents = parttest::Extents{-110, -100, 133, 125}},
+        {.values = "IVTIGH1KT",
+         .label = "flatundersidenocut",
+         .changes = "V(18) = 75\nV(24) = 100\nV(70) = 0",
+         .code = 71,
+         .at = Point{0, -75},
+         .extents = parttest::Extents{-133, -100, 110, 125}},
+        {.values = "IVTIGH1KT",
+         .label = "flatunderside",
+         .changes = "V(18) = 75\nV(24) = 100",
+         .code = 51,
+         .at = Point{0, -75}},
+        {.values = "IVTIGH1KT",
+         .label = "stepunderside",
+         .changes = "V(18) = 80\nV(24) = 100\nV(19) = 160",
+         .code = 13,
+         .at = Point{0, -80, -220}},
+        {.values = "IVTIGH1KT",
+         .label = "stepunderside",
+         .changes = "V(18) = 80\nV(24) = 100\nV(19) = 160",
+         .code = 21,
+         .at = Point{0, -80}},
+        // The lower-right rib's end then must lie above the underside: V(34) = 95 puts its nearest corner
+        // 72.8 from the axis, 100 puts it below the underside.
+        {.values = "IVTIGH1KT",
+         .label = "ribaboveunderside",
+         .changes = "V(18) = 75\nV(24) = 100\nV(34) = 95",
+         .code = 21,
+         .at = Point{0, -75}},
+        refusedModel(11, "ribbelowunderside", "V(18) = 75\nV(24) = 100\nV(34) = 100",
+                     "the lower-right rib's end, (V(34) + V(36)/2) sin V(33) = 76.3675 from the axis, must lie above "
+                     "the underside V(18) = 75, which lies at or above the step V(64) = 80"),
         // Pad recesses deeper than the step (V(22) beyond V(18) - V(64)) cross in the corners where
         // the lower and the side pads meet: the middle plate's outline turns there (it crossed itself
         // and the coloured model was refused while every other code drew the size).
