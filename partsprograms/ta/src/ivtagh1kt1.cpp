@@ -180,9 +180,9 @@ void RequireBoltsWithinRim(const char* routine, const RootRequest& r) {
                             Num(kKernelTolerance) + " either way");
     const double gap = RimGapHalfAngle(r.V(33), r.V(93), r.V(94));
     if (!(gap > 0)) return;
-    const std::string notch = "the bolt holes of diameter V(94) = " + Num(r.V(94)) + " on the circle V(93) = " +
-                              Num(r.V(93)) + " open the flange's rim V(33) = " + Num(r.V(33)) + " over " +
-                              Num(2 * gap) + " degrees each";
+    const std::string notch =
+        "the bolt holes of diameter V(94) = " + Num(r.V(94)) + " on the circle V(93) = " + Num(r.V(93)) +
+        " open the flange's rim V(33) = " + Num(r.V(33)) + " over " + Num(2 * gap) + " degrees each";
     const auto across = [gap](double turn, double line) { return std::fabs(std::remainder(turn - line, 360)) <= gap; };
     // View 4's holes: V(95) of them, 360/V(95) apart from V(96); the detailed model's turned by V(96)
     // each; the simplified model's six on and V(96) either side of the axes' start and its opposite.

@@ -341,7 +341,8 @@ void RequireFlangeHub(RootRequest& r) {
     // the most of it, and its sleeve, outside the flange.
     if (!(r.V(93) < r.V(33)))
         Refuse(routine, "the bolt circle's diameter V(93) = " + Num(r.V(93)) +
-                            " must be below the flange's rim V(33) = " + Num(r.V(33)) + " (the holes centred within it)");
+                            " must be below the flange's rim V(33) = " + Num(r.V(33)) +
+                            " (the holes centred within it)");
     gh1::RequireBoltHolesApart(r);
 }
 

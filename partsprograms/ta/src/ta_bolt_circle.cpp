@@ -8,9 +8,9 @@
 
 #include "draw2d.h"
 #include "root_frame.h"
+#include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
-#include "tessaron/entrypoints.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ta {
@@ -83,7 +83,8 @@ void DrawRim(int32_t system, int32_t normal, const BoltCircle& c) {
     const double step = 360 / c.count;
     for (int32_t k = 0; k < count; ++k) {
         // From this hole's gap to the next one's.
-        const double start = c.first + k * step + gap, sweep = (k + 1 < count ? step : 360 - (count - 1) * step) - 2 * gap;
+        const double start = c.first + k * step + gap,
+                     sweep = (k + 1 < count ? step : 360 - (count - 1) * step) - 2 * gap;
         if (sweep > 1e-9) arcFromAngles(system, c.rim / 2, start, sweep);
     }
 }
