@@ -103,7 +103,7 @@ void DrawBoltCircle(int32_t ref, int32_t normal, int32_t* font, int32_t* width, 
             // A hole that opens the rim: the parts of its core circle and of its thread's three
             // quarters (67.5 to 337.5 degrees) within the rim.
             setDefaults(*font, *width);
-            const int32_t system = SystemAt(h);
+            const int32_t system = SystemAt(h), holeNormal = normalAt(h);
             holes[static_cast<size_t>(k)] = openGroup();
             const auto [coreFrom, coreSpan] = withinRim(c.rim / 2, r, core / 2, c.first);
             const auto [threadFrom, threadSpan] = withinRim(c.rim / 2, r, nominal / 2, c.first);
@@ -112,7 +112,7 @@ void DrawBoltCircle(int32_t ref, int32_t normal, int32_t* font, int32_t* width, 
             if (coreSpan < 360)
                 arcFromAngles(system, core / 2, coreFrom, coreSpan);
             else
-                circle(core / 2, normalAt(h));
+                circle(core / 2, holeNormal);
             closeGroup(holes[static_cast<size_t>(k)]);
         } else {
             THREAD_END_VIEW(&h, &core, &nominal, &none, font, width, width, &holes[static_cast<size_t>(k)]);

@@ -249,6 +249,7 @@ const parttest::Table kTable(
          .solids = 11},
         {.values = "IVTAGH6KT1", .label = "boltsacrossrim", .changes = "V(93) = 92", .code = 21, .at = kLow},
         {.values = "IVTAGH6KT1", .label = "boltsacrossrim", .changes = "V(93) = 92", .code = 41, .at = kLow},
+        {.values = "IVTAGH6KT1", .label = "threadacrossrim", .changes = "V(93) = 90.5", .code = 41, .at = kLow},
         {.values = "IVTAGH6KT1",
          .label = "boltsbyrimtouch",
          .changes = "V(93) = 89.997",
