@@ -68,7 +68,7 @@ int32_t SystemAt(int32_t centre) {
 
 double RimGapHalfAngle(double rim, double pitch, double hole) {
     const double R = rim / 2, p = pitch / 2, rho = hole / 2;
-    if (!(p + rho > R) || !(p > 0)) return 0;
+    if (!(R > 0) || !(p + rho > R) || !(p > 0)) return 0;
     const double c = (R * R + p * p - rho * rho) / (2 * R * p);
     return std::acos(std::clamp(c, -1.0, 1.0)) / kDegToRad;
 }
