@@ -9,6 +9,7 @@
 #include "build3d.h"
 #include "ivtagh1kt1_calls.h"
 #include "mriso13584w/entrypoints.h"
+#include "ta_bolt_circle.h"
 #include "ta_models.h"
 #include "ta_root.h"
 #include "ta_view_parts.h"
@@ -155,16 +156,60 @@ constexpr ValueRule kFlangeRules[] = {
     {94, "the bolt holes' diameter", '>', "0", InViews({4})},
 };
 
-// The bolt holes on their circle V(93) lie within the flange's rim V(33) in every code: the views
-// draw the rim round, and both models cut a hole that reaches one of the sides the kernel makes
-// the rim of (HoleMeetsRimSides) out of the flange. A hole across the circle itself would open
-// the rim, which no code draws.
+// The bolt holes on their circle V(93) are centred within the flange's rim V(33) in every code. A
+// hole that opens the rim is cut out of the flange as a notch by both models (as one that reaches a
+// side of the kernel's polygon of the rim, HoleMeetsRimSides), and view 4 breaks the rim there; one
+// centred on or past the rim would leave the most of it, and its sleeve, outside the flange. The
+// side views draw the flange's top and bottom lines whole (at 90 and 270 degrees from where the
+// holes' turns start, in view 4's arrangement and in either model's), and view 4 the rib plates'
+// flats ending on the rim, V(30) apart: a notch across one of those is refused.
 void RequireBoltsWithinRim(const char* routine, const RootRequest& r) {
     if (r.V(33) == 0) return;
-    if (!(r.V(93) + r.V(94) < r.V(33)))
+    if (!(r.V(93) < r.V(33)))
+        Refuse(routine, "the bolt holes' centres on the circle V(93) = " + Num(r.V(93)) +
+                            " must lie inside the flange's rim V(33) = " + Num(r.V(33)) +
+                            ": a hole across the rim is cut out of it as a notch, one centred on or past it would "
+                            "leave the most of it and its sleeve outside the flange");
+    // A hole touching the rim leaves the detailed model's hub a wall, or a notch, of no width (it
+    // came out open).
+    const double wall = (r.V(33) - r.V(93) - r.V(94)) / 2;
+    if (std::fabs(wall) < kKernelTolerance)
         Refuse(routine, "the bolt holes of diameter V(94) = " + Num(r.V(94)) + " on the circle V(93) = " +
-                            Num(r.V(93)) + " must lie inside the flange's rim V(33) = " + Num(r.V(33)) +
-                            ": V(93) + V(94) = " + Num(r.V(93) + r.V(94)) + " must be below V(33)");
+                            Num(r.V(93)) + " touch the flange's rim V(33) = " + Num(r.V(33)) +
+                            ": the wall or notch (V(33) - V(93) - V(94))/2 = " + Num(wall) + " must be at least " +
+                            Num(kKernelTolerance) + " either way");
+    const double gap = RimGapHalfAngle(r.V(33), r.V(93), r.V(94));
+    if (!(gap > 0)) return;
+    const std::string notch =
+        "the bolt holes of diameter V(94) = " + Num(r.V(94)) + " on the circle V(93) = " + Num(r.V(93)) +
+        " open the flange's rim V(33) = " + Num(r.V(33)) + " over " + Num(2 * gap) + " degrees each";
+    const auto across = [gap](double turn, double line) { return std::fabs(std::remainder(turn - line, 360)) <= gap; };
+    // View 4's holes: V(95) of them, 360/V(95) apart from V(96); the detailed model's turned by V(96)
+    // each; the simplified model's six on and V(96) either side of the axes' start and its opposite.
+    std::vector<double> turns;
+    const int count = static_cast<int>(std::clamp(std::trunc(r.V(95)), 0.0, 3600.0));
+    for (int k = 0; k < count; ++k) turns.push_back(r.V(96) + k * (360 / r.V(95)));
+    const std::vector<double> detailed = gh1::DetailedBoltTurns(r);
+    turns.insert(turns.end(), detailed.begin(), detailed.end());
+    for (const double t : {0.0, 180.0, r.V(96), -r.V(96), 180 + r.V(96), 180 - r.V(96)}) turns.push_back(t);
+    for (const double t : turns)
+        for (const double line : {90.0, 270.0})
+            if (across(t, line))
+                Refuse(routine, notch + ": the one at " + Num(std::fmod(std::fmod(t, 360) + 360, 360)) +
+                                    " degrees (V(95) = " + Num(r.V(95)) + ", V(96) = " + Num(r.V(96)) +
+                                    ") would open it across the flange's top or bottom line at " + Num(line) +
+                                    " degrees, which the side views draw whole");
+    // The flats of view 4 end on the rim V(30)/2 either side of its axes.
+    const double flat = std::asin(std::clamp(r.V(30) / r.V(33), -1.0, 1.0)) / kDegToRad;
+    for (int k = 0; k < count; ++k)
+        for (const double axis : {0.0, 90.0, 180.0, 270.0})
+            for (const double line : {axis - flat, axis + flat})
+                if (across(turns[static_cast<size_t>(k)], line))
+                    Refuse(routine, notch + ": view 4's hole at " +
+                                        Num(std::fmod(std::fmod(turns[static_cast<size_t>(k)], 360) + 360, 360)) +
+                                        " degrees (V(95) = " + Num(r.V(95)) + ", V(96) = " + Num(r.V(96)) +
+                                        ") would open it where the rib plates' flats, V(30) = " + Num(r.V(30)) +
+                                        " apart, end on it");
 }
 // The second hub's shaft end draws collar lines V(41) apart (views 2, 3 and 6).
 constexpr ValueRule kSecondHubRules[] = {

@@ -9,6 +9,10 @@
 
 #include "root_frame.h"
 
+namespace tivrend::ta {
+struct BoltCircle;
+}  // namespace tivrend::ta
+
 namespace tivrend::ta::gh1 {
 
 // The end detail of views 2, 3 and 6.
@@ -67,8 +71,9 @@ private:
 // Whether the views are drawn without the hub's rib plates (ViewsWithoutRibPlates).
 bool RibPlatesOmitted();
 // An end view's hub without its rib plates: its circle of radius `r` about `normal` alone, after the
-// plates' group, drawn empty; both fixed.
-void DrawHubCircleAlone(double r, int32_t normal);
+// plates' group, drawn empty; both fixed. A flange's circle is broken where its bolt holes open it
+// (DrawRim in `system`).
+void DrawHubCircleAlone(double r, int32_t normal, int32_t system = 0, const BoltCircle* bolts = nullptr);
 // The tapered pieces' (the ribs' flanks') slant V(71) of view 2 and the detailed model (0:
 // square): refused naming it unless strictly between -90 and 90 degrees, on behalf of `routine`.
 void RequireTaperAngle(const char* routine, const RootRequest& r);

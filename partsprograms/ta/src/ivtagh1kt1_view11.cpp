@@ -337,10 +337,12 @@ void RequireFlangeHub(RootRequest& r) {
     RequireThickness(routine, "the shaft piece's diameter V(16)", r.V(16), length, largest);
     RequireThickness(routine, "the shaft piece's length V(97)", r.V(97), length, largest);
     RequireThickness(routine, "the bolt holes' diameter V(94)", r.V(94), length, largest);
-    const double most = r.V(33) - r.V(94);
-    if (!(r.V(93) + r.V(94) < r.V(33)))
+    // A hole across the rim is cut out of the hub as a notch; one centred on or past it would leave
+    // the most of it, and its sleeve, outside the flange.
+    if (!(r.V(93) < r.V(33)))
         Refuse(routine, "the bolt circle's diameter V(93) = " + Num(r.V(93)) +
-                            " must be below V(33) - V(94) = " + Num(most) + " (the holes within the flange's rim)");
+                            " must be below the flange's rim V(33) = " + Num(r.V(33)) +
+                            " (the holes centred within it)");
     gh1::RequireBoltHolesApart(r);
 }
 

@@ -21,6 +21,14 @@ using namespace draw2d;
 
 namespace {
 
+// The hub's or flange's circle, broken where the flange's bolt holes open it.
+void drawRim(int32_t system, double r, int32_t n, const BoltCircle* bolts) {
+    if (bolts != nullptr)
+        DrawRim(system, n, *bolts);
+    else
+        circle(r, n);
+}
+
 // The hub or flange seen end-on, centred on the reference point: the circle of radius r whole, and
 // the cross of flats (hx from the centre along x, hy across) whose straight edges stop on the
 // circle, the top ones running down from yTop by r; the corners bevelled. A flat that starts
@@ -29,12 +37,14 @@ namespace {
 // beyond the circle's far side (top flats that start below the hub, the plates falling past it
 // towards their far end; side flats of plates of negative width): it is left out. Drawn; the
 // circle's normal is returned.
-int32_t crossInCircle(int32_t ref, double r, double hx, double hy, double yTop) {
+int32_t crossInCircle(int32_t ref, double r, double hx, double hy, double yTop, const BoltCircle* bolts = nullptr) {
     int32_t q1 = at(ref, 0, 0);
     int32_t n = normalAt(q1);
+    const int32_t system =
+        bolts != nullptr && RimGapHalfAngle(bolts->rim, bolts->pitch, bolts->nominal) > 0 ? SystemAt(ref) : 0;
     // A hub without its rib plates (gh1::RibPlatesOmitted) shows its circle alone.
     if (gh1::RibPlatesOmitted()) {
-        gh1::DrawHubCircleAlone(r, n);
+        gh1::DrawHubCircleAlone(r, n, system, bolts);
         return n;
     }
     const double sideEnd = std::max(-hx + r, 0.0), topEnd = std::min(yTop - r, 0.0);
@@ -76,7 +86,7 @@ int32_t crossInCircle(int32_t ref, double r, double hx, double hy, double yTop) 
     int32_t sides = gather(side), tops = gather(top);
     mirror(sides, axisY);
     mirror(tops, axisX);
-    circle(r, n);
+    drawRim(system, r, n, bolts);
     setDefaultWidth(2);
     int32_t corner = line(q5, q8);
     setDefaultWidth(1);
@@ -101,9 +111,11 @@ void IVTAGH6KT1_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4,
     CheckHoleCount("IVTAGH6KT1_VIEW4", "V(95)", *a10, kMaxFlangeHoles, "flange");
     setDefaults(*font, *width);
     const int32_t ref = *point;
-    int32_t n = crossInCircle(ref, *a4 / 2, *a5 / 2, *a6 / 2, *a5 / 2);
-    // The holes: the first at the angle A11 on the pitch circle, the others turned by 360/A10 each.
-    DrawBoltCircle(ref, n, font, width, {*a7, *a8, *a9, *a10, *a11});
+    // The holes: the first at the angle A11 on the pitch circle, the others turned by 360/A10 each;
+    // those across the flange's rim open it.
+    const BoltCircle bolts{*a7, *a8, *a9, *a10, *a11, *a4};
+    int32_t n = crossInCircle(ref, *a4 / 2, *a5 / 2, *a6 / 2, *a5 / 2, &bolts);
+    DrawBoltCircle(ref, n, font, width, bolts);
 }
 
 void IVTAGH1KT1_VIEW4_SIL(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
@@ -136,11 +148,11 @@ void IVTAGH1KT1_VIEW4_SIL(int32_t* width, int32_t* font, int32_t* point, double*
 
 namespace gh1 {
 
-void DrawHubCircleAlone(double r, int32_t normal) {
+void DrawHubCircleAlone(double r, int32_t normal, int32_t system, const BoltCircle* bolts) {
     int32_t plates = openGroup();
     closeGroup(plates);
     int32_t hub = openGroup();
-    circle(r, normal);
+    drawRim(system, r, normal, bolts);
     closeGroup(hub);
     fixAll({plates, hub});
 }

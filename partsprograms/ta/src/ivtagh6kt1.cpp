@@ -21,9 +21,10 @@ int32_t gh1::FlangeHub13(RootRequest& r, std::string* missing) {
     const std::string length = "length V(14) + V(58)";
     RequireThickness(model, "the shaft piece's diameter V(16)", r.V(16), length, r.V(14) + r.V(58));
     RequireThickness(model, "the bolt holes' diameter V(94)", r.V(94), length, r.V(14) + r.V(58));
-    if (!(r.V(93) + r.V(94) < r.V(33)))
-        Refuse(model, "the bolt holes of diameter V(94) = " + Num(r.V(94)) + " on the circle V(93) = " + Num(r.V(93)) +
-                          " must lie inside the flange of diameter V(33) = " + Num(r.V(33)));
+    // A hole across the rim is cut out of the flange as a notch.
+    if (!(r.V(93) < r.V(33)))
+        Refuse(model, "the bolt holes on the circle V(93) = " + Num(r.V(93)) +
+                          " must be centred inside the flange of diameter V(33) = " + Num(r.V(33)));
     return IVTAGH6KT1_SOLID13_PART1(v(33), v(14), v(64), v(29), v(72), v(30), v(93), v(16), v(96), v(94), v(97),
                                     missing);
 }

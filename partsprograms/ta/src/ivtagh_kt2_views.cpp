@@ -125,16 +125,18 @@ std::vector<double> common(std::initializer_list<double*> args) {
 
 // The hub end-on with its slots (both VIEW4 forms): the top slot from yT down to yB.
 void hubEndView(int32_t* width, int32_t* font, int32_t ref, double d, double a5, double a6, double a8, double a9,
-                double a10, double a11, double yT, double yB, int32_t* normal) {
+                double a10, double a11, double yT, double yB, int32_t* normal, const BoltCircle* bolts = nullptr) {
     const double r = d / 2;
     setDefaults(*font, *width);
     int32_t k0 = at(ref, 0, 0);
     int32_t u = normalAt(k0);
     *normal = u;
+    const int32_t system =
+        bolts != nullptr && RimGapHalfAngle(bolts->rim, bolts->pitch, bolts->nominal) > 0 ? SystemAt(ref) : 0;
     // A hub without its rib plates (gh1::RibPlatesOmitted) shows its circle alone: no flats, slots,
     // bridges or plates' arc.
     if (gh1::RibPlatesOmitted()) {
-        gh1::DrawHubCircleAlone(r, u);
+        gh1::DrawHubCircleAlone(r, u, system, bolts);
         return;
     }
     // A flat that starts outside the circle and ends short of it by r is taken on to the circle's
@@ -182,7 +184,11 @@ void hubEndView(int32_t* width, int32_t* font, int32_t ref, double d, double a5,
     int32_t ga = gather({e1, e2, e3});
     gather({e4, e5, e6});
     mirror(ga, yv);
-    circle(r, u);
+    // The flange's rim is broken where its bolt holes open it.
+    if (bolts != nullptr)
+        DrawRim(system, u, *bolts);
+    else
+        circle(r, u);
     setDefaultWidth(2);
     int32_t bridge = line(k3, k5);
     line(k1, k15);
@@ -261,8 +267,9 @@ void IVTAGH6KT2_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4,
                       double* a15) {
     CheckHoleCount("IVTAGH6KT2_VIEW4", "V(95)", *a14, kMaxFlangeHoles, "flange");
     int32_t normal = 0;
-    hubEndView(width, font, *point, *a4, *a5, *a6, *a8, *a9, *a10, *a11, *a5 / 2, (*a5 - *a4) / 2, &normal);
-    DrawBoltCircle(*point, normal, font, width, {*a7, *a12, *a13, *a14, *a15});
+    const BoltCircle bolts{*a7, *a12, *a13, *a14, *a15, *a4};
+    hubEndView(width, font, *point, *a4, *a5, *a6, *a8, *a9, *a10, *a11, *a5 / 2, (*a5 - *a4) / 2, &normal, &bolts);
+    DrawBoltCircle(*point, normal, font, width, bolts);
 }
 
 void IVTAGH1KT2_VIEW4_B(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,

@@ -154,8 +154,9 @@ const parttest::Table kTable(
          .changes = "V(93) = 280",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID11: the bolt holes of diameter V(94) = 10 on the circle V(93) = 280 "
-                  "must lie inside the flange's rim V(33) = 100: V(93) + V(94) = 290 must be below V(33)"},
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID11: the bolt holes' centres on the circle V(93) = 280 must lie inside "
+                  "the flange's rim V(33) = 100: a hole across the rim is cut out of it as a notch, one centred on or "
+                  "past it would leave the most of it and its sleeve outside the flange"},
         {.values = "IVTAGH6KT1",
          .label = "thinshaftpiece",
          .changes = "V(97) = 0.001",
@@ -187,7 +188,8 @@ const parttest::Table kTable(
          .code = 13,
          .status = kRefused,
          .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13: the bolt holes of diameter V(94) = 10 on the circle V(93) = 90 "
-                  "must lie inside the flange's rim V(33) = 100: V(93) + V(94) = 100 must be below V(33)"},
+                  "touch the flange's rim V(33) = 100: the wall or notch (V(33) - V(93) - V(94))/2 = 0 must be at "
+                  "least 0.001 either way"},
         {.values = "IVTAGH6KT1",
          .label = "outerbolts13",
          .changes = "V(93) = 88.5",
@@ -230,6 +232,78 @@ const parttest::Table kTable(
          .code = 13,
          .at = kBom,
          .solids = 11},
+        // Holes across the rim's circle are notches in both models and break the rim in view 4; a
+        // hole touching the rim (the detailed model's hub came out open), centred on or past it, or
+        // opening it where view 4's flats end on it, is refused in every code.
+        {.values = "IVTAGH6KT1",
+         .label = "boltsacrossrim",
+         .changes = "V(93) = 92",
+         .code = 11,
+         .at = kBom,
+         .solids = 85 + 5 + 6 + 1},
+        {.values = "IVTAGH6KT1",
+         .label = "boltsacrossrim",
+         .changes = "V(93) = 92",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVTAGH6KT1", .label = "boltsacrossrim", .changes = "V(93) = 92", .code = 21, .at = kLow},
+        {.values = "IVTAGH6KT1", .label = "boltsacrossrim", .changes = "V(93) = 92", .code = 41, .at = kLow},
+        {.values = "IVTAGH6KT1", .label = "threadacrossrim", .changes = "V(93) = 90.5", .code = 41, .at = kLow},
+        {.values = "IVTAGH6KT1",
+         .label = "boltsbyrimtouch",
+         .changes = "V(93) = 89.997",
+         .code = 11,
+         .at = kBom,
+         .solids = 85 + 5 + 6 + 1},
+        {.values = "IVTAGH6KT1",
+         .label = "boltspasttouch",
+         .changes = "V(93) = 90.003",
+         .code = 11,
+         .at = kBom,
+         .solids = 85 + 5 + 6 + 1},
+        {.values = "IVTAGH6KT1",
+         .label = "boltstouchrim",
+         .changes = "V(93) = 90.001",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: the bolt holes of diameter V(94) = 10 on the circle V(93) = 90.001 "
+                  "touch the flange's rim V(33) = 100: the wall or notch (V(33) - V(93) - V(94))/2 = -0.0005 must "
+                  "be at least 0.001 either way"},
+        {.values = "IVTAGH6KT1",
+         .label = "boltsnearrim",
+         .changes = "V(93) = 99.9",
+         .code = 11,
+         .at = kBom,
+         .solids = 85 + 5 + 6 + 1},
+        {.values = "IVTAGH6KT1", .label = "boltsnearrim", .changes = "V(93) = 99.9", .code = 41, .at = kLow},
+        {.values = "IVTAGH6KT1",
+         .label = "boltsonrim",
+         .changes = "V(93) = 100",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: the bolt holes' centres on the circle V(93) = 100 must lie inside "
+                  "the flange's rim V(33) = 100: a hole across the rim is cut out of it as a notch, one centred on or "
+                  "past it would leave the most of it and its sleeve outside the flange"},
+        {.values = "IVTAGH6KT1",
+         .label = "boltsbyflats",
+         .changes = "V(93) = 92\nV(94) = 20.5",
+         .code = 41,
+         .at = kLow},
+        {.values = "IVTAGH6KT1",
+         .label = "boltsbyflats",
+         .changes = "V(93) = 92\nV(94) = 20.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 85 + 5 + 6 + 1},
+        {.values = "IVTAGH6KT1",
+         .label = "boltsacrossflats",
+         .changes = "V(93) = 92\nV(94) = 21",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13: the bolt holes of diameter V(94) = 21 on the circle V(93) = 92 "
+                  "open the flange's rim V(33) = 100 over 23.2367 degrees each: view 4's hole at 180 degrees "
+                  "(V(95) = 6, V(96) = 60) would open it where the rib plates' flats, V(30) = 20 apart, end on it"},
         // The shaft piece ends on the flange's face: holes over its circle leave it the rest of the
         // face, and every code builds them; holes into each other are refused in every code, the
         // simplified model's six (at the top, the bottom and V(96) either side) with one hole of

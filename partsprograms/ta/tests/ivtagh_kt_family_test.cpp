@@ -1116,6 +1116,15 @@ const parttest::Table kGh6kt2(
         codes("IVTAGH6KT2", false, true),
         {
             {.values = "IVTAGH6KT2", .label = "fourandahalf", .changes = "V(95) = 4.5", .code = 41, .at = kLow},
+            // Holes across the flange's rim break it in view 4, with the plates and without them (a
+            // hole whose thread crosses the rim while its core stays within it drew an entity into
+            // its group that fixing it failed on, naming no value).
+            {.values = "IVTAGH6KT2", .label = "boltsacrossrim", .changes = "V(93) = 90.5", .code = 41, .at = kLow},
+            {.values = "IVTAGH6KT2",
+             .label = "boltsacrossrimalone",
+             .changes = "V(93) = 92\nV(72) = 100",
+             .code = 41,
+             .at = kLow},
             // The rib plates from V(72) to 0.5 before the housing's base V(14) - V(64) = 100: a start
             // at or past that end (refused in every code, the shaft end's tangents running back
             // across the lug) leaves the hub without them, reaching the base on its own; the side
