@@ -95,11 +95,12 @@ std::string bossApart(const HousingValues& A, double endReach) {
             if (y > a && y < b) reach = std::max(reach, half(y));
         if (reach >= A(34) - kKernelTolerance) return {};
     }
-    std::string why = "the outer housing section it stands on has no length (V(18) + V(19) = " + Num(A(6) + A(7)) +
-                      " at V(61) = " + Num(A(14)) + "); from y = V(18) - V(26) = " + Num(low) +
-                      " it stays above the lugs' notches V(61) - V(62) = " + Num(notch) +
-                      ", its half height (V(22)/2 = " + Num(0.5 * A(27)) + " over its middle, V(24)/2 = " +
-                      Num(0.5 * A(29)) + " at its ends) within the lugs' inner faces V(39) = " + Num(A(34));
+    std::string why =
+        "the outer housing section it stands on has no length (V(18) + V(19) = " + Num(A(6) + A(7)) +
+        " at V(61) = " + Num(A(14)) + "); from y = " + std::string(foot <= A(14) ? "V(18) - V(26)" : "V(61)") + " = " +
+        Num(low) + " it stays above the lugs' notches V(61) - V(62) = " + Num(notch) +
+        ", its half height (V(22)/2 = " + Num(0.5 * A(27)) + " over its middle, V(24)/2 = " + Num(0.5 * A(29)) +
+        " at its ends) within the lugs' inner faces V(39) = " + Num(A(34));
     if (endReach >= 0) why += " and beyond the far end component, which reaches " + Num(endReach) + " from the axis";
     return why + ": nothing holds it";
 }

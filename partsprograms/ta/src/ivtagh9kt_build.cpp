@@ -457,9 +457,9 @@ struct SidePlate {
     double cu() const { return x0 + corner; }
     double cv() const { return top - corner; }
     std::vector<build3d::Planar> exact() const {
-        return outlineWithArc({{x0 - cu(), low - cv()}, {xFar - cu(), low - cv()}, {xFar - cu(), top - cv()},
-                               {0, corner}, {-corner, 0}},
-                              3);
+        return outlineWithArc(
+            {{x0 - cu(), low - cv()}, {xFar - cu(), low - cv()}, {xFar - cu(), top - cv()}, {0, corner}, {-corner, 0}},
+            3);
     }
     // How a hole meets the true outline: one clear of the chord may still bite into the arc.
     HoleIn hole(build3d::Planar centre, double r) const {

@@ -58,7 +58,10 @@ const parttest::Extents kSix{-3, -233, 403, 233};
 const parttest::Extents kEnd{-230, -203, 230, 280};
 
 const char* const kBossApart =
-    "the octagonal boss would stand apart: the outer housing section it stands on has no length (V(18) + V(19) = 250 at V(61) = 250); from y = V(18) - V(26) = 200 it stays above the lugs' notches V(61) - V(62) = 190, its half height (V(22)/2 = 50 over its middle, V(24)/2 = 30 at its ends) within the lugs' inner faces V(39) = 51 and beyond the far end component, which reaches 195 from the axis: nothing holds it";
+    "the octagonal boss would stand apart: the outer housing section it stands on has no length (V(18) + V(19) = 250 "
+    "at V(61) = 250); from y = V(18) - V(26) = 200 it stays above the lugs' notches V(61) - V(62) = 190, its half "
+    "height (V(22)/2 = 50 over its middle, V(24)/2 = 30 at its ends) within the lugs' inner faces V(39) = 51 and "
+    "beyond the far end component, which reaches 195 from the axis: nothing holds it";
 
 parttest::Row refusedHousing(const char* label, const char* change, const std::string& why) {
     return {.values = "IVTAGH2KT",

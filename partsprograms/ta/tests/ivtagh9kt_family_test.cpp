@@ -56,8 +56,7 @@ parttest::Row refused(int code, const char* label, const std::string& changes, c
             .fault = "IVTAGH9KT: " + fault};
 }
 
-const char* const kHoleInCorner =
-    "V(33) = 50\nV(66) = 70\nV(32) = 8\nV(34) = 13.23\nV(35) = 36.77\nV(37) = 245";
+const char* const kHoleInCorner = "V(33) = 50\nV(66) = 70\nV(32) = 8\nV(34) = 13.23\nV(35) = 36.77\nV(37) = 245";
 
 const parttest::Table kTable(
     "IVTAGH9KT",
