@@ -621,6 +621,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     if (form.tail[5] != 0) RequirePadRings(housing, r, form.tail[2]);
     RequireEndRibsHeld(housing, r);
     RequireRidgeBarHeld(housing, r);
+    RequireBossHeld(housing, r);
     const std::string plugApart = SecondPlugApart(r), firstApart = FirstPlugApart(r);
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         // A second plug apart from the flange end: the housing goes without its socket head.
@@ -1027,6 +1028,8 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
         RequireSidePlate(housing, r);
         RequireLugs(housing, r);
         RequireRidgeBarHeld(housing, r);
+        RequireBossHeld(housing, r);
+        const WithEndComponentsReach farEnd(EndComponentsReach(r));
         int32_t body = housing13(r, missing);
         // The plugs after the housing, which refuses its own values first.
         const std::string plugApart = SecondPlugApart(r);
@@ -1329,6 +1332,7 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     if (flangeBolts) RequireBoltHoles(r, kShaftUnitBolts, routine.c_str(), BoltRules::DiscAndNotch);
     RequireEndRibsHeld(routine.c_str(), r);
     RequireRidgeBarHeld(routine.c_str(), r);
+    RequireBossHeld(routine.c_str(), r);
 }
 
 }  // namespace gh2

@@ -187,6 +187,25 @@ std::vector<build3d::Planar> BoredSectionOutline(double tip, double tipHalf, dou
 // Every code of IVTAGH2KT and IVTAGH4KT checks it.
 void RequirePlanBodySlots(const char* routine, double flange, double body);
 
+// How far from the axis the far end component (disc V(33), rib plates V(29) and V(30) from V(71))
+// reaches the housing's end face, where the octagonal boss stands.
+double EndComponentsReach(const RootRequest& r);
+// The simplified housing's boss, with the outer section of no length (V(18) + V(19) at V(61)), is
+// held by the plan body, the lugs or that end component only: clear of all three every code
+// refuses the size on behalf of `routine`, naming the values. The model's driver sets the reach
+// around the housing.
+void RequireBossHeld(const char* routine, const RootRequest& r);
+class WithEndComponentsReach {
+public:
+    explicit WithEndComponentsReach(double reach);
+    ~WithEndComponentsReach();
+    WithEndComponentsReach(const WithEndComponentsReach&) = delete;
+    WithEndComponentsReach& operator=(const WithEndComponentsReach&) = delete;
+
+private:
+    double before_;
+};
+
 // The housing without the bolt holes (IVTAGH2KT, IVTAGH4KT).
 int32_t PlainHousing13(RootRequest& r, std::string* missing);
 

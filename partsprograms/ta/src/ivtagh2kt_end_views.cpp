@@ -181,9 +181,26 @@ bool retraces(int32_t from, int32_t to) {
 void housingEdges(EndViewHousing& h, const double* a, int32_t width) {
     const EndViewPoints& p = h.p;
     h.axis = line(p[3], p[16]);
+    // The flange plate from -A11 covers the flange end's profile where it starts below the
+    // body's narrowing to its sides at A9 - A5: the outline runs in from the plate's start to the
+    // sides there, the step A8 - A5 left out at or below it; from the flange end itself (within the
+    // kernel's tolerance) the plate's start is the outline's bottom, the end's profile inside it.
+    const double narrow = a[9] - a[5], start = -a[11];
+    const bool flush = !(start > -a[5] + kKernelTolerance), lower = start < narrow - kKernelTolerance;
+    const bool noStep = lower && !(a[8] - a[5] < start - kKernelTolerance);
+    const int32_t in = lower && !flush ? at(p[1], -a[7] / 2, start) : p[6];
     std::vector<int32_t> l;
     for (int i = 3; i < 16; ++i) {
-        l.push_back(edge(p[i], p[i + 1]));
+        const bool covered = flush ? i <= 5 : (noStep && i == 5);
+        if (covered) {
+            l.push_back(0);
+            continue;
+        }
+        int32_t from = p[i], to = p[i + 1];
+        if (i == 4 && noStep) to = in;
+        if (i == 5) to = in;
+        if (i == 6) from = flush ? p[3] : in;
+        l.push_back(edge(from, to));
         if (i > 3 && retraces(p[i - 1], p[i + 1])) l[i - 4] = l[i - 3] = 0;
     }
     h.outline = l;

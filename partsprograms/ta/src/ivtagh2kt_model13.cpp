@@ -64,15 +64,22 @@ void refusePlanEnd(const char* model, const HousingValues& A) {
 // it has no length, and the housing goes without it, saying so.
 bool outerSectionLeftOut(const HousingValues& A) { return std::fabs(A(14) - A(6) - A(7)) <= kKernelTolerance; }
 
+// How far from the axis the far end component reaches the housing's end face, where the boss
+// stands (its disc, its rib plates across and along the boss's length): set by the model's
+// driver around the housing; of none (a housing built on its own) nothing else holds the boss.
+thread_local double endComponentsReach = -1;
+
 // The octagonal boss stands on the outer section's end face. With the section left out it is
-// held only where it reaches the plan body's end face (up to the lugs' notches A14 - A35) or a
-// lug's inner face A34 across the lugs' height; clear of both it would stand apart, and the
-// housing goes without it, saying so.
-std::string bossApart(const HousingValues& A) {
+// held only where it reaches the plan body's end face (up to the lugs' notches A14 - A35), a
+// lug's inner face A34 across the lugs' height or the far end component (out to `endReach` from
+// the axis); clear of all it would stand apart: every code refuses that size, naming the values.
+std::string bossApart(const HousingValues& A, double endReach) {
     if (!outerSectionLeftOut(A)) return {};
     const double foot = A(6) - A(37), end = foot + A(28), low = std::min(foot, A(14));
     const double t = std::tan(kQuarterTurn) * (0.5 * A(4) - 0.5 * A(1)), notch = A(14) - A(35);
     if (low <= notch + kKernelTolerance) return {};
+    const double nearest = foot > 0 ? foot : (end < 0 ? -end : 0);
+    if (nearest < endReach - kKernelTolerance) return {};
     // The boss's half height: A29/2 at its ends (and below its foot), A27/2 over its middle A30.
     const double m = foot + 0.5 * A(28), f = 0.5 * A(30);
     auto half = [&](double y) {
@@ -88,12 +95,16 @@ std::string bossApart(const HousingValues& A) {
             if (y > a && y < b) reach = std::max(reach, half(y));
         if (reach >= A(34) - kKernelTolerance) return {};
     }
-    return "it stood on the outer housing section, left out (V(18) + V(19) = " + Num(A(6) + A(7)) +
-           " at V(61) = " + Num(A(14)) + "); from y = " + Num(low) +
-           " it stays above the lugs' notches V(61) - V(62) = " + Num(notch) +
-           " and its half height (V(22)/2 = " + Num(0.5 * A(27)) + " over its middle, V(24)/2 = " + Num(0.5 * A(29)) +
-           " at its ends) stays within the lugs' inner faces V(39) = " + Num(A(34)) + ": nothing holds it";
+    std::string why =
+        "the outer housing section it stands on has no length (V(18) + V(19) = " + Num(A(6) + A(7)) +
+        " at V(61) = " + Num(A(14)) + "); from y = " + std::string(foot <= A(14) ? "V(18) - V(26)" : "V(61)") + " = " +
+        Num(low) + " it stays above the lugs' notches V(61) - V(62) = " + Num(notch) +
+        ", its half height (V(22)/2 = " + Num(0.5 * A(27)) + " over its middle, V(24)/2 = " + Num(0.5 * A(29)) +
+        " at its ends) within the lugs' inner faces V(39) = " + Num(A(34));
+    if (endReach >= 0) why += " and beyond the far end component, which reaches " + Num(endReach) + " from the axis";
+    return why + ": nothing holds it";
 }
+std::string bossApart(const HousingValues& A) { return bossApart(A, endComponentsReach); }
 
 // The side plate runs from A21 before the boss's end to 0.5 past the bored section's start A18:
 // with A21 at or below A18 - 0.5 it has no width.
@@ -478,6 +489,33 @@ void gh2::RequirePlanBodySlots(const char* routine, double flange, double body) 
         Refuse(routine, "the flange body's length V(63) = " + Num(flange) +
                             " must lie above the plan body's length V(79) = " + Num(body) +
                             " and below three times it, " + Num(3 * body));
+}
+
+double gh2::EndComponentsReach(const RootRequest& r) {
+    // The disc V(33) across; the first rib plate, V(30) thick across the axis, from V(29)/2 at the
+    // housing's face X1 to the disc's rim at its start V(71) from the far end; the second along z.
+    const double x1 = 0.5 * r.V(14) + 0.5 * r.V(79), start = r.V(14) - r.V(71);
+    const double rim = std::sqrt(std::max(0.0, 0.25 * r.V(33) * r.V(33) - 0.25 * r.V(30) * r.V(30)));
+    double plate = 0.5 * r.V(29);
+    if (start > x1) {
+        const double xe = std::min(x1 + r.V(57), start);
+        plate = std::max(plate, 0.5 * r.V(29) + (rim - 0.5 * r.V(29)) * (xe - x1) / (start - x1));
+    }
+    return std::max({0.5 * r.V(33), plate, 0.5 * r.V(30)});
+}
+
+gh2::WithEndComponentsReach::WithEndComponentsReach(double reach) : before_(endComponentsReach) {
+    endComponentsReach = reach;
+}
+gh2::WithEndComponentsReach::~WithEndComponentsReach() { endComponentsReach = before_; }
+
+void gh2::RequireBossHeld(const char* routine, const RootRequest& r) {
+    static constexpr int kFrom[38] = {0,  36, 43, 91, 15, 17, 18, 19, 28, 32, 34, 45, 46, 60, 61, 77, 14, 63, 59,
+                                      57, 79, 12, 11, 13, 21, 66, 20, 22, 23, 24, 25, 85, 84, 80, 39, 62, 40, 26};
+    HousingValues A;
+    for (int n = 1; n <= 37; ++n) A.a[n] = r.V(kFrom[n]);
+    const std::string why = bossApart(A, EndComponentsReach(r));
+    if (!why.empty()) Refuse(routine, "the octagonal boss would stand apart: " + why);
 }
 
 std::vector<build3d::Planar> gh2::BoredSectionOutline(double tip, double tipHalf, double full, double halfHeight,

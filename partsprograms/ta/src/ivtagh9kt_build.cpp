@@ -453,6 +453,19 @@ struct SidePlate {
     std::vector<build3d::Planar> outline() const {
         return {{x0, low}, {xFar, low}, {xFar, top}, {x0 + corner, top}, {x0, top - corner}};
     }
+    // The true outline about the corner arc's centre (cu, cv), the arc in short chords.
+    double cu() const { return x0 + corner; }
+    double cv() const { return top - corner; }
+    std::vector<build3d::Planar> exact() const {
+        return outlineWithArc(
+            {{x0 - cu(), low - cv()}, {xFar - cu(), low - cv()}, {xFar - cu(), top - cv()}, {0, corner}, {-corner, 0}},
+            3);
+    }
+    // How a hole meets the true outline: one clear of the chord may still bite into the arc.
+    HoleIn hole(build3d::Planar centre, double r) const {
+        if (!(corner > kKernelTolerance)) return HoleMeetsOutline(outline(), centre, r);
+        return HoleMeetsOutline(exact(), {centre.u - cu(), centre.v - cv()}, r);
+    }
 };
 
 }  // namespace
@@ -460,7 +473,7 @@ struct SidePlate {
 int32_t sidePlateWithHole(const Frame& f, const std::vector<int32_t>& segments, double x0, double xFar, double low,
                           double top, double corner, double hx, double hy, double hole, double depth) {
     const SidePlate plate{x0, xFar, low, top, corner};
-    const HoleIn in = HoleMeetsOutline(plate.outline(), {hx, hy}, 0.5 * hole);
+    const HoleIn in = plate.hole({hx, hy}, 0.5 * hole);
     if (in == HoleIn::Inside) return extrudeStyled(f, segments, {f.circle(0.5 * hole, hx, hy)}, 1, depth);
     const int32_t solid = extrudeStyled(f, segments, {}, 1, depth);
     if (in == HoleIn::Clear || solid == 0) return solid;
@@ -474,14 +487,12 @@ void checkSidePlateHole(const char* model, const Values& v) {
     const double x0 = v(30), xFar = v(30) + v(34) + v(36) + v(22), low = v(12) - v(67) - v(22);
     const double top = v(12) - v(67) + v(66), hx = v(30) + v(34), hy = v(12) + v(35), r = 0.5 * v(32);
     const SidePlate plate{x0, xFar, low, top, v(33)};
-    const HoleIn in = HoleMeetsOutline(plate.outline(), {hx, hy}, r);
-    // The plate's true outline about its corner arc's centre, the arc in short chords: a hole
-    // reaching across it, or across both sides at a corner while the corner (or the arc's middle)
-    // stands out of it, cuts a piece off.
-    const double arc = v(33), cu = x0 + arc, cv = top - arc;
-    const std::vector<build3d::Planar> exact =
-        outlineWithArc({{x0 - cu, low - cv}, {xFar - cu, low - cv}, {xFar - cu, top - cv}, {0, arc}, {-arc, 0}}, 3);
-    if (in != HoleIn::Touching && !(in == HoleIn::Across && runsIntoHole(exact, {hx - cu, hy - cv}, r) > 1)) return;
+    const HoleIn in = plate.hole({hx, hy}, r);
+    // A hole reaching across the plate's true outline, or across both sides at a corner while the
+    // corner (or the arc's middle) stands out of it, cuts a piece off.
+    if (in != HoleIn::Touching &&
+        !(in == HoleIn::Across && runsIntoHole(plate.exact(), {hx - plate.cu(), hy - plate.cv()}, r) > 1))
+        return;
     Refuse(model, "the side plate's hole V(32) = " + Num(v(32)) + " at V(34) = " + Num(v(34)) + ", V(35) = " +
                       Num(v(35)) + " must lie inside the plate, reach into it across its edge or lie clear of it, " +
                       "neither touching its edge nor cutting it through or cutting a corner off (the plate runs from " +

@@ -57,6 +57,12 @@ const parttest::Extents kSix{-3, -233, 403, 233};
 // centre line 3 below the flange end (-203).
 const parttest::Extents kEnd{-230, -203, 230, 280};
 
+const char* const kBossApart =
+    "the octagonal boss would stand apart: the outer housing section it stands on has no length (V(18) + V(19) = 250 "
+    "at V(61) = 250); from y = V(18) - V(26) = 200 it stays above the lugs' notches V(61) - V(62) = 190, its half "
+    "height (V(22)/2 = 50 over its middle, V(24)/2 = 30 at its ends) within the lugs' inner faces V(39) = 51 and "
+    "beyond the far end component, which reaches 195 from the axis: nothing holds it";
+
 parttest::Row refusedHousing(const char* label, const char* change, const std::string& why) {
     return {.values = "IVTAGH2KT",
             .label = label,
@@ -593,17 +599,25 @@ const parttest::Table kTable(
                  "section of no length)",
          .at = kBom,
          .solids = 16},
+        // Clear of the lugs, the body and the far end component the boss stood apart in the simplified
+        // model (left out there, drawn in the views, held by the detailed model's cut plate): every
+        // code refuses it alike. The end component's rib plates reaching past its foot hold it.
+        refusedHousing("bossapart", "V(19) = 25\nV(39) = 51", kBossApart),
+        refused13("bossapart", "V(19) = 25\nV(39) = 51", kBossApart),
         {.values = "IVTAGH2KT",
          .label = "bossapart",
          .changes = "V(19) = 25\nV(39) = 51",
+         .code = 41,
+         .status = kRefused,
+         .fault = std::string("IVTAGH2KT: IVTAGH2KT_VIEW4: ") + kBossApart},
+        {.values = "IVTAGH2KT",
+         .label = "bossonribplate",
+         .changes = "V(19) = 25\nV(39) = 51\nV(29) = 410",
          .code = 13,
          .note = "left out the outer housing section (its tip V(18) + V(19) = 250 at the housing's top V(61) = 250: a "
-                 "section of no length); left out the octagonal boss (it stood on the outer housing section, left out "
-                 "(V(18) + V(19) = 250 at V(61) = 250); from y = 200 it stays above the lugs' notches V(61) - V(62) = "
-                 "190 and its half height (V(22)/2 = 50 over its middle, V(24)/2 = 30 at its ends) stays within the "
-                 "lugs' inner faces V(39) = 51: nothing holds it)",
+                 "section of no length)",
          .at = kBom,
-         .solids = 15},
+         .solids = 16},
         // Rib plates at the kernel's tolerance came out flat; a bore of no radius cut no hub.
         {.values = "IVTAGH2KT",
          .label = "thinribplates",
@@ -677,6 +691,27 @@ const parttest::Table kTable(
          .code = 51,
          .at = kLow,
          .extents = parttest::Extents{-267, -203, 267, 324}},
+        // A flange plate from the flange end V(60) = V(17) covers the end's profile (the outline
+        // crossed itself through it); from below the step V(46) it covers the step: the outline
+        // runs in from the plate's start to the sides V(44)/2, as both models build it.
+        {.values = "IVTAGH2KT",
+         .label = "flushplate",
+         .changes = "V(60) = 200",
+         .code = 41,
+         .at = kLow,
+         .counts = {{"LINE w1", 90}}},
+        {.values = "IVTAGH2KT",
+         .label = "flushplate",
+         .changes = "V(60) = 200",
+         .code = 51,
+         .at = kLow,
+         .counts = {{"LINE w1", 82}}},
+        {.values = "IVTAGH2KT",
+         .label = "platebelowstep",
+         .changes = "V(60) = 195",
+         .code = 41,
+         .at = kLow,
+         .counts = {{"LINE w1", 94}}},
         refused13("noblock", "V(79) = 0.001", "the housing block's length V(79) = 0.001 must be above 0.001"),
         // A flange plate of no thickness left the plan body inside out; lugs of no width split the
         // flange body in two; the plan body's end slots, a quarter of the flange's overhang deep,

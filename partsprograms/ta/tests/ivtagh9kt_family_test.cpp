@@ -56,6 +56,8 @@ parttest::Row refused(int code, const char* label, const std::string& changes, c
             .fault = "IVTAGH9KT: " + fault};
 }
 
+const char* const kHoleInCorner = "V(33) = 50\nV(66) = 70\nV(32) = 8\nV(34) = 13.23\nV(35) = 36.77\nV(37) = 245";
+
 const parttest::Table kTable(
     "IVTAGH9KT",
     {
@@ -837,9 +839,30 @@ const parttest::Table kTable(
         refused(71, "band08", "V(22) = 0.8",
                 "IVTAGH9KT_VIEW7_PART1: the band's fillets have the radius V(22) - 2, so V(22) = 0.8 must be "
                 "greater than 2"),
+        // A side plate's hole clear of the chord across its rounded corner, biting into the corner's
+        // arc (radius V(33) = 50 about (150, 150), the hole of radius 4 about a point 52 from it).
+        {.values = "IVTAGH9KT",
+         .label = "holeincorner",
+         .changes = kHoleInCorner,
+         .code = 11,
+         .note = "left out the second flange's corner ribs (their wedge, sized by V(13) and V(17), would stand 64.7059 "
+                 "out of the flange, V(13) square, V(17) across its cut corners, its face at V(30) + V(34) + V(37))",
+         .at = kBom},
+        {.values = "IVTAGH9KT", .label = "holeincorner", .changes = kHoleInCorner, .code = 13, .at = kBom},
     },
     parttest::withModeTwo(parttest::thisSeries()));
 PARTTEST_FAMILY_TABLE(IVTAGH9KT, kTable);
+
+// The hole bites into the rounded corner: both models cut it out of the side plate (x 100 to
+// 181.23, y 122 to 200, 8 thick; 46395.5 whole), at least the lens of 9.55 its circle shares with
+// the corner's disc.
+TEST(IVTAGH9KT, HoleBitesTheSidePlatesRoundedCorner) {
+    for (int code : {11, 13}) {
+        const parttest::Result& r = kTable.result("IVTAGH9KT", code, "holeincorner");
+        if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+        EXPECT_LT(r.model->volumeWithBox({100, 122, -4, 181.23, 200, 4}), 46395.5 - 8 * 9.5) << "code " << code;
+    }
+}
 
 // The same drawing: no line of one that the other lacks, as many entities of each kind.
 void expectSameDrawing(const parttest::Result& a, const parttest::Result& b) {
