@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "draw2d.h"
-#include "outline_slots.h"
 #include "ivtigh2kt_models.h"
 #include "ivtigh2kt_views.h"
+#include "outline_slots.h"
 #include "tessaron/entrypoints.h"
 #include "ti_constants.h"
 #include "ti_root.h"
@@ -446,9 +446,9 @@ void checkGh2Sizes(const RootRequest& r) {
     } else if (!(r.V(65) <= r.V(27) + r.V(28)))
         Refuse("IVTIGH2KT", "the end-face pads, V(65) = " + Num(r.V(65)) + " high about V(27) = " + Num(r.V(27)) +
                                 " and -V(28) = " + Num(-r.V(28)) +
-                                ", must not run into each other on the end face (the inner left edge V(49) = " + Num(r.V(49)) +
-                                " at or past it, V(15) = " + Num(r.V(15)) + "): V(65) must not exceed V(27) + V(28) = " +
-                                Num(r.V(27) + r.V(28)));
+                                ", must not run into each other on the end face (the inner left edge V(49) = " +
+                                Num(r.V(49)) + " at or past it, V(15) = " + Num(r.V(15)) +
+                                "): V(65) must not exceed V(27) + V(28) = " + Num(r.V(27) + r.V(28)));
     // The +x end face rises V32 from the underside -V26 - V35 to the shoulder, which steps in to
     // x = V16 - V81 + V82 - V83, down to the shaft end's level V80 at V16 - V83 and in to V16 - V82,
     // from where the upper part's side rises to its corner (V63/2, V55). A side that runs across the
@@ -465,7 +465,8 @@ void checkGh2Sizes(const RootRequest& r) {
         if (outline::segmentCrossing(x10, x11, x7, x8) || outline::segmentCrossing(x10, x11, x8, x9))
             Refuse("IVTIGH2KT", "the upper part's side from the shaft end's level V(80) = " + Num(r.V(80)) +
                                     " at x = V(16) - V(82) = " + Num(x10.x) + " up to (V(63)/2, V(55)) = (" +
-                                    Num(x11.x) + ", " + Num(x11.y) + ") must pass clear of the shoulder at y = V(32) - " +
+                                    Num(x11.x) + ", " + Num(x11.y) +
+                                    ") must pass clear of the shoulder at y = V(32) - " +
                                     "V(26) - V(35) = " + Num(shoulder) + " from x = V(16) = " + Num(x7.x) +
                                     " to V(16) - V(81) + V(82) - V(83) = " + Num(x8.x) +
                                     " and of the step down from it to (V(16) - V(83), V(80)) = (" + Num(x9.x) + ", " +
@@ -477,8 +478,8 @@ void checkGh2Sizes(const RootRequest& r) {
     if (const std::string_view pos3 = ShortText(r, 97, 3); pos3 == " 8 " || pos3 == "6L ") {
         const double chamfers = (r.V(95) - kSingle0p84 * r.V(95)) * std::tan(45 * kDegToRad);
         if (!(r.V(98) - chamfers > kKernelTolerance))
-            Refuse("IVTIGH2KT", "the sleeves V(98) = " + Num(r.V(98)) + " long in the holes V(95) = " +
-                                    Num(r.V(95)) + " must be longer than their two 45-degree chamfers from V(95) to " +
+            Refuse("IVTIGH2KT", "the sleeves V(98) = " + Num(r.V(98)) + " long in the holes V(95) = " + Num(r.V(95)) +
+                                    " must be longer than their two 45-degree chamfers from V(95) to " +
                                     "0.84 V(95), 0.16 V(95) = " + Num(chamfers));
     }
     if (!(r.V(28) + r.V(65) / 2 <= r.V(18)))
