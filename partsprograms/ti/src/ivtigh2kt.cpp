@@ -453,24 +453,27 @@ void checkGh2Sizes(const RootRequest& r) {
     // x = V16 - V81 + V82 - V83, down to the shaft end's level V80 at V16 - V83 and in to V16 - V82,
     // from where the upper part's side rises to its corner (V63/2, V55). A side that runs across the
     // shoulder or the step down from it leaves the simplified model's outline crossing itself, a
-    // pocket closed between the side and the step (where the side steps along V80 instead, or the
-    // chamfer cuts it, the simplified model checks its outline itself).
-    if (const double sideTop = r.V(19) - r.V(18) - (r.V(63) - Gh2TopFace(r)) / 2;
-        !(r.V(80) >= r.V(55) && r.V(16) - r.V(82) < r.V(63) / 2 && r.V(80) < sideTop) &&
-        !(Gh2TopFace(r) < r.V(63) && sideTop < r.V(55))) {
+    // pocket closed between the side and the step (where the side steps along V80 instead, the
+    // simplified model checks its outline itself).
+    if (const double top = r.V(19) - r.V(18), sideTop = top - (r.V(63) - Gh2TopFace(r)) / 2;
+        !(r.V(80) >= r.V(55) && r.V(16) - r.V(82) < r.V(63) / 2 && r.V(80) < sideTop)) {
         using outline::Point;
         const double shoulder = r.V(32) - r.V(26) - r.V(35);
         const Point x7{r.V(16), shoulder}, x8{r.V(16) - r.V(81) + r.V(82) - r.V(83), shoulder},
-            x9{r.V(16) - r.V(83), r.V(80)}, x10{r.V(16) - r.V(82), r.V(80)}, x11{r.V(63) / 2, r.V(55)};
+            x9{r.V(16) - r.V(83), r.V(80)}, x10{r.V(16) - r.V(82), r.V(80)};
+        Point x11{r.V(63) / 2, r.V(55)};
+        // Top corners below V55: the side ends where it meets the chamfer.
+        if (Gh2TopFace(r) < r.V(63) && sideTop < r.V(55))
+            if (const auto cut = outline::segmentCrossing(x10, x11, {Gh2TopFace(r) / 2, top}, {r.V(63) / 2, sideTop}))
+                x11 = *cut;
         if (outline::segmentCrossing(x10, x11, x7, x8) || outline::segmentCrossing(x10, x11, x8, x9))
-            Refuse("IVTIGH2KT", "the upper part's side from the shaft end's level V(80) = " + Num(r.V(80)) +
-                                    " at x = V(16) - V(82) = " + Num(x10.x) + " up to (V(63)/2, V(55)) = (" +
-                                    Num(x11.x) + ", " + Num(x11.y) +
-                                    ") must pass clear of the shoulder at y = V(32) - " +
-                                    "V(26) - V(35) = " + Num(shoulder) + " from x = V(16) = " + Num(x7.x) +
-                                    " to V(16) - V(81) + V(82) - V(83) = " + Num(x8.x) +
-                                    " and of the step down from it to (V(16) - V(83), V(80)) = (" + Num(x9.x) + ", " +
-                                    Num(x9.y) + ")");
+            Refuse(
+                "IVTIGH2KT",
+                "the upper part's side from the shaft end's level V(80) = " + Num(r.V(80)) +
+                    " at x = V(16) - V(82) = " + Num(x10.x) + " up to its top corner (" + Num(x11.x) + ", " +
+                    Num(x11.y) + ") must pass clear of the shoulder at y = V(32) - V(26) - V(35) = " + Num(shoulder) +
+                    " from x = V(16) = " + Num(x7.x) + " to V(16) - V(81) + V(82) - V(83) = " + Num(x8.x) +
+                    " and of the step down from it to (V(16) - V(83), V(80)) = (" + Num(x9.x) + ", " + Num(x9.y) + ")");
     }
     // The coloured model's sleeves in the holes (" 8 " and "6L ") are V98 long, their ends
     // chamfered at 45 degrees from V95 down to 0.84 V95: a sleeve no longer than its two chamfers

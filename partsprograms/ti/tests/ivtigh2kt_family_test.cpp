@@ -200,8 +200,13 @@ const parttest::Table kTable(
         model("IVTIGH2KT", 12, "shoulderclear", "V(32) = 130\nV(81) = 130"),
         refused("shoulderunderside", "V(32) = 130\nV(81) = 140", 13,
                 "the upper part's side from the shaft end's level V(80) = 40 at x = V(16) - V(82) = 100 up to "
-                "(V(63)/2, V(55)) = (110, 75) must pass clear of the shoulder at y = V(32) - V(26) - V(35) = 60"),
+                "its top corner (110, 75) must pass clear of the shoulder at y = V(32) - V(26) - V(35) = 60"),
         refused("shoulderunderside", "V(32) = 130\nV(81) = 140", 21, "the upper part's side from the shaft end's"),
+        // Top corners below V(55) (V(62) = 160): the side ends on the chamfer, at (108.889, 71.1111).
+        refused("shoulderunderchamfer", "V(62) = 160\nV(32) = 130\nV(81) = 140", 13,
+                "the upper part's side from the shaft end's level V(80) = 40 at x = V(16) - V(82) = 100 up to "
+                "its top corner (108.889, 71.1111) must pass clear of the shoulder"),
+        model("IVTIGH2KT", 12, "shoulderclearchamfer", "V(62) = 160\nV(32) = 130\nV(81) = 130"),
         // The coloured model's sleeves V(98) long must outlast their two chamfers, 0.16 V(95) = 3.2 (at
         // 3.2 and below it failed while the other codes drew the size).
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "shortsleeves", "V(98) = 3.21"),
