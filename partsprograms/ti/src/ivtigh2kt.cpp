@@ -14,6 +14,7 @@
 #include "draw2d.h"
 #include "ivtigh2kt_models.h"
 #include "ivtigh2kt_views.h"
+#include "outline_slots.h"
 #include "tessaron/entrypoints.h"
 #include "ti_constants.h"
 #include "ti_root.h"
@@ -431,13 +432,59 @@ void checkGh2Sizes(const RootRequest& r) {
     // The housing's plate rises from the lower pad's top -V28 + V65/2 at the left end -V15 at 45
     // degrees to the inner left edge -V49, the upper pad's lower face V27 - V65/2 above it: the
     // slant reaching that face there runs into the upper pad, and the plate's outline crosses itself
-    // (the coloured model built no plate).
-    if (const double rise = r.V(15) - r.V(49) + r.V(65) / 2 - r.V(28); !(rise < r.V(27) - r.V(65) / 2))
-        Refuse("IVTIGH2KT",
-               "the plate's slant at 45 degrees from the lower pad's top at the left end -V(15) = " + Num(-r.V(15)) +
-                   " reaches the inner left edge -V(49) = " + Num(-r.V(49)) +
-                   " at V(15) - V(49) + V(65)/2 - V(28) = " + Num(rise) +
-                   ": it must end below the upper pad's lower face V(27) - V(65)/2 = " + Num(r.V(27) - r.V(65) / 2));
+    // (the coloured model built no plate). An inner left edge at or past the end face leaves no
+    // slant: the two pads may meet along the end face but not run into each other (that crosses the
+    // outlines of the simplified model's end face and the coloured model's plate, and lets their
+    // holes meet).
+    if (r.V(49) < r.V(15)) {
+        if (const double rise = r.V(15) - r.V(49) + r.V(65) / 2 - r.V(28); !(rise < r.V(27) - r.V(65) / 2))
+            Refuse("IVTIGH2KT", "the plate's slant at 45 degrees from the lower pad's top at the left end -V(15) = " +
+                                    Num(-r.V(15)) + " reaches the inner left edge -V(49) = " + Num(-r.V(49)) +
+                                    " at V(15) - V(49) + V(65)/2 - V(28) = " + Num(rise) +
+                                    ": it must end below the upper pad's lower face V(27) - V(65)/2 = " +
+                                    Num(r.V(27) - r.V(65) / 2));
+    } else if (!(r.V(65) <= r.V(27) + r.V(28)))
+        Refuse("IVTIGH2KT", "the end-face pads, V(65) = " + Num(r.V(65)) + " high about V(27) = " + Num(r.V(27)) +
+                                " and -V(28) = " + Num(-r.V(28)) +
+                                ", must not run into each other on the end face (the inner left edge V(49) = " +
+                                Num(r.V(49)) + " at or past it, V(15) = " + Num(r.V(15)) +
+                                "): V(65) must not exceed V(27) + V(28) = " + Num(r.V(27) + r.V(28)));
+    // The +x end face rises V32 from the underside -V26 - V35 to the shoulder, which steps in to
+    // x = V16 - V81 + V82 - V83, down to the shaft end's level V80 at V16 - V83 and in to V16 - V82,
+    // from where the upper part's side rises to its corner (V63/2, V55). A side that runs across the
+    // shoulder or the step down from it leaves the simplified model's outline crossing itself, a
+    // pocket closed between the side and the step (where the side steps along V80 instead, the
+    // simplified model checks its outline itself).
+    if (const double top = r.V(19) - r.V(18), sideTop = top - (r.V(63) - Gh2TopFace(r)) / 2;
+        !(r.V(80) >= r.V(55) && r.V(16) - r.V(82) < r.V(63) / 2 && r.V(80) < sideTop)) {
+        using outline::Point;
+        const double shoulder = r.V(32) - r.V(26) - r.V(35);
+        const Point x7{r.V(16), shoulder}, x8{r.V(16) - r.V(81) + r.V(82) - r.V(83), shoulder},
+            x9{r.V(16) - r.V(83), r.V(80)}, x10{r.V(16) - r.V(82), r.V(80)};
+        Point x11{r.V(63) / 2, r.V(55)};
+        // Top corners below V55: the side ends where it meets the chamfer.
+        if (Gh2TopFace(r) < r.V(63) && sideTop < r.V(55))
+            if (const auto cut = outline::segmentCrossing(x10, x11, {Gh2TopFace(r) / 2, top}, {r.V(63) / 2, sideTop}))
+                x11 = *cut;
+        if (outline::segmentCrossing(x10, x11, x7, x8) || outline::segmentCrossing(x10, x11, x8, x9))
+            Refuse(
+                "IVTIGH2KT",
+                "the upper part's side from the shaft end's level V(80) = " + Num(r.V(80)) +
+                    " at x = V(16) - V(82) = " + Num(x10.x) + " up to its top corner (" + Num(x11.x) + ", " +
+                    Num(x11.y) + ") must pass clear of the shoulder at y = V(32) - V(26) - V(35) = " + Num(shoulder) +
+                    " from x = V(16) = " + Num(x7.x) + " to V(16) - V(81) + V(82) - V(83) = " + Num(x8.x) +
+                    " and of the step down from it to (V(16) - V(83), V(80)) = (" + Num(x9.x) + ", " + Num(x9.y) + ")");
+    }
+    // The coloured model's sleeves in the holes (" 8 " and "6L ") are V98 long, their ends
+    // chamfered at 45 degrees from V95 down to 0.84 V95: a sleeve no longer than its two chamfers
+    // has no bore face left, and its outline crosses itself.
+    if (const std::string_view pos3 = ShortText(r, 97, 3); pos3 == " 8 " || pos3 == "6L ") {
+        const double chamfers = (r.V(95) - kSingle0p84 * r.V(95)) * std::tan(45 * kDegToRad);
+        if (!(r.V(98) - chamfers > kKernelTolerance))
+            Refuse("IVTIGH2KT", "the sleeves V(98) = " + Num(r.V(98)) + " long in the holes V(95) = " + Num(r.V(95)) +
+                                    " must be longer than their two 45-degree chamfers from V(95) to " +
+                                    "0.84 V(95), 0.16 V(95) = " + Num(chamfers));
+    }
     if (!(r.V(28) + r.V(65) / 2 <= r.V(18)))
         Refuse("IVTIGH2KT", "the lower hexagon bodies' pad, V(65) = " + Num(r.V(65)) + " high about -V(28) = " +
                                 Num(-r.V(28)) + ", must end above the underside -V(18) = " + Num(-r.V(18)) +

@@ -185,6 +185,35 @@ const parttest::Table kTable(
                 "the plate's slant at 45 degrees from the lower pad's top at the left end -V(15) = -210 reaches the "
                 "inner left edge -V(49) = -140 at V(15) - V(49) + V(65)/2 - V(28) = 30: it must end below the upper "
                 "pad's lower face V(27) - V(65)/2 = 30"),
+        // An inner left edge V(49) at or past the end face leaves no slant: the pads may meet on the end
+        // face (V(65) = V(27) + V(28) = 110, refused at V(49) = V(15) before) but not run into each
+        // other (the simplified model's outline crossed itself while the other codes drew the size).
+        model("IVTIGH2KT", 12, "padsmeet", "V(49) = 160\nV(65) = 110"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padsmeet", "V(49) = 150\nV(65) = 110"),
+        refused("padsoverlap", "V(49) = 160\nV(65) = 110.01", 13,
+                "the end-face pads, V(65) = 110.01 high about V(27) = 50 and -V(28) = -60, must not run into each "
+                "other on the end face"),
+        refused("padsoverlap", "V(49) = 160\nV(65) = 110.01", 31, "the end-face pads, V(65) = 110.01 high"),
+        // The upper part's side from (100, 40) to (110, 75) across the shoulder V(32) - 70 = 60 high,
+        // stepped in to x = 240 - V(81): at 100 (V(81) = 140) it closes a pocket under the side (the
+        // simplified model's outline crossed itself while the other codes drew the size); at 110 clear.
+        model("IVTIGH2KT", 12, "shoulderclear", "V(32) = 130\nV(81) = 130"),
+        refused("shoulderunderside", "V(32) = 130\nV(81) = 140", 13,
+                "the upper part's side from the shaft end's level V(80) = 40 at x = V(16) - V(82) = 100 up to "
+                "its top corner (110, 75) must pass clear of the shoulder at y = V(32) - V(26) - V(35) = 60"),
+        refused("shoulderunderside", "V(32) = 130\nV(81) = 140", 21, "the upper part's side from the shaft end's"),
+        // Top corners below V(55) (V(62) = 160): the side ends on the chamfer, at (108.889, 71.1111).
+        refused("shoulderunderchamfer", "V(62) = 160\nV(32) = 130\nV(81) = 140", 13,
+                "the upper part's side from the shaft end's level V(80) = 40 at x = V(16) - V(82) = 100 up to "
+                "its top corner (108.889, 71.1111) must pass clear of the shoulder"),
+        model("IVTIGH2KT", 12, "shoulderclearchamfer", "V(62) = 160\nV(32) = 130\nV(81) = 130"),
+        // The coloured model's sleeves V(98) long must outlast their two chamfers, 0.16 V(95) = 3.2 (at
+        // 3.2 and below it failed while the other codes drew the size).
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "shortsleeves", "V(98) = 3.21"),
+        refused("sleevesaschamfers", "V(98) = 3.2", 11,
+                "the sleeves V(98) = 3.2 long in the holes V(95) = 20 must be longer than their two 45-degree "
+                "chamfers"),
+        refused("sleevesaschamfers", "V(98) = 3.2", 41, "the sleeves V(98) = 3.2 long"),
         // The hexagon bodies' pads V65 high about V27 and -V28. The upper one reaching past the top
         // y = 100 is cut there in the side views and both models (every code refused it). Its holes
         // V95 = 20 reaching past the top open there (95: view 4 cuts their circles, view 3 draws the
