@@ -424,8 +424,23 @@ void fl6CheckSlotsOpen(const char* family, const Request& r) {
                        Num(r.V(31)) + "): the slots run out through the rim between their walls");
 }
 
+// The flange from its inner face V(25) to its outer face V(11) must be thicker than the model's
+// file holds the part (some hundred-thousandths of its largest measure, the shaft's end V(11) +
+// V(13) or the flange's half width, and no finer than a few thousandths): thinner, it comes out
+// flat. Every code holds it, the views too, so that a size has one answer.
+void fl6CheckFlangeThickness(const char* family, const Request& r) {
+    const double t = r.V(11) - r.V(25);
+    if (!(t > 0)) return;  // the value rules refuse it
+    const double size = std::max({std::fabs(r.V(11) + r.V(13)), r.V(17) / 2, r.V(16) / 2});
+    const double least = std::max(0.004, 1.5e-5 * size);
+    if (!(t > least))
+        Refuse(family, "the flange V(11) - V(25) = " + Num(t) + " must be thicker than " + Num(least) +
+                           ", the least the model's file holds at the part's size");
+}
+
 bool fl6HandOver1(const Request& r) {
     CheckValueRules("IVSYFL6KT1", r.v, r.view, kFl6Rules1);
+    fl6CheckFlangeThickness("IVSYFL6KT1", r);
     fl6CheckSlotsOpen("IVSYFL6KT1", r);
     fl6CheckHoles("IVSYFL6KT1", Fl6Kind::slotted, r, 0);
     fl6CheckSpigot("IVSYFL6KT1", r);
@@ -479,6 +494,7 @@ void fl6CheckScrewsOnFlange(const Request& r) {
 
 bool fl6HandOver2(const Request& r) {
     CheckValueRules("IVSYFL6KT2", r.v, r.view, kFl6Rules2);
+    fl6CheckFlangeThickness("IVSYFL6KT2", r);
     fl6CheckScrewsOnFlange(r);
     fl6CheckHolesInFlats(r);
     fl6CheckHoles("IVSYFL6KT2", Fl6Kind::square, r, -1);
@@ -500,6 +516,7 @@ void fl6CheckSlotsInCollar(const Request& r) {
 
 bool fl6HandOver3(const Request& r) {
     CheckValueRules("IVSYFL6KT3", r.v, r.view, kFl6Rules3);
+    fl6CheckFlangeThickness("IVSYFL6KT3", r);
     fl6CheckSlotsOpen("IVSYFL6KT3", r);
     fl6CheckSlotsInCollar(r);
     fl6CheckHoles("IVSYFL6KT3", Fl6Kind::filleted, r, 0.1);

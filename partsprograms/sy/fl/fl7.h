@@ -22,6 +22,10 @@ void ELL_CENTER_LINES(int32_t* W, int32_t* F, int32_t* R, double* D1, double* D2
 // anything is drawn.
 void refuseFl7Shape(bool size120, double S12, double S28, double S36, double S41);
 
+// The notches' bottom arcs S41 about the holes on the circle S12 end (their tangent points with the
+// flanks) on the disc's rim S20 or past it: each notch is then the arc S41 inside the rim alone.
+bool fl7NotchBites(double S12, double S20, double S41);
+
 // Front view (2): S18 = 120 exactly, and every other size (four bosses as silhouettes, two
 // cut-outs joining the notches).
 void IVSYFL7KT_VIEW2(int32_t* O, int32_t* W, int32_t* F, double* S11, double* S12, double* S13, double* S18,

@@ -4,6 +4,7 @@
 // notches by cut-outs about a centre at radius 36. Rear: the flange, the disc's outline with four
 // ears and the threaded holes at the lugs, then the notches with the holes in front. The pieces
 // repeat by quarter turns about O, each copy made from the one before.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -40,23 +41,41 @@ int32_t hole(int32_t P, double S13, int32_t F, int32_t W) {
 
 // The notch of the disc S20 at the hole H: its bottom vertex P0 √2 S41 towards O, the first flank
 // from P0 through the tangent point of the circle S41 about H (on the counterclockwise side of
-// H -> P0) to the rim at K1, the second flank to K1 mirrored about the radial line at K2.
+// H -> P0) to the rim at K1, the second flank to K1 mirrored about the radial line at K2. Where the
+// tangent points lie on the rim or past it (fl7NotchBites), the notch is the circle S41's arc on O's
+// side between its crossings K1 and K2 with the rim, and has no flanks.
 struct Notch {
-    int32_t H, VH, C20, P0, K1, K2;
-    Notch(int32_t O, int32_t Z, double hx, double hy, double S20, double S41) {
+    int32_t H, VH, C20, P0 = 0, K1, K2;
+    bool bite;
+    double S41;
+    Notch(int32_t O, int32_t Z, double hx, double hy, double S20, double S41)
+        : bite(fl7NotchBites(2 * std::hypot(hx, hy), S20, S41)), S41(S41) {
         H = at(O, hx, hy);
         VH = normalAt(H);
+        C20 = circle(S20 / 2, Z);
+        if (bite) {
+            // Along the hole's radial line u, d out; across it on the first flank's side, e.
+            const double a = std::hypot(hx, hy), R = S20 / 2, ux = hx / a, uy = hy / a;
+            const double d = (a * a + R * R - S41 * S41) / (2 * a), e = std::sqrt(std::max(0.0, R * R - d * d));
+            K1 = at(O, d * ux + e * uy, d * uy - e * ux);
+            K2 = at(O, d * ux - e * uy, d * uy + e * ux);
+            return;
+        }
         const double q = std::sqrt(S41 * S41 + S41 * S41);
         P0 = pointOnEnd(lineAlong(H, q, vector(H, O)));
         const int32_t C41 = circle(S41, VH);
         int32_t p0 = P0, c41 = C41, mode = kConstruction;
         const int32_t T = pointOnEnd(LINPTC(&p0, &c41, &mode));
-        C20 = circle(S20 / 2, Z);
         K1 = draw2d::crossing(C20, lineAlong(P0, S20, vector(P0, T)));
         K2 = mirror(K1, draw2d::line(H, O));
     }
-    // The two flanks joined by the fillet S41 at the bottom.
-    void flanks(double S41) const { draw2d::fillet(draw2d::line(K1, P0), draw2d::line(P0, K2), S41); }
+    // The two flanks joined by the fillet S41 at the bottom, or the bite's arc.
+    void flanks() const {
+        if (bite)
+            arc(S41, K2, K1, VH);
+        else
+            draw2d::fillet(draw2d::line(K1, P0), draw2d::line(P0, K2), S41);
+    }
 };
 
 // The first flange, lugs and arm plate of the front views; `bosses` draws the bosses S32 into the
@@ -164,7 +183,7 @@ void notchedDisc(Fl7Front& v) {
     const Notch n(v.O, v.Zp, v.hx(), v.hy(), v.S20, v.S41);
     const int32_t K3 = turned(n.K1, v.O, 90);
     const int32_t G3 = draw2d::openGroup();
-    n.flanks(v.S41);
+    n.flanks();
     arc(v.S20 / 2, n.K2, K3, v.Zp);
     closeGroup(G3);
     std::vector<int32_t> ids = fourOf(G3, v.O, 90);
@@ -187,7 +206,7 @@ void cutOutDisc(Fl7Front& v) {
     const int32_t Q3 = draw2d::crossing(circle(36, v.Zp), CS), Q4 = foot(Q3, n.C20);
     const int32_t K4 = turned(K3, v.O, 90);
     const int32_t G3 = draw2d::openGroup();
-    n.flanks(v.S41);
+    n.flanks();
     arc(v.S20 / 2, n.K2, Q4, v.Zp);
     draw2d::line(Q4, Q3);
     arc(v.S41, Q3, Q1, VS);
@@ -301,7 +320,7 @@ void rear(const Rear& v, bool small, const char*) {
     std::vector<int32_t> level2;
     if (small) {
         const int32_t G2 = draw2d::openGroup();
-        n.flanks(v.S41);
+        n.flanks();
         closeGroup(G2);
         level2 = fourOf(G2, v.O, 90);
     } else {
@@ -313,7 +332,7 @@ void rear(const Rear& v, bool small, const char*) {
         const int32_t Q1 = draw2d::crossing(CS, Fc), Q2 = pointOnEnd(Fc);
         const int32_t Q3 = draw2d::crossing(circle(36, Zm), CS), Q4 = foot(Q3, n.C20);
         const int32_t G2 = draw2d::openGroup();
-        n.flanks(v.S41);
+        n.flanks();
         draw2d::line(Q4, Q3);
         arc(v.S41, Q1, Q3, VS);
         arc(v.S41, Q1, Q2, VH2);
@@ -364,6 +383,11 @@ void IVSYFL7KT_VIEW7_B(int32_t* O, int32_t* W, int32_t* F, double* S12, double* 
                        double* VV) {
     rear({*O, *W, *F, *S12, *S13, *S18, *S20, *S25, *S27, *S34, *S36, *S38, *S40, *S41, VV}, false,
          "IVSYFL7KT_VIEW7_B");
+}
+
+bool fl7NotchBites(double S12, double S20, double S41) {
+    const double rim = S20 / 2, q = S41 / std::sqrt(2.0);
+    return rim > q && !(S12 / 2 < std::sqrt(rim * rim - q * q) + q);
 }
 
 void refuseFl7Shape(bool size120, double S12, double S28, double S36, double S41) {

@@ -182,12 +182,16 @@ inline constexpr double kVs2LeastStep = 0.001;
 // the housing, whose face holds its section, is the housing's).
 bool vs2WithNeck(const Values& v);
 double vs2BlockFront(const Values& v);
+// IVSYVS2KT's rib runs from the housing's face V(34) to its end V(27) on the neck's bottom; of no
+// length (the neck's measure) it is left out, in the models and in every view.
+bool vs2WithRib(const Values& v);
 // The fillets of IVSYVS2KT's neck lines, from the housing's face V(34) to the block's front
 // V(26) - V(33): CornerRadius V(37), at most half their length (below the kernel's least size, none).
 double vs2NeckFillets(const Values& v);
 double vs2WebDrop(const Values& v, double height);
 void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& v);
-void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& v);
+// `rib`: the front view 5 draws the rib's sides below the neck (the root tells whether there is one).
+void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& v, bool rib);
 void IVSYVS2KT_VIEW3_B(int32_t* width, int32_t* font, int32_t* point, const Values& v);
 void IVSYVS2KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, const Values& v);
 void IVSYVS2KT_VIEW11(int32_t* origin, const Values& v);

@@ -56,7 +56,8 @@ int32_t buildVs2(const char* routine, bool detailed, int32_t P, const Values& V,
     const bool withPad = pi < po;
     const int32_t pad =
         withPad ? polygonSurface({pt(hl, -ph, -po), pt(hl, -ph, -pi), pt(hl, ph, -pi), pt(hl, ph, -po)}) : 0;
-    const int32_t rib = polygonSurface({pt(hl, yb, rw), pt(V(RibEnd), yn, rw), pt(hl, yn, rw)});
+    const bool withRib = vs2WithRib(V);
+    const int32_t rib = withRib ? polygonSurface({pt(hl, yb, rw), pt(V(RibEnd), yn, rw), pt(hl, yn, rw)}) : 0;
     const double drop = vs2WebDrop(V, yt - yk);
     const bool withWeb = yt - yk > kKernelTolerance;
     const int32_t web =
@@ -93,8 +94,13 @@ int32_t buildVs2(const char* routine, bool detailed, int32_t P, const Values& V,
         bodyStyle();
         m.body(name, extrude(e.first, D1, e.second));
     }
-    bodyStyle();
-    m.body("rib", extrude(rib, D2, V(RibWidth)));
+    if (withRib) {
+        bodyStyle();
+        m.body("rib", extrude(rib, D2, V(RibWidth)));
+    } else {
+        build3d::optionalPiece("the rib", "V(27) - V(34) = " + Num(V(RibEnd) - hl) + ": a rib of no length",
+                               [] { return 0; });
+    }
     // The web stands between the block's top and the housing's top: where the two are flush it has
     // no height, and the views draw none.
     if (withWeb) {
@@ -157,6 +163,12 @@ bool vs2WithNeck(const Values& V) {
     // The model's file holds the part to some hundred-thousandths of its size (and no finer than a
     // few thousandths): a shorter neck there would be flat.
     return V(TotalLength) - V(BlockLength) - V(HousingLength) > std::max(0.005, 1e-4 * std::fabs(V(TotalLength)));
+}
+
+bool vs2WithRib(const Values& V) {
+    using namespace vs2;
+    // As the neck: a shorter rib would be flat in the model's file.
+    return std::fabs(V(RibEnd) - V(HousingLength)) > std::max(0.005, 1e-4 * std::fabs(V(TotalLength)));
 }
 
 double vs2BlockFront(const Values& V) {

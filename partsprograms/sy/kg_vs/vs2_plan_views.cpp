@@ -39,10 +39,13 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
     // and the neck's sides (the lug's and the pad's inner faces) have no length.
     const bool withNeck = vs2WithNeck(V);
     const double x0 = vs2BlockFront(V), w = 0.5 * (top ? V(BossDiameter) : V(RibWidth));
-    const double xe = top ? V(WebEnd) : V(RibEnd);
+    // A rib of no length is left out: the housing's face runs across below the neck, and the block's
+    // front across the neck's bottom.
+    const bool rib = top || vs2WithRib(V);
+    const double xe = top ? V(WebEnd) : rib ? V(RibEnd) : hl;
     // A web or rib as wide as the block runs on in line with the block's sides: the block's front
     // face has no length beside it and its corners take no fillets.
-    const bool flush = std::fabs(bw - w) <= 1e-9 * bw;
+    const bool flush = rib && std::fabs(bw - w) <= 1e-9 * bw;
     auto corner = [flush, r](int32_t a, int32_t b) { return flush ? 0 : kg::fillet(a, b, r); };
     auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const int32_t P2 = pt(0, fw), P3 = pt(hl, fw), P4 = pt(hl, pad), P5 = pt(lugEnd, pad), P6 = pt(lugEnd, bw);
@@ -99,7 +102,7 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
 
     // The block's front corners, where the block begins beyond the web's or the rib's end.
     int32_t E4 = 0, E5 = 0;
-    if (withNeck && x0 > xe) {
+    if (rib && withNeck && x0 > xe) {
         corner(C3, draw2d::line(P23, P24));
         E4 = endOf(C3);
         E5 = endOf(corner(draw2d::line(P17, P20), C5), P20);
@@ -107,18 +110,21 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
     // The bottom view's front face across the rib, between the rib's fillets.
     int32_t E6 = 0, E7 = 0, M1 = 0, M2 = 0;
     if (!top) {
-        E6 = endOf(kg::fillet(draw2d::line(P15, P16), draw2d::line(P16, E3), r), P16);
-        const int32_t L1213 = draw2d::line(P12, P13);
-        kg::fillet(L1213, draw2d::line(P13, P14), r);
-        E7 = endOf(L1213);
+        if (rib) {
+            E6 = endOf(kg::fillet(draw2d::line(P15, P16), draw2d::line(P16, E3), r), P16);
+            const int32_t L1213 = draw2d::line(P12, P13);
+            kg::fillet(L1213, draw2d::line(P13, P14), r);
+            E7 = endOf(L1213);
+        }
         M1 = pt(-3.0, 0);
         M2 = pt(tl + 3.0, 0);
     }
 
     const int32_t G2 = draw2d::openGroup();
-    const int32_t L917 = draw2d::line(P9, P17), L1213 = draw2d::line(P12, P13), L1314 = draw2d::line(P13, P14);
+    const int32_t L917 = draw2d::line(P9, P17), L1213 = draw2d::line(P12, rib ? P13 : E3);
+    const int32_t L1314 = rib ? draw2d::line(P13, P14) : 0;
     draw2d::setDefaultWidth(2);
-    draw2d::line(P14, P15);  // the web's or the rib's end
+    if (rib) draw2d::line(P14, P15);  // the web's or the rib's end
     if (top) {
         draw2d::setDefaultWidth(1);
     } else {
@@ -127,14 +133,14 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
         draw2d::setDefaultWidth(W);
         defaultFont(F);
     }
-    const int32_t L1516 = draw2d::line(P15, P16), L16E3 = draw2d::line(P16, E3);
-    const int32_t L1720 = withNeck ? draw2d::line(P17, P20) : 0;
+    const int32_t L1516 = rib ? draw2d::line(P15, P16) : 0, L16E3 = rib ? draw2d::line(P16, E3) : 0;
+    const int32_t L1720 = withNeck ? draw2d::line(P17, rib ? P20 : P24) : 0;
     const int32_t L1819 = top && withNeck ? draw2d::line(P18, P19) : 0,
                   L2122 = top && flat ? draw2d::line(P21, P22) : 0;
-    if (!top) draw2d::line(E6, E7);
-    const int32_t L2324 = withNeck ? draw2d::line(P23, P24) : 0, L246 = draw2d::line(P24, P6);
+    if (!top && rib) draw2d::line(E6, E7);
+    const int32_t L2324 = !withNeck ? 0 : rib ? draw2d::line(P23, P24) : L1720, L246 = draw2d::line(P24, P6);
     const int32_t L2526 = withNeck ? draw2d::line(P25, P26) : 0;
-    kg::fillet(L1516, L16E3, r);
+    if (rib) kg::fillet(L1516, L16E3, r);
     // The neck's lines between the housing's face and the block's front take fillets of at most half
     // their length.
     const double neck = vs2NeckFillets(V);
@@ -143,14 +149,14 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
         kg::fillet(L2526, C8, neck);
         F246 = corner(L2324, L246);
         kg::fillet(C7, L2526, neck);
-        corner(C3, L2324);
+        if (rib) corner(C3, L2324);
     }
     if (top && flat) {
         kg::fillet(C2, L2122, r);
         kg::fillet(L2122, C6, r);
     }
     kg::fillet(C1, L1213, r);
-    kg::fillet(L1213, L1314, r);
+    if (rib) kg::fillet(L1213, L1314, r);
     if (withNeck) F917 = corner(L917, L1720);
     // The block's front beside the lug, bw - LugInnerZ long, is rounded at the block's side and at the
     // lug's inner face: where the two fillets would meet exactly, the second takes twice the kernel's
@@ -159,7 +165,7 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
     const bool meet = neck > 2 * kVs2LeastStep && std::fabs(r + neck - lugSide) <= 1e-9 * lugSide;
     if (withNeck) {
         if (top && !flush) kg::fillet(L1720, L1819, meet ? neck - 2 * kVs2LeastStep : neck);
-        corner(L1720, C5);
+        if (rib) corner(L1720, C5);
         if (top) kg::fillet(L1819, C4, neck);
     }
     if (E4 != 0) {

@@ -134,12 +134,6 @@ bool vs2HandOver(const Request& r) {
         Refuse("IVSYVS2KT", "the block's top V(19) + V(15) = " + Num(r.V(19) + r.V(15)) +
                                 " must not rise above the housing's top V(12) = " + Num(r.V(12)) +
                                 ": the web stands between them");
-    // The rib runs from the housing's face V(34) to its end V(27), in the models and in the views
-    // that draw it: of no length it is not built.
-    if (std::fabs(r.V(27) - r.V(34)) <= 1e-6 * std::max(1.0, std::fabs(r.V(34))))
-        Refuse("IVSYVS2KT", "the rib's end V(27) = " + Num(r.V(27)) +
-                                " must differ from the housing's length V(34) = " + Num(r.V(34)) +
-                                ": a rib of no length is not built");
     // Lines the views fillet at both ends by V(37): the block's front face beside the web (views 3
     // and 6). Every code holds it, so that a size the views cannot round has one answer. (The block's
     // front between the lug's bottom and the neck's, views 2 and 7, and the neck's lines between the
@@ -191,7 +185,7 @@ bool vs2HandOver(const Request& r) {
         break;
     case 4:
     case 5: {
-        IVSYVS2KT_VIEW45_B(&w, &f, &R, &view, handedTo(V, kView45Values));
+        IVSYVS2KT_VIEW45_B(&w, &f, &R, &view, handedTo(V, kView45Values), vs2WithRib(V));
         int32_t at = pt(0, ya);
         double b = V(RingValue1), D = V(RingValue3), e = V(RingValue4), h = V(RingValue5), H = V(RingValue6),
                wv = V(RingValue7);

@@ -83,11 +83,13 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     // The neck's step, at most at the block's top (the neck ends there: above it, its line ended in
     // the air at the block's front).
     const double step = std::min(h.yb + V(NeckStepHeight), h.yk);
+    // A rib of no length is left out: the outline runs down the housing's face from the neck's bottom.
+    const double ribEnd = vs2WithRib(V) ? V(RibEnd) : hl;
     auto pt = [R](double x, double y) { return draw2d::at(R, x, y); };
     const int32_t P2 = pt(0, h.yt), P3 = pt(bp - rv, h.yt), P4 = pt(bp - rv, h.yb + V(BossHeight));
     const int32_t P5 = pt(bp + rv, h.yb + V(BossHeight)), P6 = pt(bp + rv, h.yt);
     const int32_t P7 = pt(bp + 0.5 * V(BossDiameter), h.yt), P8 = pt(V(WebEnd), h.yk), P9 = pt(tl, h.yk);
-    const int32_t P10 = pt(tl, h.yn), P11 = pt(V(RibEnd), h.yn), P12 = pt(hl, h.yb), P13 = pt(0, h.yb);
+    const int32_t P10 = pt(tl, h.yn), P11 = pt(ribEnd, h.yn), P12 = pt(hl, h.yb), P13 = pt(0, h.yb);
     const int32_t P14 = pt(hl, h.yl), P15 = pt(x0, h.yl), P16 = pt(x0, h.yn), P17 = pt(hl, h.yn);
     const int32_t P18 = pt(lugEnd, h.yl), P19 = pt(lugEnd, h.ym), P20 = pt(hl, h.ym), P21 = pt(hl, step);
     const int32_t P22 = pt(hl, h.yt), P23 = pt(x0, h.yk), P24 = pt(x0, h.ym), P25 = pt(x0, step);
@@ -118,6 +120,10 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     if (drop > 0) fillet(outline[4], outline[5], onFace(cr));
     fillet(outline[slope - 1], outline[slope], drop > 0 ? onFace(V(WebRadius)) : V(WebRadius));
     fillet(outline[slope], outline[slope + 1], V(WebRadius));
+    // Without a rib the outline turns from the neck's bottom down the housing's face, round the
+    // neck's fillet (up to a total length of 60 the neck's bottom runs into the bottom corner's).
+    if (ribEnd == hl && withNeck && h.yl != h.yn && tl > 60.0)
+        fillet(outline[slope + 3], outline[slope + 4], vs2NeckFillets(V));
     draw2d::closeGroup(G1);
     kg::outline(G1);
     const int32_t C1 = draw2d::line(P12, P13);
@@ -191,7 +197,7 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     if (*view == 7) draw2d::fix(draw2d::line(E5, E7));  // the front face across the lug, from behind
 }
 
-void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& V) {
+void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& V, bool rib) {
     using namespace vs2;
     // The block's half outline fillets the chamfer from its bottom BlockBottomWidth up to BlockWidth
     // at both ends: a chamfer of no height lies along the bottom, and no fillet joins it to it.
@@ -223,7 +229,7 @@ void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     details.insert(details.end(), block.begin(), block.end());
     for (size_t i = 0; i + 1 < block.size(); ++i) details.push_back(fillet(block[i], block[i + 1], cr));
     details.push_back(draw2d::line(P17, P18));
-    details.push_back(draw2d::line(P20, P21));
+    if (rib) details.push_back(draw2d::line(P20, P21));
 
     // Seen from the front, a pad standing out past the flange's edge hides the housing's side between
     // the pad's top and bottom: the outline runs on that side out round the pad's outer face.

@@ -126,6 +126,13 @@ void addSlotsThroughRim(std::vector<Row>& r, const char* family) {
         {.values = family, .label = "rimpastslotends", .changes = "V(17) = 100.718", .code = 51, .at = Point{0, -70}});
 }
 
+// A flange thinner than the model's file holds (refused in every code of the three families).
+Row thinFlange(const char* family, int code) {
+    return refusedAs(family, "flange0.002", "V(25) = 49.998", code,
+                     "the flange V(11) - V(25) = 0.002 must be thicker than 0.004, the least the model's file holds "
+                     "at the part's size");
+}
+
 std::vector<Row> rows1() {
     std::vector<Row> r = rows(kSlotted);
     addSlotsThroughRim(r, "IVSYFL6KT1");
@@ -138,6 +145,7 @@ std::vector<Row> rows1() {
         {.values = "IVSYFL6KT1", .label = "thinkey", .changes = "V(21) = 0.01", .code = 11, .at = Point{0, -70, 0}});
     // A key shorter than its width has no outline between its round ends (no solid was built); 0
     // is no key, as long as its width still builds.
+    r.push_back(thinFlange("IVSYFL6KT1", 13));  // it came out flat (the views drew it)
     r.push_back(refusedAs("IVSYFL6KT1", "stubkey", "V(14) = 0.001", 13,
                           "IVSYFL6KT1_SOLID13: the key's length V(14) = 0.001 must be at least its width V(21) = 12"));
     r.push_back({.values = "IVSYFL6KT1", .label = "nokey", .changes = "V(14) = 0", .code = 11, .at = Point{0, -70, 0}});
@@ -398,6 +406,14 @@ std::vector<Row> rows2() {
     r.push_back(
         refusedAs("IVSYFL6KT2", "flangeturned", "V(25) = 60", 21,
                   "the flange's inner face, the flange of some thickness, V(25) = 60 must be below V(11) = 50"));
+    // A flange thinner than the model's file holds came out flat in the models while the views drew
+    // it: every code refuses it, down to 0.004 at this size (130 long), which builds.
+    for (int code : {11, 21}) r.push_back(thinFlange("IVSYFL6KT2", code));
+    r.push_back({.values = "IVSYFL6KT2",
+                 .label = "flange0.005",
+                 .changes = "V(25) = 49.995",
+                 .code = 13,
+                 .at = Point{0, -60, 0}});
     // Tapped holes M8 on the diagonals' circle 176 notch the corner arcs on the circle 180 (refused
     // in every code before), as do those whose centres lie past the arcs (185).
     for (const auto& [label, changes] :
@@ -475,6 +491,7 @@ std::vector<Row> rows3() {
     // code; 139 draws (with lugs 138/130 that cut into the slot ends, 63.5 from the axis). Slots
     // ending outside a collar 78, or on a collar 88, have none inside it: every code draws and
     // builds them (they were refused).
+    r.push_back(thinFlange("IVSYFL6KT3", 13));  // it came out flat (the views drew it)
     for (int code : {11, 51})
         r.push_back(refusedAs("IVSYFL6KT3", "slotendsatcollar", "V(27) = 139.5", code,
                               "the slot ends' circle V(27) = 139.5 must be below leg(V(24), V(31)) = 139.485, where "

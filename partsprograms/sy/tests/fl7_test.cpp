@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "parttest/family_table.h"
@@ -126,11 +127,13 @@ std::vector<Row> rows() {
                      .changes = "V(12) = 400",
                      .code = code,
                      .status = parttest::kRefused,
-                     .fault = "IVSYFL7KT: the hole circle V(12) = 400 must be below 2 (sqrt((V(20)/2)^2 - "
-                              "V(41)^2/2) + V(41)/sqrt 2) = 120.73, where the notches' bottom arcs"});
+                     .fault = "IVSYFL7KT: the hole circle V(12) = 400 must be below V(20) + 2 V(41) = 126, where "
+                              "the notches' arcs of radius V(41) = 8 about the holes reach into the disc's rim"});
     // Holes on the disc's rim or past it, in the notches' mouths (each refused before by the hole
     // circle inside the rim): their notches' bottom arcs still end inside the rim, the rear ears
-    // still meet it; 121 puts the arcs' ends past the rim.
+    // still meet it; 121 puts the arcs' ends past the rim: the flange 120's notches are then the
+    // arcs' parts inside the rim, down to arcs that only just reach into it (every code refused
+    // them), while the other sizes' cut-outs need the next notch's flank.
     for (int code : {21, 31, 71})
         for (auto [label, changes] : {std::pair{"holesonrim", "V(12) = 110"}, {"holespastrim", "V(12) = 120"}})
             r.push_back({.values = "IVSYFL7KT",
@@ -138,12 +141,23 @@ std::vector<Row> rows() {
                          .changes = changes,
                          .code = code,
                          .at = code == 31 ? kAtO : kBelow});
+    for (int code : {21, 41, 71})
+        for (auto [label, changes] : {std::pair{"notchpastrim", "V(12) = 121"}, {"notchjustin", "V(12) = 125.999"}})
+            r.push_back({.values = "IVSYFL7KT", .label = label, .changes = changes, .code = code, .at = kBelow});
     r.push_back({.values = "IVSYFL7KT",
+                 .label = "notchoutside",
+                 .changes = "V(12) = 126",
+                 .code = 71,
+                 .status = parttest::kRefused,
+                 .fault = "IVSYFL7KT: the hole circle V(12) = 126 must be below V(20) + 2 V(41) = 126"});
+    r.push_back({.values = "IVSYFL7KT-B",
                  .label = "notchpastrim",
                  .changes = "V(12) = 121",
                  .code = 21,
                  .status = parttest::kRefused,
-                 .fault = "IVSYFL7KT: the hole circle V(12) = 121 must be below"});
+                 .fault = "IVSYFL7KT: the hole circle V(12) = 121 must be below 2 (sqrt((V(20)/2)^2 - V(41)^2/2) + "
+                          "V(41)/sqrt 2) = 120.73, where the notches' bottom arcs of radius V(41) = 8 about the holes "
+                          "end inside the disc's rim V(20) = 110 to meet the flanks the cut-outs join"});
     // The rear view's ears of radius V(38) about the holes end within a disc's rim of 440 (an arc
     // crossing failed, then every code refused it): the outline is the rim's whole circle, 220
     // about O; touching them (124) it draws too.
@@ -173,6 +187,27 @@ TEST(IVSYFL7KT, FlangeOf120ExactlyTakesItsOwnEndViews) {
     EXPECT_EQ(holes(kTable, "IVSYFL7KT", 73), 4);
     EXPECT_EQ(holes(kTable, "IVSYFL7KT-B", 21), 6);
     EXPECT_EQ(holes(kTable, "IVSYFL7KT-B", 73), 6);
+}
+
+// Holes past the rim far enough that the notches' bottom arcs would end outside it: each notch
+// is the arc of radius 8 about its hole (on the circle 121) between its crossings with the rim 55,
+// the disc's rim running on between the notches; the flanks and their fillets are gone.
+TEST(IVSYFL7KT, NotchesPastTheRimAreTheirArcsInsideIt) {
+    const auto& front = kTable.result("IVSYFL7KT", 21, "notchpastrim").drawing;
+    int notches = 0, rims = 0;
+    for (const json& a : front.of("ARC")) {
+        const double radius = a["radius"], cx = a["center"][0], cy = a["center"][1];
+        if (std::fabs(radius - 55) < 1e-6 && std::hypot(cx, cy) < 1e-6) ++rims;
+        if (!(std::fabs(radius - 8) < 1e-6)) continue;
+        ++notches;
+        EXPECT_NEAR(std::hypot(cx, cy), 60.5, 1e-6);
+        for (const char* end : {"start_angle", "end_angle"}) {
+            const double t = a[end].get<double>() * std::numbers::pi / 180;
+            EXPECT_NEAR(std::hypot(cx + radius * std::cos(t), cy + radius * std::sin(t)), 55, 1e-6) << end;
+        }
+    }
+    EXPECT_EQ(notches, 4);
+    EXPECT_EQ(rims, 4);
 }
 
 parttest::Series watched(bool records = true) {

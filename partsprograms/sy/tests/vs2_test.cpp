@@ -133,6 +133,32 @@ const parttest::Table kTable(
              .at = kBom,
              .solids = 7 + 2 + 2,
              .whole = kWhole},
+            // A rib ending at the housing's face has no length: it is left out of both models and the
+            // views (every code refused it); one shorter than the model's file holds (0.007 here) is
+            // left out too (it came out flat, failing the models while the views drew it).
+            {.values = "IVSYVS2KT",
+             .label = "norib",
+             .changes = "V(27) = 100",
+             .code = 11,
+             .note = "left out the rib (V(27) - V(34) = 0: a rib of no length)",
+             .at = kBom,
+             .solids = 7 + 2 + 8,
+             .whole = kWhole},
+            {.values = "IVSYVS2KT",
+             .label = "shortrib",
+             .changes = "V(27) = 100.007",
+             .code = 13,
+             .note = "left out the rib (V(27) - V(34) = 0.007: a rib of no length)",
+             .at = kBom,
+             .solids = 7 + 2 + 2},
+            {.values = "IVSYVS2KT",
+             .label = "noneckorrib",
+             .changes = "V(34) = 140\nV(27) = 140\nV(32) = 150",
+             .code = 11,
+             .note = "left out the neck (V(26) - V(33) - V(34) = 0: the block stands on the housing's face); left "
+                     "out the rib (V(27) - V(34) = 0: a rib of no length)",
+             .at = kBom,
+             .solids = 6 + 2 + 8},
             {.values = "IVSYVS2KT",
              .label = "thinneck",
              .changes = "V(33) = 99.998",
@@ -332,10 +358,12 @@ const parttest::Table kTable(
                 {"padjustbeyond", "V(44) = 30.0005", 61, "", kB},
                 {"widehole", "V(48) = 48", 11, "IVSYVS2KT: the ring's hole V(48) = 48 must be below V(49) = 32"},
                 {"widering", "V(49) = 128", 21, "IVSYVS2KT: the ring V(49) = 128 must be below 2 V(52) = 80"},
-                // A rib ending at the housing's face has no length (the models left it out, naming no value).
-                {"norib", "V(27) = 100", 11,
-                 "IVSYVS2KT: the rib's end V(27) = 100 must differ from the housing's length V(34) = 100: a rib of no "
-                 "length is not built"},
+                // Without a rib the views draw the housing's face on below the neck.
+                {"norib", "V(27) = 100", 21, "", kA},
+                {"norib", "V(27) = 100", 51, "", kA},
+                {"norib", "V(27) = 100", 61, "", kB},
+                {"noneckorrib", "V(34) = 140\nV(27) = 140\nV(32) = 150", 61, "", kB},
+                {"noneckorrib", "V(34) = 140\nV(27) = 140\nV(32) = 150", 71, "", kA},
                 // The side views round both ends of the block's front between the lug's bottom and
                 // the neck's (60 - 40 = 20): by V(37) up to half its length, by half of it beyond
                 // (a radius of its whole length left the second fillet no line, error 123 in the
@@ -490,6 +518,33 @@ TEST(IVSYVS2KT, RearRingAtMinusBossPosition) {
         if (std::abs(c["radius"].get<double>() - 6) < 1e-6)
             found = parttest::samePoint(c["center"], json::array({-90.0, 102.0}));
     EXPECT_TRUE(found);
+}
+
+// Vertical lines at x from y0 to y1 (either way round).
+int verticalLines(const parttest::Result& r, double x, double y0, double y1) {
+    int n = 0;
+    for (const json& l : r.drawing.of("LINE")) {
+        const double xa = l["start"][0], ya = l["start"][1], xb = l["end"][0], yb = l["end"][1];
+        if (std::abs(xa - x) < 1e-6 && std::abs(xb - x) < 1e-6 &&
+            std::abs(std::min(ya, yb) - std::min(y0, y1)) < 1e-6 &&
+            std::abs(std::max(ya, yb) - std::max(y0, y1)) < 1e-6)
+            ++n;
+    }
+    return n;
+}
+
+// Without a rib the bottom view draws the housing's face across below the neck from one flange
+// corner's fillet to the other, and the block's front across the neck's bottom; the front view
+// draws no rib sides below the neck (from its bottom at -50 to the housing's at -90).
+TEST(IVSYVS2KT, WithoutRibFacesRunAcross) {
+    const parttest::Result& bottom = kTable.result("IVSYVS2KT", 61, "norib");
+    EXPECT_EQ(verticalLines(bottom, 100, -65, 65), 1);
+    EXPECT_EQ(verticalLines(bottom, 140, -35, 35), 1);
+    EXPECT_EQ(verticalLines(kTable.result("IVSYVS2KT", 61), 100, -65, 65), 0);
+    for (double x : {-10.0, 10.0}) {
+        EXPECT_EQ(verticalLines(kTable.result("IVSYVS2KT", 51, "norib"), x, -50, -90), 0);
+        EXPECT_EQ(verticalLines(kTable.result("IVSYVS2KT", 51), x, -50, -90), 1);
+    }
 }
 
 // The root's hidden-line set-up, watched: the view value raised by 1 for every accepted code and
