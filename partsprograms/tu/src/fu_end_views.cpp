@@ -91,13 +91,15 @@ void requireSquareOnFoot(const ViewArgs& a, XY f5, XY f6) {
                                      ": the lower corner would stand out of the foot");
     if (!(k.y < sq - a(7) - tol))
         Refuse("IVTUFUKT_VIEW2", flank + " meets the side of " + square + " at y = " + Num(k.y) +
-                                     ", not below its corner fillet V(19) = " + Num(a(7)) + " from V(17)/2 = " + Num(sq));
+                                     ", not below its corner fillet V(19) = " + Num(a(7)) +
+                                     " from V(17)/2 = " + Num(sq));
     if (!(2 * a(7) < a(6)))
-        Refuse("IVTUFUKT_VIEW2", "the corner fillets V(19) = " + Num(a(7)) + " of " + square + " must be below V(17)/2");
+        Refuse("IVTUFUKT_VIEW2",
+               "the corner fillets V(19) = " + Num(a(7)) + " of " + square + " must be below V(17)/2");
     if (!(sq <= a(8) - std::fmax(a(9), 0.0)))
         Refuse("IVTUFUKT_VIEW2", "the bottom -V(17)/2 = " + Num(-sq) + " of " + square +
-                                     " must stay above the base's recess V(34) = " + Num(a(9)) + " at -V(15) + V(34) = " +
-                                     Num(-a(8) + std::fmax(a(9), 0.0)));
+                                     " must stay above the base's recess V(34) = " + Num(a(9)) +
+                                     " at -V(15) + V(34) = " + Num(-a(8) + std::fmax(a(9), 0.0)));
 }
 
 // The lines of view 2 that end on the flange circle V(18) or the hub circle V(21) about the shaft
@@ -126,6 +128,10 @@ void requireCrossings(const ViewArgs& a) {
                       {"the bottom rib's side", {0, 0}, r1, "V(29) and V(30)", 21, a(5)},
                       {"the bottom rib's other side", r2, r3, "V(27), V(29) and V(30)", 21, a(5)}});
     RequireCrossings("IVTUFUKT_VIEW2", crossings, {0, 0}, "the shaft axis");
+    // The diagonal lines are the top ribs' sides, from the body out to the flange circle.
+    if (!(a(4) > a(5)))
+        Refuse("IVTUFUKT_VIEW2", "the flange circle V(18) = " + Num(a(4)) + " must be wider than the body V(21) = " +
+                                     Num(a(5)) + ": the top ribs run from the body out to the flange circle");
     if (holds) requireSquareOnFoot(a, f5, f6);
 }
 
@@ -203,7 +209,8 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     } else {
         flange = flangeQuarter(*point, down, a(4), a(16), a(7));
     }
-    const int32_t A3 = holds ? 0 : arc(a(4) / 2, K3, E4, down), A4 = arc(a(5) / 2, K7, E6, up), A5 = arc(a(5) / 2, K7, E6, down);
+    const int32_t A3 = holds ? 0 : arc(a(4) / 2, K3, E4, down), A4 = arc(a(5) / 2, K7, E6, up),
+                  A5 = arc(a(5) / 2, K7, E6, down);
 
     // The left half of the outline, mirrored.
     std::vector<int32_t> pieces = flange;

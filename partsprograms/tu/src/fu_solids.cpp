@@ -289,12 +289,10 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
     // A disc no wider than the square meets neither side: the lug runs from the sides' points on the
     // axes instead, and is closed through the axis, across the disc.
     const bool holds = d(8) <= d(7);
-    const int32_t P13 =
-        holds ? pt(0, d(7) / 2, 0)
-              : build3d::crossing(build3d::line(pt(-d(8) / 2, d(7) / 2, 0), pt(0, d(7) / 2, 0)), C1);
-    const int32_t P14 =
-        holds ? pt(-d(7) / 2, 0, 0)
-              : build3d::crossing(build3d::line(pt(-d(7) / 2, 0, 0), pt(-d(7) / 2, d(8) / 2, 0)), C1);
+    const int32_t P13 = holds ? pt(0, d(7) / 2, 0)
+                              : build3d::crossing(build3d::line(pt(-d(8) / 2, d(7) / 2, 0), pt(0, d(7) / 2, 0)), C1);
+    const int32_t P14 = holds ? pt(-d(7) / 2, 0, 0)
+                              : build3d::crossing(build3d::line(pt(-d(7) / 2, 0, 0), pt(-d(7) / 2, d(8) / 2, 0)), C1);
     const int32_t P16 = pt(-k * c - d(9), k * s, 0), P17 = pt(-k * c, k * s + d(9), 0);
     const int32_t Q2 = build3d::shifted(Q1, {-k * c, k * s, 0});
     // The chord lies u0 out along the lug's diagonal, the screw k: a corner radius d9 too small

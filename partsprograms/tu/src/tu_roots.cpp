@@ -579,8 +579,9 @@ bool fuHandOver(const Request& r) {
     if (v(18) <= v(17)) {
         const double across = v(20) / 2 * std::sqrt(0.5) + v(19);
         if (!(v(20) > 0 && across <= v(17) / 2))
-            Refuse("IVTUFUKT", "the lugs' sides V(20)/2 cos 45 + V(19) = " + Num(across) + " out, about screws V(20)/2 = " +
-                                   Num(v(20) / 2) + " out, must stay within V(17)/2 = " + Num(v(17) / 2) +
+            Refuse("IVTUFUKT", "the lugs' sides V(20)/2 cos 45 + V(19) = " + Num(across) +
+                                   " out, about screws V(20)/2 = " + Num(v(20) / 2) +
+                                   " out, must stay within V(17)/2 = " + Num(v(17) / 2) +
                                    " where the flange square V(17) holds the circle V(18) = " + Num(v(18)) +
                                    ": the views draw the flange V(17) across, the screws above 0 out");
     }

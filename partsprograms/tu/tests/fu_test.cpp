@@ -377,6 +377,10 @@ const parttest::Table kFU(
         refusedView("squareinsidecircle", "V(17) = 520", 21,
                     "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, -110) to (-58.9576, 2.76311), placed by "
                     "V(11), V(15), V(32) and V(29), does not meet the side x = -V(17)/2 = -260"),
+        drawnView("flangeoverbody", "V(18) = 101", 21),
+        refused("flangeinbody", "V(18) = 100", 11,
+                "IVTUFUKT: IVTUFUKT_VIEW2: the flange circle V(18) = 100 must be wider than the body V(21) = 100: "
+                "the top ribs run from the body out to the flange circle"),
         drawnView("lugsinsquare", "V(18) = 128\nV(19) = 15.5", 41),
         refused("lugsbeyondsquare", "V(18) = 128\nV(19) = 16", 11,
                 "IVTUFUKT: the lugs' sides V(20)/2 cos 45 + V(19) = 65.4975 out, about screws V(20)/2 = 70 out, must "
