@@ -381,6 +381,10 @@ const parttest::Table kFU(
         refused("flangeinbody", "V(18) = 100", 11,
                 "IVTUFUKT: IVTUFUKT_VIEW2: the flange circle V(18) = 100 must be wider than the body V(21) = 100: "
                 "the top ribs run from the body out to the flange circle"),
+        // A body as wide as the flange left the detailed model without its top ribs while the views
+        // drew them.
+        refusedView("bodyasflange", "V(21) = 160", 21,
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the flange circle V(18) = 160 must be wider than the body V(21) = 160"),
         drawnView("lugsinsquare", "V(18) = 128\nV(19) = 15.5", 41),
         refused("lugsbeyondsquare", "V(18) = 128\nV(19) = 16", 11,
                 "IVTUFUKT: the lugs' sides V(20)/2 cos 45 + V(19) = 65.4975 out, about screws V(20)/2 = 70 out, must "
