@@ -1,5 +1,6 @@
 // IVTUFUKT seen along the shaft axis. View 2: the flange (circle and square with filleted
-// corners, or the circle alone where it reaches the square's corners), the foot below it with its
+// corners, the square alone where it holds the circle, or the circle alone where it reaches the
+// square's corners), the foot below it with its
 // recess, flanks and window, the ribs towards the hub, the diagonal lines, the flange and foot
 // holes and the centre lines; the left half is made and mirrored about the vertical through the
 // shaft centre. View 7: the foot alone, on which the root then lays the flange outline at a higher
@@ -55,9 +56,51 @@ std::vector<int32_t> flangeQuarter(int32_t point, int32_t down, double D, double
     return {arc(D / 2, E4, X1, down), arc(r, X1, X2, screwDown), arc(D / 2, X2, E5, down)};
 }
 
+// A flange circle a4 = V(18) no wider than the square a6 = V(17) lies inside it (touching its sides
+// at most): the flange's outline is the square with its filleted corners alone.
+bool squareHolds(const ViewArgs& a) { return a(4) <= a(6); }
+
+// Where the foot's flank from F5 meets the square's side x = -a6/2 (where the square holds the
+// circle): how far along the flank, and at what height.
+struct SideCrossing {
+    double along, y;
+};
+SideCrossing flankOnSide(const ViewArgs& a) {
+    const double along = (a(11) / 2 - a(6) / 2) / kSin20;
+    return {along, -a(8) + a(12) + along * kCos20};
+}
+
 // How far the diagonal lines run from their first points: across the square, or across the circle
 // where that holds the square, so that they reach it.
 double diagonalReach(const ViewArgs& a) { return circleOnly(a) ? a(4) / 2 : a(6) / 2; }
+
+// Where the square a6 = V(17) holds the circle, the foot's flank leaves the flange's outline on the
+// square's left side, below its upper corner fillet a7 = V(19) and above the lower one, so that
+// the lower corner lies in the foot; the square's bottom stays above the recess V(34) in the base.
+void requireSquareOnFoot(const ViewArgs& a, XY f5, XY f6) {
+    const SideCrossing k = flankOnSide(a);
+    const double sq = a(6) / 2, tol = 1e-9 * (1 + sq);
+    const std::string flank = "the foot's flank from (" + Num(f5.x) + ", " + Num(f5.y) + ") to (" + Num(f6.x) + ", " +
+                              Num(f6.y) + "), placed by V(11), V(15), V(32) and V(29),";
+    const std::string square = "the flange square V(17) = " + Num(a(6)) + " that holds the circle V(18) = " + Num(a(4));
+    if (!(k.along >= -tol && k.along <= flankLength(a) + tol))
+        Refuse("IVTUFUKT_VIEW2", flank + " does not meet the side x = -V(17)/2 = " + Num(-sq) + " of " + square);
+    if (!(k.y >= -sq + a(7) - tol))
+        Refuse("IVTUFUKT_VIEW2", flank + " meets the side of " + square + " at y = " + Num(k.y) +
+                                     ", below its straight part down to -V(17)/2 + V(19) = " + Num(-sq + a(7)) +
+                                     ": the lower corner would stand out of the foot");
+    if (!(k.y < sq - a(7) - tol))
+        Refuse("IVTUFUKT_VIEW2", flank + " meets the side of " + square + " at y = " + Num(k.y) +
+                                     ", not below its corner fillet V(19) = " + Num(a(7)) +
+                                     " from V(17)/2 = " + Num(sq));
+    if (!(2 * a(7) < a(6)))
+        Refuse("IVTUFUKT_VIEW2",
+               "the corner fillets V(19) = " + Num(a(7)) + " of " + square + " must be below V(17)/2");
+    if (!(sq <= a(8) - std::fmax(a(9), 0.0)))
+        Refuse("IVTUFUKT_VIEW2", "the bottom -V(17)/2 = " + Num(-sq) + " of " + square +
+                                     " must stay above the base's recess V(34) = " + Num(a(9)) +
+                                     " at -V(15) + V(34) = " + Num(-a(8) + std::fmax(a(9), 0.0)));
+}
 
 // The lines of view 2 that end on the flange circle V(18) or the hub circle V(21) about the shaft
 // axis, by the root's arguments: a4 = V(18), a5 = V(21), a6 = V(17), a8 = V(15), a11 = V(11),
@@ -68,16 +111,16 @@ void requireCrossings(const ViewArgs& a) {
     const double sq = a(6) / 2, base = -a(8), reach = diagonalReach(a);
     const XY f5{-a(11) / 2, base + a(12)}, f6{f5.x + flankLength(a) * kSin20, f5.y + flankLength(a) * kCos20};
     const XY r1{-a(13) * sb, -a(13) * cb}, r2{-a(14) * cb, a(14) * sb}, r3{r1.x + r2.x, r1.y + r2.y};
-    const bool square = !circleOnly(a);
+    const bool square = !circleOnly(a), holds = squareHolds(a);
     const char* const kInner = square ? "V(17), V(27) and V(28)" : "V(18), V(27) and V(28)";
     const char* const kOuter = square ? "V(17) and V(28)" : "V(18) and V(28)";
     std::vector<CircleCrossing> crossings;
-    if (square)
+    if (square && !holds)
         crossings = {{"the flange square's side", {-sq, 0}, {-sq, sq}, "V(17)", 18, a(4)},
                      {"the flange square's top", {-sq, sq}, {0, sq}, "V(17)", 18, a(4)}};
+    if (!holds) crossings.push_back({"the foot's flank", f5, f6, "V(11), V(15), V(32) and V(29)", 18, a(4)});
     crossings.insert(crossings.end(),
-                     {{"the foot's flank", f5, f6, "V(11), V(15), V(32) and V(29)", 18, a(4)},
-                      {"the inner diagonal line", {-t1, -t1}, {-reach - t1, reach - t1}, kInner, 18, a(4)},
+                     {{"the inner diagonal line", {-t1, -t1}, {-reach - t1, reach - t1}, kInner, 18, a(4)},
                       {"the inner diagonal line", {-t1, -t1}, {-reach - t1, reach - t1}, kInner, 21, a(5)},
                       {"the outer diagonal line", {-t2, -t2}, {-reach - t2, reach - t2}, kOuter, 18, a(4)},
                       {"the outer diagonal line", {-t2, -t2}, {-reach - t2, reach - t2}, kOuter, 21, a(5)},
@@ -85,6 +128,11 @@ void requireCrossings(const ViewArgs& a) {
                       {"the bottom rib's side", {0, 0}, r1, "V(29) and V(30)", 21, a(5)},
                       {"the bottom rib's other side", r2, r3, "V(27), V(29) and V(30)", 21, a(5)}});
     RequireCrossings("IVTUFUKT_VIEW2", crossings, {0, 0}, "the shaft axis");
+    // The diagonal lines are the top ribs' sides, from the body out to the flange circle.
+    if (!(a(4) > a(5)))
+        Refuse("IVTUFUKT_VIEW2", "the flange circle V(18) = " + Num(a(4)) + " must be wider than the body V(21) = " +
+                                     Num(a(5)) + ": the top ribs run from the body out to the flange circle");
+    if (holds) requireSquareOnFoot(a, f5, f6);
 }
 
 // The window's inner flank (a18 = V(31) inside the foot's flank, from the side wall's top a12 =
@@ -143,9 +191,9 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
 
     // The crossings, each the first met from the line's first point towards its second.
     const int32_t flank = line(F5, F6), inner = line(G1, G2), outer = line(G3, G4);
-    const bool square = !circleOnly(a);
-    const int32_t K1 = square ? crossing(C1, line(E1, E2)) : 0, K2 = square ? crossing(C1, line(E2, E3)) : 0,
-                  K3 = crossing(C1, flank);
+    const bool square = !circleOnly(a), holds = squareHolds(a), bulges = square && !holds;
+    const int32_t K1 = bulges ? crossing(C1, line(E1, E2)) : 0, K2 = bulges ? crossing(C1, line(E2, E3)) : 0,
+                  K3 = holds ? crossing(line(E2, P(-a(6) / 2, -a(6) / 2)), flank) : crossing(C1, flank);
     const int32_t K4 = crossing(C1, inner), K5 = crossing(C2, inner), K6 = crossing(C1, outer),
                   K7 = crossing(C2, outer);
     const int32_t Xh = line(c, E4), Xd = line(c, E2), Xv = line(E5, F1);
@@ -153,18 +201,22 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
                   K11 = crossing(C2, line(R2, R3));
     // The flange's upper left quarter: the circle, broken by the square's corner where that stands out.
     std::vector<int32_t> flange;
-    if (square) {
+    if (holds) {
+        // The square alone: its side runs from the corner down to the flank.
+    } else if (square) {
         const int32_t A1 = arc(a(4) / 2, E4, K1, down), A2 = arc(a(4) / 2, K2, E5, down);
         flange = {A1, A2};
     } else {
         flange = flangeQuarter(*point, down, a(4), a(16), a(7));
     }
-    const int32_t A3 = arc(a(4) / 2, K3, E4, down), A4 = arc(a(5) / 2, K7, E6, up), A5 = arc(a(5) / 2, K7, E6, down);
+    const int32_t A3 = holds ? 0 : arc(a(4) / 2, K3, E4, down), A4 = arc(a(5) / 2, K7, E6, up),
+                  A5 = arc(a(5) / 2, K7, E6, down);
 
     // The left half of the outline, mirrored.
     std::vector<int32_t> pieces = flange;
-    pieces.push_back(A3);
-    const int32_t side = square ? line(K1, E2) : 0, top = square ? line(E2, K2) : 0;
+    if (!holds) pieces.push_back(A3);
+    const int32_t side = holds ? line(K3, E2) : square ? line(K1, E2) : 0;
+    const int32_t top = holds ? line(E2, E3) : square ? line(E2, K2) : 0;
     const int32_t outline = openGroup();
     if (square) pieces.insert(pieces.end(), {top, side, fillet(side, top, a(7))});
     pieces.insert(pieces.end(), {line(F1, F2), line(F2, F3), line(F3, F4), line(F4, F5), line(F5, K3)});
@@ -181,7 +233,9 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     setDefaults(f, 2);
     line(F5, J3);
     setDefaultWidth(1);
-    line(K3, K8);
+    // The flank inside the flange up to the axis' level; none where it leaves the square at or
+    // above that level.
+    if (!holds || flankOnSide(a).y < -1e-9 * (1 + a(6))) line(K3, K8);
     const int32_t d1 = line(K4, K5), d2 = line(K6, K7);
     mirror(d1, Xd);
     mirror(d2, Xd);

@@ -59,8 +59,6 @@ void checkLimits(const char* routine, const Values& d, bool detailed) {
         if (!ok) Refuse(routine, why);
     };
     RefuseFuBodyEnd(routine, d(13), d(12));
-    need(d(7) <= d(8),
-         "the lugs need the square V(17) = " + Num(d(7)) + " within the flange circle V(18) = " + Num(d(8)));
     if (detailed) {
         need(d(18) <= d(11), "the top ribs' width V(28) = " + Num(d(18)) + " exceeds the body V(21) = " + Num(d(11)));
         need(d(18) <= d(8), "the top ribs' width V(28) = " + Num(d(18)) + " exceeds the flange V(18) = " + Num(d(8)));
@@ -288,8 +286,13 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
     int32_t P8 = pt(1, 0, 0), P1 = m.P1, P7q = pt(0, 0, d(12));
     const int32_t Q1 = A2P_3_PNT(&P1, &P7q, &P8, &cad);
     const int32_t C1 = build3d::circle(d(8) / 2, Q1, 0);
-    const int32_t P13 = build3d::crossing(build3d::line(pt(-d(8) / 2, d(7) / 2, 0), pt(0, d(7) / 2, 0)), C1);
-    const int32_t P14 = build3d::crossing(build3d::line(pt(-d(7) / 2, 0, 0), pt(-d(7) / 2, d(8) / 2, 0)), C1);
+    // A disc no wider than the square meets neither side: the lug runs from the sides' points on the
+    // axes instead, and is closed through the axis, across the disc.
+    const bool holds = d(8) <= d(7);
+    const int32_t P13 = holds ? pt(0, d(7) / 2, 0)
+                              : build3d::crossing(build3d::line(pt(-d(8) / 2, d(7) / 2, 0), pt(0, d(7) / 2, 0)), C1);
+    const int32_t P14 = holds ? pt(-d(7) / 2, 0, 0)
+                              : build3d::crossing(build3d::line(pt(-d(7) / 2, 0, 0), pt(-d(7) / 2, d(8) / 2, 0)), C1);
     const int32_t P16 = pt(-k * c - d(9), k * s, 0), P17 = pt(-k * c, k * s + d(9), 0);
     const int32_t Q2 = build3d::shifted(Q1, {-k * c, k * s, 0});
     // The chord lies u0 out along the lug's diagonal, the screw k: a corner radius d9 too small
@@ -298,12 +301,12 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
     // A circle that reaches the square's corners holds the square: no corner stands out, and a lug
     // is what of its arc's disc lies beyond the circle, closed by the chord between the arc's
     // crossings with the circle, u0 out along the diagonal (lugs inside the circle are left out).
-    const double w = std::sqrt(d(8) * d(8) / 4 - d(7) * d(7) / 4);
+    const double w = holds ? 0 : std::sqrt(d(8) * d(8) / 4 - d(7) * d(7) / 4);
     const bool held = d(8) >= d(7) * std::sqrt(2.0);
     const bool pastCircle = held && FuLugsPastCircle(d(8), d(10), d(9));
     const double u0 = held ? (d(8) * d(8) / 4 - d(9) * d(9) + k * k) / (2 * k) : (d(7) / 2 + w) * c;
-    const bool ends = !held && k + d(9) * c > u0 + kKernelTolerance,
-               reach = pastCircle || (!held && k + d(9) > u0 + 10 * kKernelTolerance);
+    const bool ends = holds || (!held && k + d(9) * c > u0 + kKernelTolerance),
+               reach = holds || pastCircle || (!held && k + d(9) > u0 + 10 * kKernelTolerance);
     // Such a lug's arc runs out to the diagonal and back in two halves, each short of a half turn
     // also where the screw stands so near the circle (or beyond it) that the arc beyond it is the
     // longer one; its chord lies inside the flange disc.
@@ -320,7 +323,12 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
         build3d::line(P14, P16);
         build3d::arc(d(9), P16, P17, Q2, 0);
         build3d::line(P17, P13);
-        build3d::line(P13, P14);
+        if (holds) {
+            build3d::line(P13, P1);
+            build3d::line(P1, P14);
+        } else {
+            build3d::line(P13, P14);
+        }
     } else if (reach) {
         const double out = u0 - k, across = std::sqrt(d(9) * d(9) - out * out);
         const int32_t X1 = pt(-(k + out) * c - across * c, (k + out) * s - across * s, 0),

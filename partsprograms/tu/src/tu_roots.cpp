@@ -568,16 +568,24 @@ bool fuHandOver(const Request& r) {
     Values v = r.v;
     int32_t W = r.width, F = r.font, O = r.point2d;
     double* total = r.viewValueAdded;
-    const ViewArgs plan = ArgsOf(v, {18, 22, 11, 23, 25, 24, 38, 35, 37, 31, 13, 36, 16});
+    ViewArgs plan = ArgsOf(v, {18, 22, 11, 23, 25, 24, 38, 35, 37, 31, 13, 36, 16});
     // The detailed model's lugs join the flange disc V(18) where the square's sides V(17) cross it, and
-    // view 2 draws the square's corners from those crossings, in every code: a circle inside the
-    // square meets no side (a circle that only touches them left view 2 lines it could not sort,
-    // error 97 in SORT_EL). A circle that reaches the square's corners holds the square: view 2 draws
-    // the circle alone, view 7 too, and the lugs stand only where their arcs pass the circle.
-    if (!(v(17) < v(18)))
-        Refuse("IVTUFUKT", "the flange square V(17) = " + Num(v(17)) +
-                               " must be narrower than the flange circle V(18) = " + Num(v(18)) +
-                               ": the lugs join the flange disc where the square's sides cross the circle");
+    // view 2 draws the square's corners from those crossings. A circle no wider than the square lies
+    // inside it (touching its sides at most): views 2 and 7 draw the square with its filleted corners
+    // alone, the plan and side views the flange V(17) across, and each lug of the detailed model runs
+    // from the square's sides on the axes out to its arc about its screw, joining the disc about the
+    // axis; the lugs' sides stay within the square that the views draw, each standing off the axis.
+    double flangeAcross = std::fmax(v(17), v(18));
+    if (v(18) <= v(17)) {
+        const double across = v(20) / 2 * std::sqrt(0.5) + v(19);
+        if (!(v(20) > 0 && across <= v(17) / 2))
+            Refuse("IVTUFUKT", "the lugs' sides V(20)/2 cos 45 + V(19) = " + Num(across) +
+                                   " out, about screws V(20)/2 = " + Num(v(20) / 2) +
+                                   " out, must stay within V(17)/2 = " + Num(v(17) / 2) +
+                                   " where the flange square V(17) holds the circle V(18) = " + Num(v(18)) +
+                                   ": the views draw the flange V(17) across, the screws above 0 out");
+    }
+    plan.a[0] = &flangeAcross;
     // A circle that holds the square draws alone in views 2 and 7 but for the lugs whose arcs pass it:
     // each stands out of it as far as its arc V(19) about its screw reaches, in the model and in the
     // end views. A lug's arc reaches into the circle, or the lug stands apart from the flange; the
@@ -646,6 +654,7 @@ bool fuHandOver(const Request& r) {
         return true;
     case 4: {
         ViewArgs side = ArgsOf(v, {18, 22, 21, 23, 24, 15, 32, 25, 29, 26, 27, 39, 40});
+        side.a[0] = &flangeAcross;
         side.a.push_back(total);
         for (int k : {14, 16, 36}) side.a.push_back(v.at(k));
         IVTUFUKT_VIEW4(&W, &F, &O, side, total);

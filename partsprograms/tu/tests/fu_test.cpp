@@ -340,12 +340,57 @@ const parttest::Table kFU(
         drawnView("shortflank", "V(29) = 80  # the flank ends at r = 80.7, outside the circle 160", 21),
         drawnView("shortflank", "V(29) = 80", 71),
         refusedView("flankabove", "V(32) = 160", 21, "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, 10)"),
-        // The flange circle must cut the square's sides, where the lugs join the disc, in every code: a
-        // square as wide as the circle left view 2 lines it could not sort (error 97 in SORT_EL).
+        // A circle no wider than the square lies inside it: views 2 and 7 draw the square with its
+        // filleted corners alone, the plan and side views the flange V(17) across, and the detailed
+        // model's lugs run from the square's sides to the axis; a circle that touches the sides too
+        // (once lines view 2 could not sort, error 97 in SORT_EL). The flank leaves the square on its
+        // side between the corner fillets, and the lugs stay within the square: in every code.
+        {.values = "IVTUFUKT",
+         .label = "squareholdscircle",
+         .changes = "V(18) = 128",
+         .code = 11,
+         .at = kBom,
+         .solids = 35,
+         .whole = Box{-100, -150, 0, 100, 65, 190}},
+        {.values = "IVTUFUKT", .label = "squareholdscircle", .changes = "V(18) = 128", .code = 13, .at = kBom},
+        drawnView("squareholdscircle", "V(18) = 128", 21),
+        drawnView("squareholdscircle", "V(18) = 128", 31),
+        drawnView("squareholdscircle", "V(18) = 128", 41),
+        drawnView("squareholdscircle", "V(18) = 128", 71),
+        {.values = "IVTUFUKT",
+         .label = "squareascircle",
+         .changes = "V(17) = 160",
+         .code = 11,
+         .at = kBom,
+         .solids = 35,
+         .whole = kWhole},
+        drawnView("squareascircle", "V(17) = 160", 21),
+        drawnView("squareascircle", "V(17) = 160", 41),
+        drawnView("squareascircle", "V(17) = 160", 61),
+        drawnView("squareascircle", "V(17) = 160", 71),
+        drawnView("squarenearfootcorner", "V(17) = 171", 21),
+        refusedView("squarepastflank", "V(17) = 172", 21,
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, -110) to (-58.9576, 2.76311), placed by "
+                    "V(11), V(15), V(32) and V(29), meets the side of the flange square V(17) = 172 that holds the "
+                    "circle V(18) = 160 at y = -71.5353, below its straight part down to -V(17)/2 + V(19) = -71"),
+        refused("squarepastflank", "V(17) = 172", 13, "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank"),
         refusedView("squareinsidecircle", "V(17) = 520", 21,
-                    "IVTUFUKT: the flange square V(17) = 520 must be narrower than the flange circle V(18) = 160"),
-        refusedView("squareascircle", "V(17) = 160", 41,
-                    "IVTUFUKT: the flange square V(17) = 160 must be narrower than the flange circle V(18) = 160"),
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, -110) to (-58.9576, 2.76311), placed by "
+                    "V(11), V(15), V(32) and V(29), does not meet the side x = -V(17)/2 = -260"),
+        drawnView("flangeoverbody", "V(18) = 101", 21),
+        refused("flangeinbody", "V(18) = 100", 11,
+                "IVTUFUKT: IVTUFUKT_VIEW2: the flange circle V(18) = 100 must be wider than the body V(21) = 100: "
+                "the top ribs run from the body out to the flange circle"),
+        // A body as wide as the flange left the detailed model without its top ribs while the views
+        // drew them.
+        refusedView("bodyasflange", "V(21) = 160", 21,
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the flange circle V(18) = 160 must be wider than the body V(21) = 160"),
+        drawnView("lugsinsquare", "V(18) = 128\nV(19) = 15.5", 41),
+        refused("lugsbeyondsquare", "V(18) = 128\nV(19) = 16", 11,
+                "IVTUFUKT: the lugs' sides V(20)/2 cos 45 + V(19) = 65.4975 out, about screws V(20)/2 = 70 out, must "
+                "stay within V(17)/2 = 65"),
+        refusedView("lugsbeyondsquare", "V(18) = 128\nV(19) = 16", 71,
+                    "IVTUFUKT: the lugs' sides V(20)/2 cos 45 + V(19) = 65.4975 out"),
         // A circle past the square's corners holds the square: view 2 draws the circle alone, its
         // diagonal lines reaching it, and the detailed model's lugs stay inside it; in every code.
         // A circle round the whole foot leaves the flanks nothing to meet.
