@@ -852,8 +852,9 @@ std::string Gh2ScrewApart(const Values& v) {
     if (spans(-5 * v(50) / 6, -v(50) / 6)) held.push_back(box(xr1, v(16) - v(78), -(v(35) + v(26)), low));
     for (const auto& piece : held)
         if (discMeetsPolygon(cx, cy, radius, piece)) return {};
-    const std::string at = "V(86) = " + Num(v(86)) + " across at x = -V(87) = " + Num(cx) + ", y = -V(88) = " +
-                           Num(cy) + ", its top at V(31)/2 + V(86)/2 - V(50) - V(51)/2 = " + Num(top);
+    const std::string at = "V(86) = " + Num(v(86)) + " across at x = -V(87) = " + Num(cx) +
+                           ", y = -V(88) = " + Num(cy) +
+                           ", its top at V(31)/2 + V(86)/2 - V(50) - V(51)/2 = " + Num(top);
     if (inCovers)
         return at + " clear of the middle plate (-(V(31) - V(51))/2 = " + Num(plateTop) +
                " down to -(V(31) + V(51))/2 = " + Num(plateBottom) +

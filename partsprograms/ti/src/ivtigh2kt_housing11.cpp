@@ -301,6 +301,14 @@ std::vector<std::pair<double, double>> coverOutline(const double* a, double t, c
                                                   {a[13] / 2, a[20] / 2},
                                                   {a[65], a[20] / 2},
                                                   {p91.x, p91.y}};
+    // A slant starting at a65 inside the tab's edge a15/2 (the bay narrower at its top than the tab
+    // leaves) meets that edge on its way: the bay's top has no length, and the slant ends on the
+    // edge there.
+    if (const double yMeet = -(a[15] / 2 - a[65]) * t - a[64] / 2;
+        a[65] < a[15] / 2 && xs > a[15] / 2 && yMeet > -a[54]) {
+        xy6[6] = {a[15] / 2, yMeet};
+        xy6.erase(xy6.begin() + 7);
+    }
     if (variantB) {
         xy6.push_back({xs, a[23]});
         xy6.push_back({a[10] - a[56], a[23]});

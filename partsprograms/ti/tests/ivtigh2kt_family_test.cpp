@@ -809,6 +809,10 @@ const parttest::Table kTable(
         // Below the middle plate (V31 = 183 thinner than the walls) the head lies in the lower cover's
         // depth: touching the cover's tab beside the bay (V87 = -69.75) it builds; over the bay it
         // touched nothing and was left in the model as a piece apart (two groups of solids).
+        // The covers' bay beside the second foot slants up to V52: with V52 = 73 inside the tab's edge
+        // V45/2 = 73.5 the slant meets that edge on its way (the coloured model's covers crossed
+        // themselves and were not built while the other codes drew the size).
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "bayslantontab", "V(45) = 147\nV(52) = 73"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "screwontab",
                  "V(31) = 183\nV(46) = 50\nV(86) = 19.5\nV(87) = -69.75"),
         [] {
