@@ -784,6 +784,22 @@ bool discMeetsPolygon(double cx, double cy, double radius, const std::vector<std
     return inside && std::fabs(area) > 0;
 }
 
+// Whether the disc of radius `radius` about c meets the closed outline, convex or not (touching
+// counts): its centre lies inside or an edge comes within the radius.
+bool discMeetsOutline(double cx, double cy, double radius, const std::vector<std::pair<double, double>>& outline) {
+    const double tolerance = 1e-9 * (radius + std::fabs(cx) + std::fabs(cy));
+    bool inside = false;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const auto [x0, y0] = outline[i];
+        const auto [x1, y1] = outline[(i + 1) % outline.size()];
+        if ((y0 > cy) != (y1 > cy) && cx < x0 + (cy - y0) * (x1 - x0) / (y1 - y0)) inside = !inside;
+        const double dx = x1 - x0, dy = y1 - y0, length2 = dx * dx + dy * dy;
+        const double u = length2 > 0 ? std::clamp(((cx - x0) * dx + (cy - y0) * dy) / length2, 0.0, 1.0) : 0.0;
+        if (std::hypot(cx - x0 - u * dx, cy - y0 - u * dy) <= radius + tolerance) return true;
+    }
+    return inside;
+}
+
 std::vector<std::pair<double, double>> box(double x0, double x1, double y0, double y1) {
     return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
@@ -795,13 +811,22 @@ std::vector<std::pair<double, double>> box(double x0, double x1, double y0, doub
 // face -V31). It follows the walls V50, so with the walls wider than the housing it comes out
 // below the bottom face; there only the pieces standing out of the walls' lower half still hold
 // it: the ribs beside the feet, down to the plane -V50 + (V31 - V51)/2 through the head, the
-// lower-face pads and the second block. The screw is held where the head reaches the bottom face
-// or meets one of them; else it stands apart and every code goes without it, the text naming it.
+// lower-face pads and the second block. Within the housing's depth the middle plate holds it over
+// its own, the covers where the head meets their outline. The screw is held where one of these
+// holds it; else it stands apart and every code goes without it, the text naming it.
 std::string Gh2ScrewApart(const Values& v) {
     const double cx = -v(87), cy = -v(88), radius = v(86) / 2;
     const double top = v(31) / 2 + v(86) / 2 - v(50) - v(51) / 2, bottom = top - 0.7 * v(86);
     const auto spans = [&](double z0, double z1) { return bottom <= std::fmax(z0, z1) && top >= std::fmin(z0, z1); };
-    if (spans(-v(31), 0)) return {};
+    // The middle plate holds the head over its own depth; over the covers' the head is held where
+    // it meets their outline (the bay beside the second foot holds nothing).
+    const double plateTop = -(v(31) - v(51)) / 2, plateBottom = -(v(31) + v(51)) / 2;
+    if (spans(plateBottom, plateTop)) return {};
+    const bool inCovers = spans(plateTop, 0) || spans(-v(31), plateBottom);
+    if (inCovers) {
+        const auto outline = Gh2CoverOutline(v);
+        if (outline.empty() || discMeetsOutline(cx, cy, radius, outline)) return {};
+    }
     const double inner = std::fmin(v(49), v(15));
     const double xs = v(45) / 2 + v(46), xr1 = v(45) / 2 + v(46) / 2 + v(47) / 2,
                  xr0 = v(45) / 2 + v(46) / 2 - v(47) / 2, xl1 = -v(45) / 4 - inner / 2 + v(48) / 2,
@@ -827,9 +852,14 @@ std::string Gh2ScrewApart(const Values& v) {
     if (spans(-5 * v(50) / 6, -v(50) / 6)) held.push_back(box(xr1, v(16) - v(78), -(v(35) + v(26)), low));
     for (const auto& piece : held)
         if (discMeetsPolygon(cx, cy, radius, piece)) return {};
-    return "V(86) = " + Num(v(86)) + " across at x = -V(87) = " + Num(cx) + ", y = -V(88) = " + Num(cy) +
-           ", its top at V(31)/2 + V(86)/2 - V(50) - V(51)/2 = " + Num(top) +
-           " below the housing's bottom face -V(31) = " + Num(-v(31)) +
+    const std::string at = "V(86) = " + Num(v(86)) + " across at x = -V(87) = " + Num(cx) +
+                           ", y = -V(88) = " + Num(cy) +
+                           ", its top at V(31)/2 + V(86)/2 - V(50) - V(51)/2 = " + Num(top);
+    if (inCovers)
+        return at + " clear of the middle plate (-(V(31) - V(51))/2 = " + Num(plateTop) +
+               " down to -(V(31) + V(51))/2 = " + Num(plateBottom) +
+               "), misses the covers' outline, the ribs, pads and block beside the feet: it stands apart";
+    return at + " below the housing's bottom face -V(31) = " + Num(-v(31)) +
            ", misses the ribs, pads and block beside the feet: it stands apart";
 }
 

@@ -227,6 +227,104 @@ int32_t bittenPadFace(int32_t r, double x0, double x1, double zq, double zp, dou
     return build3d::surface(build3d::contour(curves));
 }
 
+// The values by their element numbers, as the driver hands them over (a2 is V(70), ...), to
+// name the pieces the kernel did not build with the values they are made of.
+const int32_t kElement[69] = {0,  0,  70, 75, 71, 24, 46, 47, 17, 48, 16, 57, 18, 58, 59, 45, 15, 62,
+                              72, 66, 67, 73, 49, 55, 65, 31, 33, 19, 61, 22, 21, 94, 54, 39, 40, 41,
+                              42, 43, 44, 23, 74, 87, 88, 86, 32, 34, 95, 98, 99, 35, 50, 51, 56, 63,
+                              76, 78, 79, 28, 27, 26, 81, 25, 64, 53, 36, 52, 82, 80, 83};
+
+// The +x corner of the cover plates' +y side: in variant A where the slanted edge from (a65,
+// a20/2) at the angle a63 (tangent t) meets the line from (a53/2, a23) to (a10 - a60, ye); in
+// variant B the corner of the slanted edge at x = a15/2 + a6. `parallel`: the two never meet.
+struct CoverCorner {
+    Vec p91;
+    bool edgeOnLevel = false, parallel = false;
+};
+
+CoverCorner coverCorner(const double* a, double t) {
+    const double ye = a[44] - a[49] - a[59], xe = a[10] - a[32], xs = a[15] / 2 + a[6];
+    CoverCorner corner{{xs, (xs - a[65]) * t + a[64] / 2, 0}};
+    if (ye > a[23]) return corner;
+    const double c = std::cos(a[63] * kDegToRad), s = std::sin(a[63] * kDegToRad);
+    const double dx = a[10] - a[60] - a[53] / 2, dy = ye - a[23];
+    const double det = dx * s - dy * c;
+    if (!(std::abs(det) > 1e-9 * std::hypot(dx, dy))) {
+        corner.parallel = true;
+        return corner;
+    }
+    // (a65, a20/2) + w (c, s) = (a53/2, a23) + u (dx, dy), solved for u.
+    const double u = ((a[65] - a[53] / 2) * s + (a[23] - a[20] / 2) * c) / det;
+    Vec& p91 = corner.p91;
+    p91 = {a[53] / 2 + u * dx, a[23] + u * dy, 0};
+    // Where the two meet past that line's end behind the slant's start, the outline would fold
+    // back over itself there; where they meet at or past the end face xe (the line running
+    // nearly level), it would run out past the end and back. Then the cover's edge runs
+    // straight from (a65, a20/2) to the line's end, or, where it rises to the level ye beyond
+    // that end inside the end face, to that level (the line's end left behind it).
+    if (u > 1 && ((p91.x - a[65]) * c + (p91.y - a[20] / 2) * s < 0 || p91.x >= xe)) {
+        const double xLevel = s > 0 && ye > a[20] / 2 ? a[65] + (ye - a[20] / 2) * c / s : -1;
+        corner.edgeOnLevel = xLevel > a[10] - a[60] && xLevel < xe;
+        p91 = corner.edgeOnLevel ? Vec{xLevel, ye, 0} : Vec{a[10] - a[60], ye, 0};
+    }
+    return corner;
+}
+
+// The cover plates' outline (x, y): the body above -a64/2 with the two tabs down to the lower
+// side -a54 beside the right foot's bay, the bay's edge slanting at a63 up from its outer side.
+// The lower side runs from the right foot's edge line xs to a10 - a56 and slants from there to
+// a10 - a55 on the level yl; where a10 - a56 lies inside xs the outline's edge at xs starts where
+// the slant or the level yl crosses it.
+std::vector<std::pair<double, double>> coverOutline(const double* a, double t, const CoverCorner& corner) {
+    const double ye = a[44] - a[49] - a[59], yl = -(a[49] + a[59]), xe = a[10] - a[32], xs = a[15] / 2 + a[6];
+    const bool variantB = ye > a[23];
+    const Vec p91 = corner.p91;
+    const double x79 = a[10] - a[56], x78 = a[10] - a[55];
+    const bool sideVanishes = x79<xs, slantCrosses = x78> xs;
+    const double ySlant = slantCrosses ? -a[54] + (yl + a[54]) * (xs - x79) / (x78 - x79) : yl;
+    std::vector<std::pair<double, double>> xy6 = {{xe, ye},
+                                                  {xe, yl},
+                                                  {a[10] - a[55], yl},
+                                                  {a[10] - a[56], -a[54]},
+                                                  {xs, -a[54]},
+                                                  {xs, -(xs - a[65]) * t - a[64] / 2},
+                                                  {a[65], -a[64] / 2},
+                                                  {a[15] / 2, -a[64] / 2},
+                                                  {a[15] / 2, -a[54]},
+                                                  {-a[15] / 2, -a[54]},
+                                                  {-a[15] / 2, -a[64] / 2},
+                                                  {-a[3], -a[20] / 2},
+                                                  {-a[3], a[20] / 2},
+                                                  {-a[13] / 2, a[20] / 2},
+                                                  {-a[13] / 2, a[52]},
+                                                  {a[13] / 2, a[52]},
+                                                  {a[13] / 2, a[20] / 2},
+                                                  {a[65], a[20] / 2},
+                                                  {p91.x, p91.y}};
+    // A slant starting at a65 inside the tab's edge a15/2 (the bay narrower at its top than the tab
+    // leaves) meets that edge on its way: the bay's top has no length, and the slant ends on the
+    // edge there.
+    if (const double yMeet = -(a[15] / 2 - a[65]) * t - a[64] / 2;
+        a[65] < a[15] / 2 && xs > a[15] / 2 && yMeet > -a[54]) {
+        xy6[6] = {a[15] / 2, yMeet};
+        xy6.erase(xy6.begin() + 7);
+    }
+    if (variantB) {
+        xy6.push_back({xs, a[23]});
+        xy6.push_back({a[10] - a[56], a[23]});
+    }
+    if (!corner.edgeOnLevel) xy6.push_back({variantB ? a[10] - a[55] : a[10] - a[60], ye});
+    xy6.push_back({xe, ye});
+    if (sideVanishes && slantCrosses) {
+        xy6[3] = {xs, ySlant};
+        xy6.erase(xy6.begin() + 4);
+    } else if (sideVanishes) {
+        xy6[2] = {xs, yl};
+        xy6.erase(xy6.begin() + 3, xy6.begin() + 5);
+    }
+    return xy6;
+}
+
 }  // namespace
 
 double CoverSlantTangent(const char* name, double angle) {
@@ -234,6 +332,15 @@ double CoverSlantTangent(const char* name, double angle) {
     if (!(std::abs(c) > 1e-6))
         Refuse(name, "the cover edges' slant V53 = " + Num(angle) + " degrees has no tangent: it runs along y");
     return std::tan(angle * kDegToRad);
+}
+
+std::vector<std::pair<double, double>> Gh2CoverOutline(const Values& v) {
+    double a[69] = {};
+    for (int i = 2; i < 69; ++i) a[i] = v(kElement[i]);
+    if (!(std::abs(std::cos(a[63] * kDegToRad)) > 1e-6)) return {};
+    const CoverCorner corner = coverCorner(a, std::tan(a[63] * kDegToRad));
+    if (corner.parallel) return {};
+    return coverOutline(a, std::tan(a[63] * kDegToRad), corner);
 }
 
 int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
@@ -253,12 +360,6 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                           *a28, *a29, *a30, *a31, *a32, *a33, *a34, *a35, *a36, *a37, *a38, *a39, *a40, *a41,
                           *a42, *a43, *a44, *a45, *a46, *a47, *a48, *a49, *a50, *a51, *a52, *a53, *a54, *a55,
                           *a56, *a57, *a58, *a59, *a60, *a61, *a62, *a63, *a64, *a65, *a66, *a67, *a68};
-    // The values by their element numbers, as the driver hands them over (a2 is V(70), ...), to
-    // name the pieces the kernel did not build with the values they are made of.
-    static const int32_t kElement[69] = {0,  0,  70, 75, 71, 24, 46, 47, 17, 48, 16, 57, 18, 58, 59, 45, 15, 62,
-                                         72, 66, 67, 73, 49, 55, 65, 31, 33, 19, 61, 22, 21, 94, 54, 39, 40, 41,
-                                         42, 43, 44, 23, 74, 87, 88, 86, 32, 34, 95, 98, 99, 35, 50, 51, 56, 63,
-                                         76, 78, 79, 28, 27, 26, 81, 25, 64, 53, 36, 52, 82, 80, 83};
     Values V;
     for (int i = 2; i < 69; ++i) V.set(kElement[i], a[i]);
     const int32_t R = *a1;
@@ -270,32 +371,10 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     const double xs = a[15] / 2 + a[6], t = CoverSlantTangent(kName, a[63]), yTop = a[27] - a[12];
     const bool variantB = ye > a[23];
 
-    // The +x corner of the cover plates' +y side: in variant A where the slanted edge from (a65,
-    // a20/2) at the angle a63 meets the line from (a53/2, a23) to (a10 - a60, ye); in variant B the
-    // corner of the slanted edge at x = a15/2 + a6.
-    Vec p91{xs, (xs - a[65]) * t + a[64] / 2, 0};
-    bool edgeOnLevel = false;
-    if (!variantB) {
-        const double c = std::cos(a[63] * kDegToRad), s = std::sin(a[63] * kDegToRad);
-        const double dx = a[10] - a[60] - a[53] / 2, dy = ye - a[23];
-        const double det = dx * s - dy * c;
-        if (!(std::abs(det) > 1e-9 * std::hypot(dx, dy)))
-            Refuse(kName, "the slanted cover edge at V53 = " + Num(a[63]) + " degrees runs parallel to the +y side");
-        // (a65, a20/2) + w (c, s) = (a53/2, a23) + u (dx, dy), solved for u.
-        const double u = ((a[65] - a[53] / 2) * s + (a[23] - a[20] / 2) * c) / det;
-        p91 = {a[53] / 2 + u * dx, a[23] + u * dy, 0};
-        // Where the two meet past that line's end behind the slant's start, the outline would fold
-        // back over itself there; where they meet at or past the end face xe (the line running
-        // nearly level), it would run out past the end and back. Then the cover's edge runs
-        // straight from (a65, a20/2) to the line's end, or, where it rises to the level ye beyond
-        // that end inside the end face, to that level (the line's end left behind it).
-        if (u > 1 && ((p91.x - a[65]) * c + (p91.y - a[20] / 2) * s < 0 || p91.x >= xe)) {
-            const double xLevel = s > 0 && ye > a[20] / 2 ? a[65] + (ye - a[20] / 2) * c / s : -1;
-            edgeOnLevel = xLevel > a[10] - a[60] && xLevel < xe;
-            p91 = edgeOnLevel ? Vec{xLevel, ye, 0} : Vec{a[10] - a[60], ye, 0};
-        }
-    }
-
+    const CoverCorner corner = coverCorner(a, t);
+    if (corner.parallel)
+        Refuse(kName, "the slanted cover edge at V53 = " + Num(a[63]) + " degrees runs parallel to the +y side");
+    const Vec p91 = corner.p91;
     // The top face a17 wide slants down at its corners to the upper part's sides +-a53/2 at y = a52;
     // a top face as wide as the upper part or wider has no corners: the sides rise to the top.
     const double topFace = std::fmin(a[17], a[53]), topCorner = topFace < a[53] ? a[52] : yTop;
@@ -410,38 +489,7 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     const std::vector<Vec> g1 = atLevel(xy1, zt);
 
     // The cover plates' outline, at z = 0 (upper) and z = -a25 (lower).
-    std::vector<std::pair<double, double>> xy6 = {{xe, ye},
-                                                  {xe, yl},
-                                                  {a[10] - a[55], yl},
-                                                  {a[10] - a[56], -a[54]},
-                                                  {xs, -a[54]},
-                                                  {xs, -(xs - a[65]) * t - a[64] / 2},
-                                                  {a[65], -a[64] / 2},
-                                                  {a[15] / 2, -a[64] / 2},
-                                                  {a[15] / 2, -a[54]},
-                                                  {-a[15] / 2, -a[54]},
-                                                  {-a[15] / 2, -a[64] / 2},
-                                                  {-a[3], -a[20] / 2},
-                                                  {-a[3], a[20] / 2},
-                                                  {-a[13] / 2, a[20] / 2},
-                                                  {-a[13] / 2, a[52]},
-                                                  {a[13] / 2, a[52]},
-                                                  {a[13] / 2, a[20] / 2},
-                                                  {a[65], a[20] / 2},
-                                                  {p91.x, p91.y}};
-    if (variantB) {
-        xy6.push_back({xs, a[23]});
-        xy6.push_back({a[10] - a[56], a[23]});
-    }
-    if (!edgeOnLevel) xy6.push_back({variantB ? a[10] - a[55] : a[10] - a[60], ye});
-    xy6.push_back({xe, ye});
-    if (sideVanishes && slantCrosses) {
-        xy6[3] = {xs, ySlant};
-        xy6.erase(xy6.begin() + 4);
-    } else if (sideVanishes) {
-        xy6[2] = {xs, yl};
-        xy6.erase(xy6.begin() + 3, xy6.begin() + 5);
-    }
+    const std::vector<std::pair<double, double>> xy6 = coverOutline(a, t, corner);
     const std::vector<Vec> g6 = atLevel(xy6, 0), g7 = atLevel(xy6, -a[25]);
 
     // The triangles in the plane y = -a54 between zt and 0, and their copies turned at zh.

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "root_frame.h"
 
@@ -104,6 +106,9 @@ void CheckSimplifiedNotch(const char* name, const RootRequest& r);
 
 // The tangent of the cover edges' slant (degrees); an angle whose cosine is 0 is refused.
 double CoverSlantTangent(const char* name, double angle);
+// The coloured model's cover plates' outline (x, y) in the housing's frame; none where the
+// slanted cover edge V53 has no tangent or runs parallel to the +y side (those sizes are refused).
+std::vector<std::pair<double, double>> Gh2CoverOutline(const Values& v);
 
 // The driver of the coloured model (view 1, mode 1) at the 3D origin point.
 void IVTIGH2KT_VIEW11(int32_t point, RootRequest& r, std::string_view pos3);

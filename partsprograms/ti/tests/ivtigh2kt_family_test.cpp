@@ -115,6 +115,14 @@ const char* const kScrewApart =
     "V(86)/2 - V(50) - V(51)/2 = -178 below the housing's bottom face -V(31) = -140, misses the ribs, pads and "
     "block beside the feet: it stands apart)";
 
+// The screw head below the middle plate, in the lower cover's depth, over the cover's bay beside the
+// second foot: it touches nothing there.
+const char* const kScrewInBay =
+    "left out the screw (V(86) = 19.5 across at x = -V(87) = 82, y = -V(88) = -80, its top at V(31)/2 + "
+    "V(86)/2 - V(50) - V(51)/2 = -158.75 clear of the middle plate (-(V(31) - V(51))/2 = -31.5 down to "
+    "-(V(31) + V(51))/2 = -151.5), misses the covers' outline, the ribs, pads and block beside the feet: it "
+    "stands apart)";
+
 const std::vector<int> kNotLengths{29, 30, 44, 53, 60, 85};
 constexpr parttest::Scale kTenth{"tenth", 0.1};
 
@@ -796,6 +804,32 @@ const parttest::Table kTable(
             row.solids -= 1;
             row.styles.erase("solid_surface_lightgray");
             row.note = kScrewApart;
+            return row;
+        }(),
+        // Below the middle plate (V31 = 183 thinner than the walls) the head lies in the lower cover's
+        // depth: touching the cover's tab beside the bay (V87 = -69.75) it builds; over the bay it
+        // touched nothing and was left in the model as a piece apart (two groups of solids).
+        // The covers' bay beside the second foot slants up to V52: with V52 = 73 inside the tab's edge
+        // V45/2 = 73.5 the slant meets that edge on its way (the coloured model's covers crossed
+        // themselves and were not built while the other codes drew the size).
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "bayslantontab", "V(45) = 147\nV(52) = 73"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "screwontab",
+                 "V(31) = 183\nV(46) = 50\nV(86) = 19.5\nV(87) = -69.75"),
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "screwinbay",
+                                         "V(31) = 183\nV(46) = 50\nV(86) = 19.5\nV(87) = -82");
+            row.solids -= 4;
+            row.stepSolids -= 4;
+            row.styles["solid_surface_azure3"] = 2;
+            row.note = kScrewInBay;
+            return row;
+        }(),
+        [] {
+            parttest::Row row =
+                model("IVTIGH2KT", 12, "screwinbay", "V(31) = 183\nV(46) = 50\nV(86) = 19.5\nV(87) = -82");
+            row.solids -= 1;
+            row.styles.erase("solid_surface_lightgray");
+            row.note = kScrewInBay;
             return row;
         }(),
         front("IVTIGH2KT", 71, true, "screwbelow", "V(31) = 140\nV(87) = -132.5"),
