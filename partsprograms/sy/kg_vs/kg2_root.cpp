@@ -40,7 +40,9 @@ bool kg2HandOver(const Request& r) {
     const double padsAt = r.V(16) + padsTop(r.v);
     if (!(r.V(12) < padsAt))
         Refuse("IVSYKGKT2", "the housing's height V(12) = " + Num(r.V(12)) + " must be below V(16) + V(" +
-                                (upper ? "18" : "37") + ") = " + Num(padsAt));
+                                (upper ? "18" : "37") + ") = " + Num(padsAt) +
+                                ": the pads' top must stand out of the " +
+                                "housing's top (the ring attachment stands on it)");
     // What the models need of the shaft end's rib and the side plates holds in every code.
     checkKgModel("IVSYKGKT2", withRingOnPads(r.v));
     return kgHandOver(kKg2Routines, r);

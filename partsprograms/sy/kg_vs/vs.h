@@ -183,7 +183,8 @@ inline constexpr double kVs2LeastStep = 0.001;
 bool vs2WithNeck(const Values& v);
 double vs2BlockFront(const Values& v);
 // IVSYVS2KT's rib runs from the housing's face V(34) to its end V(27) on the neck's bottom; of no
-// length (the neck's measure) it is left out, in the models and in every view.
+// length (the neck's measure), or ending before the face (within the housing), it is left out, in
+// the models and in every view.
 bool vs2WithRib(const Values& v);
 // The fillets of IVSYVS2KT's neck lines, from the housing's face V(34) to the block's front
 // V(26) - V(33): CornerRadius V(37), at most half their length (below the kernel's least size, none).

@@ -98,7 +98,9 @@ int32_t buildVs2(const char* routine, bool detailed, int32_t P, const Values& V,
         bodyStyle();
         m.body("rib", extrude(rib, D2, V(RibWidth)));
     } else {
-        build3d::optionalPiece("the rib", "V(27) - V(34) = " + Num(V(RibEnd) - hl) + ": a rib of no length",
+        build3d::optionalPiece("the rib",
+                               "V(27) - V(34) = " + Num(V(RibEnd) - hl) +
+                                   (V(RibEnd) < hl ? ": the rib lies within the housing" : ": a rib of no length"),
                                [] { return 0; });
     }
     // The web stands between the block's top and the housing's top: where the two are flush it has
@@ -167,8 +169,10 @@ bool vs2WithNeck(const Values& V) {
 
 bool vs2WithRib(const Values& V) {
     using namespace vs2;
-    // As the neck: a shorter rib would be flat in the model's file.
-    return std::fabs(V(RibEnd) - V(HousingLength)) > std::max(0.005, 1e-4 * std::fabs(V(TotalLength)));
+    // As the neck: a shorter rib would be flat in the model's file. An end before the housing's face
+    // turns the rib back into the housing (the root keeps it within the housing's section): there is
+    // no rib to see.
+    return V(RibEnd) - V(HousingLength) > std::max(0.005, 1e-4 * std::fabs(V(TotalLength)));
 }
 
 double vs2BlockFront(const Values& V) {

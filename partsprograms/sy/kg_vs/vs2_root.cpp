@@ -107,6 +107,32 @@ void refuseBlockOutsideHousing(const Request& r) {
                                     Num(z) + ", y = " + Num(y) + " passes");
 }
 
+// A rib ending before the housing's face V(34) turns back into the housing and is left out: it must
+// lie within the housing's section there (its sides within the housing's from its bottom up to the
+// neck's, its end behind the housing's rear face), or it would stand out of the housing.
+void refuseRibOutsideHousing(const Request& r) {
+    using namespace vs2;
+    if (!(r.V(RibEnd) < r.V(HousingLength)) || vs2WithRib(r.v)) return;
+    const double yb = -r.V(PadBase) - 0.5 * r.V(PadHeight), yt = yb + r.V(HousingHeight);
+    const double mid = yb + 0.5 * r.V(HousingHeight), ft = 0.5 * r.V(FlangeThickness);
+    const double hw = 0.5 * r.V(HousingWidth), fw = 0.5 * r.V(FlangeWidth), rw = 0.5 * r.V(RibWidth);
+    const double yn = yb + r.V(BlockBase);
+    const Outline face{{hw, yb},  {fw, mid - ft},  {fw, mid + ft},  {hw, yt},
+                       {-hw, yt}, {-fw, mid + ft}, {-fw, mid - ft}, {-hw, yb}};
+    const double tolerance = 1e-9 * std::max(1.0, r.V(HousingHeight));
+    if (r.V(RibEnd) < 0)
+        Refuse("IVSYVS2KT", "the rib's end V(27) = " + Num(r.V(RibEnd)) +
+                                " must not lie behind the housing's rear face (x = 0): a rib ending before the "
+                                "housing's face V(34) = " +
+                                Num(r.V(HousingLength)) + " lies within the housing");
+    for (const double y : {yb, yn})
+        if (!onOutline(face, rw, y, tolerance))
+            Refuse("IVSYVS2KT", "the rib V(20) = " + Num(r.V(RibWidth)) + " ending at V(27) = " + Num(r.V(RibEnd)) +
+                                    ", before the housing's face V(34) = " + Num(r.V(HousingLength)) +
+                                    ", must lie within the housing's section, which its side at z = +-" + Num(rw) +
+                                    ", y = " + Num(y) + " passes");
+}
+
 bool vs2HandOver(const Request& r) {
     CheckValueRules("IVSYVS2KT", r.v, r.view, kVs2Rules);
     // The neck runs from the housing's face to the block's front; of no length (or none, the block
@@ -117,6 +143,7 @@ bool vs2HandOver(const Request& r) {
     // views 2 and 7 draw the block's front up from the block's bottom to the lug's. Every code holds
     // both, the side views too, so that a size has one answer.
     if (!vs2WithNeck(r.v)) refuseBlockOutsideHousing(r);
+    refuseRibOutsideHousing(r);
     if (r.V(22) < r.V(19))
         Refuse("IVSYVS2KT", "the lug's base V(22) = " + Num(r.V(22)) + " must not lie below the block's base V(19) = " +
                                 Num(r.V(19)) + ": the lug stands out from the neck, its bottom at the neck's or above");

@@ -200,7 +200,9 @@ std::vector<parttest::Row> housingHeightRows() {
          .changes = "V(12) = 640",
          .code = 21,
          .status = kRefused,
-         .fault = "IVSYKGKT2: the housing's height V(12) = 640 must be below V(16) + V(18) = 200"},
+         .fault = "IVSYKGKT2: the housing's height V(12) = 640 must be below V(16) + V(18) = 200: the pads' top must "
+                  "stand out of the "
+                  "housing's top (the ring attachment stands on it)"},
         {.values = "IVSYKGKT2", .label = "housing178", .changes = "V(12) = 178", .code = 21, .at = kA},
         // Without an upper pad (its top 70 below the joint 80) the lower pad's top is the pads' top:
         // a housing below it (above the upper pad's top, refused once) draws and builds, one above
@@ -218,7 +220,9 @@ std::vector<parttest::Row> housingHeightRows() {
          .changes = "V(18) = 70\nV(12) = 190",
          .code = 31,
          .status = kRefused,
-         .fault = "IVSYKGKT2: the housing's height V(12) = 190 must be below V(16) + V(37) = 180"},
+         .fault = "IVSYKGKT2: the housing's height V(12) = 190 must be below V(16) + V(37) = 180: the pads' top must "
+                  "stand out of the "
+                  "housing's top (the ring attachment stands on it)"},
         {.values = "IVSYKGKT2", .label = "housing190", .changes = "V(12) = 190", .code = 21, .at = kA},
         {.values = "IVSYKGKT2", .label = "housing190", .changes = "V(12) = 190", .code = 13, .at = kBom, .solids = 11},
         // The shaft piece, from 3 x 8 past the housing's face to the shaft end's start at 170, of
@@ -238,7 +242,9 @@ std::vector<parttest::Row> housingHeightRows() {
          .changes = "V(12) = 640",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYKGKT2: the housing's height V(12) = 640 must be below V(16) + V(18) = 200"}};
+         .fault = "IVSYKGKT2: the housing's height V(12) = 640 must be below V(16) + V(18) = 200: the pads' top must "
+                  "stand out of the "
+                  "housing's top (the ring attachment stands on it)"}};
 }
 
 // A housing 82 high ends 2 above the origin: the heads of rows 1 and 2 (50 and 30 above the axis 20

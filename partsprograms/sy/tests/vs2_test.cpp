@@ -151,6 +151,31 @@ const parttest::Table kTable(
              .note = "left out the rib (V(27) - V(34) = 0.007: a rib of no length)",
              .at = kBom,
              .solids = 7 + 2 + 2},
+            // A rib ending before the housing's face turns back into the housing: no rib to see, left
+            // out of both models and every view (the models built it inside the housing and views 2,
+            // 6 and 7 drew its slant there). It must lie within the housing's section: back to the
+            // rear face and out to the housing's bottom width, refused beyond in every code.
+            {.values = "IVSYVS2KT",
+             .label = "ribwithin",
+             .changes = "V(27) = 90",
+             .code = 11,
+             .note = "left out the rib (V(27) - V(34) = -10: the rib lies within the housing)",
+             .at = kBom,
+             .solids = 7 + 2 + 8,
+             .whole = kWhole},
+            {.values = "IVSYVS2KT",
+             .label = "ribwithin",
+             .changes = "V(27) = 0\nV(20) = 110",
+             .code = 13,
+             .note = "left out the rib (V(27) - V(34) = -100: the rib lies within the housing)",
+             .at = kBom,
+             .solids = 7 + 2 + 2},
+            sytest::refusedRow("IVSYVS2KT", "ribbehind", "V(27) = -1", 21,
+                               "the rib's end V(27) = -1 must not lie behind the housing's rear face (x = 0): a rib "
+                               "ending before the housing's face V(34) = 100 lies within the housing"),
+            sytest::refusedRow("IVSYVS2KT", "ribwide", "V(27) = 90\nV(20) = 111", 61,
+                               "the rib V(20) = 111 ending at V(27) = 90, before the housing's face V(34) = 100, "
+                               "must lie within the housing's section, which its side at z = +-55.5, y = -80 passes"),
             {.values = "IVSYVS2KT",
              .label = "noneckorrib",
              .changes = "V(34) = 140\nV(27) = 140\nV(32) = 150",
