@@ -796,6 +796,9 @@ int32_t simplifiedHousing(const Values& V, const SimplifiedModel& o, const std::
     // to where they meet the chamfers.
     double ridgeT = 0, ridgeZ = 0;
     const bool ridge = o.recessRidges && !(V(24) < V(16)) && simplifiedRidge(V, &ridgeT, &ridgeZ);
+    // A recess of no width at the bottom face is closed there: the bottom face runs on whole.
+    const bool recess = V(24) != 0;
+    if (!recess) build3d::optionalPiece("the base recess", "its width V(24) = 0 at the bottom face", [] { return 0; });
     std::vector<int32_t> q;
     if (ridge)
         q.push_back(f1.point(u + ridgeT, -ridgeZ));
@@ -806,6 +809,7 @@ int32_t simplifiedHousing(const Values& V, const SimplifiedModel& o, const std::
         q.push_back(f1.point(u + ridgeT, ridgeZ));
     else
         q.insert(q.end(), {f1.point(u, V(24) / 2), f1.point(u, V(16) / 2)});
+    if (!recess) q.erase(q.begin() + 1, q.begin() + 5);
     q.insert(q.end(),
              {f1.point(u + c, V(67) / 2), f1.point(u + V(66) - c, V(67) / 2), f1.point(u + V(66), V(16) / 2),
               f1.point(u + V(66), -V(16) / 2), f1.point(u + V(66) - c, -V(67) / 2), f1.point(u + c, -V(67) / 2)});
@@ -813,9 +817,10 @@ int32_t simplifiedHousing(const Values& V, const SimplifiedModel& o, const std::
     const std::vector<int32_t> holes =
         o.plugOpening && !o.plugOff ? std::vector<int32_t>{opening} : std::vector<int32_t>{};
     const int32_t s1 =
-        ridge ? build3d::profile(q, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 1}},
-                                 holes)
-              : build3d::profile(q,
+        !recess ? build3d::profile(q, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 1}}, holes)
+        : ridge ? build3d::profile(q, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 1}},
+                                   holes)
+                : build3d::profile(q,
                                  {{1, 2},
                                   {2, 3},
                                   {3, 4},
@@ -950,7 +955,8 @@ void checkSimplifiedSolids(const Values& V, const SimplifiedModel& o) {
                                                       {"the housing's width V(67)", V(67)}};
     const ModelSize largest = modelSize(V);
     for (const auto& [name, value] : housing) RequireThickness(o.housing, name, value, largest.name, largest.value);
-    RequireAbove(o.housing, "the base recess V(24)", V(24), 0, ": its sides would meet on the bottom face");
+    if (V(24) != 0)
+        RequireAbove(o.housing, "the base recess V(24)", V(24), 0, ": its sides would meet on the bottom face");
     if (o.bores) {
         RequireFeatureSize(o.housing, "the side holes' thread", 60, V(60), 0.5, "their radius");
         if (V(58) != 0 && !(V(58) > V(60)))
