@@ -193,9 +193,9 @@ bool an2HandOver(const Request& r) {
     checkAnDrawnSizes(routine.c_str(), r.view, r.v);
     checkShoulderCornerFillet(routine.c_str(), r.v, r.V(74), r.V(75));
     checkShoulderOnShaft(routine.c_str(), r.v);
-    checkShaftEndArc(routine.c_str(), r.v);
     // The end view's shaft piece, which every code checks, so that a size gets one answer.
     if (!variantB(r.v)) checkShaftPieceEnd(routine.c_str(), r.v, r.V(74) != 20.0);
+    checkShaftEndArc(routine.c_str(), r.v);
     checkDetailedComponent(routine.c_str(), r);
     RequireFeatureSize(routine.c_str(), "the plug's thread", 55, r.V(55), 0.1, "its head's rounded edge");
     const ViewPair& view = kAn2Views[r.view - 2];

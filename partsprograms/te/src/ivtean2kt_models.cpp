@@ -818,22 +818,22 @@ int32_t simplifiedHousing(const Values& V, const SimplifiedModel& o, const std::
         o.plugOpening && !o.plugOff ? std::vector<int32_t>{opening} : std::vector<int32_t>{};
     const int32_t s1 =
         !recess ? build3d::profile(q, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 1}}, holes)
-        : ridge ? build3d::profile(q, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 1}},
-                                   holes)
+        : ridge ? build3d::profile(
+                      q, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 1}}, holes)
                 : build3d::profile(q,
-                                 {{1, 2},
-                                  {2, 3},
-                                  {3, 4},
-                                  {4, 5},
-                                  {5, 6},
-                                  {6, 7},
-                                  {7, 8},
-                                  {8, 9},
-                                  {9, 10},
-                                  {10, 11},
-                                  {11, 12},
-                                  {12, 1}},
-                                 holes);
+                                   {{1, 2},
+                                    {2, 3},
+                                    {3, 4},
+                                    {4, 5},
+                                    {5, 6},
+                                    {6, 7},
+                                    {7, 8},
+                                    {8, 9},
+                                    {9, 10},
+                                    {10, 11},
+                                    {11, 12},
+                                    {12, 1}},
+                                   holes);
     build3d::surfaceStyle(style);
     int32_t S1 = build3d::extrude(s1, f1.normal(1), V(36) - V(32));
     const double v = -V(15), e = (V(12) - V(14)) / 2;
