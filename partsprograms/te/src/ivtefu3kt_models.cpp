@@ -772,6 +772,10 @@ void checkFu3Thickness(const char* routine, const Values& V) {
         {"the housing middle's length V(39) - V(34) - V(57)", V(39) - V(34) - V(57)},
         {"the foot's thickness V(64)", V(64)}};
     for (const auto& [name, value] : thicknesses) RequireThickness(routine, name, value, largest.name, largest.value);
+    // The flange with holes sits on the output shaft V(21) (without them on one as wide as the
+    // flange V(22)).
+    if (V(73) == 1.0)
+        RequireThickness(routine, "the output shaft's diameter V(21)", V(21), largest.name, largest.value);
     RequireAbove(routine, "the far-end section's height V(13)", V(13), 0);
 }
 
