@@ -599,9 +599,14 @@ void checkHousingSolids(const char* routine, const Values& V, const HousingModel
                             " must meet the housing from its base -V(65) = " + Num(base) +
                             " to its top V(66) - V(65) = " + Num(top) + ": else the housing stands apart from it");
     const std::pair<const char*, double> thicknesses[] = {
-        {"the flange's width V(11)", V(11)},        {"the waist's width V(26)", V(26)},
-        {"the gap between the bands V(28)", V(28)}, {"the flange's thickness V(32)", V(32)},
-        {"the chamfers' run V(33)", V(33)},         {"the housing's width V(67)", V(67)}};
+        {"the flange's width V(11)", V(11)},
+        {"the waist's width V(26)", V(26)},
+        {"the gap between the bands V(28)", V(28)},
+        {"the flange's thickness V(32)", V(32)},
+        {"the chamfers' run V(33)", V(33)},
+        {"the housing's width V(67)", V(67)},
+        // The housing prism runs from its face to the flange's inner face.
+        {"the housing's length before the flange V(36) - V(32)", V(36) - V(32)}};
     const ModelSize largest = modelSize(V);
     for (const auto& [name, value] : thicknesses) RequireThickness(routine, name, value, largest.name, largest.value);
     RequireAbove(routine, "the flange's height V(12)", V(12), 0);

@@ -680,6 +680,29 @@ const parttest::Table kTable(
                   "the shaft, V(38) under 2 V(37) - V(36) = 500"},
         // Waist apexes at the housing face: the side view leaves out the waist's lines towards it.
         {.values = kMain, .label = "apexatface", .changes = "V(34) = 300", .code = 21, .at = kBelow},
+        // The housing prism runs from its face to the flange's inner face, V(36) - V(32): as long as
+        // the flange is thick or shorter, every code refuses it (both models failed naming no value
+        // at 30, built a housing inside the flange below it, and the end view drew one of no length).
+        // Just longer it builds, its BOM point at the housing face.
+        {.values = kMain,
+         .label = "housingflangelong",
+         .changes = "V(36) = 30",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the housing's length before the flange V(36) - V(32) = 0 must be "
+                  "above 0.008: a model whose shaft end to flange face V(37) = 400 holds no solid thinner"},
+        {.values = kMain,
+         .label = "nohousinglength",
+         .changes = "V(36) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW4: the housing's length before the flange V(36) - V(32) = -30 must be "
+                  "above 0.008: a model whose shaft end to flange face V(37) = 400 holds no solid thinner"},
+        {.values = kMain,
+         .label = "housingoffflange",
+         .changes = "V(36) = 30.1",
+         .code = 13,
+         .at = parttest::Point{369.9, -150, 0}},
         // A shoulder at the housing face has no thickness (the simplified model built no disc, the
         // views failed in PNTI2E): every code refuses it; just off the face, or inside it, it builds.
         {.values = kMain,
