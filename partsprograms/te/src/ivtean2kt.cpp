@@ -163,6 +163,7 @@ bool an2HandOver(const Request& r) {
             checkWaistInHeight("IVTEAN2KT_SOLID11", r.v, an2Housing(r.v, r.v(75) == 6.0));
             if (!variantB(r.v)) checkShaftPieceEnd("IVTEAN2KT_SOLID11", r.v, r.V(74) != 20.0);
             checkShoulderOnShaft("IVTEAN2KT_SOLID11", r.v);
+            checkShaftEndArc("IVTEAN2KT_SOLID11", r.v);
             IVTEAN2KT_VIEW11(&p3, an2Model11Values(r.v));
         } else {
             // The section as the views check it, so that a size gets one answer.
@@ -173,6 +174,7 @@ bool an2HandOver(const Request& r) {
             if (!variantB(r.v)) checkShaftPieceEnd("IVTEAN2KT_SOLID13", r.v, r.V(74) != 20.0);
             checkShoulderCornerFillet("IVTEAN2KT_SOLID13", r.v, r.V(74), r.V(75));
             checkShoulderOnShaft("IVTEAN2KT_SOLID13", r.v);
+            checkShaftEndArc("IVTEAN2KT_SOLID13", r.v);
             checkDetailedComponent("IVTEAN2KT_SOLID13", r);
             IVTEAN2KT_VIEW13(&p3, an2Model13Values(r.v));
         }
@@ -193,6 +195,7 @@ bool an2HandOver(const Request& r) {
     checkShoulderOnShaft(routine.c_str(), r.v);
     // The end view's shaft piece, which every code checks, so that a size gets one answer.
     if (!variantB(r.v)) checkShaftPieceEnd(routine.c_str(), r.v, r.V(74) != 20.0);
+    checkShaftEndArc(routine.c_str(), r.v);
     checkDetailedComponent(routine.c_str(), r);
     RequireFeatureSize(routine.c_str(), "the plug's thread", 55, r.V(55), 0.1, "its head's rounded edge");
     const ViewPair& view = kAn2Views[r.view - 2];

@@ -333,6 +333,12 @@ void checkShaftPieceEnd(const char* routine, const Values& V, bool rectangle) {
                             ", must lie inside the shoulder V(20) = " + Num(V(20)));
 }
 
+void checkShaftEndArc(const char* routine, const Values& V) {
+    if (!(V(18) / 2 <= V(42)))
+        Refuse(routine, "the shaft piece's end arc V(42) = " + Num(V(42)) +
+                            " must reach the rib's corners: at least V(18)/2 = " + Num(V(18) / 2));
+}
+
 namespace {
 
 constexpr ValueRule kAnDrawnRules[] = {
@@ -341,10 +347,10 @@ constexpr ValueRule kAnDrawnRules[] = {
     {32, "the flange's thickness", '>', "0", InViews({2})},
     {37, "the shaft end's distance from the flange face", '>', "0", InViews({3, 6})},
     {55, "the plug's thread", '>', "0", InViews({4})},
-    {64, "the tapped holes' thread", '>', "0", InViews({4})},
+    {64, "the tapped holes' thread", '>', "0", InViews({4}), true},
     {67, "the housing's width", '>', "0", InViews({3, 4, 5, 6})},
     {68, "the shaft's diameter", '>', "0", InViews({4})},
-    {69, "the tapped holes' pitch circle", '>', "0", InViews({4})},
+    {69, "the tapped holes' pitch circle", '>', "0", InViews({4}), true},
 };
 
 }  // namespace
@@ -358,8 +364,9 @@ namespace {
 void an2View4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b) {
     const char* routine = b ? "IVTEAN2KT_VIEW4_B" : "IVTEAN2KT_VIEW4";
     if (!b) checkShaftPieceEnd(routine, V, V(74) != 20.0);
-    // The hole pattern turns by 360/V(63): a count of 0 or less gives no pitch.
-    if (V(73) == 1.0 && !(V(63) > 0)) Refuse(routine, "the hole count V(63) = " + Num(V(63)) + " is not above 0");
+    // The hole pattern turns by 360/V(63): a count below 0 gives no pitch; no holes, holes of no
+    // thread or on a pitch circle of none are not drawn.
+    if (V(73) == 1.0 && V(63) < 0) Refuse(routine, "the hole count V(63) = " + Num(V(63)) + " is below 0");
     setDefaults(*font, *width);
     const int32_t R = *ref;
     const Section s = section(R, V, shapeOf(V, b), V(26), b ? V(17) / 2 - V(66) / 2 : V(66) / 2 - V(65));
@@ -435,7 +442,8 @@ void an2View4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool
             groups.push_back(group);
         }
     }
-    if (V(73) == 1.0) pitchHoles(R, width, font, {V(63), V(69), V(64), V(70)}, b);
+    if (V(73) == 1.0 && V(63) != 0 && V(64) != 0 && V(69) != 0)
+        pitchHoles(R, width, font, {V(63), V(69), V(64), V(70)}, b);
     centreLines(R, s, V, b ? V(17) : V(67));
     if (sideHoles(V))
         for (int32_t axis : {M27, M28, P25, P26}) centreLine(axis, 1.3 * V(62) / 2, 0, 1);

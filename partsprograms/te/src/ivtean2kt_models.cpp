@@ -599,9 +599,14 @@ void checkHousingSolids(const char* routine, const Values& V, const HousingModel
                             " must meet the housing from its base -V(65) = " + Num(base) +
                             " to its top V(66) - V(65) = " + Num(top) + ": else the housing stands apart from it");
     const std::pair<const char*, double> thicknesses[] = {
-        {"the flange's width V(11)", V(11)},        {"the waist's width V(26)", V(26)},
-        {"the gap between the bands V(28)", V(28)}, {"the flange's thickness V(32)", V(32)},
-        {"the chamfers' run V(33)", V(33)},         {"the housing's width V(67)", V(67)}};
+        {"the flange's width V(11)", V(11)},
+        {"the waist's width V(26)", V(26)},
+        {"the gap between the bands V(28)", V(28)},
+        {"the flange's thickness V(32)", V(32)},
+        {"the chamfers' run V(33)", V(33)},
+        {"the housing's width V(67)", V(67)},
+        // The housing prism runs from its face to the flange's inner face.
+        {"the housing's length before the flange V(36) - V(32)", V(36) - V(32)}};
     const ModelSize largest = modelSize(V);
     for (const auto& [name, value] : thicknesses) RequireThickness(routine, name, value, largest.name, largest.value);
     RequireAbove(routine, "the flange's height V(12)", V(12), 0);
@@ -796,6 +801,9 @@ int32_t simplifiedHousing(const Values& V, const SimplifiedModel& o, const std::
     // to where they meet the chamfers.
     double ridgeT = 0, ridgeZ = 0;
     const bool ridge = o.recessRidges && !(V(24) < V(16)) && simplifiedRidge(V, &ridgeT, &ridgeZ);
+    // A recess of no width at the bottom face is closed there: the bottom face runs on whole.
+    const bool recess = V(24) != 0;
+    if (!recess) build3d::optionalPiece("the base recess", "its width V(24) = 0 at the bottom face", [] { return 0; });
     std::vector<int32_t> q;
     if (ridge)
         q.push_back(f1.point(u + ridgeT, -ridgeZ));
@@ -806,6 +814,7 @@ int32_t simplifiedHousing(const Values& V, const SimplifiedModel& o, const std::
         q.push_back(f1.point(u + ridgeT, ridgeZ));
     else
         q.insert(q.end(), {f1.point(u, V(24) / 2), f1.point(u, V(16) / 2)});
+    if (!recess) q.erase(q.begin() + 1, q.begin() + 5);
     q.insert(q.end(),
              {f1.point(u + c, V(67) / 2), f1.point(u + V(66) - c, V(67) / 2), f1.point(u + V(66), V(16) / 2),
               f1.point(u + V(66), -V(16) / 2), f1.point(u + V(66) - c, -V(67) / 2), f1.point(u + c, -V(67) / 2)});
@@ -813,22 +822,23 @@ int32_t simplifiedHousing(const Values& V, const SimplifiedModel& o, const std::
     const std::vector<int32_t> holes =
         o.plugOpening && !o.plugOff ? std::vector<int32_t>{opening} : std::vector<int32_t>{};
     const int32_t s1 =
-        ridge ? build3d::profile(q, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 1}},
-                                 holes)
-              : build3d::profile(q,
-                                 {{1, 2},
-                                  {2, 3},
-                                  {3, 4},
-                                  {4, 5},
-                                  {5, 6},
-                                  {6, 7},
-                                  {7, 8},
-                                  {8, 9},
-                                  {9, 10},
-                                  {10, 11},
-                                  {11, 12},
-                                  {12, 1}},
-                                 holes);
+        !recess ? build3d::profile(q, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 1}}, holes)
+        : ridge ? build3d::profile(
+                      q, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 1}}, holes)
+                : build3d::profile(q,
+                                   {{1, 2},
+                                    {2, 3},
+                                    {3, 4},
+                                    {4, 5},
+                                    {5, 6},
+                                    {6, 7},
+                                    {7, 8},
+                                    {8, 9},
+                                    {9, 10},
+                                    {10, 11},
+                                    {11, 12},
+                                    {12, 1}},
+                                   holes);
     build3d::surfaceStyle(style);
     int32_t S1 = build3d::extrude(s1, f1.normal(1), V(36) - V(32));
     const double v = -V(15), e = (V(12) - V(14)) / 2;
@@ -950,7 +960,8 @@ void checkSimplifiedSolids(const Values& V, const SimplifiedModel& o) {
                                                       {"the housing's width V(67)", V(67)}};
     const ModelSize largest = modelSize(V);
     for (const auto& [name, value] : housing) RequireThickness(o.housing, name, value, largest.name, largest.value);
-    RequireAbove(o.housing, "the base recess V(24)", V(24), 0, ": its sides would meet on the bottom face");
+    if (V(24) != 0)
+        RequireAbove(o.housing, "the base recess V(24)", V(24), 0, ": its sides would meet on the bottom face");
     if (o.bores) {
         RequireFeatureSize(o.housing, "the side holes' thread", 60, V(60), 0.5, "their radius");
         if (V(58) != 0 && !(V(58) > V(60)))

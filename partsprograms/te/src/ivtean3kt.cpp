@@ -1,5 +1,6 @@
 // IVTEAN3KT: the family's root and its hand-over to the view routines and 3D drivers, each with
 // the values the family hands it; view 7 is not served.
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "ivtean_housing_views.h"
 #include "mriso13584w/entrypoints.h"
 #include "root_frame.h"
+#include "te_addons.h"
 #include "te_root.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/values.h"
@@ -108,6 +110,11 @@ bool an3HandOver(const Request& request) {
         checkShaftPieceEnd(routine.c_str(), r.v, !twoRibHub(r.v) && !fourRibHub(r.v));
         checkOutputComponent(routine.c_str(), r.v, r.V(72), 7.0);
         checkShoulderOnShaft(routine.c_str(), r.v);
+        checkShaftEndArc(routine.c_str(), r.v);
+        // The detailed model's hole pattern holds at most kMaxPatternHoles holes.
+        if (std::trunc(r.V(63)) > kMaxPatternHoles)
+            Refuse(routine.c_str(), "the hole count V(63) = " + Num(r.V(63)) + " exceeds the shoulder's " +
+                                        std::to_string(kMaxPatternHoles) + " holes");
     }
     if (r.view == 1) {
         int32_t p3 = Origin3d();

@@ -220,8 +220,9 @@ void IVTEAN3KT_VIEW6(int32_t* ref, int32_t* width, int32_t* font, const Values& 
 }
 
 void IVTEAN3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& V) {
-    // The holes on the pitch circle are 360/V(63) apart: a count of 0 or less gives no pitch.
-    if (!(V(63) > 0)) Refuse("IVTEAN3KT_VIEW4", "the hole count V(63) = " + Num(V(63)) + " is not above 0");
+    // The holes on the pitch circle are 360/V(63) apart: a count below 0 gives no pitch, one of 0
+    // draws no holes.
+    if (V(63) < 0) Refuse("IVTEAN3KT_VIEW4", "the hole count V(63) = " + Num(V(63)) + " is below 0");
     checkShaftPieceEnd("IVTEAN3KT_VIEW4", V, !twoRibHub(V) && !fourRibHub(V));
     setDefaults(*font, *width);
     const int32_t R = *ref;
@@ -299,7 +300,7 @@ void IVTEAN3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     base(M29, -1);
     side(P23, 270.0, 1);
     base(P27, 1);
-    pitchHoles(R, width, font, {V(63), V(69), V(64), V(70)}, false);
+    if (V(63) != 0) pitchHoles(R, width, font, {V(63), V(69), V(64), V(70)}, false);
     centreLines(R, s, V, V(67));
     for (int32_t axis : {M27, M28, P25, P26}) centreLine(axis, 1.3 * V(62) / 2, 0, 1);
     for (int32_t axis : {P28, M30}) centreLine(axis, 0, 1.3 * V(62) / 2, 3);

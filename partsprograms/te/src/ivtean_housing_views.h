@@ -157,6 +157,9 @@ void centreLines(int32_t R, const Section& s, const Values& V, double across);
 // (where `rectangle`), lies inside the shoulder. Refused, naming the values, before anything is
 // drawn.
 void checkShaftPieceEnd(const char* routine, const Values& V, bool rectangle);
+// The shaft piece's end arc V(42) runs through the rib's corners, V(18) apart: every code checks
+// it, so that a size gets one answer (only the side view and the plans draw it).
+void checkShaftEndArc(const char* routine, const Values& V);
 // Refuses for IVTEAN2KT's and IVTEAN3KT's view the sizes it draws a line, circle or mirror line of
 // at 0 or less, naming them.
 void checkAnDrawnSizes(const char* routine, int32_t view, const Values& V);

@@ -41,7 +41,7 @@ void checkRibEnds(const char* routine, const Values& v) {
 constexpr ValueRule kFu2DrawnRules[] = {
     {11, "the rear body's lower arcs' radius", '>', "0", InViews({4, 5})},
     {12, "the rear body's underside's depth", '>', "0", InViews({4, 5})},
-    {13, "the housing top's radius", '>', "0", InViews({4, 5})},
+    {13, "the housing top's radius", '>', "0", InViews({4, 5}), true},
     {14, "the middle body's height", '>', "0", InViews({3, 4, 5})},
     {18, "the shaft's diameter", '>', "0", InViews({4})},
     {19, "the overall length", '>', "0", InViews({2, 3, 6})},

@@ -460,7 +460,10 @@ void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     int32_t p11 = at(p, *v37 / 2, -*v12);
     int32_t p12 = mirror(p7, axis), p13 = mirror(p8, axis), p14 = mirror(p9, axis);
     int32_t p15 = mirror(p10, axis), p16 = mirror(p11, axis);
-    int32_t p17 = at(p, *v13 * sr, *v13 * cr);
+    // A housing top of no radius ends in a point on the axis: no arc; the ribs' axis keeps its
+    // direction.
+    const bool topArc = *v13 != 0;
+    int32_t p17 = topArc ? at(p, *v13 * sr, *v13 * cr) : at(p, sr, cr);
     int32_t ribAxis = line(p, p17);
     int32_t p18 = mirror(p17, axis);
     int32_t t1 = at(p, 0, *v33), w3 = normalAt(t1);
@@ -509,7 +512,7 @@ void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     }
 
     int32_t outline = openGroup();
-    arc(*v13, p7, p12, w0);
+    if (topArc) arc(*v13, p7, p12, w0);
     polygon({p12, p13, p14, p15, p16, p11, p10, p9, p8, p7});
     closeGroup(outline);
 
@@ -569,7 +572,7 @@ void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     }
     closeGroup(inner);
 
-    centreLine(p, 1.05 * *v13, 0, 1);
+    if (topArc) centreLine(p, 1.05 * *v13, 0, 1);
     centreLine(p4, *v39 / 2, 0, 1);
     centreLine(p6, 0, 1.05 * (*v45 + *v13) / 2, 3);
     if (shaftEnd) {

@@ -47,9 +47,9 @@ void turnAboutVertical(double angle) {
 
 constexpr ValueRule kFu3DrawnRules[] = {
     {11, "the foot's width", '>', "0", InViews({3, 4, 5, 6})},
-    {17, "the housing top's width at the step", '>', "0", InViews({3})},
+    {17, "the housing top's width at the step", '>', "0", InViews({3}), true},
     {20, "the boss flats' length", '>', "0", InViews({2, 3, 6, 7})},
-    {21, "the output shaft's diameter", '>', "0", InViews({4})},
+    {21, "the output shaft's diameter", '>', "0", InViews({4}), true},
     {24, "the slanted foot edge's length", '>', "0", InViews({4})},
     {28, "the housing's width", '>', "0", InViews({3, 4, 5})},
     {35, "the far-end bosses' width", '>', "0", InViews({2, 7})},

@@ -138,15 +138,16 @@ int32_t outputSide(const Values& V, std::string* missing) {
 
     SolidFrame f2({0, 1, 0}, {1, 0, 0}, {V(40) - V(41), 0, 0});
     const double at[5][2] = {{r * c, -r * s}, {r * c, r * s}, {-r * c, -r * s}, {r * s, r * c}, {-r * c, r * s}};
-    std::vector<int32_t> H;
-    for (const auto& p : at) H.push_back(build3d::contour({f2.circle(V(66), p[0], p[1])}));
     const int32_t outer = build3d::contour({f2.circle(V(22), 0, 0)});
-    H.push_back(build3d::contour({f2.circle(V(66), r * s, -r * c)}));
-    H.push_back(build3d::contour({f2.circle(V(66), eight ? -r * s : 0, eight ? -r * c : -r)}));
-    H.push_back(build3d::contour({f2.circle(V(66), eight ? -r * s : 0, eight ? r * c : r)}));
-    // H[0..7] are H1..H5, H6, H7, H8.
+    // A flange without holes makes none of their circles (their diameter V(66) is not used).
     std::vector<int32_t> pattern;
     if (holes) {
+        std::vector<int32_t> H;
+        for (const auto& p : at) H.push_back(build3d::contour({f2.circle(V(66), p[0], p[1])}));
+        H.push_back(build3d::contour({f2.circle(V(66), r * s, -r * c)}));
+        H.push_back(build3d::contour({f2.circle(V(66), eight ? -r * s : 0, eight ? -r * c : -r)}));
+        H.push_back(build3d::contour({f2.circle(V(66), eight ? -r * s : 0, eight ? r * c : r)}));
+        // H[0..7] are H1..H5, H6, H7, H8.
         pattern = {H[0], H[1], H[2], H[4], H[7], H[6]};
         if (eight) pattern.insert(pattern.end(), {H[3], H[5]});
     }
@@ -771,6 +772,10 @@ void checkFu3Thickness(const char* routine, const Values& V) {
         {"the housing middle's length V(39) - V(34) - V(57)", V(39) - V(34) - V(57)},
         {"the foot's thickness V(64)", V(64)}};
     for (const auto& [name, value] : thicknesses) RequireThickness(routine, name, value, largest.name, largest.value);
+    // The flange with holes sits on the output shaft V(21) (without them on one as wide as the
+    // flange V(22)).
+    if (V(73) == 1.0)
+        RequireThickness(routine, "the output shaft's diameter V(21)", V(21), largest.name, largest.value);
     RequireAbove(routine, "the far-end section's height V(13)", V(13), 0);
 }
 
@@ -808,7 +813,8 @@ void IVTEFU3KT_VIEW13(int32_t* p3, const Values& V) {
     RequireFeatureSize("IVTEFU3KT_SOLID13", "the plugs' size", 61, V(61), 0.5, "their radius");
     // The detailed model rounds the plugs' edges by a tenth of their size: one answer for a size.
     RequireFeatureSize("IVTEFU3KT_SOLID13", "the plugs' size", 61, V(61), 0.1, "their rounded edge");
-    RequireFeatureSize("IVTEFU3KT_SOLID13_PART1", "the flange holes' diameter", 66, V(66), 0.5, "their radius");
+    if (V(73) == 1.0)
+        RequireFeatureSize("IVTEFU3KT_SOLID13_PART1", "the flange holes' diameter", 66, V(66), 0.5, "their radius");
     std::string missing;
     int32_t one = 1;
     int32_t g1 = housing(V, &missing);

@@ -483,8 +483,10 @@ void IVTEFU3KT_VIEW3(int32_t* ref, int32_t* width, int32_t* font, const Values& 
                   T4 = at(P, face, V(17) / 2), T5 = at(P, step, V(17) / 2);
     const int32_t T4m = mirror(T4, AX), T3m = mirror(T3, AX), T1m = mirror(T1, AX), T5m = mirror(T5, AX),
                   T2m = mirror(T2, AX);
-    const int32_t LT1 = line(T1m, T1), LT2 = line(T5m, T5), LT3 = line(T4, T4m), LT4 = line(T2, T3),
-                  LT5 = line(T3m, T2m);
+    // A top of no width (V(17) = 0) is a ridge: its chamfers meet in one line, with no edges across.
+    const bool ridge = V(17) == 0;
+    const int32_t LT1 = line(T1m, T1), LT2 = ridge ? 0 : line(T5m, T5), LT3 = ridge ? 0 : line(T4, T4m),
+                  LT4 = line(T2, T3), LT5 = line(T3m, T2m);
     const int32_t Z = at(P, V(62), -V(63));
     const FootEnd farEnd(P, section, R2, V(12) / 2, R3, V(11) / 2, V),
         farEndm(P, section, R3m, -V(11) / 2, R2m, -V(12) / 2, V);
@@ -510,14 +512,14 @@ void IVTEFU3KT_VIEW3(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     fillet(c, LT1, V(51));
     // The top's edges V(17) at the face, unless the top cuts the boss edges off and runs across.
     const bool cut = topCutsBossEdges(V);
-    const int32_t d = cut ? 0 : line(T5, T4), e = cut ? 0 : line(T4m, T5m);
-    if (!cut) {
+    const int32_t d = cut ? 0 : line(T5, T4), e = cut || ridge ? 0 : line(T4m, T5m);
+    if (!cut && !ridge) {
         fillet(d, LT3, V(51));
         fillet(LT3, e, V(51));
     }
     const int32_t f = line(T2m, T2);
     fillet(f, LT4, V(51));
-    if (!cut) {
+    if (!cut && !ridge) {
         fillet(LT2, d, V(51));
         fillet(e, LT2, V(51));
     }

@@ -308,6 +308,11 @@ int32_t ribsOnly(const char* routine, int32_t* P, const AddOn& a, int copies, st
 // (PART5) or without (PART6).
 int32_t cornerShoulder(const char* routine, int32_t* P, const AddOn& a, bool holes, std::string* missing) {
     const Worked w = worked(routine, a);
+    // A pattern of no holes leaves the shoulder whole, as the end views draw it.
+    if (holes && a.N == 0) {
+        build3d::optionalPiece("the shoulder holes", "the hole count V(63) = 0", [] { return 0; });
+        holes = false;
+    }
     const int n = holes ? holeCount(routine, a) : 0;
     Component c(*P, a, w);
     const int32_t shaftProfile = c.shaftGroup(a.Ds), ribProfile = c.ribGroup(1.8);

@@ -212,6 +212,31 @@ const parttest::Table kTable(
          .code = 41,
          .at = kBelow,
          .extents = kEnd4},
+        // Holes of no thread or on a pitch circle of none: the end view draws no pitch holes, as
+        // the models build none (it refused them).
+        {.values = kMain, .label = "nopitchthread", .changes = "V(64) = 0", .code = 41, .at = kBelow},
+        {.values = kMain, .label = "nopitchcircle", .changes = "V(69) = 0", .code = 41, .at = kBelow},
+        // A base recess of no width at the bottom face: the simplified model goes without it (it
+        // refused it, the other codes built and drew it).
+        {.values = kMain,
+         .label = "norecess",
+         .changes = "V(24) = 0",
+         .code = 13,
+         .note = "left out the base recess (its width V(24) = 0 at the bottom face)",
+         .at = kBom,
+         .solids = 7,
+         .styles = styles(6, 0, 1)},
+        // The shaft piece's end arc runs through the rib's corners, 70 apart: every code refuses
+        // one shorter than 35 (only the side view and the plans did); 35 still builds.
+        {.values = kMain,
+         .label = "endarc0",
+         .changes = "V(42) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the shaft piece's end arc V(42) = 0 must reach the rib's corners: "
+                  "at least V(18)/2 = 35"},
+        {.values = kMain, .label = "endarc35", .changes = "V(42) = 35", .code = 13, .at = kBom, .solids = 7},
+        {.values = kMain, .label = "endarc35", .changes = "V(42) = 35", .code = 21, .at = kBelow},
         {.values = kMain,
          .label = "nocomponent",
          .changes = "V(74) = 45  # selects no component",
@@ -451,26 +476,22 @@ const parttest::Table kTable(
          .code = 21,
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the chamfers' run V(33) = 0 must be greater than 0"},
-        {.values = kMain,
-         .label = "noholes",
-         .changes = "V(63) = 0  # no pitch",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW4: the hole count V(63) = 0 is not above 0"},
+        // No tapped holes: the end view draws none (it refused the count, the models built it).
+        {.values = kMain, .label = "noholes", .changes = "V(63) = 0  # no holes", .code = 41, .at = kBelow},
         {.values = kMain,
          .label = "shortarc",
          .changes = "V(42) = 30  # end arc below half the boss flats (35)",
          .code = 21,
          .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW236_PART2: the end-arc radius a16 = 30 is less than "
-                  "a10/2 = 35"},
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the shaft piece's end arc V(42) = 30 must reach the rib's "
+                  "corners: at least V(18)/2 = 35"},
         {.values = kB,
          .label = "shortarc",
          .changes = "V(42) = 30  # end arc below half the boss flats (35)",
          .code = 21,
          .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW236_PART1: the end-arc radius a13 = 30 is less than "
-                  "a6/2 = 35"},
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the shaft piece's end arc V(42) = 30 must reach the rib's "
+                  "corners: at least V(18)/2 = 35"},
         {.values = kMain,
          .label = "wideplate",
          .changes = "V(21) = 130  # wider than the shoulder (120)",
@@ -508,12 +529,14 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_PART5: the hole count N = 20 exceeds the pattern's "
                   "19 holes"},
-        {.values = kHoles7,
-         .label = "holes0",
-         .changes = "V(63) = 0  # no pitch",
-         .code = 11,
-         .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_PART5: the hole count N = 0 gives no pitch (360/N)"},
+        {
+            .values = kHoles7,
+            .label = "holes0",
+            .changes = "V(63) = 0  # no holes: the shoulder is whole",
+            .code = 11,
+            .note = "left out the shoulder holes (the hole count V(63) = 0)",
+            .at = kBom,
+        },
         // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
         // Band ends at 90 degrees run endlessly up and down in the side view and the end
         // sections: refused naming the angle; square or steep the other way they draw.
@@ -657,6 +680,29 @@ const parttest::Table kTable(
                   "the shaft, V(38) under 2 V(37) - V(36) = 500"},
         // Waist apexes at the housing face: the side view leaves out the waist's lines towards it.
         {.values = kMain, .label = "apexatface", .changes = "V(34) = 300", .code = 21, .at = kBelow},
+        // The housing prism runs from its face to the flange's inner face, V(36) - V(32): as long as
+        // the flange is thick or shorter, every code refuses it (both models failed naming no value
+        // at 30, built a housing inside the flange below it, and the end view drew one of no length).
+        // Just longer it builds, its BOM point at the housing face.
+        {.values = kMain,
+         .label = "housingflangelong",
+         .changes = "V(36) = 30",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the housing's length before the flange V(36) - V(32) = 0 must be "
+                  "above 0.008: a model whose shaft end to flange face V(37) = 400 holds no solid thinner"},
+        {.values = kMain,
+         .label = "nohousinglength",
+         .changes = "V(36) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW4: the housing's length before the flange V(36) - V(32) = -30 must be "
+                  "above 0.008: a model whose shaft end to flange face V(37) = 400 holds no solid thinner"},
+        {.values = kMain,
+         .label = "housingoffflange",
+         .changes = "V(36) = 30.1",
+         .code = 13,
+         .at = parttest::Point{369.9, -150, 0}},
         // A shoulder at the housing face has no thickness (the simplified model built no disc, the
         // views failed in PNTI2E): every code refuses it; just off the face, or inside it, it builds.
         {.values = kMain,
@@ -729,6 +775,14 @@ TEST(IVTEAN2KT, SixHolesForSixPointSeven) {
     const std::vector<double> angles = kTable.result(kMain, 41, "pitch67").drawing.circleAngles(3.2);
     ASSERT_EQ(angles.size(), 6u);
     EXPECT_TRUE(parttest::isRing(angles, 0, 360 / 6.7, 6, 1e-4)) << ::testing::PrintToString(angles);
+}
+
+// A count of no holes, holes of no thread or a pitch circle of none draw no tapped holes.
+TEST(IVTEAN2KT, NoPitchHolesOfNoSize) {
+    for (const char* label : {"noholes", "nopitchthread", "nopitchcircle"}) {
+        SCOPED_TRACE(label);
+        EXPECT_TRUE(kTable.result(kMain, 41, label).drawing.circleAngles(3.2).empty());
+    }
 }
 
 // V(71) = V(72) = 1 draws the four thread end views of the side holes in view 2 (cores 0.8 x 12

@@ -128,6 +128,25 @@ const parttest::Table kTable(
         // V(72) = 35: no output-side component in 3D, the IVTEAN2KT pieces in 2D.
         {.values = kNone, .code = 11, .at = kBom, .solids = 29, .styles = styles(14, 12, 3)},
         {.values = kNone, .code = 21, .at = kBelow, .extents = kSide},
+        // No holes on the pitch circle: the detailed model's shoulder is whole, the end view draws
+        // none (both refused the count). The model's pattern holds 19 holes: every code refuses more
+        // (the views and the simplified model drew and built 24).
+        {
+            .values = kMain,
+            .label = "nopitch",
+            .changes = "V(63) = 0",
+            .code = 11,
+            .note = "left out the shoulder holes (the hole count V(63) = 0)",
+            .at = kBom,
+        },
+        {.values = kMain,
+         .label = "holes24",
+         .changes = "V(63) = 24",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the hole count V(63) = 24 exceeds the shoulder's 19 holes"},
+        {.values = kMain, .label = "holes19", .changes = "V(63) = 19", .code = 13, .at = kBom},
+        {.values = kMain, .label = "holes19", .changes = "V(63) = 19", .code = 41, .at = kBelow},
         // Facts of single values.
         {.values = kMain,
          .label = "pitch45",
@@ -359,12 +378,7 @@ const parttest::Table kTable(
              "reach 156.449 (V(32), V(34), V(36)): with the waist's face ending on the top chamfer they must stay "
              "within the housing's top V(66) - V(65) = 150"},
         // Values the routines refuse.
-        {.values = kMain,
-         .label = "noholes",
-         .changes = "V(63) = 0  # no pitch",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the hole count V(63) = 0 is not above 0"},
+        {.values = kMain, .label = "noholes", .changes = "V(63) = 0  # no holes", .code = 41, .at = kBelow},
         {.values = kMain,
          .label = "wideplate",
          .changes = "V(21) = 130  # wider than the shoulder (120)",
@@ -413,14 +427,14 @@ const parttest::Table kTable(
          // detailed one refused).
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the top chamfers, (V(67) - V(16))/2 = 60 high, must end above the "
                   "base: the housing's height V(66) = 0.001 leaves the side faces V(19) = 180 no height"},
-        {.values = kMain,
-         .label = "closedrecess13",
-         .changes = "V(24) = 0",
-         .code = 13,
-         .status = kRefused,
-         .fault =
-             "IVTEAN3KT: IVTEAN3KT_SOLID13: the base recess V(24) = 0 must be above 0: its sides would meet on the "
-             "bottom face"},
+        {
+            .values = kMain,
+            .label = "closedrecess13",
+            .changes = "V(24) = 0  # closed at the bottom face: left out",
+            .code = 13,
+            .note = "left out the base recess (its width V(24) = 0 at the bottom face)",
+            .at = kBom,
+        },
         {.values = kMain,
          .label = "boresmeet13",
          .changes = "V(58) = 6",

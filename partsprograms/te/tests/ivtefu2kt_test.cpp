@@ -729,6 +729,23 @@ const parttest::Table kTable(
          .solids = 24},
         {.values = "IVTEFU2KT", .label = "topscrewabove", .changes = "V(33) = 150", .code = 41, .at = kBelowAxis},
         {.values = "IVTEFU2KT", .label = "topscrewabove", .changes = "V(33) = 150", .code = 31, .at = kBelowRibs},
+        // A housing top of no radius ends in a point on the axis: the models build its front face
+        // and rear body up to it, with neither screws nor ribs, and the end views draw it (they
+        // refused it).
+        {.values = "IVTEFU2KT",
+         .label = "pointedtop",
+         .changes = "V(13) = 0",
+         .code = 11,
+         .note = "left out the lower screws (the lower screws V(32) = 135 aside at V(35) = 80 below the axis stand "
+                 "beside the front face: their axes miss it); left out the upper side screws (the upper side screws "
+                 "V(31) = 108 aside at V(34) = 62 above the axis stand beside the front face: their axes miss it); "
+                 "left out the top screw (the top screw V(33) = 125 stands at or above the housing's top V(13) = 0: "
+                 "it misses the front face); left out the ribs (their ends V(13) - V(21) = -20 lie inside the "
+                 "middle body V(14) = 100)",
+         .at = kBom,
+         .solids = 6},
+        {.values = "IVTEFU2KT", .label = "pointedtop", .changes = "V(13) = 0", .code = 41, .at = kBelowAxis},
+        {.values = "IVTEFU2KT", .label = "pointedtop", .changes = "V(13) = 0", .code = 51, .at = kBelowAxis},
         {.values = "IVTEFU2KT",
          .label = "topscrewbelow",
          .changes = "V(33) = 148",

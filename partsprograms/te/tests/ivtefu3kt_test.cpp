@@ -334,11 +334,10 @@ const parttest::Table kTable(
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the far-end section's height V(13) = 0 must be above 0"},
         {.values = kMain,
          .label = "noholethread",
-         .changes = "V(66) = 0",
+         .changes = "V(66) = 0  # the flange has no holes (V(73) = 0)",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13_PART1: the flange holes' diameter V(66) = 0 must be more than "
-                  "0.002: their radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
+         .at = kBom,
+         .solids = 10},
         {.values = kMain,
          .label = "size75",
          .changes = "V(75) = 75  # no size of the family",
@@ -629,6 +628,18 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the housing's width at the bands' notches V(83) = 0.001 "
                   "must be above 0.01: a model whose length V(40) = 500 holds no solid thinner"},
+        // An output shaft of no diameter under a flange with holes (V(73) = 1): every code refuses it
+        // by name (both models failed, naming no value).
+        {.values = kHoles6,
+         .label = "noshaft",
+         .changes = "V(21) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the output shaft's diameter V(21) = 0 must be above 0.01: a "
+                  "model whose length V(40) = 500 holds no solid thinner"},
+        // Without flange holes the shaft V(21) is not built, and of no diameter the end view draws no
+        // circle (it refused it).
+        {.values = kMain, .label = "noshaft", .changes = "V(21) = 0", .code = 41, .at = kBelow},
         // A far-end section lowered until its top is level with the foot's underside still stands on
         // the part; lowered further it stood apart in both models: every code refuses it.
         {.values = kMain, .label = "farendlevel", .changes = "V(16) = 550", .code = 13, .at = kBom, .solids = 10},
@@ -910,12 +921,8 @@ const parttest::Table kTable(
          .code = 31,
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW3: the foot's width V(11) = 0 must be above 0"},
-        {.values = kMain,
-         .label = "notopwidth",
-         .changes = "V(17) = 0",
-         .code = 31,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW3: the housing top's width at the step V(17) = 0 must be above 0"},
+        // A top of no width at the step is a ridge: the plan draws it, as the models build it.
+        {.values = kMain, .label = "notopwidth", .changes = "V(17) = 0  # a ridge", .code = 31, .at = kBelowPlan},
         {.values = kMain,
          .label = "nohousingwidth",
          .changes = "V(28) = 0",
