@@ -209,11 +209,65 @@ std::vector<UV> turningCorners(const std::vector<UV>& uv) {
     return out;
 }
 
+// A section whose end (`cap`, from its upper corner on the sides to its lower one) lies beyond the
+// second rib's outer flank yet crosses a groove's flank (V(15) below V(36), the flanks leaning out
+// past the grooves' mouths): the ribbed outline, run on along the sides, clipped by the end's lines
+// and by the second groove's outer flanks, which leaves out the sliver between a flank and the end
+// (it would stand apart). Empty where that is not one simple outline.
+std::vector<UV> clippedOutline(const Values32& A, const std::vector<UV>& cap) {
+    std::vector<UV> poly = ribbed(A);
+    const UV r1 = poly.front(), r2 = poly[1], r19 = poly[18], r20 = poly.back();
+    double far = 0;
+    for (const UV& c : poly) far = std::max(far, c.u);
+    for (const UV& c : cap) far = std::max(far, c.u);
+    poly.push_back({far + 1, 0.5 * A(2)});
+    poly.push_back({far + 1, -0.5 * A(2)});
+    std::vector<std::pair<UV, UV>> cuts = {{r1, r2}, {r20, r19}};
+    for (size_t k = 0; k + 1 < cap.size(); ++k) cuts.push_back({cap[k], cap[k + 1]});
+    // Each line keeps what lies on the end face's side of it.
+    for (const auto& [a, b] : cuts) {
+        auto across = [&](UV p) { return (b.u - a.u) * (p.v - a.v) - (b.v - a.v) * (p.u - a.u); };
+        const double inside = across({-A(6), 0}) < 0 ? -1 : 1;
+        std::vector<UV> kept;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const UV p = poly[i], q = poly[(i + 1) % poly.size()];
+            const double sp = inside * across(p), sq = inside * across(q);
+            if (sp >= 0) kept.push_back(p);
+            if ((sp >= 0) != (sq >= 0)) {
+                const double t = sp / (sp - sq);
+                kept.push_back({p.u + t * (q.u - p.u), p.v + t * (q.v - p.v)});
+            }
+        }
+        poly = kept;
+    }
+    // Where a line cuts the outline into pieces the clipped outline runs out to the lost piece and
+    // back along the line: those spikes (a corner where the outline turns straight back) go.
+    for (bool dropped = true; dropped && poly.size() > 3;) {
+        dropped = false;
+        poly = turningCorners(poly);
+        for (size_t k = 0; k < poly.size() && !dropped; ++k) {
+            const UV a = poly[(k + poly.size() - 1) % poly.size()], b = poly[k], c = poly[(k + 1) % poly.size()];
+            const double cross = (b.u - a.u) * (c.v - b.v) - (b.v - a.v) * (c.u - b.u);
+            const double dot = (b.u - a.u) * (c.u - b.u) + (b.v - a.v) * (c.v - b.v);
+            if (std::fabs(cross) <= kKernelTolerance * std::hypot(c.u - a.u, c.v - a.v) + 1e-12 && dot < 0) {
+                poly.erase(poly.begin() + static_cast<std::ptrdiff_t>(k));
+                dropped = true;
+            }
+        }
+    }
+    return poly.size() >= 3 && OutlineIsSimple(poly) ? poly : std::vector<UV>{};
+}
+
+// Whether the rear section takes the clipped outline: its ends beyond the second rib's flank, yet
+// the ribbed outline run on to them crosses itself.
+bool rearClipped(const Values32& A) { return !rearCut(A) && !flatRibs(A) && !OutlineIsSimple(rearOutline(A)); }
+
 // The rear section: its outline with the bore, from the frame's origin back by the depth.
 int32_t rearSection(const Values32& A, Vec origin, double depth) {
     Frame f(FrameKind::Axial, origin);
     if (rearCut(A)) return cutSection(A, f, origin.x, cutOutline(A, -A(6) + A(20), rearCap(A)), depth);
     if (flatRibs(A)) return cutSection(A, f, origin.x, turningCorners(rearOutline(A)), depth);
+    if (rearClipped(A)) return cutSection(A, f, origin.x, clippedOutline(A, rearCap(A)), depth);
     const std::vector<UV> uv = rearOutline(A);
     auto P = points(f, uv);
     constexpr int E1 = 1, E2 = 2, E3 = 23, E4 = 24;
@@ -332,7 +386,8 @@ void refuseFoldedEnds(const char* model, const Values32& A) {
                           " end past the first rib's outer flank " + "-V(61) - T = " + Num(foot) +
                           " (T the flanks' run, from V(82), V(15) and V(36)): with the " + "end face V(44) = " +
                           Num(A(4)) + " higher than the sides V(36) = " + Num(A(2)) + " they cross the rib's flank");
-    const bool rear = rearCut(A) ? !cutOutline(A, -A(6) + A(20), rearCap(A)).empty() : OutlineIsSimple(rearOutline(A));
+    const bool rear = rearCut(A) ? !cutOutline(A, -A(6) + A(20), rearCap(A)).empty()
+                                 : OutlineIsSimple(rearOutline(A)) || !clippedOutline(A, rearCap(A)).empty();
     const bool front =
         frontCut(A) ? !cutOutline(A, -A(6) + A(9), frontCap(A)).empty() : OutlineIsSimple(frontOutline(A));
     if (end > foot && A(1) < A(2) && !(rear && front))
@@ -386,6 +441,17 @@ void refuseShortSections(const char* model, const Values32& A) {
     if (frontCut(A)) refuseBoreOutside(model, A, cutOutline(A, -A(6) + A(9), frontCap(A)));
 }
 
+// Beyond the second rib's flank an end may still cut across a groove's flank leaning out past its
+// mouth: the rear section then goes without the sliver between them (clippedOutline), which must
+// leave it one simple outline. Checked after the sections' other rules, which name the outlines
+// that cross themselves for their own reasons.
+void refuseRearSliver(const char* model, const Values32& A) {
+    if (!flatRibs(A) && !rearCut(A) && !OutlineIsSimple(rearOutline(A)) && clippedOutline(A, rearCap(A)).empty())
+        Refuse(model, "the rear section's end V(34) - V(17) = " + Num(A(20) - A(6)) +
+                          " and end face V(32) - V(17) = " + Num(A(19) - A(6)) +
+                          " cut across the ribs' flanks so that the section's outline crosses itself");
+}
+
 // Refuses, before anything is built, values with which the sections' outlines would cross
 // themselves or the side plate's hole would leave the plate.
 void refuseOutlines(const char* model, const Values32& A) {
@@ -422,10 +488,13 @@ void refuseOutlines(const char* model, const Values32& A) {
                                {"the bore's diameter V(89)", A(5)}})
         if (!(flatRibs(A) && std::string_view(name).starts_with("the ribs' height")))
             RequireThickness(model, name, value, length, largest);
-    for (const std::vector<UV>& outline : {rearCut(A) ? cutOutline(A, -A(6) + A(20), rearCap(A)) : rearOutline(A),
+    for (const std::vector<UV>& outline : {rearCut(A)       ? cutOutline(A, -A(6) + A(20), rearCap(A))
+                                           : rearClipped(A) ? clippedOutline(A, rearCap(A))
+                                                            : rearOutline(A),
                                            frontCut(A) ? cutOutline(A, -A(6) + A(9), frontCap(A)) : frontOutline(A)})
         refuseBoreOutside(model, A, outline);
     refuseSidePlateHole(model, A);
+    refuseRearSliver(model, A);
 }
 
 Values32 read32(double* const* in) {
@@ -524,9 +593,10 @@ Values32 sectionValues(const RootRequest& r) {
 
 bool gh1::FirstPlugOffRearSection(const RootRequest& r) {
     const Values32 A = sectionValues(r);
-    const std::vector<UV> uv = rearCut(A)    ? cutOutline(A, -A(6) + A(20), rearCap(A))
-                               : flatRibs(A) ? turningCorners(rearOutline(A))
-                                             : rearOutline(A);
+    const std::vector<UV> uv = rearCut(A)       ? cutOutline(A, -A(6) + A(20), rearCap(A))
+                               : flatRibs(A)    ? turningCorners(rearOutline(A))
+                               : rearClipped(A) ? clippedOutline(A, rearCap(A))
+                                                : rearOutline(A);
     if (uv.empty()) return false;
     std::vector<build3d::Planar> corners;
     for (const UV& c : uv) corners.push_back({c.u, c.v});
@@ -549,6 +619,7 @@ void gh1::RequireSectionEnds(const char* routine, const RootRequest& r) {
     refuseFoldedEnds(routine, A);
     refuseShortSections(routine, A);
     refuseSidePlateHole(routine, A);
+    refuseRearSliver(routine, A);
 }
 
 }  // namespace tivrend::ta

@@ -211,6 +211,15 @@ const std::vector<parttest::Row> kEdgeRows{
     refused("thinribs", "V(30) = 0.001", 11,
             "IVTAGH1KT1_SOLID11_PART1: the hub's rib thickness V(30) = 0.001" + kThinnest),
     refused("thintip", "V(27) = 0.001", 11, "IVTAGH1KT1_SOLID11: the front tip's height V(27) = 0.001" + kThinnest),
+    // Grooves (V(15) below V(36)) whose outer flanks lean out past their mouths into the rear
+    // section's slanted end: the simplified section goes without the sliver the end cuts off
+    // between flank and end (its outline crossed itself: "the rear housing section was not built").
+    {.values = "IVTAGH1KT1",
+     .label = "groovesliver",
+     .changes = "V(15) = 203\nV(17) = 180\nV(32) = 328.5\nV(34) = 320\nV(36) = 239.5\nV(62) = 144",
+     .code = 13,
+     .at = parttest::Point{100, -180, 0},
+     .solids = 10},
     // A front tip of no height is none: the tapered pieces 47 and 48 rise no height from their
     // station, and the model is built without those two wedges, saying so.
     {.values = "IVTAGH1KT1",
