@@ -687,6 +687,10 @@ void checkOutputComponent(const char* routine, const Values& V, double code, dou
     RequireThickness(routine, "the rib thickness V(18)", V(18), largest, size.value);
     if (holes || code >= 50 || code == 10.0 || code == 30.0)
         RequireThickness(routine, "the shaft's diameter V(68)", V(68), largest, size.value);
+    // The detailed model's hole pattern holds at most kMaxPatternHoles holes.
+    if (holes && std::trunc(V(63)) > kMaxPatternHoles)
+        Refuse(routine, "the hole count V(63) = " + Num(V(63)) + " exceeds the shoulder's " +
+                            std::to_string(kMaxPatternHoles) + " holes");
     if (code >= 50 || code == 10.0 || code == 30.0) {
         RequireThickness(routine, "the shoulder's inner rectangle's width V(21)", V(21), largest, size.value);
         RequireThickness(routine, "the shoulder's inner rectangle's height V(22)", V(22), largest, size.value);

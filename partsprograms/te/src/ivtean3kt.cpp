@@ -111,10 +111,6 @@ bool an3HandOver(const Request& request) {
         checkOutputComponent(routine.c_str(), r.v, r.V(72), 7.0);
         checkShoulderOnShaft(routine.c_str(), r.v);
         checkShaftEndArc(routine.c_str(), r.v);
-        // The detailed model's hole pattern holds at most kMaxPatternHoles holes.
-        if (std::trunc(r.V(63)) > kMaxPatternHoles)
-            Refuse(routine.c_str(), "the hole count V(63) = " + Num(r.V(63)) + " exceeds the shoulder's " +
-                                        std::to_string(kMaxPatternHoles) + " holes");
     }
     if (r.view == 1) {
         int32_t p3 = Origin3d();

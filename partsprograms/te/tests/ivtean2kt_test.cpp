@@ -522,13 +522,21 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the boss flats V(18) = 130 must be narrower than the shoulder "
                   "V(20) = 120, and it no wider than the boss V(17) = 160"},
+        // The detailed model's pattern holds 19 holes: every code refuses more (the views and the
+        // simplified model drew 20).
         {.values = kHoles7,
          .label = "holes20",
          .changes = "V(63) = 20  # one more than the pattern holds",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_PART5: the hole count N = 20 exceeds the pattern's "
-                  "19 holes"},
+         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11: the hole count V(63) = 20 exceeds the shoulder's 19 holes"},
+        {.values = kHoles7,
+         .label = "holes20",
+         .changes = "V(63) = 20  # one more than the pattern holds",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the hole count V(63) = 20 exceeds the shoulder's 19 holes"},
+        {.values = kHoles7, .label = "holes19", .changes = "V(63) = 19", .code = 21, .at = kBelow},
         {
             .values = kHoles7,
             .label = "holes0",
