@@ -702,13 +702,20 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
                 across.push_back(c);
         return across;
     };
-    int32_t top = extrudeAlong(sTop, D1, plateDepth);
-    if (notched) top = named("top plate", kPlate, [&] { return bored(top, holeCentres, 0, plateDepth); });
-    list.push_back({sized("top plate", kPlate), top});
-    int32_t bottom = extrudeAlong(sBottom, D1, plateDepth);
-    if (notched) bottom = named("bottom plate", kPlate, [&] { return bored(bottom, holeCentres, 0, plateDepth); });
-    build3d::rotate(bottom, PM, 0, 180, 0);
-    list.push_back({sized("bottom plate", kPlate), bottom});
+    // The core block as thick as the housing leaves the plates beside it no depth: the model goes
+    // without them, the core's faces lying in the housing's.
+    if (plateDepth <= kWedgeShare * gh1Reach(a)) {
+        build3d::optionalPiece("the top and bottom plates",
+                               "their depth (V(37) - V(35))/2 = " + Num(plateDepth), [] { return 0; });
+    } else {
+        int32_t top = extrudeAlong(sTop, D1, plateDepth);
+        if (notched) top = named("top plate", kPlate, [&] { return bored(top, holeCentres, 0, plateDepth); });
+        list.push_back({sized("top plate", kPlate), top});
+        int32_t bottom = extrudeAlong(sBottom, D1, plateDepth);
+        if (notched) bottom = named("bottom plate", kPlate, [&] { return bored(bottom, holeCentres, 0, plateDepth); });
+        build3d::rotate(bottom, PM, 0, 180, 0);
+        list.push_back({sized("bottom plate", kPlate), bottom});
+    }
 
     double K = kRedRingInner * a(11), d = a(11), length = a(70), angle = 45;
     auto plateTaper = [&](int32_t at) {
