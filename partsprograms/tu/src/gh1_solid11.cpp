@@ -705,8 +705,8 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     // The core block as thick as the housing leaves the plates beside it no depth: the model goes
     // without them, the core's faces lying in the housing's.
     if (plateDepth <= kWedgeShare * gh1Reach(a)) {
-        build3d::optionalPiece("the top and bottom plates",
-                               "their depth (V(37) - V(35))/2 = " + Num(plateDepth), [] { return 0; });
+        build3d::optionalPiece("the top and bottom plates", "their depth (V(37) - V(35))/2 = " + Num(plateDepth),
+                               [] { return 0; });
     } else {
         int32_t top = extrudeAlong(sTop, D1, plateDepth);
         if (notched) top = named("top plate", kPlate, [&] { return bored(top, holeCentres, 0, plateDepth); });

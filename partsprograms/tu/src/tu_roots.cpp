@@ -525,9 +525,10 @@ void requireFootPlatesOnHousing(const Values& v) {
                                 " from the mid plane stand beyond the housing's faces V(37)/2 = " + Num(face) +
                                 ": they must meet the housing");
     if (v(38) / 2 > face + kKernelTolerance)
-        Refuse("IVTUGH1KT", "the lower foot plates from V(38)/2 = " + Num(v(38) / 2) + " to V(38)/2 + V(32) = " +
-                                Num(v(38) / 2 + v(32)) + " below the mid plane stand beyond the housing's face V(37)/2 = " +
-                                Num(face) + ": they must meet the housing");
+        Refuse("IVTUGH1KT", "the lower foot plates from V(38)/2 = " + Num(v(38) / 2) +
+                                " to V(38)/2 + V(32) = " + Num(v(38) / 2 + v(32)) +
+                                " below the mid plane stand beyond the housing's face V(37)/2 = " + Num(face) +
+                                ": they must meet the housing");
 }
 
 // The housing plates fill the housing V(37) on either side of the core block V(35), (V(37) -
@@ -535,9 +536,10 @@ void requireFootPlatesOnHousing(const Values& v) {
 // without them), a thicker one a negative depth, which no plate has. Every code checks it.
 void requireCoreInsideHousing(const Values& v) {
     if (v(35) > v(37) + kKernelTolerance)
-        Refuse("IVTUGH1KT", "the core block V(35) = " + Num(v(35)) + " must not be thicker than the housing V(37) = " +
-                                Num(v(37)) + ": the housing plates between them, (V(37) - V(35))/2 = " +
-                                Num((v(37) - v(35)) / 2) + " deep, need a depth of 0 or more");
+        Refuse("IVTUGH1KT", "the core block V(35) = " + Num(v(35)) +
+                                " must not be thicker than the housing V(37) = " + Num(v(37)) +
+                                ": the housing plates between them, (V(37) - V(35))/2 = " + Num((v(37) - v(35)) / 2) +
+                                " deep, need a depth of 0 or more");
 }
 
 bool gh1HandOver(const Request& r) {
