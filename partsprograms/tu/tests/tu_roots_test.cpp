@@ -837,6 +837,15 @@ const parttest::Table kGH1(
         refusedView("IVTUGH1KT-views", "corepasthousing", "V(35) = 201", 41,
                     "IVTUGH1KT: the core block V(35) = 201 must not be thicker than the housing V(37) = 200: the "
                     "housing plates between them, (V(37) - V(35))/2 = -0.5 deep, need a depth of 0 or more"),
+        // Block B5 from y = -V(43) = -70 up to V(52) - V(49) = -70 has no height: the detailed model goes
+        // without it (it failed on it) as the simplified one builds the size.
+        {.values = "IVTUGH1KT",
+         .label = "blockb5low",
+         .changes = "V(43) = 70",
+         .code = 11,
+         .note = "left out block B5 (its height V(52) - V(49) + V(43) = 0)",
+         .at = kGH1Bom,
+         .solids = 90},
         // Foot holes at x = -185, beside the lugs' band (-150 to -110): they bore nothing, and lugs A2,
         // A3, C2 and C3 go without them and their taper parts (which stood in the foot plate with
         // no hole), with a note.
