@@ -590,7 +590,9 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     const double z5 = zM + a(59) / 2;
     // Block B5 runs from x = V(60) to the middle section's end V(12) - V(51): where the two meet it
     // has no width, and the model goes without it.
-    const bool b5Flat = !(std::fabs(x4 - a(51)) > kKernelTolerance);
+    // So does it where its lower edge y = -V(43) meets its upper one V(52) - V(49): it has no height.
+    const bool b5Narrow = !(std::fabs(x4 - a(51)) > kKernelTolerance),
+               b5Low = !(std::fabs(a(43) - a(40) + a(34)) > kKernelTolerance), b5Flat = b5Narrow || b5Low;
     // Block B2 runs from the housing face V(59) to x = -V(62): where the two meet it has no width,
     // and the model goes without it.
     const bool b2Flat = !(std::fabs(a(53) - a(50)) > kKernelTolerance);
@@ -702,13 +704,20 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
                 across.push_back(c);
         return across;
     };
-    int32_t top = extrudeAlong(sTop, D1, plateDepth);
-    if (notched) top = named("top plate", kPlate, [&] { return bored(top, holeCentres, 0, plateDepth); });
-    list.push_back({sized("top plate", kPlate), top});
-    int32_t bottom = extrudeAlong(sBottom, D1, plateDepth);
-    if (notched) bottom = named("bottom plate", kPlate, [&] { return bored(bottom, holeCentres, 0, plateDepth); });
-    build3d::rotate(bottom, PM, 0, 180, 0);
-    list.push_back({sized("bottom plate", kPlate), bottom});
+    // The core block as thick as the housing leaves the plates beside it no depth: the model goes
+    // without them, the core's faces lying in the housing's.
+    if (plateDepth <= kWedgeShare * gh1Reach(a)) {
+        build3d::optionalPiece("the top and bottom plates", "their depth (V(37) - V(35))/2 = " + Num(plateDepth),
+                               [] { return 0; });
+    } else {
+        int32_t top = extrudeAlong(sTop, D1, plateDepth);
+        if (notched) top = named("top plate", kPlate, [&] { return bored(top, holeCentres, 0, plateDepth); });
+        list.push_back({sized("top plate", kPlate), top});
+        int32_t bottom = extrudeAlong(sBottom, D1, plateDepth);
+        if (notched) bottom = named("bottom plate", kPlate, [&] { return bored(bottom, holeCentres, 0, plateDepth); });
+        build3d::rotate(bottom, PM, 0, 180, 0);
+        list.push_back({sized("bottom plate", kPlate), bottom});
+    }
 
     double K = kRedRingInner * a(11), d = a(11), length = a(70), angle = 45;
     auto plateTaper = [&](int32_t at) {
@@ -1041,7 +1050,10 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
         list.push_back({sized("lower second block B4", kB4), copyAlong(b4side, D1, a(60) + (a(7) - a(60)) / 2)});
     }
     if (b5Flat)
-        build3d::optionalPiece("block B5", "its width V(12) - V(51) - V(60) = " + Num(x4 - a(51)), [] { return 0; });
+        build3d::optionalPiece("block B5",
+                               b5Narrow ? "its width V(12) - V(51) - V(60) = " + Num(x4 - a(51))
+                                        : "its height V(52) - V(49) + V(43) = " + Num(a(43) - a(40) + a(34)),
+                               [] { return 0; });
     else
         list.push_back({sized("block B5", {12, 37, 43, 49, 51, 52, 60, 68}), extrudeAlong(sBlocks[6], D1, a(59))});
     build3d::surfaceStyle(style1);

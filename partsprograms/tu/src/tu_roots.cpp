@@ -514,7 +514,9 @@ bool gh1Draw(const Request& r) {
 // The foot plates stand at V(38)/2 + V(36) - V(32) to V(38)/2 + V(36) either side of the mid
 // plane, beside the housing's faces V(37)/2 from it: plates wholly beyond the faces stand apart
 // from the housing (the detailed model's plates and lugs in the air, the plan views' plate ends
-// beside the outline). Every code checks it.
+// beside the outline). The lower plates are the upper ones moved V(38) + V(36) down: they stand at
+// V(38)/2 to V(38)/2 + V(32) below the mid plane, beyond the face once V(38) passes V(37). Every
+// code checks both.
 void requireFootPlatesOnHousing(const Values& v) {
     const double inner = v(38) / 2 + v(36) - v(32), face = v(37) / 2;
     if (inner > face + kKernelTolerance)
@@ -522,11 +524,28 @@ void requireFootPlatesOnHousing(const Values& v) {
                                 " to V(38)/2 + V(36) = " + Num(v(38) / 2 + v(36)) +
                                 " from the mid plane stand beyond the housing's faces V(37)/2 = " + Num(face) +
                                 ": they must meet the housing");
+    if (v(38) / 2 > face + kKernelTolerance)
+        Refuse("IVTUGH1KT", "the lower foot plates from V(38)/2 = " + Num(v(38) / 2) +
+                                " to V(38)/2 + V(32) = " + Num(v(38) / 2 + v(32)) +
+                                " below the mid plane stand beyond the housing's face V(37)/2 = " + Num(face) +
+                                ": they must meet the housing");
+}
+
+// The housing plates fill the housing V(37) on either side of the core block V(35), (V(37) -
+// V(35))/2 deep: a core as thick as the housing leaves them no depth (the detailed model goes
+// without them), a thicker one a negative depth, which no plate has. Every code checks it.
+void requireCoreInsideHousing(const Values& v) {
+    if (v(35) > v(37) + kKernelTolerance)
+        Refuse("IVTUGH1KT", "the core block V(35) = " + Num(v(35)) +
+                                " must not be thicker than the housing V(37) = " + Num(v(37)) +
+                                ": the housing plates between them, (V(37) - V(35))/2 = " + Num((v(37) - v(35)) / 2) +
+                                " deep, need a depth of 0 or more");
 }
 
 bool gh1HandOver(const Request& r) {
     requireFootPlates(r.v);
     requireFootPlatesOnHousing(r.v);
+    requireCoreInsideHousing(r.v);
     requireConeLength(r.v);
     requireSlotWalls(r.v);
     Values asDrawn = r.v;

@@ -803,6 +803,49 @@ const parttest::Table kGH1(
         refusedView("IVTUGH1KT-views", "footplatesbeyond", "V(38) = 296.5", 31,
                     "IVTUGH1KT: the foot plates from V(38)/2 + V(36) - V(32) = 148.25 to V(38)/2 + V(36) = 168.25 "
                     "from the mid plane stand beyond the housing's faces V(37)/2 = 100: they must meet the housing"),
+        // The lower foot plates lie V(38)/2 to V(38)/2 + V(32) below the mid plane: with V(38) = 192.5
+        // they stood 2.5 beyond the housing's face 93.75 (the model fell into pieces), and every code
+        // refuses the size; flush with the face at V(38) = 187.5 they build.
+        {.values = "IVTUGH1KT",
+         .label = "lowerfootplatesatface",
+         .changes = "V(32) = 23.5\nV(37) = 187.5\nV(38) = 187.5",
+         .code = 11,
+         .at = kGH1Bom,
+         .solids = 91},
+        {.values = "IVTUGH1KT",
+         .label = "lowerfootplatesbeyond",
+         .changes = "V(32) = 23.5\nV(37) = 187.5\nV(38) = 192.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH1KT: the lower foot plates from V(38)/2 = 96.25 to V(38)/2 + V(32) = 119.75 below the mid "
+                  "plane stand beyond the housing's face V(37)/2 = 93.75: they must meet the housing"},
+        refusedView("IVTUGH1KT-views", "lowerfootplatesbeyond", "V(32) = 23.5\nV(37) = 187.5\nV(38) = 192.5", 31,
+                    "IVTUGH1KT: the lower foot plates from V(38)/2 = 96.25 to V(38)/2 + V(32) = 119.75 below the mid "
+                    "plane stand beyond the housing's face V(37)/2 = 93.75: they must meet the housing"),
+        // A core block as thick as the housing leaves the plates beside it no depth: the detailed model
+        // goes without them (it failed on them) as the simplified one and the views build it; a core
+        // thicker than the housing would leave them a negative depth, and every code refuses it.
+        {.values = "IVTUGH1KT",
+         .label = "corefillshousing",
+         .changes = "V(35) = 199.999",
+         .code = 11,
+         .note = "left out the top and bottom plates (their depth (V(37) - V(35))/2 = 0.0005)",
+         .at = kGH1Bom,
+         .solids = 89},
+        {.values = "IVTUGH1KT", .label = "corefillshousing", .changes = "V(35) = 200", .code = 13, .at = kGH1Bom},
+        gh1("IVTUGH1KT-views", 21, "corefillshousing", "V(35) = 200"),
+        refusedView("IVTUGH1KT-views", "corepasthousing", "V(35) = 201", 41,
+                    "IVTUGH1KT: the core block V(35) = 201 must not be thicker than the housing V(37) = 200: the "
+                    "housing plates between them, (V(37) - V(35))/2 = -0.5 deep, need a depth of 0 or more"),
+        // Block B5 from y = -V(43) = -70 up to V(52) - V(49) = -70 has no height: the detailed model goes
+        // without it (it failed on it) as the simplified one builds the size.
+        {.values = "IVTUGH1KT",
+         .label = "blockb5low",
+         .changes = "V(43) = 70",
+         .code = 11,
+         .note = "left out block B5 (its height V(52) - V(49) + V(43) = 0)",
+         .at = kGH1Bom,
+         .solids = 90},
         // Foot holes at x = -185, beside the lugs' band (-150 to -110): they bore nothing, and lugs A2,
         // A3, C2 and C3 go without them and their taper parts (which stood in the foot plate with
         // no hole), with a note.
