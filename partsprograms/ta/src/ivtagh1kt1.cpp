@@ -246,14 +246,11 @@ void RequireBaseStep(const char* routine, const RootRequest& r, bool flange) {
 void RequireTangentStart(const char* routine, const RootRequest& r) {
     const double base = r.V(14) - r.V(64);
     if (!(r.V(72) < base) && gh1::RibPlatesLeftOut(r).empty()) {
-        // The hub goes without the plates where the hub alone reaches the base.
-        const std::string family = r.row->root;
-        const bool flanged = family.find("GH6") != std::string::npos || family.find("GH8") != std::string::npos;
-        const std::string alone = ", and the hub, from x = " + Num(flanged ? r.V(97) : 0.0) +
-                                  (flanged ? " (V(97))" : "") + " to the base, has no length to reach it without them";
+        // The hub goes without the plates where it reaches the base from x = 0 alone.
         Refuse(routine, "the tangents' start at the rib plates V(72) = " + Num(r.V(72)) +
                             " must lie before the housing's base V(14) - V(64) = " + Num(base) +
-                            ": the hub's rib plates run from one to the other" + alone);
+                            ": the hub's rib plates run from one to the other, and the hub, from x = 0 to the "
+                            "base, has no length to reach it without them");
     }
 }
 
@@ -375,7 +372,8 @@ std::string SecondPlugApart(const RootRequest& r) {
 // over the hub, the model a wrong one. A hub of one family with one hub that reaches the base on
 // its own goes without them there (RibPlatesLeftOut), and so does the second-hub families' (their
 // shaft end drawn without the plates' tangents, stub and convex end); a hub of no length has none
-// to go without.
+// to go without. A flange hub reaches the base from x = 0 with its shaft piece: a flange starting
+// V(97) at or past the base runs from there back to it, within the housing, as the models build it.
 
 namespace {
 thread_local bool ribPlatesOmitted = false;
@@ -384,12 +382,15 @@ thread_local bool ribPlatesOmitted = false;
 std::string RibPlatesLeftOut(const RootRequest& r) {
     const std::string family = r.row->root;
     const bool flanged = family.find("GH6") != std::string::npos || family.find("GH8") != std::string::npos;
-    const double base = r.V(14) - r.V(64), end = base - 0.5, start = flanged ? r.V(97) : 0.0;
-    if (r.V(72) < end || !(base - start > kKernelTolerance)) return {};
+    const double base = r.V(14) - r.V(64), end = base - 0.5;
+    if (r.V(72) < end || !(base > kKernelTolerance)) return {};
     return "their start V(72) = " + Num(r.V(72)) +
            " lies at or past their end 0.5 before the housing's base, V(14) - V(64) - 0.5 = " + Num(end) +
-           ": the hub, from x = " + Num(start) + (flanged ? " (V(97))" : "") +
-           " to the base, reaches the housing without them";
+           ": the hub, from x = " +
+           (!flanged         ? "0 to the base"
+            : r.V(97) < base ? Num(r.V(97)) + " (V(97)) to the base"
+                             : "0 to the base (its flange from V(97) = " + Num(r.V(97)) + " back to it)") +
+           ", reaches the housing without them";
 }
 
 ViewsWithoutRibPlates::ViewsWithoutRibPlates(bool on) : before_(ribPlatesOmitted) {

@@ -24,6 +24,9 @@ const std::string kFlangeAloneWhy =
     " (their start V(72) = 20 lies at or past their end 0.5 before the housing's base, V(14) - V(64) - 0.5 = 14.5: "
     "the hub, from x = 10 (V(97)) to the base, reaches the housing without them)";
 const parttest::Point kBomAlone{15, -200, 0};
+const std::string kPastBaseWhy =
+    " (their start V(72) = 20 lies at or past their end 0.5 before the housing's base, V(14) - V(64) - 0.5 = 14.5: "
+    "the hub, from x = 0 to the base (its flange from V(97) = 25 back to it), reaches the housing without them)";
 
 // The simplified model: the flange (d V(33) = 100) from x = V(97) = 10 to 100 and the shaft piece
 // (d V(16) = 40) from 0 to 11, the rib plates, the housing's five solids, and the two plugs of
@@ -426,6 +429,42 @@ const parttest::Table kTable(
          .at = kBomAlone},
         {.values = "IVTAGH6KT1", .label = "flangealone", .changes = "V(64) = 385", .code = 31, .at = kHalf},
         {.values = "IVTAGH6KT1", .label = "flangealone", .changes = "V(64) = 385", .code = 41, .at = kLow},
+        // The flange's start V(97) = 25 past the base V(14) - V(64) = 15: the shaft piece reaches the
+        // base from x = 0, the flange runs from V(97) back to it, and every code goes without the
+        // plates starting at V(72) = 20 (refused in every code before); a base at 0 leaves the hub
+        // no length.
+        {.values = "IVTAGH6KT1",
+         .label = "flangepastbase",
+         .changes = "V(64) = 385\nV(97) = 25",
+         .code = 11,
+         .note = "left out the hub's ribs" + kPastBaseWhy,
+         .at = kBomAlone,
+         .solids = 85 + 5 + 6 + 1 - 4},
+        {.values = "IVTAGH6KT1",
+         .label = "flangepastbase",
+         .changes = "V(64) = 385\nV(97) = 25",
+         .code = 13,
+         .note = "left out the hub's rib plates" + kPastBaseWhy,
+         .at = kBomAlone},
+        {.values = "IVTAGH6KT1",
+         .label = "flangepastbase",
+         .changes = "V(64) = 385\nV(97) = 25",
+         .code = 31,
+         .at = kHalf},
+        {.values = "IVTAGH6KT1",
+         .label = "flangepastbase",
+         .changes = "V(64) = 385\nV(97) = 25",
+         .code = 41,
+         .at = kLow},
+        {.values = "IVTAGH6KT1",
+         .label = "hubatbase",
+         .changes = "V(64) = 400",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW2: the tangents' start at the rib plates V(72) = 20 must lie before the "
+                  "housing's base V(14) - V(64) = 0: the hub's rib plates run from one to the other, and the hub, "
+                  "from x = 0 to the base, has no length to reach it without them",
+         .at = kLow},
         {.values = "IVTAGH6KT1", .code = 71, .status = kNotServed, .at = kLow},
         {.values = "IVTAGH6KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
     });
