@@ -92,8 +92,10 @@ public:
                 build3d::optionalPiece("the second flange's corner ribs",
                                        "their wedge, sqrt 2 V(13) - V(17) = " + Num(tip) +
                                            " thick at its tip, must be thicker than " +
-                                           Num(kThinnestSolidShare * length) + ": a model whose length V(30) + "
-                                           "V(34) + V(37) = " + Num(length) + " holds no solid thinner",
+                                           Num(kThinnestSolidShare * length) +
+                                           ": a model whose length V(30) + "
+                                           "V(34) + V(37) = " +
+                                           Num(length) + " holds no solid thinner",
                                        [] { return 0; });
             } else if (const double out = ribsOutside(); out > 0) {
                 // The ribs' wedge grows with the corner cut (22 times half the cut's width across):
