@@ -473,7 +473,7 @@ const parttest::Table kTable(
                  "z = -V(85) = -60 stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the "
                  "third cut plate (y = -180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every "
                  "piece)",
-         .at = kBom,
+         .at = parttest::Point{50, -200, 0},
          .solids = 96},
         refusedHousing("padribsbelow", "V(63) = 299.99",
                        "the flange body's length V(63) = 299.99 must not lie below the plan body's length V(79) = 300: "
@@ -745,7 +745,7 @@ const parttest::Table kTable(
          .code = 13,
          .note = "left out the plan body's slots (the flange body's length V(63) = 300 at the plan body's length V(79) "
                  "= 300: slots of no width)",
-         .at = kBom,
+         .at = parttest::Point{50, -200, 0},
          .solids = 17},
         // The plan body's end above the flange plate's start: the plate's slots open through it,
         // or, the plate below it, there are none (refused in the simplified model alone).
