@@ -263,7 +263,8 @@ void RequireShaftEnds(const char* routine, const RootRequest& r) {
                  "with the block as long or longer they have no length or turn inside out");
 }
 
-// The flange body and its lugs, V(63) long, run out beyond the plan body's ends V(79) apart, and
+// The flange body and its lugs, V(63) long, run out beyond the plan body's ends V(79) apart or
+// end flush with them (within the kernel's tolerance: lugs, slots and pad ribs of no length), and
 // the flange plate starts at -V(60) above the flange end -V(17), the housing's lowest edge, or on
 // it: with the flange body shorter the lugs' lines crossed each other, with the plate below the
 // end it hung below the housing. A plate starting between the flange body's step V(46) - V(17)
@@ -271,10 +272,10 @@ void RequireShaftEnds(const char* routine, const RootRequest& r) {
 // sides as it does from above the step; one starting on the end (within the kernel's tolerance)
 // leaves no body below it. Refused in every code naming the values.
 void RequireFlangeBodyReach(const char* routine, const RootRequest& r) {
-    if (!(r.V(63) > r.V(79)))
+    if (!(r.V(63) > r.V(79)) && !gh2::FlangeBodyFlush(r.V(63), r.V(79)))
         Refuse(routine, "the flange body's length V(63) = " + Num(r.V(63)) +
-                            " must lie above the plan body's length V(79) = " + Num(r.V(79)) +
-                            ": its lugs run out beyond the plan body's ends");
+                            " must not lie below the plan body's length V(79) = " + Num(r.V(79)) +
+                            ": its lugs run out beyond the plan body's ends or end at them");
     if (!(-r.V(60) > -r.V(17) - kKernelTolerance))
         Refuse(routine, "the flange plate's start -V(60) = " + Num(-r.V(60)) +
                             " must lie above the flange end -V(17) = " + Num(-r.V(17)) +
@@ -602,10 +603,6 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
                             " - " + Num(0.5 * r.V(89)) + " = " + Num(ribs) + " must be above " + Num(kKernelTolerance) +
                             ": they run from the notches' bottom V(61) - V(62) to V(89)/2");
     auto v = [&r](int32_t k) { return r.v.at(k); };
-    // The pad ribs run from the body's ends V(79) out to the pads' ends V(63), as the lugs do in
-    // view 6: where the two meet they have no length (the pads and their ribs were reported not
-    // built, naming no value).
-    RequireStep(housing, "each pad rib", {"the pads' length V(63)", r.V(63)}, {"the body's length V(79)", r.V(79)});
     // The long blocks stand one on the other along the housing's side: the lower from the flange
     // end up to V(46), the upper on from there to the slot's bottom V(45).
     if (r.V(45) - r.V(46) < -kKernelTolerance)
@@ -836,6 +833,13 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
             build3d::optionalPiece("the pads and the pad ribs",
                                    "V(82) = " + Num(r.V(82)) + " at the flange's side, " + FlangeWidthNamed(r) +
                                        ": pads of no thickness",
+                                   [] { return 0; });
+        // The pad ribs run from the body's ends V(79) out to the pads' ends V(63), as the lugs do in
+        // view 6: where the two meet they have no length and the model goes without them, saying so.
+        else if (gh2::FlangeBodyFlush(r.V(63), r.V(79)))
+            build3d::optionalPiece("the pad ribs",
+                                   "the flange body's length V(63) = " + Num(r.V(63)) +
+                                       " at the plan body's length V(79) = " + Num(r.V(79)) + ": ribs of no length",
                                    [] { return 0; });
         // The pads' holes across a pad's edge, cut as notches, or clear beside it hold no thread
         // marker, and the model goes without those, saying so.

@@ -185,6 +185,9 @@ std::vector<build3d::Planar> BoredSectionOutline(double tip, double tipHalf, dou
 // V(63) - V(79) wide: refused on behalf of `routine` unless the flange body runs out beyond the
 // plan body and the slots stay apart (V(63) below 3 V(79)), in the simplified model's words.
 // Every code of IVTAGH2KT and IVTAGH4KT checks it.
+// The flange body V(63) long ends flush with the plan body V(79) long (within the kernel's
+// tolerance): its lugs, the plan body's slots and the pad ribs have no length.
+bool FlangeBodyFlush(double flange, double body);
 void RequirePlanBodySlots(const char* routine, double flange, double body);
 
 // How far from the axis the far end component (disc V(33), rib plates V(29) and V(30) from V(71))

@@ -164,7 +164,12 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
         Frame f(FrameKind::Plan, {0, 0, h1});
         const double xb = form.xb, xc = form.xc, yf = -A(13), yb = -A(13) + A(15), yn = A(14) - A(35);
         const double pe = y0 + A(11);
-        if (pe > yf) {
+        if (std::fabs(xb - X0) <= 0.25 * kKernelTolerance) {
+            // The flange body flush with the plan body: slots of no width, and the body is the
+            // block from its end up.
+            auto Q = points(f, {{X0, pe}, {X0, A(14)}, {X1, A(14)}, {X1, pe}});
+            s[2] = extrudeStyled(f, lines(Q, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}), {}, -1, A(1), kBlue);
+        } else if (pe > yf) {
             // The plan body's end above the flange plate's start: the plate's slots open through
             // its end, or, with the plate below the end, there are none.
             std::vector<UV> uv;
@@ -417,6 +422,11 @@ int32_t IVTAGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     for (int n = 1; n <= 37; ++n) A.a[n] = *in[n - 1];
     refusePlanEnd("IVTAGH2KT_SOLID13", A);
     gh2::RequirePlanBodySlots("IVTAGH2KT_SOLID13", A(17), A(20));
+    if (gh2::FlangeBodyFlush(A(17), A(20)))
+        build3d::optionalPiece("the plan body's slots",
+                               "the flange body's length V(63) = " + Num(A(17)) +
+                                   " at the plan body's length V(79) = " + Num(A(20)) + ": slots of no width",
+                               [] { return 0; });
     const double quarter = 0.25 * (A(17) - A(20));
     auto s = buildHousing(A, {0.5 * A(16) - 0.5 * A(20) + quarter, 0.5 * A(16) + 0.5 * A(20) - quarter, false});
     std::vector<Built> solids;
@@ -481,14 +491,17 @@ int32_t IVTAGH3KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     return gatherBuilt("IVTAGH3KT_SOLID13", solids, missing);
 }
 
+bool gh2::FlangeBodyFlush(double flange, double body) { return std::fabs(flange - body) <= kKernelTolerance; }
+
 void gh2::RequirePlanBodySlots(const char* routine, double flange, double body) {
-    // The slots run in a quarter of the flange body's overhang: with none they have no width, with
+    // The slots run in a quarter of the flange body's overhang: with none they have no width (the
+    // plan body goes without them, FlangeBodyFlush), with
     // more than half the plan body's length they meet and the body's outline crosses itself (the
     // kernel built no plan body); met, the body falls apart in two bands across the plate.
-    if (!(flange > body && flange < 3 * body))
+    if (!((flange > body || gh2::FlangeBodyFlush(flange, body)) && flange < 3 * body))
         Refuse(routine, "the flange body's length V(63) = " + Num(flange) +
-                            " must lie above the plan body's length V(79) = " + Num(body) +
-                            " and below three times it, " + Num(3 * body));
+                            " must not lie below the plan body's length V(79) = " + Num(body) +
+                            " and must lie below three times it, " + Num(3 * body));
 }
 
 double gh2::EndComponentsReach(const RootRequest& r) {

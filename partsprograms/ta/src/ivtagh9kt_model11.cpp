@@ -86,6 +86,17 @@ public:
                                        "V(17) = " + Num(A(7)) + " reaches sqrt 2 V(13) = " + Num(std::sqrt(2) * A(3)) +
                                            ": a square flange of no cut corners",
                                        [] { return 0; });
+            } else if (const double tip = std::sqrt(2.0) * A(3) - A(7), length = A(20) + A(24) + A(27);
+                       !(tip > kThinnestSolidShare * length)) {
+                // The wedge is as thick at its tip as the corner cut is short of the diagonal.
+                build3d::optionalPiece("the second flange's corner ribs",
+                                       "their wedge, sqrt 2 V(13) - V(17) = " + Num(tip) +
+                                           " thick at its tip, must be thicker than " +
+                                           Num(kThinnestSolidShare * length) +
+                                           ": a model whose length V(30) + "
+                                           "V(34) + V(37) = " +
+                                           Num(length) + " holds no solid thinner",
+                                       [] { return 0; });
             } else if (const double out = ribsOutside(); out > 0) {
                 // The ribs' wedge grows with the corner cut (22 times half the cut's width across):
                 // standing out of the flange they would be no ribs of it.

@@ -462,10 +462,22 @@ const parttest::Table kTable(
          .solids = 110},
         refusedHousing("thinbore", "V(80) = 0.001", "the bore's diameter V(80) = 0.001 must be above 0.001"),
         // Pad ribs from the body's ends to pads as long as the body have no length (the pads and
-        // their ribs were reported not built, naming no value); view 6 refuses the lugs' end so.
-        refusedHousing("padribsnone", "V(63) = 300",
-                       "each pad rib from the pads' length V(63) = 300 to the body's length V(79) = 300 has no length: "
-                       "the two must differ by more than 0.001"),
+        // their ribs were reported not built, naming no value): the housing goes without them,
+        // saying so; with the pads shorter than the body every code refuses the lugs' ends.
+        {.values = "IVTAGH2KT",
+         .label = "padribsnone",
+         .changes = "V(63) = 300",
+         .code = 11,
+         .note = "left out the pad ribs (the flange body's length V(63) = 300 at the plan body's length V(79) = 300: "
+                 "ribs of no length); left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, "
+                 "z = -V(85) = -60 stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the "
+                 "third cut plate (y = -180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every "
+                 "piece)",
+         .at = parttest::Point{50, -200, 0},
+         .solids = 96},
+        refusedHousing("padribsbelow", "V(63) = 299.99",
+                       "the flange body's length V(63) = 299.99 must not lie below the plan body's length V(79) = 300: "
+                       "its lugs run out beyond the plan body's ends or end at them"),
         refusedHousing("thinstiffener", "V(65) = 0.001",
                        "the stiffeners' middle V(65) = 0.001 must lie above 0.001 and not above the bored plate's "
                        "thickness V(20) = 20"),
@@ -720,11 +732,21 @@ const parttest::Table kTable(
         refused13("nolugs", "V(39) = 200",
                   "the lugs' inner faces V(39) = 200 must lie within the housing's half-height V(36)/2 = 200"),
         refused13("longflange", "V(63) = 1520",
-                  "the flange body's length V(63) = 1520 must lie above the plan body's length V(79) = 300 and "
-                  "below three times it, 900"),
-        refused13("shortflange", "V(63) = 300",
-                  "the flange body's length V(63) = 300 must lie above the plan body's length V(79) = 300 and "
-                  "below three times it, 900"),
+                  "the flange body's length V(63) = 1520 must not lie below the plan body's length V(79) = 300 and "
+                  "must lie below three times it, 900"),
+        refused13("shortflange", "V(63) = 299.99",
+                  "the flange body's length V(63) = 299.99 must not lie below the plan body's length V(79) = 300 "
+                  "and must lie below three times it, 900"),
+        // Flush with the plan body the flange body leaves the slots no width: the plan body goes
+        // without them, saying so (refused on main's code naming the values).
+        {.values = "IVTAGH2KT",
+         .label = "flushflange",
+         .changes = "V(63) = 300",
+         .code = 13,
+         .note = "left out the plan body's slots (the flange body's length V(63) = 300 at the plan body's length V(79) "
+                 "= 300: slots of no width)",
+         .at = parttest::Point{50, -200, 0},
+         .solids = 17},
         // The plan body's end above the flange plate's start: the plate's slots open through it,
         // or, the plate below it, there are none (refused in the simplified model alone).
         {.values = "IVTAGH2KT", .label = "slotsopen", .changes = "V(60) = 175", .code = 13, .at = kBom, .solids = 17},
@@ -1062,8 +1084,8 @@ const parttest::Table kTable(
          .changes = "V(14) = 200\nV(79) = 120\nV(12) = 150\nV(59) = 100\nV(63) = 360",
          .code = 31,
          .status = kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW3: the flange body's length V(63) = 360 must lie above the plan body's "
-                  "length V(79) = 120 and below three times it, 360"},
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW3: the flange body's length V(63) = 360 must not lie below the plan "
+                  "body's length V(79) = 120 and must lie below three times it, 360"},
         // A body of no height at its faces: its outline's first corner would have no sides.
         {.values = "IVTAGH2KT",
          .label = "flatbody",

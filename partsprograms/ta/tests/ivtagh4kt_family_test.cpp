@@ -109,8 +109,8 @@ const parttest::Table kTable(
          .changes = "V(63) = 900",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: the flange body's length V(63) = 900 must lie above the plan body's "
-                  "length V(79) = 300 and below three times it, 900"},
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: the flange body's length V(63) = 900 must not lie below the plan "
+                  "body's length V(79) = 300 and must lie below three times it, 900"},
         // A flange reaching the body's end face ((340 - 300)/2 = V(102) = 20) leaves the end
         // component's disc no depth (it was reported not built; then the model went without it,
         // and its bolt holes' markers and the first plug stood in the air): refused in every code.
@@ -520,8 +520,11 @@ const parttest::Table kTable(
          .changes = "V(63) = 279",
          .code = 21,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW2: the flange body's length V(63) = 279 must lie above the plan body's "
-                  "length V(79) = 300: its lugs run out beyond the plan body's ends"},
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW2: the flange body's length V(63) = 279 must not lie below the plan "
+                  "body's length V(79) = 300: its lugs run out beyond the plan body's ends or end at them"},
+        // Flush with the plan body the lugs, the slots and the pad ribs have no length: the views
+        // draw the lugs' ends on the body's ends.
+        {.values = "IVTAGH4KT", .label = "flushflangebody", .changes = "V(63) = 300", .code = 61, .at = kHalf},
         {.values = "IVTAGH4KT",
          .label = "flangeendabove",
          .changes = "V(17) = 125",

@@ -380,6 +380,19 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 23 + 32 + 4},
         served("IVTAGH9KT", 11, kBom, "ribsfit", "V(13) = 101"),
+        // Just short of the diagonal the wedge, as thick at its tip as the cut is short of it,
+        // came out flat in the model's file: four solids without volume failed the model. The
+        // model goes without the ribs, saying so; a little thicker they build.
+        {.values = "IVTAGH9KT",
+         .label = "ribsflat",
+         .changes = "V(17) = 141.42",
+         .code = 11,
+         .note = "left out the second flange's corner ribs (their wedge, sqrt 2 V(13) - V(17) = 0.00135624 thick at "
+                 "its tip, must be thicker than 0.0074: a model whose length V(30) + V(34) + V(37) = 370 holds no "
+                 "solid thinner)",
+         .at = kBom,
+         .solids = 23 + 32 + 4},
+        served("IVTAGH9KT", 11, kBom, "ribsthin", "V(17) = 141.4138"),
         // The second flange's cuts meet at V(13)/sqrt 2 in every code, those that show no second
         // flange too (they drew the size the models refused); just above it the flange builds.
         refused(13, "flange2sides", "V(17) = 69",
