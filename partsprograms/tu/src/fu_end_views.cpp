@@ -44,11 +44,11 @@ LugEnds lugEnds(double D, double b, double r) {
     return {{-u0 * c - across * c, u0 * c - across * c}, {-u0 * c + across * c, u0 * c + across * c}};
 }
 
-// The flange circle's upper left quarter from the horizontal to the vertical, broken by the lug's
-// arc where the lug stands out of it.
-std::vector<int32_t> flangeQuarter(int32_t point, int32_t down, double D, double b, double r) {
+// The flange circle's upper left quarter from the horizontal (or from `from` on the circle above it)
+// to the vertical, broken by the lug's arc where the lug stands out of it.
+std::vector<int32_t> flangeQuarter(int32_t point, int32_t down, double D, double b, double r, int32_t from = 0) {
     auto P = [&](XY q) { return at(point, q.x, q.y); };
-    const int32_t E4 = P({-D / 2, 0}), E5 = P({0, D / 2});
+    const int32_t E4 = from != 0 ? from : P({-D / 2, 0}), E5 = P({0, D / 2});
     if (!FuLugsPastCircle(D, b, r)) return {arc(D / 2, E4, E5, down)};
     const LugEnds ends = lugEnds(D, b, r);
     const int32_t X1 = P(ends.first), X2 = P(ends.second);
@@ -68,6 +68,25 @@ struct SideCrossing {
 SideCrossing flankOnSide(const ViewArgs& a) {
     const double along = (a(11) / 2 - a(6) / 2) / kSin20;
     return {along, -a(8) + a(12) + along * kCos20};
+}
+
+// The foot's flank ends at F6 beside the flange circle a4 = V(18) where it passes wholly outside it,
+// ending left of it below its top: the foot's top, the horizontal through F6 towards the axis, then
+// meets the circle, as the models' trapezoidal block stands out of the flange up to the axis. It
+// meets the circle's arc below the square's side where the circle cuts the square, and below the
+// lug's arc where the lugs stand out of a circle holding the square.
+bool flankBesideCircle(const ViewArgs& a) {
+    if (squareHolds(a)) return false;
+    const double len = flankLength(a), R = a(4) / 2, tol = 1e-9 * (1 + R);
+    const XY f5{-a(11) / 2, -a(8) + a(12)}, f6{f5.x + len * kSin20, f5.y + len * kCos20};
+    // The segment's point nearest the axis.
+    const double t = std::fmin(len, std::fmax(0.0, -(f5.x * kSin20 + f5.y * kCos20)));
+    const double nx = f5.x + t * kSin20, ny = f5.y + t * kCos20;
+    if (!(std::hypot(nx, ny) > R + tol && f6.x < 0 && f6.y < R - tol)) return false;
+    const double across = std::sqrt(R * R - f6.y * f6.y);
+    if (!circleOnly(a)) return across > a(6) / 2 + tol;
+    if (FuLugsPastCircle(a(4), a(16), a(7))) return f6.y < lugEnds(a(4), a(16), a(7)).first.y - tol;
+    return true;
 }
 
 // How far the diagonal lines run from their first points: across the square, or across the circle
@@ -118,7 +137,8 @@ void requireCrossings(const ViewArgs& a) {
     if (square && !holds)
         crossings = {{"the flange square's side", {-sq, 0}, {-sq, sq}, "V(17)", 18, a(4)},
                      {"the flange square's top", {-sq, sq}, {0, sq}, "V(17)", 18, a(4)}};
-    if (!holds) crossings.push_back({"the foot's flank", f5, f6, "V(11), V(15), V(32) and V(29)", 18, a(4)});
+    if (!holds && !flankBesideCircle(a))
+        crossings.push_back({"the foot's flank", f5, f6, "V(11), V(15), V(32) and V(29)", 18, a(4)});
     crossings.insert(crossings.end(),
                      {{"the inner diagonal line", {-t1, -t1}, {-reach - t1, reach - t1}, kInner, 18, a(4)},
                       {"the inner diagonal line", {-t1, -t1}, {-reach - t1, reach - t1}, kInner, 21, a(5)},
@@ -191,9 +211,13 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
 
     // The crossings, each the first met from the line's first point towards its second.
     const int32_t flank = line(F5, F6), inner = line(G1, G2), outer = line(G3, G4);
-    const bool square = !circleOnly(a), holds = squareHolds(a), bulges = square && !holds;
+    const bool square = !circleOnly(a), holds = squareHolds(a), bulges = square && !holds,
+               beside = flankBesideCircle(a);
+    // Where the flank passes beside the circle, the foot's top through F6 meets it at K3.
     const int32_t K1 = bulges ? crossing(C1, line(E1, E2)) : 0, K2 = bulges ? crossing(C1, line(E2, E3)) : 0,
-                  K3 = holds ? crossing(line(E2, P(-a(6) / 2, -a(6) / 2)), flank) : crossing(C1, flank);
+                  K3 = holds    ? crossing(line(E2, P(-a(6) / 2, -a(6) / 2)), flank)
+                       : beside ? P(-std::sqrt(a(4) * a(4) / 4 - flankY * flankY), flankY)
+                                : crossing(C1, flank);
     const int32_t K4 = crossing(C1, inner), K5 = crossing(C2, inner), K6 = crossing(C1, outer),
                   K7 = crossing(C2, outer);
     const int32_t Xh = line(c, E4), Xd = line(c, E2), Xv = line(E5, F1);
@@ -204,22 +228,26 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     if (holds) {
         // The square alone: its side runs from the corner down to the flank.
     } else if (square) {
-        const int32_t A1 = arc(a(4) / 2, E4, K1, down), A2 = arc(a(4) / 2, K2, E5, down);
+        const int32_t A1 = arc(a(4) / 2, beside ? K3 : E4, K1, down), A2 = arc(a(4) / 2, K2, E5, down);
         flange = {A1, A2};
     } else {
-        flange = flangeQuarter(*point, down, a(4), a(16), a(7));
+        flange = flangeQuarter(*point, down, a(4), a(16), a(7), beside ? K3 : 0);
     }
-    const int32_t A3 = holds ? 0 : arc(a(4) / 2, K3, E4, down), A4 = arc(a(5) / 2, K7, E6, up),
+    const int32_t A3 = holds || beside ? 0 : arc(a(4) / 2, K3, E4, down), A4 = arc(a(5) / 2, K7, E6, up),
                   A5 = arc(a(5) / 2, K7, E6, down);
 
     // The left half of the outline, mirrored.
     std::vector<int32_t> pieces = flange;
-    if (!holds) pieces.push_back(A3);
+    if (A3 != 0) pieces.push_back(A3);
     const int32_t side = holds ? line(K3, E2) : square ? line(K1, E2) : 0;
     const int32_t top = holds ? line(E2, E3) : square ? line(E2, K2) : 0;
     const int32_t outline = openGroup();
     if (square) pieces.insert(pieces.end(), {top, side, fillet(side, top, a(7))});
-    pieces.insert(pieces.end(), {line(F1, F2), line(F2, F3), line(F3, F4), line(F4, F5), line(F5, K3)});
+    pieces.insert(pieces.end(), {line(F1, F2), line(F2, F3), line(F3, F4), line(F4, F5)});
+    if (beside)
+        pieces.insert(pieces.end(), {line(F5, F6), line(F6, K3)});
+    else
+        pieces.push_back(line(F5, K3));
     const int32_t half = gather(pieces);
     mirror(half, Xv);
     closeGroup(outline);
@@ -234,12 +262,12 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     line(F5, J3);
     setDefaultWidth(1);
     // The flank inside the flange up to the axis' level; none where it leaves the square at or
-    // above that level.
-    if (!holds || flankOnSide(a).y < -1e-9 * (1 + a(6))) line(K3, K8);
+    // above that level, or passes beside the circle (the line to the hub then starts from the top's K3).
+    if (!beside && (!holds || flankOnSide(a).y < -1e-9 * (1 + a(6)))) line(K3, K8);
     const int32_t d1 = line(K4, K5), d2 = line(K6, K7);
     mirror(d1, Xd);
     mirror(d2, Xd);
-    line(K8, K7);
+    line(beside ? K3 : K8, K7);
     mirror(circle(a(17) / 2, holeUp), Xh);
     const int32_t j12 = line(J1, J2), j23 = line(J2, J3), j34 = line(J3, J4);
     fillet(j12, j23, a(20));

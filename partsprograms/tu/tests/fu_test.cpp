@@ -339,6 +339,23 @@ const parttest::Table kFU(
                     "shaft axis"),
         drawnView("shortflank", "V(29) = 80  # the flank ends at r = 80.7, outside the circle 160", 21),
         drawnView("shortflank", "V(29) = 80", 71),
+        // A foot so wide that its flank passes beside the circle: the foot's top through the flank's
+        // end meets the circle (views 2 and 7), as the trapezoidal block stands out of the flange up
+        // to the axis in both models (once refused, the flank not meeting the circle).
+        drawnView("flankbesideflange", "V(11) = 250  # the flank ends at (-83.96, 2.76), the circle 80 out", 21),
+        drawnView("flankbesideflange", "V(11) = 250", 71),
+        {.values = "IVTUFUKT",
+         .label = "flankbesideflange",
+         .changes = "V(11) = 250",
+         .code = 11,
+         .at = kBom,
+         .solids = 35},
+        {.values = "IVTUFUKT",
+         .label = "flankbesideflange",
+         .changes = "V(11) = 250",
+         .code = 13,
+         .at = kBom,
+         .solids = 8},
         refusedView("flankabove", "V(32) = 160", 21, "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, 10)"),
         // A circle no wider than the square lies inside it: views 2 and 7 draw the square with its
         // filleted corners alone, the plan and side views the flange V(17) across, and the detailed
