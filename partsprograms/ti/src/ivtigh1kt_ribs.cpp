@@ -149,7 +149,12 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
     // Under a flat underside only the upper ribs end there: on the upper step chamfer (upside down,
     // from its foot on the upper edge to the step edge) in place of the lower one.
     int32_t q13v = 0, q15v = 0, chamferUp = 0, upperFoot = 0;
-    const auto chamfer = [&] { return !flatUnder ? l9 : chamferUp ? chamferUp : chamferUp = line(upperFoot, p22); };
+    // An upper edge on the step's level leaves that chamfer no run: the ribs end on the step.
+    const auto chamfer = [&] {
+        if (!flatUnder) return l9;
+        if (std::fmin(*v65, *v19 - V18) == *v64) return l10;
+        return chamferUp ? chamferUp : chamferUp = line(upperFoot, p22);
+    };
     const auto q13 = [&] {
         return q13v ? q13v : q13v = crossing(lowPastFoot ? under : lowOnStep ? l10 : chamfer(), l11);
     };

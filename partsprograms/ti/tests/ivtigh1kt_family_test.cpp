@@ -930,6 +930,13 @@ const parttest::Table kTable(
          .changes = "V(18) = 91.5\nV(64) = 98",
          .code = 71,
          .at = Point{0, -91.5}},
+        // There the upper step chamfer has no run either: the upper-right rib, past the step edge
+        // V(52) - V(53) = 88.5, ends on the step (the front views crossed a line of no length and failed).
+        {.values = "IVTIGH1KT",
+         .label = "flatunderribonstep",
+         .changes = "V(18) = 91.5\nV(64) = 98\nV(52) = 111\nV(53) = 22.5",
+         .code = 21,
+         .at = Point{0, -91.5}},
         {.values = "IVTIGH1KT",
          .label = "flatundersidenocut",
          .changes = "V(18) = 75\nV(24) = 100\nV(70) = 0",
