@@ -341,13 +341,21 @@ void checkLeftRib(const RootRequest& r) {
 // which needs the pad's lower end (V24 - V56)/2 below the top and the left top pad's outer edge
 // inside the left side.
 void checkTopChamfers(const RootRequest& r) {
-    if (-r.V(18) + (r.V(24) + r.V(56)) / 2 == 0)
-        Refuse("IVTIGH1KT_VIEW27", "the lower-left chamfer has no height: V18 = (V24 + V56)/2 = " + Num(r.V(18)));
-    // The side chamfers run from the left side at -+(V24 + V56)/2 to the underside and the top.
-    const double side = (r.V(24) + r.V(56)) / 2, top = r.V(19) - r.V(18);
-    if (!(side < r.V(18)))
-        Refuse("IVTIGH1KT", "the lower side chamfer's end on the left side, -(V(24) + V(56))/2 = " + Num(-side) +
-                                ", must lie above the underside -V(18) = " + Num(-r.V(18)));
+    // The side chamfers run from the left side at -+(V24 + V56)/2 to the underside and the top. An
+    // underside at or above the lower one's end leaves no lower-left chamfer: the lower side pad is
+    // cut at the underside, the left side meeting it in a square corner, which needs the pad's upper
+    // end -(V24 - V56)/2 above the underside and the left foot's inner corner inside the left side.
+    const double top = r.V(19) - r.V(18);
+    if (SquareLowerLeftCorner(r)) {
+        const double padEnd = (r.V(24) - r.V(56)) / 2, footInner = -(r.V(24) - r.V(39)) / 2;
+        if (!(padEnd < r.V(18)))
+            Refuse("IVTIGH1KT", "the lower side pad, from -(V(24) - V(56))/2 = " + Num(-padEnd) +
+                                    " on the left side, must start above the underside -V(18) = " + Num(-r.V(18)) +
+                                    ", which cuts it");
+        if (!(-r.V(15) < footInner))
+            Refuse("IVTIGH1KT", "the underside must leave the left foot a face from the left side -V(15) = " +
+                                    Num(-r.V(15)) + " to its inner corner -(V(24) - V(39))/2 = " + Num(footInner));
+    }
     const double x24 = r.V(24) / 2, x55 = r.V(55) / 2;
     const double x34 = -(r.V(24) + r.V(39)) / 2, x35 = -x24 + x55, x38 = x24 - x55, x39 = kTopShare * (x24 + x55);
     if (SquareUpperLeftCorner(r)) {

@@ -92,9 +92,6 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
                  V67 = *v67, V69 = *v69;
     const double run = *v17 / 2 - *v42 / 2;
     const double t43 = std::tan(*v43 * kDegToRad) * run, t51 = std::tan(*v51 * kDegToRad) * run;
-    // A lower-left chamfer without height has no slope.
-    if (-V18 + (V24 + V56) / 2 == 0)
-        Refuse("IVTIGH1KT_VIEW27", "the lower-left chamfer has no height: V18 = (V24 + V56)/2 = " + Num(V18));
     // The top chamfers and the top pads end on the top V19 - V18 where the lower chamfers and the
     // feet end on the underside, as the models build them: a top nearer to or farther from the
     // axis than the underside leaves them where they are, the left chamfer steeper or flatter.
@@ -106,8 +103,8 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     // right side). The inclined faces from the step V64 to an edge end where they meet it.
     const double yTop = V19 - V18, yL = std::fmin(V65, V18), yU = std::fmin(V65, yTop);
     // An edge on the step's level leaves the faces no height and no run (whichever way V(42) against
-    // V(17) would slope them).
-    const auto reach = [&](double y) { return y == V64 ? 0.0 : y < V65 ? (y - V64) / (V65 - V64) : 1.0; };
+    // V(17) would slope them), and so does a body's edge on it above a flat underside.
+    const auto reach = [&](double y) { return y == V64 || V65 == V64 ? 0.0 : y < V65 ? (y - V64) / (V65 - V64) : 1.0; };
     const double fL = reach(yL), fU = reach(yU);
     const bool flatTop = yTop <= V65;
     // A top at or below the step V64 (a flat top, as the housing's rules ask) leaves the upper
@@ -116,6 +113,10 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     // A top at or below the upper side chamfer's end (V24 + V56)/2 cuts the upper side pad: the
     // left side runs up to the top, a square corner in place of the upper-left chamfer.
     const bool square = yTop <= (V24 + V56) / 2;
+    // An underside at or above the lower side chamfer's end cuts the lower side pad: the left side
+    // runs down to the underside, a square corner in place of the lower-left chamfer, the left
+    // foot's face running on to it.
+    const bool squareLow = V18 <= (V24 + V56) / 2;
     // An underside at or above the step V64 (a flat underside, the feet of no height) leaves the
     // lower step, its bosses and step edges beyond it: they are left out, the underside running on
     // to the right side, the end plate's notch standing on it.
@@ -143,8 +144,8 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     };
     const XY u12 = upperAt((V24 - V55) / 2, V40 + V41, q12), u9 = upperAt((V24 + V55) / 2, V52 - V53, q9);
     const int32_t p12 = c12.id, p13 = P(-q12.x, q12.y), p14 = P(-(V24 - V39) / 2, -V18),
-                  p15 = P(-(V24 + V39) / 2, -V18), p16 = P(-V15, -(V24 + V56) / 2), p17 = P(-V15, -(V24 - V56) / 2),
-                  p18 = P(-V67, -V40 - V41), p19 = P(-V66, 0), p20 = P(-V66, -V18);
+                  p15 = P(-(V24 + V39) / 2, -V18), p16 = P(-V15, squareLow ? -V18 : -(V24 + V56) / 2),
+                  p17 = P(-V15, -(V24 - V56) / 2), p18 = P(-V67, -V40 - V41), p19 = P(-V66, 0), p20 = P(-V66, -V18);
     const Crossing c21 = crossingOf(p17, p18, p19, p20);
     const int32_t p21 = c21.id, p22 = P(V52 + t43 * fL, -yL), p23 = P(V52, -V64), p24 = P(-(V40 + V41), -V64),
                   p25 = P(V40 - t43 * fL, q12.y), p26 = P(V40, -V64), p27 = P(-(V40 - t43 * fL), q12.y),
@@ -170,19 +171,20 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
                         line(p11, p24), line(p12, p11), notched ? line(p18, p29) : 0, line(p24, p13),
                         line(p25, p26), line(p27, p28), notched ? line(p29, p30) : 0, notched ? line(p21, p18) : 0};
     // Where the two edges lie apart (or the lower bosses are left out), the upper bosses mirror the
-    // lower ones, their inclined faces running up to the upper edge.
+    // lower ones, their inclined faces running up to the upper edge: an upper edge on the step's
+    // level leaves those faces (and the step chamfer's run to it) no length, and they are left out.
     const bool mirrored = yL == yU && !flatUnder;
     std::vector<int32_t> upperBosses;
     if (!mirrored && !stepAboveTop) {
         const auto M = [&](double x, double y) { return P(x, -y); };
-        upperBosses = {line(M(V40 + V41, -V64), M(-(V40 + V41), -V64)),
-                       line(P(u12.x, u12.y), M(V40 + V41, -V64)),
-                       notched ? line(M(-V67, -V40 - V41), M(-V67, -V40)) : 0,
-                       line(M(-(V40 + V41), -V64), P(-u12.x, u12.y)),
-                       line(P(V40 - t43 * fU, yU), M(V40, -V64)),
-                       line(P(-(V40 - t43 * fU), yU), M(-V40, -V64)),
-                       notched ? line(M(-V67, -V40), M(-V66, -V40 + t43)) : 0,
-                       notched ? line(P(c21.at.x, -c21.at.y), M(-V67, -V40 - V41)) : 0};
+        upperBosses = {ta::lineOrNone(M(V40 + V41, -V64), M(-(V40 + V41), -V64)),
+                       ta::lineOrNone(P(u12.x, u12.y), M(V40 + V41, -V64)),
+                       notched ? ta::lineOrNone(M(-V67, -V40 - V41), M(-V67, -V40)) : 0,
+                       ta::lineOrNone(M(-(V40 + V41), -V64), P(-u12.x, u12.y)),
+                       ta::lineOrNone(P(V40 - t43 * fU, yU), M(V40, -V64)),
+                       ta::lineOrNone(P(-(V40 - t43 * fU), yU), M(-V40, -V64)),
+                       notched ? ta::lineOrNone(M(-V67, -V40), M(-V66, -V40 + t43)) : 0,
+                       notched ? ta::lineOrNone(P(c21.at.x, -c21.at.y), M(-V67, -V40 - V41)) : 0};
     }
 
     const int32_t outline = openGroup();
@@ -191,41 +193,50 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     if (flatUnder) {
         // The underside from the right side to the left foot's outer corner, the fillets that fit.
         line(p2, p3);
-        const int32_t l315 = line(p3, p15), l1516 = line(p15, p16);
+        const int32_t l315 = line(p3, squareLow ? p16 : p15), l1516 = squareLow ? 0 : line(p15, p16);
         l1617 = ta::lineOrNone(p16, p17);
         l1721 = ta::lineOrNone(p17, p21);
-        const std::vector<double> corner =
-            radiiThatFit({{V16, -V18}, {-(V24 + V39) / 2, -V18}, {-V15, -(V24 + V56) / 2}, {-V15, -(V24 - V56) / 2}},
-                         {0, *v60, *v61, 0});
-        fillet(l315, l1516, corner[1]);
-        ta::filletOrNone(l1516, l1617, corner[2]);
+        if (!squareLow) {
+            const std::vector<double> corner = radiiThatFit(
+                {{V16, -V18}, {-(V24 + V39) / 2, -V18}, {-V15, -(V24 + V56) / 2}, {-V15, -(V24 - V56) / 2}},
+                {0, *v60, *v61, 0});
+            fillet(l315, l1516, corner[1]);
+            ta::filletOrNone(l1516, l1617, corner[2]);
+        }
     } else {
         const int32_t l98 = line(p9, p8);
         line(p2, p3);
         line(p3, p4);
         const int32_t l45 = line(p4, p5), l59 = line(p5, p9), l810 = line(p8, p10), l1012 = line(p10, p12);
         line(p12, p13);
-        const int32_t l1314 = line(p13, p14), l1415 = line(p14, p15), l1516 = line(p15, p16);
+        const int32_t l1314 = line(p13, p14), l1415 = line(p14, squareLow ? p16 : p15),
+                      l1516 = squareLow ? 0 : line(p15, p16);
         l1617 = ta::lineOrNone(p16, p17);
         l1721 = ta::lineOrNone(p17, p21);
         // The feet's fillets, that fit: a step near the underside leaves the feet thin, their outer
         // chamfer and inner sides short and nearly along the underside, where a fillet of the radius
         // asked would run past the side's far end and round the foot off into a nose.
         const std::vector<double> rightFoot =
-                                      radiiThatFit({c9.at, {(V24 + V39) / 2, -V18}, {(V24 - V39) / 2, -V18}, q12},
-                                                   {0, *v60, *v60, 0}),
-                                  leftFoot = radiiThatFit({{-q12.x, q12.y},
-                                                           {-(V24 - V39) / 2, -V18},
-                                                           {-(V24 + V39) / 2, -V18},
-                                                           {-V15, -(V24 + V56) / 2},
-                                                           {-V15, -(V24 - V56) / 2}},
-                                                          {0, *v60, *v60, *v61, 0});
+            radiiThatFit({c9.at, {(V24 + V39) / 2, -V18}, {(V24 - V39) / 2, -V18}, q12}, {0, *v60, *v60, 0});
+        // A square lower-left corner has no fillet, the foot's face running on to it.
+        const std::vector<double> leftFoot =
+            squareLow
+                ? radiiThatFit({{-q12.x, q12.y}, {-(V24 - V39) / 2, -V18}, {-V15, -V18}, {-V15, -(V24 - V56) / 2}},
+                               {0, *v60, 0, 0})
+                : radiiThatFit({{-q12.x, q12.y},
+                                {-(V24 - V39) / 2, -V18},
+                                {-(V24 + V39) / 2, -V18},
+                                {-V15, -(V24 + V56) / 2},
+                                {-V15, -(V24 - V56) / 2}},
+                               {0, *v60, *v60, *v61, 0});
         fillet(l45, l59, *v60);
         fillet(l98, l810, rightFoot[1]);
         fillet(l810, l1012, rightFoot[2]);
         fillet(l1314, l1415, leftFoot[1]);
-        fillet(l1415, l1516, leftFoot[2]);
-        ta::filletOrNone(l1516, l1617, leftFoot[3]);
+        if (!squareLow) {
+            fillet(l1415, l1516, leftFoot[2]);
+            ta::filletOrNone(l1516, l1617, leftFoot[3]);
+        }
     }
     const int32_t l3132 = line(p31, p32), l3233 = line(p32, p33), l3334 = square ? 0 : line(p33, p34),
                   l3435 = line(square ? p33 : p34, flatTop ? p41 : p35), l3536 = flatTop ? 0 : line(p35, p36);
@@ -254,7 +265,7 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
         line(p23, p7);
     }
     if (!stepAboveTop) {
-        line(p40, p42);
+        ta::lineOrNone(p40, p42);
         line(p42, p43);
         if (p44 != 0) line(p43, p44);
     }

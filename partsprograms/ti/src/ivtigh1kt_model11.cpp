@@ -104,6 +104,10 @@ ColouredOutlines colouredOutlines(const char* kName, const double* a) {
     // the top in a square corner, without the upper-left chamfer.
     const bool square = yTop <= (a[5] + a[17]) / 2;
     const double e1 = (a[5] + a[17]) / 2, e1Up = square ? yTop : e1;
+    // An underside at or above the lower side pad's end cuts that pad the same way: the left side
+    // runs down to the underside, the left foot's face on to it, without the lower-left chamfer.
+    const bool squareLow = a[12] <= e1;
+    const double e1Low = squareLow ? a[12] : e1;
     // The left boss's notch, from its end -a18 in to its edge -a21: an edge at or past the end
     // leaves no notch, the middle plate reaching the end, the end ledge block and the rib groups
     // (as high as the notch is deep) of no size.
@@ -114,12 +118,12 @@ ColouredOutlines colouredOutlines(const char* kName, const double* a) {
     const double rim = std::min(a[2] + notch, yTop);
     // The middle plate's outline corners, at z = zt.
     const Xy P2{xe, 0}, P3{xe, -a[2]}, P4{r1, -a[12]}, P5{a[13] - a[14], -a[2]}, P6{r0, -a[12]}, P7{k, -a[2]},
-        P8{-k, -a[2]}, P9{-r0, -a[12]}, P10{-r1, -a[12]}, P11{-a[16], -e1}, P12{-a[16], e0}, P13{-x21, -k},
+        P8{-k, -a[2]}, P9{-r0, -a[12]}, P10{-r1, -a[12]}, P11{-a[16], -e1Low}, P12{-a[16], e0}, P13{-x21, -k},
         P14{-x21, k}, P15{-a[16], -e0}, P16{-a[16], e1Up}, P17{-u1, yTop}, P18{u0, yTop}, P19{-k, a[2]}, P20{k, a[2]},
         P21{-u0, yTop}, P22{u1, yTop}, P23{a[13] - a[14], a[2]}, P24{a[23], a[2]}, P25{a[10] - a[40], rim},
         P26{xe, rim};
     const double yp = a[29] - a[12], xp = a[29] - a[16], yq = yTop - a[29];
-    const Xy P27{r1, yp}, P28{r0, yp}, P29{-r0, yp}, P30{-r1, yp}, P31{xp, -e1}, P32{xp, e0}, P33{xp, -e0},
+    const Xy P27{r1, yp}, P28{r0, yp}, P29{-r0, yp}, P30{-r1, yp}, P31{xp, -e1Low}, P32{xp, e0}, P33{xp, -e0},
         P34{xp, e1Up}, P35{-u1, yq}, P36{u0, yq}, P37{-u0, yq}, P38{u1, yq};
 
     // The four slots of width a36 from the distance a34 outwards at the angles -a33, 180 + a33,
@@ -159,7 +163,10 @@ ColouredOutlines colouredOutlines(const char* kName, const double* a) {
         else
             plate.insert(plate.end(), around);
     };
-    corner(P30, {P30, P10, P11, P31}, P31, P32);
+    if (squareLow)
+        corner(P30, {P30, P10, P31}, P31, P32);
+    else
+        corner(P30, {P30, P10, P11, P31}, P31, P32);
     recess(plate, false, P32, P12, P13, P14, P15, P33);
     // Cut at the top, the upper side pad's wall runs up to the top and the plate along it to the
     // left top pad; a top pad reaching over that wall and deeper than the side pad starts crosses
@@ -263,7 +270,7 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     const double r1 = (a[5] + a[15]) / 2, r0 = (a[5] - a[15]) / 2, e1 = (a[5] + a[17]) / 2, e0 = (a[17] - a[5]) / 2;
     const double u1 = (a[5] + a[28]) / 2, u0 = (a[28] - a[5]) / 2;
     // The upper side pad ends at the top where that lies at or below its end (a square corner).
-    const double e1Up = std::min(e1, yTop);
+    const double e1Up = std::min(e1, yTop), e1Low = std::min(e1, a[12]);
     const double notch = std::max(0.0, a[18] - a[21]);
     const bool notched = notch > kKernelTolerance;
     const auto at = [](const std::vector<Xy>& corners, double z) {
@@ -279,7 +286,7 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     // picks the pads that are drilled.
     const std::vector<Vec> pads[6] = {{{r1, -a[12], zt}, {r1, -a[12], zb}, {r0, -a[12], zb}, {r0, -a[12], zt}},
                                       {{-r0, -a[12], zt}, {-r0, -a[12], zb}, {-r1, -a[12], zb}, {-r1, -a[12], zt}},
-                                      {{-a[16], -e1, zt}, {-a[16], -e1, zb}, {-a[16], e0, zb}, {-a[16], e0, zt}},
+                                      {{-a[16], -e1Low, zt}, {-a[16], -e1Low, zb}, {-a[16], e0, zb}, {-a[16], e0, zt}},
                                       {{-a[16], -e0, zt}, {-a[16], -e0, zb}, {-a[16], e1Up, zb}, {-a[16], e1Up, zt}},
                                       {{-u1, yTop, zt}, {-u1, yTop, zb}, {u0, yTop, zb}, {u0, yTop, zt}},
                                       {{-u0, yTop, zt}, {-u0, yTop, zb}, {u1, yTop, zb}, {u1, yTop, zt}}};

@@ -87,6 +87,8 @@ bool FlatUnderside(const RootRequest& r) { return r.V(18) <= r.V(64); }
 
 bool SquareUpperLeftCorner(const RootRequest& r) { return r.V(19) - r.V(18) <= (r.V(24) + r.V(56)) / 2; }
 
+bool SquareLowerLeftCorner(const RootRequest& r) { return r.V(18) <= (r.V(24) + r.V(56)) / 2; }
+
 std::string UpperSidePadHolesOff(double v18, double v19, double v21, double v24, double v56) {
     const double top = v19 - v18, holeTop = v24 / 2 + v21 / 2;
     if (top > (v24 + v56) / 2 || holeTop < top) return {};
@@ -121,6 +123,11 @@ void CheckPadHoles(const RootRequest& r, std::string_view code, const char* kNam
                               std::to_string(row.width) + " = " + Num(r.V(row.width)) + " they are drilled in");
     }
     if (!any) return;
+    // The lower side pad cut at the underside keeps its holes, about -V24/2, above it.
+    const double holeBottom = r.V(24) / 2 + hole / 2;
+    if (rows.side && SquareLowerLeftCorner(r) && (r.V(24) - r.V(56)) / 2 < r.V(18) && !(holeBottom < r.V(18)))
+        Refuse(kName, "the tapped holes V21 = " + Num(hole) + " in the lower side pad, cut at the underside V18 = " +
+                          Num(r.V(18)) + ", must stay above it: V24/2 + V21/2 = " + Num(holeBottom));
     if (!(hole < apart))
         Refuse(kName, "the tapped holes V21 = " + Num(hole) + " must be narrower than their distance V72 = " +
                           Num(apart) + ": the two holes of a pad meet");

@@ -61,6 +61,10 @@ void CheckColouredHousing(const RootRequest& r, const char* name = "IVTIGH1KT_SO
 // leaves no upper-left chamfer: every code cuts the upper side pad at the top, the left side
 // meeting the top in a square corner.
 bool SquareUpperLeftCorner(const RootRequest& r);
+// An underside V(18) at or above the lower side chamfer's end (V(24) + V(56))/2 on the left side
+// leaves no lower-left chamfer: every code cuts the lower side pad at the underside, the left side
+// meeting the underside (the left foot's face) in a square corner.
+bool SquareLowerLeftCorner(const RootRequest& r);
 // The body's edges V(65) from the axis as the front views draw them: an edge between the axis and
 // the step V(64) lies inside the coloured housing's plate, whose outline runs along the step there
 // (the feet's and the top pads' sides ending on it), and is drawn on the step's level.

@@ -89,7 +89,14 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
     const int32_t p26 = P(a26.x, a26.y), p27 = P(a27.x, a27.y), p28 = P(a26.x + V34, a26.y - V34),
                   p29 = P(a27.x + 2 * V34, a27.y - 2 * V34);
 
-    const int32_t l1 = line(p3, p4), l2 = line(p6, p7), l3 = line(p5, p8), l4 = line(p5, p6);
+    // An underside at or above the lower side chamfer's end leaves no lower-left chamfer: the left
+    // side meets the underside in a square corner, and the lower-left rib ends on the side (from the
+    // lower side pad's upper end) or, past that corner, on the underside.
+    const bool squareLow = V18 <= (V24 + *v56) / 2;
+    const XY lowSideStart{-V15, -(V24 - *v56) / 2}, lowCornerAt{-V15, -V18};
+    const int32_t lowCorner = squareLow ? P(lowCornerAt.x, lowCornerAt.y) : 0;
+    const int32_t l1 = squareLow ? line(P(lowSideStart.x, lowSideStart.y), lowCorner) : line(p3, p4), l2 = line(p6, p7),
+                  l3 = line(p5, p8), l4 = line(p5, p6);
     const int32_t l5 = cut ? line(p9, p10) : 0, l6 = cut ? line(p11, p12) : 0;
     const int32_t l7 = line(p14, p15), l8 = line(p13, p16), l9 = line(p21, p22), l10 = line(p22, p23),
                   l11 = line(p17, p19), l12 = line(p18, p20), l13 = line(p17, p18);
@@ -142,7 +149,12 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
     // Under a flat underside only the upper ribs end there: on the upper step chamfer (upside down,
     // from its foot on the upper edge to the step edge) in place of the lower one.
     int32_t q13v = 0, q15v = 0, chamferUp = 0, upperFoot = 0;
-    const auto chamfer = [&] { return !flatUnder ? l9 : chamferUp ? chamferUp : chamferUp = line(upperFoot, p22); };
+    // An upper edge on the step's level leaves that chamfer no run: the ribs end on the step.
+    const auto chamfer = [&] {
+        if (!flatUnder) return l9;
+        if (std::fmin(*v65, *v19 - V18) == *v64) return l10;
+        return chamferUp ? chamferUp : chamferUp = line(upperFoot, p22);
+    };
     const auto q13 = [&] {
         return q13v ? q13v : q13v = crossing(lowPastFoot ? under : lowOnStep ? l10 : chamfer(), l11);
     };
@@ -207,13 +219,16 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
     // Where a left rib side along (1, 1) through a meets the upper-left chamfer (upside down): past
     // the chamfer's end at the top, it ends on the top instead.
     const XY chamferStart{-V15, square ? -(V24 - *v56) / 2 : -(V24 + *v56) / 2};
-    const auto pastLeftChamfer = [&](XY a) {
-        const XY b = chamferStart, e = up.leftTop;
+    // Whether a side along (1, 1) through a meets the line from b to e beyond e.
+    const auto pastEnd = [](XY b, XY e, XY a) {
         const double dx = e.x - b.x, dy = e.y - b.y, den = dx - dy;  // side direction (1, 1)
         if (den == 0) return false;
         const double u = ((a.x - b.x) - (a.y - b.y)) / den;  // b + u (e - b) on the side's line
         return b.y + u * dy < e.y;
     };
+    const auto pastLeftChamfer = [&](XY a) { return pastEnd(chamferStart, up.leftTop, a); };
+    const int32_t lowUnder = squareLow ? line(lowCorner, P(0, -V18)) : 0;
+    const auto pastLowCorner = [&](XY a) { return squareLow && pastEnd(lowSideStart, lowCornerAt, a); };
     // Where a rib side along the diagonal direction (d, -d) from a meets the upper-right chamfer
     // (upside down): on it when it crosses the chamfer's line farther from the axis than its foot.
     const auto onUpperChamfer = [&](XY a) {
@@ -346,14 +361,16 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         Ribs out{};
         // The upper-left rib's sides (and inner outline's) on the chamfer, or past its end on the top.
         const auto leftEnd = [&](int32_t side, XY through, int32_t lowerEnd) {
-            if (!upper) return lowerEnd;
+            if (!upper) return pastLowCorner(through) ? crossing(lowUnder, side) : lowerEnd;
             return crossing(pastLeftChamfer(through) ? upper->top : chamfer, side);
         };
         const int32_t c1 = leftEnd(l2, a6, q1), c2 = leftEnd(l3, a5, q2);
         const int32_t c7 = leftEnd(l7, a14, q7), c8 = leftEnd(l8, a13, q8);
         // A rib whose outer side ends on the top and whose inner side on the chamfer closes round
         // the chamfer's end.
-        const bool leftCorner = upper && pastLeftChamfer(a5) && !pastLeftChamfer(a6);
+        const bool leftCorner =
+            upper ? pastLeftChamfer(a5) && !pastLeftChamfer(a6) : pastLowCorner(a5) && !pastLowCorner(a6);
+        const int32_t cornerId = upper ? upper->corner : lowCorner;
         const bool onTop = upper && stepAboveTop, onUnder = !upper && flatUnder, onStep = lowOnStep || onTop || onUnder;
         const bool rightUp = upper && !onTop && !lowOnStep && onUpperChamfer(a17),
                    innerUp = upper && !onTop && !innerOnStep && onUpperChamfer(a26);
@@ -389,11 +406,11 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         };
         out.g1 = openGroup();
         if (cut && leftCorner) {
-            chain(joined(joined({upper->corner, c2}, leftCut), {c1}), true);
+            chain(joined(joined({cornerId, c2}, leftCut), {c1}), true);
         } else if (cut) {
             chain(joined({c1, c2}, leftCut), true);
         } else if (leftCorner) {
-            roundEnd(chain({c2, p5, p6, c1, upper->corner}, true), V61);
+            roundEnd(chain({c2, p5, p6, c1, cornerId}, true), V61);
         } else {
             roundEnd(chain({c2, p5, p6, c1}, true), V61);
         }

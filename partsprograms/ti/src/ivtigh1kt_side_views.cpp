@@ -67,13 +67,24 @@ void IVTIGH1KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v17,
     // The upper band, the side pad's face above the axis, ends at the top where that lies at or
     // below its end (V24 + V56)/2: it is drawn there on its own, as high as the top leaves it.
     const double top = V19 - V18;
-    const bool square = top <= (V24 + V56) / 2;
-    const std::vector<int32_t> bandMembers = roundedBox({p11, p12, p13, p14}, *v61);
+    const bool square = top <= (V24 + V56) / 2, squareLow = V18 <= (V24 + V56) / 2;
+    const std::vector<int32_t> bandMembers =
+        squareLow ? std::vector<int32_t>{} : roundedBox({p11, p12, p13, p14}, *v61);
     const double low = (V24 - V56) / 2;
     const std::vector<int32_t> cutBand =
         square ? std::vector<int32_t>{P(-V17 / 2, low), P(-V17 / 2, top), P(V17 / 2, top), P(V17 / 2, low)}
                : std::vector<int32_t>{};
-    const std::vector<int32_t> trapezoid = {line(p7, p8), line(p8, p9), line(p9, p10)};
+    const std::vector<int32_t> trapezoid =
+        squareLow ? std::vector<int32_t>{} : std::vector<int32_t>{line(p7, p8), line(p8, p9), line(p9, p10)};
+    // Cut at the underside, the lower band runs from it up to the pad's upper end -(V24 - V56)/2;
+    // the upper band and traces, without the lower ones to mirror, stand where they lie.
+    std::vector<int32_t> lowBand, upperBand, upperTrace;
+    if (squareLow) {
+        lowBand = {P(-V17 / 2, -V18), P(-V17 / 2, -low), P(V17 / 2, -low), P(V17 / 2, -V18)};
+        upperBand = {P(-V17 / 2, low), P(-V17 / 2, -band), P(V17 / 2, -band), P(V17 / 2, low)};
+        upperTrace = {P(-V17 / 2, -(ym - s * *v36 / 2)), P(-*v48 / 2, -(ym - s * *v37 / 2)),
+                      P(-*v48 / 2, -(ym + s * *v37 / 2)), P(-V17 / 2, -(ym + s * *v36 / 2))};
+    }
 
     const int32_t outline = openGroup();
     roundedBox({p2, p3, p4, p5}, *v60);
@@ -82,18 +93,33 @@ void IVTIGH1KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v17,
 
     const int32_t lugs[8] = {p16, p17, p18, p19, p20, p21, p22, p23};
     const int32_t details = openGroup();
-    const int32_t lowerBand = gather(bandMembers);
-    if (square) {
-        // Its fillets fit in the height left.
-        roundedBox(cutBand, std::fmin(*v61, (top - low) / 2));
+    if (squareLow) {
+        // The lower band ends at the underside where that lies at or above its end, as the upper
+        // one at the top; the lower rib traces, on the lower-left chamfer, are left out, the upper
+        // ones drawn where they are.
+        roundedBox(lowBand, std::fmin(*v61, (V18 - low) / 2));
+        if (square) {
+            roundedBox(cutBand, std::fmin(*v61, (top - low) / 2));
+        } else {
+            roundedBox(upperBand, *v61);
+            const int32_t s1 = gather({line(upperTrace[0], upperTrace[1]), line(upperTrace[1], upperTrace[2]),
+                                       line(upperTrace[2], upperTrace[3])});
+            mirror(s1, vertical);
+        }
     } else {
-        mirror(lowerBand, horizontal);
+        const int32_t lowerBand = gather(bandMembers);
+        if (square) {
+            // Its fillets fit in the height left.
+            roundedBox(cutBand, std::fmin(*v61, (top - low) / 2));
+        } else {
+            mirror(lowerBand, horizontal);
+        }
+        // The rib traces lie on the side chamfers' faces: a square upper corner has no upper-left
+        // chamfer, and the upper traces, which would stand above the top, are left out.
+        const int32_t s0 = gather(trapezoid), s1 = square ? 0 : mirror(s0, horizontal);
+        mirror(s0, vertical);
+        if (!square) mirror(s1, vertical);
     }
-    // The rib traces lie on the side chamfers' faces: a square upper corner has no upper-left
-    // chamfer, and the upper traces, which would stand above the top, are left out.
-    const int32_t s0 = gather(trapezoid), s1 = square ? 0 : mirror(s0, horizontal);
-    mirror(s0, vertical);
-    if (!square) mirror(s1, vertical);
     lugLines(lugs, *v61);
     closeGroup(details);
 

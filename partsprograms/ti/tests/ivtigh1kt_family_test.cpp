@@ -342,6 +342,75 @@ const parttest::Table kTable(
          .at = kFrontInfo},
         {.values = "IVTIGH1KT", .label = "squarecorner", .changes = "V(19) = 175", .code = 41, .at = kFrontInfo},
         {.values = "IVTIGH1KT", .label = "squarecorner", .changes = "V(19) = 175", .code = 61, .at = kSideInfo},
+        // An underside at or above the lower side chamfer's end cuts the lower side pad there, the left
+        // side meeting the underside in a square corner, the left foot's face running on to it (every
+        // code refused it; at V(56) = 80 that chamfer has no height, which the front views refused).
+        // The pad must start above the underside, the left foot's inner corner lie inside the left
+        // side, and the pad's tapped holes stay above the underside.
+        [] {
+            parttest::Row row =
+                withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12), "squarelow", "V(56) = 90\nV(19) = 220");
+            row.whole = parttest::Box{-110, -100, -440, 130, 120, 0};
+            return row;
+        }(),
+        {.values = "IVTIGH1KT", .label = "squarelow", .changes = "V(56) = 90\nV(19) = 220", .code = 13, .at = kBom},
+        {.values = "IVTIGH1KT",
+         .label = "squarelow",
+         .changes = "V(56) = 90\nV(19) = 220",
+         .code = 21,
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "squarelow",
+         .changes = "V(56) = 90\nV(19) = 220",
+         .code = 41,
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "squarelow",
+         .changes = "V(56) = 90\nV(19) = 220",
+         .code = 71,
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "squarelowedge",
+         .changes = "V(56) = 80\nV(19) = 210",
+         .code = 21,
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT", .label = "squarelowedge", .changes = "V(56) = 80\nV(19) = 210", .code = 11, .at = kBom},
+        {.values = "IVTIGH1KT",
+         .label = "squareboth",
+         .changes = "V(56) = 90\nV(19) = 200",
+         .code = 21,
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "squareboth",
+         .changes = "V(56) = 90\nV(19) = 200",
+         .code = 41,
+         .at = kFrontInfo},
+        refusedView(21, "lowpadbelowunder", "V(24) = 230\nV(56) = 20",
+                    "the lower side pad, from -(V(24) - V(56))/2 = -105 on the left side, must start above the "
+                    "underside -V(18) = -100, which cuts it"),
+        refusedModel(11, "lowfootpastside", "V(24) = 250\nV(56) = 60",
+                     "the underside must leave the left foot a face from the left side -V(15) = -100 to its inner "
+                     "corner -(V(24) - V(39))/2 = -105"),
+        {.values = "IVTIGH1KT-1L",
+         .label = "lowpadholesunder",
+         .changes = "V(24) = 190\nV(56) = 30",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTIGH1KT: the tapped holes V21 = 12 in the lower side pad, cut at the underside V18 = 100, must "
+                  "stay above it: V24/2 + V21/2 = 101",
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT-1L",
+         .label = "lowpadholes",
+         .changes = "V(24) = 180\nV(56) = 30",
+         .code = 11,
+         .note = "left out the lower side ledge (its start (V(24) + V(55))/2 = 110 does not lie before the step's foot "
+                 "V(16) - V(69) = 100)",
+         .at = kBom},
+        {.values = "IVTIGH1KT-1L",
+         .label = "lowpadholes",
+         .changes = "V(24) = 180\nV(56) = 30",
+         .code = 41,
+         .at = kFrontInfo},
         [] {
             parttest::Row row = withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 2, 2 * 6 + 12), "topbelowstep",
                                             "V(19) = 175\nV(56) = 20");
@@ -488,9 +557,13 @@ const parttest::Table kTable(
                     "the top chamfers must leave the left one inside the left side -V(15) = -78: it reaches the top "
                     "at -(V(24) + V(39))/2 = -80"),
         refusedModel(11, "chamferpastside", "V(15) = 78", "the top chamfers must leave the left one inside"),
-        refusedModel(11, "sidechamferabovetop", "V(56) = 90\nV(19) = 192",
-                     "the lower side chamfer's end on the left side, -(V(24) + V(56))/2 = -105, must lie above the "
-                     "underside -V(18) = -100"),
+        // Side chamfers ending past both the underside and the top leave both left corners square (the
+        // size was refused).
+        {.values = "IVTIGH1KT",
+         .label = "sidechamferabovetop",
+         .changes = "V(56) = 90\nV(19) = 192",
+         .code = 11,
+         .at = kBom},
         refusedModel(11, "nospacing", "V(24) = 0",
                      "IVTIGH1KT_SOLID11: the lower pads, V39 = 40 wide about -+V24/2, overlap: V39 must be less than "
                      "V24 = 0"),
@@ -844,6 +917,26 @@ const parttest::Table kTable(
          .code = 21,
          .at = Point{0, -75},
          .extents = parttest::Extents{-110, -100, 133, 125}},
+        // A body's edge below the axis on the step's level (V(65) = 90 lies above the step V(64) = 98)
+        // over a flat underside leaves the lower inclined faces no run (the front views placed their
+        // corners at an infinite distance and failed, naming no value).
+        {.values = "IVTIGH1KT",
+         .label = "flatunderedgeonstep",
+         .changes = "V(18) = 91.5\nV(64) = 98",
+         .code = 21,
+         .at = Point{0, -91.5}},
+        {.values = "IVTIGH1KT",
+         .label = "flatunderedgeonstep",
+         .changes = "V(18) = 91.5\nV(64) = 98",
+         .code = 71,
+         .at = Point{0, -91.5}},
+        // There the upper step chamfer has no run either: the upper-right rib, past the step edge
+        // V(52) - V(53) = 88.5, ends on the step (the front views crossed a line of no length and failed).
+        {.values = "IVTIGH1KT",
+         .label = "flatunderribonstep",
+         .changes = "V(18) = 91.5\nV(64) = 98\nV(52) = 111\nV(53) = 22.5",
+         .code = 21,
+         .at = Point{0, -91.5}},
         {.values = "IVTIGH1KT",
          .label = "flatundersidenocut",
          .changes = "V(18) = 75\nV(24) = 100\nV(70) = 0",
@@ -1151,15 +1244,9 @@ const parttest::Table kTable(
         withChanges(front("IVTIGH1KT", 71), "leaninggroove", "V(55) = 60\nV(65) = 99"),
         // Flats of no distance across end where their edges meet the circle on the far side.
         {.values = "IVTIGH1KT", .label = "noflats", .changes = "V(32) = 0", .code = 71, .at = kFrontInfo},
-        // The front views' housing refuses a lower-left chamfer without height (its slope would
-        // divide by 0).
-        {.values = "IVTIGH1KT",
-         .label = "flatchamfer",
-         .changes = "V(56) = 80",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW27: the lower-left chamfer has no height: V18 = (V24 + V56)/2 = 100",
-         .at = kFrontInfo},
+        // A lower-left chamfer without height (the front views refused it, its slope dividing by 0)
+        // leaves a square corner, as does the upper-left one there.
+        {.values = "IVTIGH1KT", .label = "flatchamfer", .changes = "V(56) = 80", .code = 21, .at = kFrontInfo},
         // The housing of the views 3 and 6 refuses a rib angle whose sine is 0 (its right rib
         // trace divides by it), this family's shaft ends an arc radius below V(30)/2.
         {.values = "IVTIGH1KT",
