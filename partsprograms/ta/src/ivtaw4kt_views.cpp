@@ -1,6 +1,8 @@
 // IVTAW4KT: the side view, the longitudinal section and the end view of the hollow output shaft.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -242,14 +244,17 @@ void IVTAW4KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, d
     // A keyway whose bottom lies past the outside slits the wall open (the shaft without a model):
     // the outline runs round the outside from one side of the keyway to the other and back round
     // the bore, and no bottom is left.
+    // Where the keyway's sides cross a circle about the axis of the radius: (upper, lower).
+    auto keywaySidesOn = [&](double r) {
+        const int32_t c = circle(r, n);
+        const int32_t upper = crossing(line(k2, at(k1, 0, w)), c);
+        const int32_t lower = crossing(line(k3, at(k1, 0, -w)), c);
+        return std::pair{upper, lower};
+    };
     const double rOut = *a4 / 2;
     const bool slit = keyway && -flank > rOut + kKeywayPastEnds;
     int32_t o1 = 0, o2 = 0;
-    if (slit) {
-        int32_t outside = circle(rOut, n);
-        o1 = crossing(line(k2, at(k1, 0, w)), outside);
-        o2 = crossing(line(k3, at(k1, 0, -w)), outside);
-    }
+    if (slit) std::tie(o1, o2) = keywaySidesOn(rOut);
     int32_t g1 = openGroup();
     if (slit) {
         arc(rOut, o2, o1, n);
@@ -267,11 +272,7 @@ void IVTAW4KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, d
     const double r0 = *a4 / 2 - std::tan(*a9 * kDegToRad) * *a8;
     const bool broken = keyway && -flank > r0 + kKeywayPastEnds;
     int32_t j1 = 0, j2 = 0;
-    if (broken) {
-        int32_t faces = circle(r0, n);
-        j1 = crossing(line(k2, at(k1, 0, w)), faces);
-        j2 = crossing(line(k3, at(k1, 0, -w)), faces);
-    }
+    if (broken) std::tie(j1, j2) = keywaySidesOn(r0);
     int32_t g2 = openGroup();
     if (broken)
         arc(r0, j2, j1, n);
