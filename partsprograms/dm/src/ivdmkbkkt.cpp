@@ -116,7 +116,9 @@ bool boxPartDispatch(MotorRequest& r) {
         CheckPlateUnderside(routine, r.V(13), r.V(16), r.V(28));
         CheckPlateOverBox(routine, r.V(16), r.V(19));
     }
+    // The simplified model has no taper but refuses the taper every other code refuses.
     if (r.view != 1) CheckFootTaper("IVDMKBKKT", r.V(28), r.V(29));
+    if (r.view == 1 && r.mode == 3) CheckFootTaper("IVDMKBKKT_SOLID13", r.V(28), r.V(29));
     switch (r.view) {
     case 1:
         if (r.mode == 3) {

@@ -47,8 +47,8 @@ void CheckPlateUnderside(const char* routine, double v13, double v16, double v28
 // The plate reaches V16 down from the top and the box V19 up from the plate: the models need the
 // plate deeper than the box, and every code refuses other values for the routine.
 void CheckPlateOverBox(const char* routine, double v16, double v19);
-// The foot's taper V29 ends where the body's full section starts, at V28 or below it (at V28 the
-// foot is its taper alone).
+// The foot's taper V29 rises from the mounting face (at 0 there is none) and ends where the body's
+// full section starts, at V28 or below it (at V28 the foot is its taper alone).
 void CheckFootTaper(const char* routine, double v28, double v29);
 // Body, plate, box core and tapered walls from the base point (at the height V28), gathered.
 int32_t IVDMKBKKT_SOLID11(int32_t* base, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,

@@ -22,6 +22,9 @@ void CheckPlateOverBox(const char* routine, double v16, double v19) {
 }
 
 void CheckFootTaper(const char* routine, double v28, double v29) {
+    if (!(v29 >= 0))
+        Refuse(routine,
+               "the foot's taper V29 = " + Num(v29) + " must not be below 0: the taper rises from the mounting face");
     if (!(v28 >= v29))
         Refuse(routine, "V28 = " + Num(v28) + " is below the foot's taper V29 = " + Num(v29) +
                             ": the taper ends where the body's full section starts");
@@ -34,7 +37,6 @@ void checkSizes(double v13, double v16, double v19, double v20, double v26, doub
     const char* routine = "IVDMKBKKT_VIEW11";
     CheckPlateUnderside(routine, v13, v16, v28);
     CheckFootTaper(routine, v28, v29);
-    if (!(v29 > 0)) Refuse(routine, "the foot's taper V29 = " + Num(v29) + " is not above 0");
     CheckPlateOverBox(routine, v16, v19);
     if (!(v19 > 0)) Refuse(routine, "the box height V19 = " + Num(v19) + " is not above 0");
     if (!(v20 > 0)) Refuse(routine, "the box walls' taper V20 = " + Num(v20) + " is not above 0");
@@ -89,6 +91,26 @@ std::string WordMarkOffBox(double v14, double v17, double v18, double v21, doubl
            " with corners V26 = " + Num(v26) + " (t = V19 tan V20 = " + Num(t) + ")";
 }
 
+namespace {
+
+// The foot without a taper: the base block alone, V28 high from the body's underside down to the
+// mounting face (built upwards and turned over with the stepped block's frame), or no foot at all
+// where V28 too is within the kernel's tolerance.
+int32_t footWithoutTaper(int32_t base, double length, double width, double v28, double radius,
+                         const std::string& style) {
+    const std::string why = "the foot's taper V29 is within the kernel's tolerance";
+    if (!(v28 > 2 * kKernelTolerance))
+        return b3::optionalPiece("the foot", why + " and the body's full section starts at V28 = " + Num(v28),
+                                 [] { return 0; });
+    b3::optionalPiece("the foot's taper", why + ": the foot is its base block alone", [] { return 0; });
+    int32_t face = RoundedRectangle(base, 0, length / 2, width / 2, 0, radius), up = b3::direction({0, 0, 1}), cad = 0;
+    b3::surfaceStyle(style);
+    double height = v28;
+    return SLD_EXTRUSION(&face, &up, &height, &cad);
+}
+
+}  // namespace
+
 void IVDMKBKKT_VIEW11(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
                       double* v17, double* v18, double* v19, double* v20, double* v21, double* v22, double* v23,
                       double* v24, double* v26, double* v27, double* v28, double* v29, double* v30, int32_t* mode) {
@@ -111,12 +133,15 @@ void IVDMKBKKT_VIEW11(int32_t* origin, double* v11, double* v12, double* v13, do
                                       {"V28 - V29", h0},
                                       {"the fixed radius", r2},
                                       {"V24 - (V14 - V11)/2", r1}};
-    // At V28 = V29 the foot is its taper alone: the stepped block leaves its base block out.
-    const bool footBase = h0 > 2 * kKernelTolerance;
-    CheckSteppedBlock("IVDMKBKKT_VIEW11", footSizes, footBase);
-    if (!footBase) CheckSteppedBlockTop("IVDMKBKKT_VIEW11", footSizes);
-    int32_t foot = IVDMKLKKT_SOLID1_PART1(&q1, &a, v12, v27, v27, v28, &h0, &r2, &r1, body.c_str(), &footSizes);
-    Rotate(foot, q1, 0, 180, 0);
+    // At V28 = V29 the foot is its taper alone: the stepped block leaves its base block out. With no
+    // taper (V29 = 0) the foot is the base block alone, V28 high, and with neither there is no foot.
+    const bool footBase = h0 > 2 * kKernelTolerance, footTaper = *v29 > 2 * kKernelTolerance;
+    CheckSteppedBlock("IVDMKBKKT_VIEW11", footSizes, footBase && footTaper);
+    if (!footBase && footTaper) CheckSteppedBlockTop("IVDMKBKKT_VIEW11", footSizes);
+    int32_t foot = footTaper
+                       ? IVDMKLKKT_SOLID1_PART1(&q1, &a, v12, v27, v27, v28, &h0, &r2, &r1, body.c_str(), &footSizes)
+                       : footWithoutTaper(q1, a, *v12, *v28, r1, body);
+    if (foot) Rotate(foot, q1, 0, 180, 0);
     int32_t g =
         IVDMKBKKT_SOLID11(&q1, v11, v12, v13, v14, v15, v16, v17, v18, v19, v20, v24, v26, v28, v30, body.c_str());
     int32_t word = 0;

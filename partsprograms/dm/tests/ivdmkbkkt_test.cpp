@@ -174,6 +174,32 @@ const parttest::Table kTable(
          .note = "left out the stepped block's base block (its height V28 - V29 = 0 is within the kernel's tolerance)",
          .at = kBom,
          .solids = 11},
+        // Without a taper (V29 = 0) the foot is its base block alone, and with V28 = 0 too there is
+        // no foot: the detailed model refused both ("V29 = 0 is not above 0"), the others drew. A
+        // taper below the mounting face every code refuses (the views drew it).
+        {.values = "IVDMKBKKT",
+         .label = "notaper",
+         .changes = "V(29) = 0",
+         .code = 11,
+         .note =
+             "left out the foot's taper (the foot's taper V29 is within the kernel's tolerance: the foot is its base "
+             "block alone)",
+         .at = kBom,
+         .solids = 10},
+        {.values = "IVDMKBKKT",
+         .label = "footless",
+         .changes = "V(28) = 0\nV(29) = 0",
+         .code = 11,
+         .note = "left out the foot (the foot's taper V29 is within the kernel's tolerance and the body's full section "
+                 "starts at V28 = 0)",
+         .at = kBom,
+         .solids = 9},
+        {.values = "IVDMKBKKT",
+         .label = "taperbelow",
+         .changes = "V(29) = -1",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVDMKBKKT: the foot's taper V29 = -1 must not be below 0: the taper rises from the mounting face"},
         {.values = "IVDMKBKKT",
          .label = "taperpastbody",
          .changes = "V(29) = 61",
@@ -267,11 +293,19 @@ const parttest::Table kTable(
          .fault = "IVDMKBKKT: IVDMKBKKT_SOLID13: the body V11 = 160 by V12 = 0 must be longer and wider than twice "
                   "its corner radius in the simplified model = 0"},
         // The body's step at the mounting face: the body stands on its full section. Without a
-        // foot (V28 = 0) or with the body on the foot's axis (V30 = 0, the foot as wide as the
-        // body) there is no step: a plain block (see BodyWithoutStepIsPlainBlock).
+        // foot (V28 = V29 = 0) or with the body on the foot's axis (V30 = 0, the foot as wide as the
+        // body) there is no step: a plain block (see BodyWithoutStepIsPlainBlock). V28 = 0 under a
+        // taper (V29 = 30) the simplified model built as that block while every other code refused.
+        {.values = "IVDMKBKKT",
+         .label = "nofootundertaper",
+         .changes = "V(28) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMKBKKT: IVDMKBKKT_SOLID13: V28 = 0 is below the foot's taper V29 = 30: the taper ends where "
+                  "the body's full section starts"},
         {.values = "IVDMKBKKT",
          .label = "nostep",
-         .changes = "V(28) = 0",
+         .changes = "V(28) = 0\nV(29) = 0",
          .code = 13,
          .at = kBom,
          .solids = 3,
