@@ -24,11 +24,11 @@ using dm::MotorRequest;
 namespace {
 
 // The hub V(11) and the collar V(12) across, the hub V(15) long and the collar the rest of the
-// overall length V(13) (none where V(13) is V(15) within the kernel's tolerance); a tab (V(17) and V(18) not 0) narrower
-// than the hub and the collar. Whether the tab lies buried in the hub: its section, from the axis out
-// to its outer edge V(16) - V(11)/2, within the hub's circle (its sides V(18) apart leaving that
-// circle no nearer the axis) and its length V(17) from V(14) before the hub's end face within the
-// hub's length V(15). Every code then goes without it (the model with a note).
+// overall length V(13) (none where V(13) is V(15) within the kernel's tolerance); a tab (V(17) and V(18) not 0)
+// narrower than the hub and the collar. Whether the tab lies buried in the hub: its section, from the axis out to its
+// outer edge V(16) - V(11)/2, within the hub's circle (its sides V(18) apart leaving that circle no nearer the axis)
+// and its length V(17) from V(14) before the hub's end face within the hub's length V(15). Every code then goes without
+// it (the model with a note).
 bool checkHub(const char* routine, const Values& v, bool tab) {
     RequireAbove(routine, "the hub's diameter V(11)", v(11), 2 * kKernelTolerance);
     RequireAbove(routine, "the collar's diameter V(12)", v(12), 2 * kKernelTolerance);
