@@ -75,7 +75,8 @@ bool hubDispatch(MotorRequest& r) {
     const bool tab = given && !buried;
     // A collar of no length is none: the end views show the hub alone (the side views and the
     // model leave it out by its length).
-    double* collar = *v.at(13) - *v.at(15) > kKernelTolerance ? v.at(12) : v.at(11);
+    const bool collarless = !(v(13) - v(15) > kKernelTolerance);
+    double* collar = collarless ? v.at(11) : v.at(12);
     auto plain = [&] { te::IVTEW1KT_VIEW236_B(&o, &w, &f, v.at(11), v.at(12), v.at(13), v.at(15)); };
     auto withTab = [&] {
         te::IVTEW1KT_VIEW236(&o, &w, &f, &view, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17),
@@ -90,6 +91,11 @@ bool hubDispatch(MotorRequest& r) {
                                    "its outer edge V(16) - V(11)/2 = " + Num(v(16) - v(11) / 2) +
                                        " lies within the hub V(11) = " + Num(v(11)) +
                                        " where its sides V(18) = " + Num(v(18)) + " leave it: it is buried in the hub",
+                                   [] { return 0; });
+        if (collarless)
+            build3d::optionalPiece("the collar",
+                                   "the overall length V(13) = " + Num(v(13)) +
+                                       " is the hub's length V(15) = " + Num(v(15)) + ": it has no length",
                                    [] { return 0; });
         IVMAWEKT_VIEW1(&p, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), tab ? v.at(17) : &noTab,
                        v.at(18));

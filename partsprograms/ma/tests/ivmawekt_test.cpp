@@ -100,6 +100,8 @@ const parttest::Table
                 .label = "nocollar",
                 .changes = "V(15) = 50",
                 .code = 11,
+                .note = "left out the collar (the overall length V(13) = 50 is the hub's length V(15) = 50: it has no "
+                        "length)",
                 .at = kBom,
                 .solids = 2,
                 .boxes = {{0, -10, -10, 50, 10, 10}, {25, -6, 0, 45, 6, 24}}},
