@@ -83,16 +83,26 @@ void IVMAFB1KT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* V11
     // A ring of no width has sharp corners and no inner face.
     const bool ring = *V15 != 0;
     // A hood too long for the shoulder to reach the ring's corner runs on as a neck from where the
-    // shoulder reaches the ring's diameter; the arc's side point is then its middle.
+    // shoulder reaches the ring's diameter. The arc takes its centre on the side of its side point
+    // and runs through the side point's direction: the side point is S1 where it lies so, on the
+    // shoulder as the models build it; on a neck, or where S1 lies off the arc seen from its centre
+    // or beyond the chord (the arc ran the long way round, or bulged in), it is halfway from the
+    // centre to the chord's middle.
     const Hood hood{*V11, *V12, *V13, *V14, *V15, *V16, *V17, {}};
     const double neck = HoodNeckStart(hood);
+    const auto [cu, cv] = HoodShoulderCentre(hood);
+    const double endX = std::isnan(neck) ? *V12 - *V15 : neck;
+    const double mu = (*V13 + endX) / 2 - cu, mv = (*V11 + *V17) / 4 - cv;
+    const double su = *V13 + s * *V14 / 2 - cu, sv = *V16 / 2 + c * *V14 / 2 - cv, tu = *V13 - cu, tv = *V11 / 2 - cv;
+    const bool sideOnArc = (su * mu + sv * mv) / std::hypot(su, sv) >= (tu * mu + tv * mv) / std::hypot(tu, tv) &&
+                           (su - mu) * mu + (sv - mv) * mv < 0;
     int32_t x5 = n2, x5m = n2m, p1 = s1, p1m = s1m;
     if (!std::isnan(neck)) {
-        const auto [cu, cv] = HoodShoulderCentre(hood);
-        const double mu = (*V13 + neck) / 2 - cu, mv = (*V11 + *V17) / 4 - cv, m = std::hypot(mu, mv);
         x5 = at(o, neck, *V17 / 2);
         x5m = mirror(x5, axis);
-        p1 = at(o, cu + *V14 * mu / m, cv + *V14 * mv / m);
+    }
+    if (!std::isnan(neck) || !sideOnArc) {
+        p1 = at(o, cu + mu / 2, cv + mv / 2);
         p1m = mirror(p1, axis);
     }
     const int32_t outline = openGroup();

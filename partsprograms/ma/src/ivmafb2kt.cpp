@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "build3d.h"
 #include "dm_motor_root.h"
 #include "draw2d.h"
 #include "ma_shared.h"
@@ -36,6 +38,15 @@ void checkBoxClearsBody(const char* routine, const Values& v) {
                             " that its sides V(15) stand on");
 }
 
+}  // namespace
+
+bool BoxBuried(double V15, double V16, double V19, double V20) {
+    const double d = std::fmin(V16, V20);
+    return V15 <= d && V19 > 0 && V19 <= std::sqrt(d / 2 * (d / 2) - V15 / 2 * (V15 / 2));
+}
+
+namespace {
+
 // The far corner V13 rounds the body's end towards the grille circle V17; the detailed model builds
 // the grille as a disc V20/100 thick, V20/50 inside the end face, in the end wall's hole. A corner
 // wider than the end wall's ring (V20 - V17)/2 is cut off at the hole's rim, which must then lie
@@ -64,6 +75,7 @@ void checkFarCorner(const char* routine, const Values& v) {
 void checkGrilleBody(const MotorRequest& r) {
     const Values& v = r.v;
     const bool model = r.view == 1, detailed = model && r.mode == 1, ends = r.view == 4 || r.view == 5;
+    const bool buried = BoxBuried(v(15), v(16), v(19), v(20));
     const char* routine = detailed ? "IVMAFB2KT_SOLID11"
                           : model  ? "IVMAFB2KT_SOLID13"
                           : ends   ? "IVMAFB2KT_VIEW45"
@@ -80,12 +92,13 @@ void checkGrilleBody(const MotorRequest& r) {
             Refuse(routine, "the box's outer face V(19) = " + Num(v(19)) + " must lie above the points " + Num(meet) +
                                 " where its sides V(15) meet the body V(20)");
     };
-    if (!model || detailed) boxAboveSides();
+    if ((!model || detailed) && !buried) boxAboveSides();
     if (r.view == 5 || detailed)
         RequireAbove(routine, "the grille circle V(17)", v(17), detailed ? kKernelTolerance : 0);
     if (!model) {
         checkFarCorner(routine, v);
-        return checkBoxClearsBody(routine, v);
+        if (!buried) checkBoxClearsBody(routine, v);
+        return;
     }
     RequireAbove(routine, "the box side V(15)", v(15), kKernelTolerance);
     if (!detailed) {
@@ -96,35 +109,58 @@ void checkGrilleBody(const MotorRequest& r) {
             Refuse(routine, "the far corner's radius V(13) = " + Num(v(13)) +
                                 " must be below the body's radius V(20)/2 = " + Num(v(20) / 2) +
                                 " and its length V(11) = " + Num(v(11)));
-        boxAboveSides();
+        if (!buried) boxAboveSides();
         checkFarCorner(routine, v);
-        return checkBoxClearsBody(routine, v);
+        if (!buried) checkBoxClearsBody(routine, v);
+        return;
     }
     RequireAbove(routine, "the start section V(14)", v(14), kKernelTolerance);
     RequireAbove(routine, "the body diameter V(20)", v(20), 100 * kKernelTolerance, " (its walls are V(20)/100 thick)");
     checkFarCorner(routine, v);
-    checkBoxClearsBody(routine, v);
+    if (!buried) checkBoxClearsBody(routine, v);
 }
+
+void sideView(int32_t ref, int32_t width, int32_t font, double sign, bool box, double V11, double V12, double V13,
+              double V14, double V15, double V20, double V21);
 
 bool grilleBodyDispatch(MotorRequest& r) {
     checkGrilleBody(r);
+    // A box whose outer face lies within the body where its sides meet it (on both body circles
+    // V16 and V20) is buried in the body: every code goes without it, the models with a note.
+    const bool box = !BoxBuried(r.v(15), r.v(16), r.v(19), r.v(20));
     int32_t o = r.origin, w = r.width, f = r.font, view = r.view, plus = r.points[0], minus = r.points[1];
     Values& v = r.v;
     double *V11 = v.at(11), *V12 = v.at(12), *V13 = v.at(13), *V14 = v.at(14), *V15 = v.at(15), *V16 = v.at(16),
            *V17 = v.at(17), *V18 = v.at(18), *V19 = v.at(19), *V20 = v.at(20), *V21 = v.at(21);
     switch (r.view) {
     case 1:
+        if (!box)
+            build3d::optionalPiece("the box",
+                                   "its outer face V(19) = " + Num(r.v(19)) +
+                                       " lies within the body where its sides V(15) = " + Num(r.v(15)) +
+                                       " meet it: it is buried in the body",
+                                   [] { return 0; });
         if (r.mode == 1) {
             int32_t p = dm::Origin3d();
-            IVMAFB2KT_VIEW11(&p, V11, V12, V13, V14, V15, V16, V17, V19, V20);
+            IVMAFB2KT_VIEW11(&p, V11, V12, V13, V14, V15, V16, V17, V19, V20, box);
         } else {
-            IVMAFB2KT_VIEW13(V11, V21, V12, V13, V20, V15, V19);
+            IVMAFB2KT_VIEW13(V11, V21, V12, V13, V20, V15, V19, box);
         }
         return true;
-    case 2: IVMAFB2KT_VIEW2(&plus, &w, &f, V11, V12, V13, V14, V15, V20, V21); return true;
-    case 3: IVMAFB2KT_VIEW3(&plus, &w, &f, V11, V12, V13, V14, V15, V16, V19, V21); return true;
+    case 2:
+        if (box)
+            IVMAFB2KT_VIEW2(&plus, &w, &f, V11, V12, V13, V14, V15, V20, V21);
+        else
+            sideView(plus, w, f, 1, false, *V11, *V12, *V13, *V14, *V15, *V20, *V21);
+        return true;
+    case 3:
+        if (box)
+            IVMAFB2KT_VIEW3(&plus, &w, &f, V11, V12, V13, V14, V15, V16, V19, V21);
+        else
+            sideView(plus, w, f, 1, false, *V11, *V12, *V13, *V14, *V15, *V16, *V21);
+        return true;
     case 4:
-    case 5: IVMAFB2KT_VIEW45(&o, &w, &f, &view, V15, V17, V18, V19, V20); return true;
+    case 5: IVMAFB2KT_VIEW45(&o, &w, &f, &view, V15, V17, V18, V19, V20, box); return true;
     case 7: IVMAFB2KT_VIEW7(&minus, &w, &f, V11, V12, V13, V14, V15, V20, V21); return true;
     default: return false;
     }
@@ -132,15 +168,16 @@ bool grilleBodyDispatch(MotorRequest& r) {
 
 // Views 2 and 7: the body from the side, seen from the box's side (2, with the box's square and
 // its centre line) or mirrored about x = 0 (7, sign -1, without them). The points are made from
-// the reference point V21 away, so that the coordinates are the origin's.
-void sideView(int32_t ref, int32_t width, int32_t font, double sign, double V11, double V12, double V13, double V14,
-              double V15, double V20, double V21) {
+// the reference point V21 away, so that the coordinates are the origin's. Without the box (one
+// buried in the body) it is also view 3, of the body V16 across.
+void sideView(int32_t ref, int32_t width, int32_t font, double sign, bool withBox, double V11, double V12, double V13,
+              double V14, double V15, double V20, double V21) {
     setDefaults(font, width);
     auto P = [&](double x, double y) { return at(ref, sign * (x - V21), y); };
     const int32_t axis = line(P(0, 0), P(V11, 0));
     const int32_t n1 = P(V11, V20 / 2), n2 = P(0, V20 / 2), n3 = mirror(n2, axis), n4 = mirror(n1, axis);
     const int32_t n5 = P(V14, V20 / 2), n6 = mirror(n5, axis);
-    const bool box = sign > 0;
+    const bool box = withBox && sign > 0;
     const double xk = V11 - V12;
     int32_t s1 = 0, s2 = 0, s3 = 0, s4 = 0, k = 0;
     if (box) {
@@ -177,12 +214,12 @@ double BoxSideDepth(const char* routine, double D, double V15, const char* names
 
 void IVMAFB2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* V11, double* V12, double* V13, double* V14,
                      double* V15, double* V20, double* V21) {
-    sideView(*point, *width, *font, 1, *V11, *V12, *V13, *V14, *V15, *V20, *V21);
+    sideView(*point, *width, *font, 1, true, *V11, *V12, *V13, *V14, *V15, *V20, *V21);
 }
 
 void IVMAFB2KT_VIEW7(int32_t* point, int32_t* width, int32_t* font, double* V11, double* V12, double* V13, double* V14,
                      double* V15, double* V20, double* V21) {
-    sideView(*point, *width, *font, -1, *V11, *V12, *V13, *V14, *V15, *V20, *V21);
+    sideView(*point, *width, *font, -1, false, *V11, *V12, *V13, *V14, *V15, *V20, *V21);
 }
 
 void IVMAFB2KT_VIEW3(int32_t* point, int32_t* width, int32_t* font, double* V11, double* V12, double* V13, double* V14,
@@ -214,7 +251,7 @@ void IVMAFB2KT_VIEW3(int32_t* point, int32_t* width, int32_t* font, double* V11,
 }
 
 void IVMAFB2KT_VIEW45(int32_t* origin, int32_t* width, int32_t* font, int32_t* view, double* V15, double* V17,
-                      double* V18, double* V19, double* V20) {
+                      double* V18, double* V19, double* V20, bool box) {
     const bool grille = *view == 5;
     if (grille && (*V18 == 0 || std::isnan(*V18)))
         Refuse("IVMAFB2KT_VIEW45", "the grille pitch V(18) = " + Num(*V18) + " gives no number of rings");
@@ -229,11 +266,32 @@ void IVMAFB2KT_VIEW45(int32_t* origin, int32_t* width, int32_t* font, int32_t* v
     const int32_t v = normalAt(o);
     const int32_t ly = line(at(o, 0, r), at(o, 0, -r));
     const int32_t right = at(o, *V19 / 2, 0), lx = line(mirror(right, ly), right);
+    const int32_t e1 = at(o, g, 0), e2 = at(o, 0, g), e3 = mirror(e1, ly), e4 = mirror(e2, lx);
+    if (!box) {
+        // The body's circle alone, the grille in it in view 5; the centre lines over the body.
+        const int32_t outline = openGroup();
+        circle(r, v);
+        closeGroup(outline);
+        std::vector<int32_t> groups{outline};
+        if (grille) {
+            const int32_t inner = openGroup();
+            circle(g, v);
+            line(e2, e4);
+            line(e3, e1);
+            closeGroup(inner);
+            groups.push_back(inner);
+        }
+        centreLine(o, 0, 1.05 * r, 3);
+        centreLine(o, 1.05 * r, 0, 1);
+        for (int32_t i = 1; i <= n; ++i) IVMAFB1KT_VIEW45_PART1(&o, width, font, &i, V17, V18);
+        silhouette(outline);
+        fixAll(groups);
+        return;
+    }
     const int32_t c = circle(r, v);
     const int32_t b1 = at(o, -*V19, b), g1 = crossing(c, line(at(o, 0, b), b1));
     const int32_t g2 = mirror(g1, lx), g3 = mirror(g2, ly), g4 = mirror(g1, ly);
     const int32_t b2 = mirror(b1, lx), b3 = mirror(b2, ly), b4 = mirror(b1, ly);
-    const int32_t e1 = at(o, g, 0), e2 = at(o, 0, g), e3 = mirror(e1, ly), e4 = mirror(e2, lx);
     const int32_t k = at(o, (grille ? -1 : 1) * (*V19 - r) / 2, 0);
     const int32_t outline = openGroup();
     if (grille) {

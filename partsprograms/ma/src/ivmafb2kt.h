@@ -11,18 +11,26 @@ void IVMAFB2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* V11,
                      double* V15, double* V20, double* V21);
 void IVMAFB2KT_VIEW3(int32_t* point, int32_t* width, int32_t* font, double* V11, double* V12, double* V13, double* V14,
                      double* V15, double* V16, double* V19, double* V21);
+// Without the box (one buried in the body) the body's circle alone, with the grille in view 5.
 void IVMAFB2KT_VIEW45(int32_t* origin, int32_t* width, int32_t* font, int32_t* view, double* V15, double* V17,
-                      double* V18, double* V19, double* V20);
+                      double* V18, double* V19, double* V20, bool box = true);
 void IVMAFB2KT_VIEW7(int32_t* point, int32_t* width, int32_t* font, double* V11, double* V12, double* V13, double* V14,
                      double* V15, double* V20, double* V21);
 void IVMAFB2KT_VIEW11(int32_t* P, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
-                      double* V17, double* V19, double* V20);
-void IVMAFB2KT_VIEW13(double* V11, double* V21, double* V12, double* V13, double* V20, double* V15, double* V19);
-// The sleeve, the cup, the disc (style 2) and the box: the group of the four.
+                      double* V17, double* V19, double* V20, bool box = true);
+void IVMAFB2KT_VIEW13(double* V11, double* V21, double* V12, double* V13, double* V20, double* V15, double* V19,
+                      bool box = true);
+// The sleeve, the cup, the disc (style 2) and the box (none for `box` false): the group of the four.
 int32_t IVMAFB2KT_SOLID11(int32_t* point, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
-                          double* V17, double* V19, double* V20, const char* style1, const char* style2);
-// The simplified model at absolute points, built from x = -V21: the body and the block, grouped.
-int32_t IVMAFB2KT_SOLID13(double* V11, double* V21, double* V12, double* V13, double* V20, double* V15, double* V19);
+                          double* V17, double* V19, double* V20, const char* style1, const char* style2,
+                          bool box = true);
+// The simplified model at absolute points, built from x = -V21: the body and the block (none for
+// `box` false), grouped.
+int32_t IVMAFB2KT_SOLID13(double* V11, double* V21, double* V12, double* V13, double* V20, double* V15, double* V19,
+                          bool box = true);
+// Whether the box lies buried in the body: its outer face V19 above the axis and no higher than
+// where its sides V15 apart meet the narrower of the body's circles V16 and V20.
+bool BoxBuried(double V15, double V16, double V19, double V20);
 
 // Where the box's side faces V15 apart meet the circle of diameter D: a box wider than the circle
 // is refused for the routine (`names` names the values).

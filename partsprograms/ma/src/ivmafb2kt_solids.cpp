@@ -15,16 +15,18 @@ namespace tivrend::ma {
 namespace b3 = tivrend::build3d;
 
 void IVMAFB2KT_VIEW11(int32_t* P, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
-                      double* V17, double* V19, double* V20) {
+                      double* V17, double* V19, double* V20, bool box) {
     dm::OpenSet("IVMAFB2KT");
     int32_t q = b3::at(*P, {0, 0, 0});
     const std::string body = DetailStyle("solid_surface_DeepSkyBlue4"),
                       disc = DetailStyle("solid_surface_DarkSlateGray");
-    dm::FixAndClose({IVMAFB2KT_SOLID11(&q, V11, V12, V13, V14, V15, V16, V17, V19, V20, body.c_str(), disc.c_str())});
+    dm::FixAndClose(
+        {IVMAFB2KT_SOLID11(&q, V11, V12, V13, V14, V15, V16, V17, V19, V20, body.c_str(), disc.c_str(), box)});
 }
 
-void IVMAFB2KT_VIEW13(double* V11, double* V21, double* V12, double* V13, double* V20, double* V15, double* V19) {
-    int32_t g = IVMAFB2KT_SOLID13(V11, V21, V12, V13, V20, V15, V19);
+void IVMAFB2KT_VIEW13(double* V11, double* V21, double* V12, double* V13, double* V20, double* V15, double* V19,
+                      bool box) {
+    int32_t g = IVMAFB2KT_SOLID13(V11, V21, V12, V13, V20, V15, V19, box);
     double none = 0;
     SHIFT_DISPLACEMENT_ENT(&g, V21, &none, &none);
     dm::FixOne(g);
@@ -32,7 +34,7 @@ void IVMAFB2KT_VIEW13(double* V11, double* V21, double* V12, double* V13, double
 }
 
 int32_t IVMAFB2KT_SOLID11(int32_t* point, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
-                          double* V17, double* V19, double* V20, const char* style1, const char* style2) {
+                          double* V17, double* V19, double* V20, const char* style1, const char* style2, bool withBox) {
     // A sleeve starting wider than the body (V16 above V20) runs in to it, its inside following its
     // outside; the box stands on the narrower of the two.
     const bool wideSleeve = *V16 > *V20;
@@ -85,12 +87,16 @@ int32_t IVMAFB2KT_SOLID11(int32_t* point, double* V11, double* V12, double* V13,
     for (size_t i = 0; i + 1 < outline.size(); ++i) b3::line(outline[i], outline[i + 1]);
     b3::closeGroup();
     const int32_t disc = b3::polygonGroup({p17, p18, p19, p20});
-    const int32_t box = b3::openGroup();
-    b3::arc(seat / 2, p24, p27, q2, 1);
-    for (auto [u, v] : {std::pair{p27, p26}, {p26, p25}, {p25, p24}}) b3::line(u, v);
-    b3::closeGroup();
+    std::vector<int32_t> groups{a, cup, disc};
+    if (withBox) {
+        const int32_t box = b3::openGroup();
+        b3::arc(seat / 2, p24, p27, q2, 1);
+        for (auto [u, v] : {std::pair{p27, p26}, {p26, p25}, {p25, p24}}) b3::line(u, v);
+        b3::closeGroup();
+        groups.push_back(box);
+    }
     std::vector<int32_t> surfaces;
-    for (int32_t g : {a, cup, disc, box}) surfaces.push_back(b3::surface(b3::contour({g})));
+    for (int32_t g : groups) surfaces.push_back(b3::surface(b3::contour({g})));
     const int32_t axis = b3::axis(q, {1, 0, 0});
     b3::surfaceStyle(style1);
     const int32_t s1 = b3::revolve(surfaces[0], axis);
@@ -98,11 +104,13 @@ int32_t IVMAFB2KT_SOLID11(int32_t* point, double* V11, double* V12, double* V13,
     const int32_t s2 = b3::revolve(surfaces[1], axis);
     b3::surfaceStyle(style2);
     const int32_t s3 = b3::revolve(surfaces[2], axis);
+    if (!withBox) return b3::gather({s1, s2, s3});
     b3::surfaceStyle(style1);
     return b3::gather({s1, s2, s3, b3::extrude(surfaces[3], {1, 0, 0}, *V15)});
 }
 
-int32_t IVMAFB2KT_SOLID13(double* V11, double* V21, double* V12, double* V13, double* V20, double* V15, double* V19) {
+int32_t IVMAFB2KT_SOLID13(double* V11, double* V21, double* V12, double* V13, double* V20, double* V15, double* V19,
+                          bool box) {
     const double r = *V20 / 2, e = *V11 - *V21, x0 = -*V21, k = *V13;
     b3::SolidFrame m({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
     const int32_t a = m.point(x0, 0), b = m.point(x0, r), c = m.point(e, r - k), d = m.point(e, 0),
@@ -117,6 +125,7 @@ int32_t IVMAFB2KT_SOLID13(double* V11, double* V21, double* V12, double* V13, do
     const int32_t axis = A1P_2_PNT(&a0, &a1, &cad);
     b3::surfaceStyle(SimpleStyle("solid_surface_deepskyblue4"));
     const int32_t turned = b3::revolve(body, axis);
+    if (!box) return b3::gather({turned});
     b3::SolidFrame top({1, 0, 0}, {0, 0, 1}, {0, 0, *V19});
     const double xc = e - *V12, s = *V15 / 2;
     const int32_t square =

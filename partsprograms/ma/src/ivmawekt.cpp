@@ -24,18 +24,19 @@ using dm::MotorRequest;
 namespace {
 
 // The hub V(11) and the collar V(12) across, the hub V(15) long and the collar the rest of the
-// overall length V(13), each above the kernel's tolerance; a tab (V(17) and V(18) not 0) narrower
-// than the hub and the collar. Whether the tab lies buried in the hub: its section, from the axis out
-// to its outer edge V(16) - V(11)/2, within the hub's circle (its sides V(18) apart leaving that
-// circle no nearer the axis) and its length V(17) from V(14) before the hub's end face within the
-// hub's length V(15). Every code then goes without it (the model with a note).
+// overall length V(13) (none where V(13) is V(15) within the kernel's tolerance); a tab (V(17) and V(18) not 0)
+// narrower than the hub and the collar. Whether the tab lies buried in the hub: its section, from the axis out to its
+// outer edge V(16) - V(11)/2, within the hub's circle (its sides V(18) apart leaving that circle no nearer the axis)
+// and its length V(17) from V(14) before the hub's end face within the hub's length V(15). Every code then goes without
+// it (the model with a note).
 bool checkHub(const char* routine, const Values& v, bool tab) {
     RequireAbove(routine, "the hub's diameter V(11)", v(11), 2 * kKernelTolerance);
     RequireAbove(routine, "the collar's diameter V(12)", v(12), 2 * kKernelTolerance);
     RequireAbove(routine, "the hub's length V(15)", v(15), kKernelTolerance);
-    if (!(v(13) - v(15) > kKernelTolerance))
+    // The collar is the rest of the overall length: none where that length is the hub's.
+    if (!(v(13) - v(15) >= -kKernelTolerance))
         Refuse(routine, "the overall length V(13) = " + Num(v(13)) +
-                            " must exceed the hub's length V(15) = " + Num(v(15)) + ": the collar is the rest");
+                            " must reach the hub's length V(15) = " + Num(v(15)) + ": the collar is the rest");
     if (!tab) return false;
     // The tab's ends are half circles of its width: a radius within the tolerance leaves them no size.
     if (!(v(18) > 2 * kKernelTolerance && v(18) < std::min(v(11), v(12))))
@@ -72,6 +73,10 @@ bool hubDispatch(MotorRequest& r) {
     const bool given = *v.at(17) != 0 && *v.at(18) != 0;
     const bool buried = r.view >= 1 && r.view <= 7 && checkHub(r.view == 1 ? "IVMAWEKT_VIEW1" : "IVMAWEKT", v, given);
     const bool tab = given && !buried;
+    // A collar of no length is none: the end views show the hub alone (the side views and the
+    // model leave it out by its length).
+    const bool collarless = !(v(13) - v(15) > kKernelTolerance);
+    double* collar = collarless ? v.at(11) : v.at(12);
     auto plain = [&] { te::IVTEW1KT_VIEW236_B(&o, &w, &f, v.at(11), v.at(12), v.at(13), v.at(15)); };
     auto withTab = [&] {
         te::IVTEW1KT_VIEW236(&o, &w, &f, &view, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17),
@@ -86,6 +91,11 @@ bool hubDispatch(MotorRequest& r) {
                                    "its outer edge V(16) - V(11)/2 = " + Num(v(16) - v(11) / 2) +
                                        " lies within the hub V(11) = " + Num(v(11)) +
                                        " where its sides V(18) = " + Num(v(18)) + " leave it: it is buried in the hub",
+                                   [] { return 0; });
+        if (collarless)
+            build3d::optionalPiece("the collar",
+                                   "the overall length V(13) = " + Num(v(13)) +
+                                       " is the hub's length V(15) = " + Num(v(15)) + ": it has no length",
                                    [] { return 0; });
         IVMAWEKT_VIEW1(&p, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), tab ? v.at(17) : &noTab,
                        v.at(18));
@@ -104,12 +114,12 @@ bool hubDispatch(MotorRequest& r) {
         else
             plain();
         return true;
-    case 4: te::IVTEW1KT_VIEW45_B(&o, &w, &f, &view, v.at(11), v.at(12)); return true;
+    case 4: te::IVTEW1KT_VIEW45_B(&o, &w, &f, &view, v.at(11), collar); return true;
     case 5:
         if (tab)
-            IVMAWEKT_VIEW5(&o, &w, &f, v.at(11), v.at(12), v.at(16), v.at(18));
+            IVMAWEKT_VIEW5(&o, &w, &f, v.at(11), collar, v.at(16), v.at(18));
         else
-            te::IVTEW1KT_VIEW45_B(&o, &w, &f, &view, v.at(11), v.at(12));
+            te::IVTEW1KT_VIEW45_B(&o, &w, &f, &view, v.at(11), collar);
         return true;
     case 7: Turned(180, 0, plain); return true;
     default: return false;

@@ -124,10 +124,11 @@ void CheckHoodModel(const char* routine, const Hood& h) {
 
 void CheckHoodShape(const char* routine, const Hood& h) {
     CheckHoodViews(routine, h);
-    // The shoulder runs forward from the shell's edge to the ring's corner.
-    if (!(h.XA < h.LA - h.TA - kKernelTolerance))
+    // The shoulder runs forward from the shell's edge to the ring's corner, or straight down to it
+    // from a shell ending there.
+    if (!(h.XA <= h.LA - h.TA))
         Refuse(routine, named(h, 2, "the shoulder's start") + " = " + Num(h.XA) +
-                            " must lie before the ring's corner " + h.names[1] + " - " + h.names[4] + " = " +
+                            " must not lie beyond the ring's corner " + h.names[1] + " - " + h.names[4] + " = " +
                             Num(h.LA - h.TA));
     RequireAbove(routine, named(h, 2, "the shoulder's start"), h.XA, kKernelTolerance);
     // The ring's inner step, 5 widths before the hood's end, lies after its start; where it lies at

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "parttest/family_table.h"
 
@@ -109,8 +112,8 @@ const parttest::Table kTable(
          .changes = "V(15) = 15\nV(13) = 124.5",
          .code = 11,
          .status = kRefused,
-         .fault = "IVMAFB1KT: IVMAFB1KT_SOLID11: the shoulder's start V(13) = 124.5 must lie before the ring's corner "
-                  "V(12) - V(15) = 113"},
+         .fault = "IVMAFB1KT: IVMAFB1KT_SOLID11: the shoulder's start V(13) = 124.5 must not lie beyond the ring's "
+                  "corner V(12) - V(15) = 113"},
         // A hood twice as long: the shoulder of radius 50 cannot span from the shell's edge to the
         // ring's corner (248, 50), 168 apart (it was refused); the hood runs on as a neck at the
         // ring's diameter from where the shoulder reaches it at x = 120, the ring's step on the neck
@@ -126,6 +129,25 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 3},
+        // A shoulder starting at x = 100 or at the ring's corner 120: its side point S1 lies off the
+        // arc, which view 2 drew the long way round (beyond the hood's end, where the models build the
+        // short arc); the start at the corner was refused.
+        {.values = "IVMAFB1KT", .label = "farshoulder", .changes = "V(13) = 100", .code = 21, .at = kBelow},
+        {.values = "IVMAFB1KT", .label = "cornershoulder", .changes = "V(13) = 120", .code = 21, .at = kBelow},
+        {.values = "IVMAFB1KT",
+         .label = "cornershoulder",
+         .changes = "V(13) = 120",
+         .code = 11,
+         .at = kBom,
+         .solids = 3,
+         .boxes = {{0, -70, -70, 120 + 50 - std::sqrt(50 * 50 - 10 * 10), 70, 70}, kRing, kDisc}},
+        {.values = "IVMAFB1KT",
+         .label = "pastcorner",
+         .changes = "V(13) = 120.01",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMAFB1KT: IVMAFB1KT_VIEW2: the shoulder's start V(13) = 120.01 must not lie beyond the ring's "
+                  "corner V(12) - V(15) = 120"},
         // A shoulder radius of 77 reaches the ring's diameter only past the hood's end (at 151): the
         // simplified model's end face cuts it at the hood's end (it was refused in that code alone).
         {.values = "IVMAFB1KT", .label = "longshoulder", .changes = "V(14) = 77", .code = 13, .at = kBom, .solids = 1},
@@ -183,6 +205,31 @@ TEST(IVMAFB1KT, SideView) {
     EXPECT_EQ(l.horizontalAt(50), (std::pair<double, double>{120, 248}));
     EXPECT_EQ(l.horizontalAt(-50), (std::pair<double, double>{120, 248}));
     EXPECT_EQ(l.arcsOfRadius(50), 2);
+}
+
+// The shoulder arcs of view 2 about the centre the models take: the main set's and the long hood's
+// (80, +-20); for the shoulder from x = 100 (76.09, +-26.09) through (100, 70) and (120, 50); at the
+// ring's corner (120 - sqrt(50^2 - 10^2), +-60); each the short arc, less than a half turn.
+TEST(IVMAFB1KT, ShoulderArcCentres) {
+    const double c = std::sqrt((50.0 * 50 - 200) / 2);  // the centre's offset along x and y from (110, 60)
+    const std::vector<std::tuple<std::string, double, double>> cases{{"", 80, 20},
+                                                                     {"longhood", 80, 20},
+                                                                     {"farshoulder", 110 - c, 60 - c},
+                                                                     {"cornershoulder", 120 - std::sqrt(2400.0), 60}};
+    for (const auto& [label, x, y] : cases) {
+        const auto arcs = kTable.result("IVMAFB1KT", 21, label).drawing.of("ARC");
+        int found = 0;
+        for (const auto& a : arcs) {
+            if (std::fabs(a["radius"].get<double>() - 50) > 1e-6) continue;
+            const double cx = a["center"][0], cy = a["center"][1];
+            EXPECT_NEAR(cx, x, 1e-6) << label;
+            EXPECT_NEAR(std::fabs(cy), y, 1e-6) << label;
+            EXPECT_LT(std::fmod(a["end_angle"].get<double>() - a["start_angle"].get<double>() + 360, 360), 180)
+                << label;
+            ++found;
+        }
+        EXPECT_EQ(found, 2) << label;
+    }
 }
 
 }  // namespace ivmafb1kt_test

@@ -100,6 +100,59 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMAFB2KT: IVMAFB2KT_VIEW2: the box's outer face V(19) = 47.5 must lie beyond the body's radius "
                   "V(16)/2 = 48 that its sides V(15) stand on"},
+        // A box whose outer face lies below where its sides meet both body circles (43.63 on the
+        // circle 96 across, 45.83 on the one 100 across) is buried in the body: every code goes
+        // without it, the models with a note (it was refused); above the lower of the two it stands
+        // out of one circle only and is refused.
+        {.values = "IVMAFB2KT",
+         .label = "buriedbox",
+         .changes = "V(19) = 35",
+         .code = 11,
+         .note = "left out the box (its outer face V(19) = 35 lies within the body where its sides V(15) = 40 meet it: "
+                 "it is buried in the body)",
+         .at = kBom,
+         .solids = 3,
+         .boxes = {kSleeve, kCup, kDisc}},
+        {.values = "IVMAFB2KT",
+         .label = "buriedbox",
+         .changes = "V(19) = 35",
+         .code = 13,
+         .note = "left out the box (its outer face V(19) = 35 lies within the body where its sides V(15) = 40 meet it: "
+                 "it is buried in the body)",
+         .at = kBom,
+         .solids = 1,
+         .boxes = {kBody}},
+        {.values = "IVMAFB2KT",
+         .label = "buriedbox",
+         .changes = "V(19) = 35",
+         .code = 31,
+         .at = kInfo,
+         .extents = parttest::Extents{-3, -48, 123, 48}},
+        {.values = "IVMAFB2KT",
+         .label = "buriedbox",
+         .changes = "V(19) = 35",
+         .code = 51,
+         .at = kInfo,
+         .extents = parttest::Extents{-52.5, -52.5, 52.5, 52.5}},
+        {.values = "IVMAFB2KT",
+         .label = "buriedbox",
+         .changes = "V(19) = 35",
+         .code = 21,
+         .at = kInfo,
+         .extents = kView2},
+        {.values = "IVMAFB2KT",
+         .label = "buriedbox",
+         .changes = "V(19) = 35",
+         .code = 41,
+         .at = kInfo,
+         .extents = parttest::Extents{-52.5, -52.5, 52.5, 52.5}},
+        {.values = "IVMAFB2KT",
+         .label = "halfburiedbox",
+         .changes = "V(19) = 43.7",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW45: the box's outer face V(19) = 43.7 must lie above the points 45.8258 "
+                  "where its sides V(15) meet the body V(20)"},
         // A sleeve starting wider than the body runs in to it, its inside following its outside, and
         // the box stands on the body: it was refused (its start section crossed itself).
         {.values = "IVMAFB2KT", .label = "widesleeve", .changes = "V(16) = 104", .code = 41, .at = kInfo},
@@ -297,6 +350,19 @@ TEST(IVMAFB2KT, MirroredSideView) {
     EXPECT_EQ(v7.lineEndsAt(-100, 20), 0);
     EXPECT_EQ(v2.horizontalAt(50), (std::pair<double, double>{0, 112}));
     EXPECT_EQ(v7.horizontalAt(50), (std::pair<double, double>{-112, 0}));
+}
+
+// A buried box: the end views show the body's circle whole, view 2 the body as view 7 does
+// (mirrored), without the box's square and its centre line.
+TEST(IVMAFB2KT, BuriedBox) {
+    for (int code : {41, 51}) {
+        const auto& v = kTable.result("IVMAFB2KT", code, "buriedbox").drawing;
+        EXPECT_EQ(v.circleRadii().count(50), 1u) << code;
+        EXPECT_EQ(v.arcsOfRadius(50), 0) << code;
+    }
+    const auto& v2 = kTable.result("IVMAFB2KT", 21, "buriedbox").drawing;
+    EXPECT_EQ(v2.of("LINE").size(), kTable.result("IVMAFB2KT", 71).drawing.of("LINE").size());
+    EXPECT_EQ(v2.lineEndsAt(100, 20), 0);
 }
 
 }  // namespace ivmafb2kt_test

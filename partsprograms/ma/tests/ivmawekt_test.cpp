@@ -93,6 +93,38 @@ const parttest::Table
                          "V(18) = 12 leave the hub V(11) = 36.5, 17.2355 from the axis: within it the tab lies inside "
                          "the hub, and there runs past the hub's length V(15) = 30 (from V(14) = 15 over V(17) = 20)"},
                {.values = "IVMAWEKT", .label = "widehub", .changes = "V(11) = 34", .code = 51, .at = kInfo},
+               // An overall length equal to the hub's leaves the collar no length: every code goes
+               // without it (the model the hub and the tab, the end views the hub's circle); a length
+               // below the hub's is refused.
+               {.values = "IVMAWEKT",
+                .label = "nocollar",
+                .changes = "V(15) = 50",
+                .code = 11,
+                .note = "left out the collar (the overall length V(13) = 50 is the hub's length V(15) = 50: it has no "
+                        "length)",
+                .at = kBom,
+                .solids = 2,
+                .boxes = {{0, -10, -10, 50, 10, 10}, {25, -6, 0, 45, 6, 24}}},
+               {.values = "IVMAWEKT", .label = "nocollar", .changes = "V(15) = 50", .code = 31, .at = kInfo},
+               {.values = "IVMAWEKT",
+                .label = "nocollar",
+                .changes = "V(15) = 50",
+                .code = 51,
+                .at = kInfo,
+                .extents = parttest::Extents{-24, -11, 11, 11}},
+               {.values = "IVMAWEKT-notab",
+                .label = "nocollar",
+                .changes = "V(13) = 30",
+                .code = 41,
+                .at = kInfo,
+                .extents = parttest::Extents{-11, -11, 11, 11}},
+               {.values = "IVMAWEKT-notab",
+                .label = "collarbelowhub",
+                .changes = "V(13) = 29.99",
+                .code = 71,
+                .status = kRefused,
+                .fault = "IVMAWEKT: the overall length V(13) = 29.99 must reach the hub's length V(15) = 30: the "
+                         "collar is the rest"},
                // A tab 0.001 wide has ends of no size: the kernel raised "Contour is not planar" and built no tab.
                {.values = "IVMAWEKT",
                 .label = "thintab",
