@@ -140,8 +140,7 @@ struct Fl7Front {
         const int32_t X1 = cap ? at(O, u1, u1 - c) : 0, X2 = cap ? at(O, u2, u2 - c) : 0;
         const int32_t G2 = draw2d::openGroup();
         const int32_t E5 = draw2d::line(M4, M3), E6 = draw2d::line(M3, M5), E7 = draw2d::line(M5, M6);
-        const int32_t E8 = nose ? draw2d::line(M6, M7) : 0,
-                      E9 = nose ? draw2d::line(M7, back ? M9 : cap ? X1 : B) : 0;
+        const int32_t E8 = nose ? draw2d::line(M6, M7) : 0, E9 = nose ? draw2d::line(M7, back ? M9 : cap ? X1 : B) : 0;
         if (!nose) {
             arc(r, M6, M4, A0);
         } else if (back) {

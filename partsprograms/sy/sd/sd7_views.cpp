@@ -148,8 +148,8 @@ struct SquareFigure {
     double r, rc;
     bool cut, step, round, ring;
     SquareFigure(const char* routine, int32_t E10, double V16, double V17, double V18, const Square& s)
-        : V3(normalAt(E10)), r(V17 / 2), rc(s.k), cut(s.c > 0), step(stepped(V16, V17, V18)),
-          round(roundEnd(V18, V17)), ring(collar(V16, V17, V18)) {
+        : V3(normalAt(E10)), r(V17 / 2), rc(s.k), cut(s.c > 0), step(stepped(V16, V17, V18)), round(roundEnd(V18, V17)),
+          ring(collar(V16, V17, V18)) {
         const double k = s.k, c = s.c;
         const XY m{0, 0}, S1{-k, -k}, S2{-k, k}, S3{k, k}, S4{k, -k};
         const XY ends[9][2] = {{}, {S1, S2}, {S2, S1}, {S2, S3}, {S3, S2}, {S3, S4}, {S4, S3}, {S4, S1}, {S1, S4}};

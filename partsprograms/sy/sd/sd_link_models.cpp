@@ -187,11 +187,11 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
     const bool sd4 = l.kind == Link::kSD4, grooved = sd4 && !coversSquare && l.DJ < l.D && !sameCircle(l.DJ, l.D),
                roundHub = l.kind == Link::kSD7 && l.DJ <= l.D,
                stepped = (l.kind == Link::kSD7 && l.S >= l.D && !roundHub) || (sd4 && l.S >= l.D),
-               // IVSYSD7KT's corners' circle within the square section's sides (past the hub) cuts it
-               // down to the collar DJ.
-               collar = l.kind == Link::kSD7 && stepped && l.DJ <= l.S,
                jawsBuilt =
                    jaws && !stepped && !roundHub && !coversSquare && !(sd4 && (grooved || sameCircle(l.DJ, l.D)));
+    // IVSYSD7KT's corners' circle within the square section's sides (past the hub) cuts it down to
+    // the collar DJ.
+    const bool collar = l.kind == Link::kSD7 && stepped && l.DJ <= l.S;
     const int32_t hubFace = grooved  ? groovedHubFace(P0, l)
                             : collar ? face([&] {
                                   build3d::closedLines({HU1, Q(XJ, YH, l.DJ / 2), Q(l.X, YH, l.DJ / 2), HU4});
@@ -298,7 +298,8 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
                       LinkName(l.keys.S, "S") + " = " + Num(l.S) + ": the hub is round"
             : collar ? "the square section " + LinkName(l.keys.S, "S") + " = " + Num(l.S) + " stands out of the hub " +
                            LinkName(l.keys.D, "D") + " = " + Num(l.D) + ": the corners' circle " +
-                           LinkName(l.keys.DJ, "DJ") + " = " + Num(l.DJ) + " lies within its sides: the hub is that circle's collar"
+                           LinkName(l.keys.DJ, "DJ") + " = " + Num(l.DJ) +
+                           " lies within its sides: the hub is that circle's collar"
             : stepped ? (sd4 ? "the slots " : "the square section ") + LinkName(l.keys.S, "S") + " = " + Num(l.S) +
                             (sd4 ? " stand" : " stands") + " out of the hub " + LinkName(l.keys.D, "D") + " = " +
                             Num(l.D) + ": the hub is the square with its corners cut"

@@ -94,18 +94,16 @@ std::vector<Row> rows() {
     // it) stands out nowhere: the arm goes without it, the circle running on from its upper edge
     // (the rule refused it by name); at 106.7 the nose still stands out.
     for (const char* values : {"IVSYFL7KT", "IVSYFL7KT-B"})
-        for (auto [label, changes] : {std::pair{"noNose", "V(36) = 140"},
-                                      {"noseTouching", "V(36) = 106.8"},
-                                      {"noseOut", "V(36) = 106.7"}})
+        for (auto [label, changes] :
+             {std::pair{"noNose", "V(36) = 140"}, {"noseTouching", "V(36) = 106.8"}, {"noseOut", "V(36) = 106.7"}})
             for (int code : {21, 31, 71})
-                r.push_back(
-                    {.values = values,
-                     .label = label,
-                     .changes = changes,
-                     .code = code,
-                     .at = code == 31                       ? kAtO
-                           : values == std::string("IVSYFL7KT") ? kBelow
-                                                                : kBelowB});
+                r.push_back({.values = values,
+                             .label = label,
+                             .changes = changes,
+                             .code = code,
+                             .at = code == 31                           ? kAtO
+                                   : values == std::string("IVSYFL7KT") ? kBelow
+                                                                        : kBelowB});
     // The cut-outs of flanges other than 120 lie about a centre at the fixed radius 36: the rear
     // view of the set scaled by ten or a tenth was refused by name (it failed in the 2D interface's
     // arc crossing); the arm's rules above now refuse both in every view first. A hole circle 110
