@@ -182,24 +182,15 @@ inline void refusePlate00(const char* routine, double S13, double S19) {
                             " stay inside its rim");
 }
 
-// Front view of "00": the large holes 36 on the circle S26 reach the plate; one that reaches past
-// its rim cuts a notch in it.
-inline void refuseLargeHoles00(const char* routine, double S19, double S26) {
-    if (!(S26 - 36 < S19))
-        Refuse(routine, "the large holes 36 on the circle S26 = " + Num(S26) + " must reach the plate S19 = " +
-                            Num(S19) + ": S26 must be below S19 + 36 = " + Num(S19 + 36));
-}
+// Whether holes of the diameter d on the circle S26 reach into the plate S19: holes wholly beyond
+// its rim are no holes in it, and the views leave them out (ones reaching past it cut notches).
+inline bool onPlate(double S19, double S26, double d) { return S26 - d < S19; }
 
 // Rear view of "00" (and so every view): the threaded holes S28 on the circle S26 (from -S36, by
 // S33), tapped from behind into the large holes 36. Their cores 0.84 S28 that reach past the rim
-// cut notches in it, as the large holes do in front; a core wholly beyond the rim is no hole in
-// the plate, and notches that meet all round leave no rim.
+// cut notches in it, as the large holes do in front, and notches that meet all round leave no rim.
 inline void refuseThreads00(const char* routine, double S19, double S26, double S28, double S36, double S33) {
     const double core = 0.84 * S28;
-    if (!(S26 - core < S19))
-        Refuse(routine, "the threaded holes' cores 0.84 S28 = " + Num(core) + " on the circle S26 = " + Num(S26) +
-                            " must reach the plate S19 = " + Num(S19) +
-                            ": S26 must be below S19 + 0.84 S28 = " + Num(S19 + core));
     if (rimNotchesAllRound(S19 / 2, S26 / 2, core / 2, -S36, S33))
         Refuse(routine, "the threaded holes' cores 0.84 S28 = " + Num(core) + " on the circle S26 = " + Num(S26) +
                             " notch the plate's rim S19 = " + Num(S19) + " all round, leaving none of it");

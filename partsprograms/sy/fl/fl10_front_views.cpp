@@ -83,13 +83,14 @@ struct Front00 : Frame {
         const int32_t ZR = normalAt(R), ZRb = normalAt(R, -1), ZA = normalAt(A), ZAb = normalAt(A, -1);
 
         // Level 1: the ring, the four large holes, the corner lines. Large holes that reach past
-        // the rim open it: the rim is drawn as one outline with the notches they cut.
+        // the rim open it: the rim is drawn as one outline with the notches they cut. Holes wholly
+        // beyond the rim are no holes in the plate and are left out.
         const int32_t rim = notchedRim(S19 / 2, S26 / 2, 18, S36, S33);
         const int32_t E1 = rim ? rim : circle(S19 / 2, ZR), E2 = circle(S27 / 2, ZR);
         silhouetteOf({E1, E2});
         int32_t E3 = 0;
         std::vector<int32_t> holes;
-        if (!rim) {
+        if (!rim && fl10::onPlate(S19, S26, 36)) {
             E3 = circleAbout(18, H);
             contourSilhouette(E3);
             holes = copiesOf(E3, R, S33, 3);
@@ -357,7 +358,6 @@ void IVSYFL10KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* S13, double* S
                       double* S26, double* S27, double* S33, double* S34, double* S16, double* S18, double* VV) {
     fl10::refuseFront00("IVSYFL10KT_VIEW2", *S13);
     fl10::refusePlate00("IVSYFL10KT_VIEW2", *S13, *S19);
-    fl10::refuseLargeHoles00("IVSYFL10KT_VIEW2", *S19, *S26);
     Front00{{*W, *F, *R, VV}, *S13, *S14, *S19, *S36, *S26, *S27, *S33, *S34, *S16, *S18}.draw();
 }
 

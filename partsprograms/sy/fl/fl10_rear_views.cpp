@@ -386,9 +386,11 @@ struct Rear00 : Frame {
         int32_t G1 = 0, both = 2, f = F, w = W, two = 2, top = P13;
         double core = 0.84 * S28, nominal = S28;
         THREAD_END_VIEW(&top, &core, &nominal, &both, &f, &w, &two, &G1);
+        // Cores wholly beyond the rim are no holes in the plate: left out with their threads.
+        const bool threads = fl10::onPlate(S19, S26, core);
         const int32_t rim = notchedRim(S19 / 2, S26 / 2, core / 2, -S36, S33);
         std::vector<int32_t> ring{rim ? rim : circle(S19 / 2, V1)}, contours;
-        if (!rim) {
+        if (!rim && threads) {
             turnInPlace(P13, R, -S36);
             const int32_t C9 = circle(0.42 * S28, normalAt(P13));
             ring.push_back(C9);
@@ -464,7 +466,7 @@ struct Rear00 : Frame {
             for (int32_t g : copiesOf(G3, R, turn, 3)) details.push_back(g);
 
         const int32_t G4 = draw2d::openGroup();
-        copiesOf(fldraw::turned(G1, R, -S36), R, S33, 3);
+        if (threads) copiesOf(fldraw::turned(G1, R, -S36), R, S33, 3);
         closeGroup(G4);
 
         // The bottom lug, drawn at the top with its left side cut by the flat, then turned down.

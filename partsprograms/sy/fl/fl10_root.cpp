@@ -110,11 +110,10 @@ const ValueRule kFl10Rules[] = {
 // The views of "00" draw about fixed circles that meet the part's own only for some sizes: what
 // each view needs, held in every view so that a size has one answer (the view's own rules first).
 void refuseSizes00(const Request& r) {
-    const double S13 = r.V(13), S19 = r.V(19), S26 = r.V(26);
+    const double S13 = r.V(13), S19 = r.V(19);
     auto front = [&] {
         fl10::refuseFront00("IVSYFL10KT_VIEW2", S13);
         fl10::refusePlate00("IVSYFL10KT_VIEW2", S13, S19);
-        fl10::refuseLargeHoles00("IVSYFL10KT_VIEW2", S19, S26);
     };
     auto side = [&](const char* routine) {
         fl10::refuseSide00(routine, S13, r.V(22), r.V(24));
@@ -123,7 +122,7 @@ void refuseSizes00(const Request& r) {
     auto rear = [&] {
         fl10::refuseRear00("IVSYFL10KT_VIEW7", S13, r.V(25), r.V(27));
         fl10::refusePlate00("IVSYFL10KT_VIEW7", S13, S19);
-        fl10::refuseThreads00("IVSYFL10KT_VIEW7", S19, S26, r.V(28), r.V(36), r.V(33));
+        fl10::refuseThreads00("IVSYFL10KT_VIEW7", S19, r.V(26), r.V(28), r.V(36), r.V(33));
     };
     switch (r.view) {
     case 3: side("IVSYFL10KT_VIEW3"); break;

@@ -69,8 +69,13 @@ struct Side00 : Frame {
         }
         const int32_t ZO = O ? normalAt(O) : 0;
 
-        const int32_t G1 = closedGroup(lower);
-        contourSilhouette(G1);
+        // A rectangle of no width (S23 at the back face S22) or no height (the lower one where the
+        // rim 10 in comes to the bosses' edge) is no face: left out.
+        auto face = [&](const std::vector<int32_t>& corners, double y0, double y1) {
+            return S23 == S22 || y0 == y1 ? 0 : closedGroup(corners);
+        };
+        const int32_t G1 = face(lower, S19 / 2 - 10, boss);
+        if (G1) contourSilhouette(G1);
 
         level();
         const int32_t G2 = draw2d::openGroup();
@@ -88,8 +93,10 @@ struct Side00 : Frame {
         const int32_t G4 = linesGroup(across);
 
         level();
-        const int32_t G5 = closedGroup(upper), G6 = closedGroup(middle);
-        std::vector<int32_t> front{G5, G6};
+        const int32_t G5 = face(upper, 165, S19 / 2 - 10), G6 = face(middle, 0, 34);
+        std::vector<int32_t> front;
+        for (int32_t g : {G5, G6})
+            if (g) front.push_back(g);
         if (!box.empty()) front.push_back(closedGroup(box));
         for (int32_t g : front) contourSilhouette(g);
 
@@ -101,7 +108,7 @@ struct Side00 : Frame {
             contourSilhouette(C34);
         }
         fixAll({G1, G2, M1, G3, M2, G4});
-        fixAll(front);
+        if (!front.empty()) fixAll(front);
         axisLine(-59.5, 64.5);
         if (side == Side::top) {
             centreLine(O, 36, 36, 2);

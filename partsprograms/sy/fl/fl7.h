@@ -17,7 +17,7 @@ namespace tivrend::sy {
 void ELL_CENTER_LINES(int32_t* W, int32_t* F, int32_t* R, double* D1, double* D2, int32_t* W2, int32_t* F2);
 
 // The front view's arm plate and notched or cut-out disc, whose fixed terms do not scale with the
-// part: the arm inside the plate circle S36 with its nose ending outside it and, for flanges other
+// part: the arm's edges inside the plate circle S36 and, for flanges other
 // than 120, the notches' arcs meeting the cut-outs'. The part's shape, refused in every view before
 // anything is drawn.
 void refuseFl7Shape(bool size120, double S12, double S28, double S36, double S41);
@@ -25,6 +25,9 @@ void refuseFl7Shape(bool size120, double S12, double S28, double S36, double S41
 // The notches' bottom arcs S41 about the holes on the circle S12 end (their tangent points with the
 // flanks) on the disc's rim S20 or past it: each notch is then the arc S41 inside the rim alone.
 bool fl7NotchBites(double S12, double S20, double S41);
+// Whether the arm's nose, 2 S28 at 135 degrees from where its upper edge of half width
+// (S28 + 50)/2 leaves the plate circle S36, ends outside that circle; inside it there is no nose.
+bool fl7NoseStandsOut(double S28, double S36);
 
 // Front view (2): S18 = 120 exactly, and every other size (four bosses as silhouettes, two
 // cut-outs joining the notches).

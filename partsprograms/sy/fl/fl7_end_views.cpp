@@ -129,17 +129,21 @@ struct Fl7Front {
         // at B, at or past the circle's crossing Bm = (-m, h) with it, the nose stands over the
         // whole cap above the edge, its base running on along the edge to the circle. Where that
         // flank x - y = c cuts the cap, the cap's arc between its crossings X1, X2 stands out over it.
-        const bool back = s < m;
-        const int32_t M9 = back ? draw2d::crossing(C36p, draw2d::line(M7, at(M7, -s, -s))) : 0;
+        // A nose whose apex stays within the circle stands out nowhere: the arm goes without it,
+        // the circle running on from the upper edge round to the lower one.
+        const bool nose = fl7NoseStandsOut(S28, S36), back = s < m;
+        const int32_t M9 = nose && back ? draw2d::crossing(C36p, draw2d::line(M7, at(M7, -s, -s))) : 0;
         const double c = m - h - 2 * s, room = 2 * r * r - c * c;
         const double u1 = room > 0 ? (c + std::sqrt(room)) / 2 : 0, u2 = room > 0 ? (c - std::sqrt(room)) / 2 : 0;
-        const bool cap = !back && room > 0 && u2 > m - 2 * s && u1 < m - s;
-        const int32_t B = back ? 0 : at(O, m - 2 * s, h), Bm = back ? 0 : at(O, -m, h);
+        const bool cap = nose && !back && room > 0 && u2 > m - 2 * s && u1 < m - s;
+        const int32_t B = !nose || back ? 0 : at(O, m - 2 * s, h), Bm = !nose || back ? 0 : at(O, -m, h);
         const int32_t X1 = cap ? at(O, u1, u1 - c) : 0, X2 = cap ? at(O, u2, u2 - c) : 0;
         const int32_t G2 = draw2d::openGroup();
         const int32_t E5 = draw2d::line(M4, M3), E6 = draw2d::line(M3, M5), E7 = draw2d::line(M5, M6);
-        const int32_t E8 = draw2d::line(M6, M7), E9 = draw2d::line(M7, back ? M9 : cap ? X1 : B);
-        if (back) {
+        const int32_t E8 = nose ? draw2d::line(M6, M7) : 0, E9 = nose ? draw2d::line(M7, back ? M9 : cap ? X1 : B) : 0;
+        if (!nose) {
+            arc(r, M6, M4, A0);
+        } else if (back) {
             arc(r, M9, M4, A0);
         } else {
             if (cap) {
@@ -151,7 +155,7 @@ struct Fl7Front {
         }
         draw2d::fillet(E5, E6, 2);
         draw2d::fillet(E6, E7, 2);
-        draw2d::fillet(E8, E9, 2);
+        if (nose) draw2d::fillet(E8, E9, 2);
         closeGroup(G2);
         const int32_t C2 = circle(S36 / 2 - 2, A0);
         silhouette(G2);
@@ -224,19 +228,13 @@ void cutOutDisc(Fl7Front& v) {
 }
 
 // The arm plate's fixed width term 50 does not scale with the part: its half width (S28 + 50)/2
-// must lie inside the plate circle S36/2, and the nose, 2 S28 from where the upper edge leaves the
-// circle at 135 degrees, must end outside it. Its second flank comes back to the circle or, past it,
+// must lie inside the plate circle S36/2. Its second flank comes back to the circle or, past it,
 // to the edge's line, which runs on to the circle (the front views).
 void refuseArmOffPlate(const char* routine, double S28, double S36) {
     const double r = S36 / 2, h = (S28 + 50) / 2;
     if (!(h < r))
         Refuse(routine, "the arm's half width (V(28) + 50)/2 = " + Num(h) + " with V(28) = " + Num(S28) +
                             " must be below the plate circle's radius V(36)/2 = " + Num(r));
-    const double m = std::sqrt(r * r - h * h), s = std::sqrt(2.0) * S28, x = m - s, y = h + s;
-    if (!(x * x + y * y > r * r))
-        Refuse(routine, "the arm's nose, 2 x V(28) = " + Num(2 * S28) + " from where its edge of half width " +
-                            "(V(28) + 50)/2 = " + Num(h) + " leaves the plate circle V(36)/2 = " + Num(r) +
-                            ", ends inside that circle");
 }
 
 // The cut-outs that join two notches for flanges other than 120 lie about a centre at the fixed
@@ -383,6 +381,13 @@ void IVSYFL7KT_VIEW7_B(int32_t* O, int32_t* W, int32_t* F, double* S12, double* 
                        double* VV) {
     rear({*O, *W, *F, *S12, *S13, *S18, *S20, *S25, *S27, *S34, *S36, *S38, *S40, *S41, VV}, false,
          "IVSYFL7KT_VIEW7_B");
+}
+
+bool fl7NoseStandsOut(double S28, double S36) {
+    const double r = S36 / 2, h = (S28 + 50) / 2;
+    if (!(h < r)) return false;
+    const double m = std::sqrt(r * r - h * h), s = std::sqrt(2.0) * S28, x = m - s, y = h + s;
+    return x * x + y * y > r * r;
 }
 
 bool fl7NotchBites(double S12, double S20, double S41) {

@@ -48,15 +48,6 @@ const ValueRule kSd7Rules[] = {
     {31, "the rectangles' length", '>', "0.1 V(32)", InViews({1})},
 };
 
-// A square section as wide as the shaft or wider stands out of it as a step: the corners' circle
-// then cuts its corners only, never its sides, in every code. (Within the shaft the circle cuts the
-// corners away to it, however wide the square section: the shaft stays round.)
-void checkStep(const Request& r) {
-    if (r.V(16) >= r.V(17) && r.V(18) > r.V(17) && !(r.V(18) > r.V(16)))
-        Refuse("IVSYSD7KT", "the corners' circle V(18) = " + Num(r.V(18)) + " must be above V(16) = " + Num(r.V(16)) +
-                                ", the square section standing out of the shaft V(17) = " + Num(r.V(17)));
-}
-
 // The square section may reach back into the body (the models leave the neck out there), but not
 // past its back face: behind it the views draw the shaft's square section without its outline.
 void checkSquareStart(const Request& r) {
@@ -68,7 +59,6 @@ void checkSquareStart(const Request& r) {
 bool sd7HandOver(const Request& r) {
     CheckValueRules("IVSYSD7KT", r.v, r.view, kSd7Rules);
     checkSquareStart(r);
-    checkStep(r);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;

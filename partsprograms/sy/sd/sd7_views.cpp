@@ -26,10 +26,14 @@ namespace {
 struct Square {
     double k, d, c;
 };
+// A corners' circle within the square's sides (and past the shaft) cuts the whole square down to
+// it: the section is the collar V18, with no corners to cut (the shaft's stepped outline at V18/2).
 Square square(double V16, double V18) {
     const double d = std::sqrt(2 * V16 * V16), half = (d - V18) / 2;
+    if (V18 <= V16) return {V18 / 2, d, 0};
     return {V16 / 2, d, std::sqrt(2 * half * half)};
 }
+bool collar(double V16, double V17, double V18) { return V18 > V17 && V18 <= V16; }
 
 struct XY {
     double x, y;
@@ -141,10 +145,11 @@ std::vector<int32_t> joined(std::vector<int32_t> a, const std::vector<int32_t>& 
 struct SquareFigure {
     int32_t V3;
     int32_t Y[9], C[9];
-    double r;
-    bool cut, step, round;
+    double r, rc;
+    bool cut, step, round, ring;
     SquareFigure(const char* routine, int32_t E10, double V16, double V17, double V18, const Square& s)
-        : V3(normalAt(E10)), r(V17 / 2), cut(s.c > 0), step(stepped(V16, V17, V18)), round(roundEnd(V18, V17)) {
+        : V3(normalAt(E10)), r(V17 / 2), rc(s.k), cut(s.c > 0), step(stepped(V16, V17, V18)), round(roundEnd(V18, V17)),
+          ring(collar(V16, V17, V18)) {
         const double k = s.k, c = s.c;
         const XY m{0, 0}, S1{-k, -k}, S2{-k, k}, S3{k, k}, S4{k, -k};
         const XY ends[9][2] = {{}, {S1, S2}, {S2, S1}, {S2, S3}, {S3, S2}, {S3, S4}, {S4, S3}, {S4, S1}, {S1, S4}};
@@ -158,8 +163,8 @@ struct SquareFigure {
         for (int i = 1; i <= 8; ++i) C[i] = at(E10, cp[i].x, cp[i].y);
     }
     void draw() const {
-        if (round) {
-            circle(r, V3);
+        if (round || ring) {  // the shaft, or the collar in front of it
+            circle(round ? r : rc, V3);
             return;
         }
         if (step) {  // the square's sides between the cuts; the shaft lies behind it

@@ -90,8 +90,9 @@ void checkLink(const char* model, const Link& l) {
         Refuse(model, "the slots " + S + " = " + Num(l.S) + " must be narrower than the hub " + D + " = " + Num(l.D) +
                           (l.kind == Link::kSD4 ? " and the jaws " + DJ + " = " + Num(l.DJ)
                                                 : ", the jaws " + DJ + " = " + Num(l.DJ) + " above 0"));
-    // A corners' circle within the hub leaves it round, however wide the square section.
-    if (step && l.DJ > l.D && !(l.S < l.DJ))
+    // A corners' circle within the hub leaves it round, however wide the square section (IVSYSD7KT's
+    // within the square section's sides, past the hub, leaves the collar DJ).
+    if (step && l.kind == Link::kSD4 && l.DJ > l.D && !(l.S < l.DJ))
         Refuse(model, "the square section " + S + " = " + Num(l.S) + " standing out of the hub " + D + " = " +
                           Num(l.D) + " must be narrower than the jaws' circle " + DJ + " = " + Num(l.DJ));
     if (l.kind == Link::kSD4) checkSd4Neck(model, l);
@@ -188,7 +189,13 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
                stepped = (l.kind == Link::kSD7 && l.S >= l.D && !roundHub) || (sd4 && l.S >= l.D),
                jawsBuilt =
                    jaws && !stepped && !roundHub && !coversSquare && !(sd4 && (grooved || sameCircle(l.DJ, l.D)));
-    const int32_t hubFace = grooved ? groovedHubFace(P0, l)
+    // IVSYSD7KT's corners' circle within the square section's sides (past the hub) cuts it down to
+    // the collar DJ.
+    const bool collar = l.kind == Link::kSD7 && stepped && l.DJ <= l.S;
+    const int32_t hubFace = grooved  ? groovedHubFace(P0, l)
+                            : collar ? face([&] {
+                                  build3d::closedLines({HU1, Q(XJ, YH, l.DJ / 2), Q(l.X, YH, l.DJ / 2), HU4});
+                              })
                             : stepped
                                 ? steppedHubFace(P0, l)
                                 : face([&] {
@@ -279,7 +286,7 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
     surfaceStyle(style1);
     add("plate", extrude(plateFace, {1, 0, 0}, T));
     surfaceStyle(style1);
-    add("hub", grooved || stepped ? extrude(hubFace, {1, 0, 0}, l.LJ) : revolve(hubFace, AH));
+    add("hub", (grooved || stepped) && !collar ? extrude(hubFace, {1, 0, 0}, l.LJ) : revolve(hubFace, AH));
     if (jawsBuilt) {
         surfaceStyle(style1);
         int32_t jaw = add("jaw 1", extrude(jawFace, {1, 0, 0}, l.LJ));
@@ -289,6 +296,10 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
             coversSquare
                 ? "the hub " + LinkName(l.keys.D, "D") + " = " + Num(l.D) + " reaches past the corners of the square " +
                       LinkName(l.keys.S, "S") + " = " + Num(l.S) + ": the hub is round"
+            : collar ? "the square section " + LinkName(l.keys.S, "S") + " = " + Num(l.S) + " stands out of the hub " +
+                           LinkName(l.keys.D, "D") + " = " + Num(l.D) + ": the corners' circle " +
+                           LinkName(l.keys.DJ, "DJ") + " = " + Num(l.DJ) +
+                           " lies within its sides: the hub is that circle's collar"
             : stepped ? (sd4 ? "the slots " : "the square section ") + LinkName(l.keys.S, "S") + " = " + Num(l.S) +
                             (sd4 ? " stand" : " stands") + " out of the hub " + LinkName(l.keys.D, "D") + " = " +
                             Num(l.D) + ": the hub is the square with its corners cut"

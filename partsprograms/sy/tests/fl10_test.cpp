@@ -172,7 +172,7 @@ std::vector<Row> rows() {
     // The large holes 36 on S26 that reach past the rim cut notches in it (holes whose notches
     // meet, 5 degrees apart, run into each other); so do the cores 0.84 S28 of the threaded holes
     // tapped into them from behind (395: the cores reach past the rim; 406: the threads' end views
-    // do, the cores lie inside), which must reach the plate, in every view.
+    // do, the cores lie inside), in every view.
     for (auto [label, changes] :
          {std::pair{"plate420", "V(19) = 420"}, {"notchesMeet", "V(19) = 420\nV(36) = 15\nV(33) = 5"}})
         for (int code : {21, 41, 71})
@@ -184,14 +184,20 @@ std::vector<Row> rows() {
         for (int code : {21, 41, 71})
             r.push_back(
                 {.values = "IVSYFL10KT", .label = label, .changes = changes, .code = code, .at = Point{0, -rim}});
-    for (int code : {21, 71}) {
-        Row threads = refused(code,
-                              "IVSYFL10KT_VIEW7: the threaded holes' cores 0.84 S28 = 13.44 on the circle S26 = 390 "
-                              "must reach the plate S19 = 376.56: S26 must be below S19 + 0.84 S28 = 390");
-        threads.label = "coresOff";
-        threads.changes = "V(19) = 376.56";
-        r.push_back(threads);
-    }
+    // Holes wholly beyond the rim are no holes in the plate, left out: the threaded holes' cores
+    // touching it from outside (376.56), with the large holes notching it; the large holes beyond
+    // it too (487.5). The lower rectangle behind the plate with no height (the rim 10 in at the
+    // bosses' edge, 390) and the three of no width (S23 at the back face) are left out.
+    for (auto [label, changes, rim] : {std::tuple{"coresOff", "V(19) = 376.56", 188.28},
+                                       {"holesOff", "V(26) = 487.5", 225.0},
+                                       {"lowerFlat", "V(19) = 390", 195.0},
+                                       {"rectanglesFlat", "V(23) = 40", 225.0}})
+        for (int code : {21, 31, 41, 51, 61, 71})
+            r.push_back({.values = "IVSYFL10KT",
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .at = code == 31 || code == 61 ? Point{0, 0} : Point{0, -rim}});
     r.push_back(
         {.values = "IVSYFL10KT", .label = "plate427", .changes = "V(19) = 427", .code = 21, .at = Point{0, -213.5}});
     // The circle S25 must cross the lug's pad 30 about the hole (below the bulge the bulge stands

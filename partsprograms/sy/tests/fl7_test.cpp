@@ -57,7 +57,8 @@ std::vector<Row> rows() {
     r.push_back({.values = "IVSYFL7KT", .code = 22, .status = kNotServed});
     r.push_back({.values = "IVSYFL7KT", .code = 20, .status = kNotServed});
     // The arm's width V(28) + 50 keeps its 50 at every size: at a tenth the arm is wider than the
-    // plate circle, ten times the size the nose ends inside it. Refused before anything is drawn.
+    // plate circle, refused before anything is drawn; ten times the size (where the nose ends inside
+    // the circle) the cut-outs' fixed radius 36 refuses it.
     const std::vector<int> notLengths{18, 19, 21, 24, 26, 31, 34, 35, 37, 39, 40};
     r.push_back(parttest::scaledCopy({.values = "IVSYFL7KT",
                                       .code = 21,
@@ -70,9 +71,9 @@ std::vector<Row> rows() {
         parttest::scaledCopy({.values = "IVSYFL7KT-B",
                               .code = 21,
                               .status = parttest::kRefused,
-                              .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2_B: the arm's nose, 2 x V(28) = 200 from where "
-                                       "its edge of half width (V(28) + 50)/2 = 75 leaves the plate circle "
-                                       "V(36)/2 = 350, ends inside that circle"},
+                              .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2_B: the hole circle's radius S12/2 = 500 lies 464 "
+                                       "from the cut-outs' centre at the fixed radius 36, not less than 2 x S41 = "
+                                       "160, so the notches' arcs S41 and the cut-outs' do not meet"},
                              parttest::kTenfold, notLengths));
     // A plate circle of 66 leaves the arm's edge 13.7 from the middle, less than the nose's
     // flank of 14.1 across: the flank runs on past the circle to the edge's line, which closes the
@@ -89,6 +90,20 @@ std::vector<Row> rows() {
     r.push_back(
         {.values = "IVSYFL7KT", .label = "cutcap", .changes = "V(36) = 136\nV(28) = 37", .code = 21, .at = kBelow});
     r.push_back({.values = "IVSYFL7KT", .label = "plate67", .changes = "V(36) = 67", .code = 21, .at = kBelow});
+    // A nose whose apex stays inside the plate circle (140, and 106.8 just past where it touches
+    // it) stands out nowhere: the arm goes without it, the circle running on from its upper edge
+    // (the rule refused it by name); at 106.7 the nose still stands out.
+    for (const char* values : {"IVSYFL7KT", "IVSYFL7KT-B"})
+        for (auto [label, changes] :
+             {std::pair{"noNose", "V(36) = 140"}, {"noseTouching", "V(36) = 106.8"}, {"noseOut", "V(36) = 106.7"}})
+            for (int code : {21, 31, 71})
+                r.push_back({.values = values,
+                             .label = label,
+                             .changes = changes,
+                             .code = code,
+                             .at = code == 31                           ? kAtO
+                                   : values == std::string("IVSYFL7KT") ? kBelow
+                                                                        : kBelowB});
     // The cut-outs of flanges other than 120 lie about a centre at the fixed radius 36: the rear
     // view of the set scaled by ten or a tenth was refused by name (it failed in the 2D interface's
     // arc crossing); the arm's rules above now refuse both in every view first. A hole circle 110
@@ -98,9 +113,9 @@ std::vector<Row> rows() {
         {.values = "IVSYFL7KT-B",
          .code = 71,
          .status = parttest::kRefused,
-         .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2_B: the arm's nose, 2 x V(28) = 200 from where its edge "
-                  "of half width (V(28) + 50)/2 = 75 leaves the plate circle V(36)/2 = 350, ends "
-                  "inside that circle"},
+         .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2_B: the hole circle's radius S12/2 = 500 lies 464 from the "
+                  "cut-outs' centre at the fixed radius 36, not less than 2 x S41 = 160, so the notches' arcs "
+                  "S41 and the cut-outs' do not meet"},
         parttest::kTenfold, notLengths));
     r.push_back(parttest::scaledCopy({.values = "IVSYFL7KT-B",
                                       .code = 73,
