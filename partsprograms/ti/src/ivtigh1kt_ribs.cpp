@@ -227,6 +227,12 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         return b.y + u * dy < e.y;
     };
     const auto pastLeftChamfer = [&](XY a) { return pastEnd(chamferStart, up.leftTop, a); };
+    // Where a left rib side along (1, 1) through a meets the left side above the chamfer's start p4
+    // (a long flat chamfer, V56 near V18 or the top): it leaves the body through the side and ends
+    // there, p4 a corner of the rib's end. Without a chamfer the rib's line is the side already.
+    const auto pastSideStart = [&](XY a, bool squareEnd) { return !squareEnd && a.y - a.x - V15 > -(V24 + *v56) / 2; };
+    int32_t leftSideLine = 0;
+    const auto leftSide = [&] { return leftSideLine ? leftSideLine : leftSideLine = line(p4, P(-V15, 0)); };
     const int32_t lowUnder = squareLow ? line(lowCorner, P(0, -V18)) : 0;
     const auto pastLowCorner = [&](XY a) { return squareLow && pastEnd(lowSideStart, lowCornerAt, a); };
     // Where a rib side along the diagonal direction (d, -d) from a meets the upper-right chamfer
@@ -360,7 +366,9 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
     const auto build = [&](int32_t chamfer, const Upper* upper, bool mirrored) {
         Ribs out{};
         // The upper-left rib's sides (and inner outline's) on the chamfer, or past its end on the top.
+        const bool squareEnd = upper ? square : squareLow;
         const auto leftEnd = [&](int32_t side, XY through, int32_t lowerEnd) {
+            if (pastSideStart(through, squareEnd)) return crossing(leftSide(), side);
             if (!upper) return pastLowCorner(through) ? crossing(lowUnder, side) : lowerEnd;
             return crossing(pastLeftChamfer(through) ? upper->top : chamfer, side);
         };
@@ -371,6 +379,11 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         const bool leftCorner =
             upper ? pastLeftChamfer(a5) && !pastLeftChamfer(a6) : pastLowCorner(a5) && !pastLowCorner(a6);
         const int32_t cornerId = upper ? upper->corner : lowCorner;
+        // The end's corners after c1, in order round the outline: the chamfer's start where the outer
+        // side leaves through the left side, the chamfer's far end where the inner side passes it.
+        std::vector<int32_t> corners;
+        if (pastSideStart(a6, squareEnd) && !pastSideStart(a5, squareEnd)) corners.push_back(p4);
+        if (leftCorner) corners.push_back(cornerId);
         const bool onTop = upper && stepAboveTop, onUnder = !upper && flatUnder, onStep = lowOnStep || onTop || onUnder;
         const bool rightUp = upper && !onTop && !lowOnStep && onUpperChamfer(a17),
                    innerUp = upper && !onTop && !innerOnStep && onUpperChamfer(a26);
@@ -405,14 +418,12 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
             return points;
         };
         out.g1 = openGroup();
-        if (cut && leftCorner) {
-            chain(joined(joined({cornerId, c2}, leftCut), {c1}), true);
+        if (cut && !corners.empty()) {
+            chain(joined(joined(joined(corners, {c2}), leftCut), {c1}), true);
         } else if (cut) {
             chain(joined({c1, c2}, leftCut), true);
-        } else if (leftCorner) {
-            roundEnd(chain({c2, p5, p6, c1, cornerId}, true), V61);
         } else {
-            roundEnd(chain({c2, p5, p6, c1}, true), V61);
+            roundEnd(chain(joined({c2, p5, p6, c1}, corners), true), V61);
         }
         closeGroup(out.g1);
         if (mirrored) silhouettes(out.g1, axis);

@@ -1090,6 +1090,17 @@ const parttest::Table kTable(
                      "hub V31 = 100: V11 + V20 = 101 must be below V31"),
         {.values = "IVTIGH1KT", .label = "ringinhub", .changes = "V(11) = 85", .code = 13, .at = kBom, .solids = 10},
         refusedModel(13, "noplug", "V(57) = 0", "the plug size V(57) = 0 must be above 0.001"),
+        // Long flat side chamfers: the left ribs leave the body through the side (LeftRibsEndOnTheSide).
+        {.values = "IVTIGH1KT",
+         .label = "ribsthroughside",
+         .changes = "V(56) = 70\nV(19) = 220",
+         .code = 21,
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "ribsthroughside",
+         .changes = "V(56) = 70\nV(19) = 220",
+         .code = 71,
+         .at = kFrontInfo},
         // A top below the mirrored underside (V19 - V18 = 91, not V18 = 100): the upper ribs end on the
         // top chamfers and the top (below), as a higher top ("hightop": 115) has them reach the longer
         // chamfers.
@@ -1413,6 +1424,28 @@ TEST(IVTIGH1KT, UpperRibsEndBelowTheTop) {
             EXPECT_LE(static_cast<double>(l["start"][1]), c.top + 1e-6) << l.dump();
             EXPECT_LE(static_cast<double>(l["end"][1]), c.top + 1e-6) << l.dump();
         }
+    }
+}
+
+// A long flat side chamfer (V(56) = 70: from (-V(15), -+(V(24) + V(56))/2) = (-100, -+95) to the feet's
+// corners (-80, -100) and, at the top 120 above the axis, (-80, 120)): the left ribs leave the body
+// through the left side below and above the chamfers and end there (they ran on to the chamfers'
+// lines, outside the body).
+TEST(IVTIGH1KT, LeftRibsEndOnTheSide) {
+    for (const auto& [code, x] : {std::pair{21, -100.0}, {71, 100.0}}) {  // view 7 from the other end
+        SCOPED_TRACE(code);
+        const parttest::Drawing& d = kTable.result("IVTIGH1KT", code, "ribsthroughside").drawing;
+        for (const auto& l : d.of("LINE", true)) {
+            for (const char* end : {"start", "end"}) {
+                // On the ribs' side of the axis, away from the side pads nearer the axis.
+                const double y = std::fabs(l[end][1].get<double>()), out = l[end][0].get<double>() * x / 100;
+                if (y > 40 && y < 100 && out > 0) {
+                    EXPECT_LE(out, 100 + 1e-6) << l.dump();
+                }
+            }
+        }
+        EXPECT_GE(d.lineEndsAt(x, 88.686, 1e-3), 1);
+        EXPECT_GE(d.lineEndsAt(x, -94.343, 1e-3), 1);
     }
 }
 
