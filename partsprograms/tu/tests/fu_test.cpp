@@ -356,6 +356,16 @@ const parttest::Table kFU(
          .code = 13,
          .at = kBom,
          .solids = 8},
+        // A flank that passes the axis' level outside the circle and meets it above: the flange's
+        // outline starts there, each half three arcs (circle, lug, circle) and the hub's two, none
+        // below the flank (once the arc below ran the long way round, through the foot).
+        {.values = "IVTUFUKT",
+         .label = "flankentersabove",
+         .changes = "V(11) = 250\nV(29) = 160  # the flank meets the circle at (-76.76, 22.55)",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"ARC w1", 18}},
+         .extents = parttest::Extents{-125, -153, 125, 83}},
         refusedView("flankabove", "V(32) = 160", 21, "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, 10)"),
         // A circle no wider than the square lies inside it: views 2 and 7 draw the square with its
         // filleted corners alone, the plan and side views the flange V(17) across, and the detailed
