@@ -106,6 +106,13 @@ bool flankEntersAbove(const ViewArgs& a) {
     return flankEntry(a).y >= -1e-9 * (1 + a(4));
 }
 
+// Whether a top rib's side, the diagonal line t sqrt 2 from the axis (its first point (-t, -t) the
+// perpendicular's foot), passes beside the body a5 = V(21): the rib stands off the body, the line
+// runs from that foot, where the rib ends on the body's tangent.
+bool ribSideBesideBody(const ViewArgs& a, double t) {
+    return t * std::sqrt(2.0) > a(5) / 2 + 1e-9 * (1 + a(5));
+}
+
 // How far the diagonal lines run from their first points: across the square, or across the circle
 // where that holds the square, so that they reach it.
 double diagonalReach(const ViewArgs& a) { return circleOnly(a) ? a(4) / 2 : a(6) / 2; }
@@ -164,6 +171,11 @@ void requireCrossings(const ViewArgs& a) {
                       {"the web", {-a(18) / 2, 0}, {-a(18) / 2, base + a(19)}, "V(31), V(15) and V(14)", 21, a(5)},
                       {"the bottom rib's side", {0, 0}, r1, "V(29) and V(30)", 21, a(5)},
                       {"the bottom rib's other side", r2, r3, "V(27), V(29) and V(30)", 21, a(5)}});
+    // A diagonal line that passes beside the body ends on its tangent (the top ribs stand off it):
+    // it meets no body circle.
+    std::erase_if(crossings, [&](const CircleCrossing& k) {
+        return k.circle == 21 && ribSideBesideBody(a, std::fabs(k.from.x));
+    });
     RequireCrossings("IVTUFUKT_VIEW2", crossings, {0, 0}, "the shaft axis");
     if (flankEntersAbove(a)) {
         // The circle's arc from the crossing up runs to where the square's side or the lug leaves it.
@@ -250,8 +262,18 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
                   K3 = holds    ? crossing(line(E2, P(-a(6) / 2, -a(6) / 2)), flank)
                        : beside ? P(-std::sqrt(a(4) * a(4) / 4 - flankY * flankY), flankY)
                                 : crossing(C1, flank);
-    const int32_t K4 = crossing(C1, inner), K5 = crossing(C2, inner), K6 = crossing(C1, outer),
-                  K7 = crossing(C2, outer);
+    // The top ribs' sides run from the body out to the flange circle; ribs wider apart than the body
+    // stand off it, their sides from the ribs' ends on the body's tangent beside them (the
+    // perpendiculars' feet G1, G3). The body's arcs below start where the outer side meets it, or
+    // from the body's point towards G3.
+    const bool innerMeets = !ribSideBesideBody(a, t1), outerMeets = !ribSideBesideBody(a, t2);
+    const double toward = a(5) / 2 * std::sqrt(0.5);
+    const int32_t hubBelow = outerMeets ? 0 : P(-toward, -toward);
+    const int32_t K4 = crossing(C1, inner), K5 = innerMeets ? crossing(C2, inner) : G1, K6 = crossing(C1, outer),
+                  K7 = outerMeets ? crossing(C2, outer) : hubBelow;
+    // Where the ribs stand off the body, their ends from G3 to G1, or to the body where the inner
+    // side meets it.
+    const int32_t ribEnd = outerMeets ? 0 : innerMeets ? hubBelow : G1;
     const int32_t Xh = line(c, E4), Xd = line(c, E2), Xv = line(E5, F1);
     const int32_t K8 = crossing(Xh, flank), K9 = crossing(C2, line(J5, J1)), K10 = crossing(C2, line(c, R1)),
                   K11 = crossing(C2, line(R2, R3));
@@ -297,9 +319,10 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     // above that level, meets the circle above it or passes beside the circle (the line to the hub
     // then starts from K3).
     if (!beside && !above && (!holds || flankOnSide(a).y < -1e-9 * (1 + a(6)))) line(K3, K8);
-    const int32_t d1 = line(K4, K5), d2 = line(K6, K7);
+    const int32_t d1 = line(K4, K5), d2 = line(K6, outerMeets ? K7 : G3);
     mirror(d1, Xd);
     mirror(d2, Xd);
+    if (ribEnd != 0) mirror(line(G3, ribEnd), Xd);
     line(beside || above ? K3 : K8, K7);
     mirror(circle(a(17) / 2, holeUp), Xh);
     const int32_t j12 = line(J1, J2), j23 = line(J2, J3), j34 = line(J3, J4);

@@ -144,14 +144,30 @@ const parttest::Table kFU(
          .status = kRefused,
          .fault = "IVTUFUKT: IVTUFUKT_VIEW3: the slot's depth V(35) = 0 must be above 0",
          .at = kPlanInfo},
-        refused("wideribs", "V(28) = 110  # top ribs wider than the body (100)", 11,
-                "IVTUFUKT: IVTUFUKT_SOLID11: the top ribs' width V(28) = 110 exceeds the body "
-                "V(21) = 100"),
-        // The simplified model has no ribs: view 2's diagonal lines along them miss the body, which
-        // every code checks.
-        refused("wideribs", "V(28) = 110", 13,
-                "IVTUFUKT: IVTUFUKT_VIEW2: the outer diagonal line from (-38.8909, -38.8909) to (-103.891, "
-                "26.1091), placed by V(17) and V(28), does not meet the circle V(21) = 100"),
+        // Top ribs wider apart than the body stand off it on the flange's back, from the plane
+        // through the axis square to them (once refused in every code): view 2's diagonal lines
+        // start at the perpendiculars' feet 55 from the axis, the ribs' ends there two lines more
+        // (44 thin lines, the main set's 40).
+        {.values = "IVTUFUKT",
+         .label = "wideribs",
+         .changes = "V(28) = 110  # top ribs wider than the body (100)",
+         .code = 11,
+         .at = kBom,
+         .solids = 35,
+         .boxes = {Box{-38.8909, 31.8198, 20, 9.25939, 79.9701, 60}}},
+        {.values = "IVTUFUKT",
+         .label = "wideribs",
+         .changes = "V(28) = 110",
+         .code = 13,
+         .at = kBom,
+         .solids = 8},
+        {.values = "IVTUFUKT",
+         .label = "wideribs",
+         .changes = "V(28) = 110",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"LINE w1", 44}},
+         .extents = parttest::Extents{-100, -153, 100, 83}},
         // The simplified base plate: its outline, its thickness and its holes, checked before it is built;
         // holes of no size are left out.
         refused("notchwide", "V(38) = 400  # the notch wider than the foot", 13,
