@@ -97,7 +97,8 @@ std::vector<OffsetXY> unionOutline(const std::vector<std::array<double, 4>>& rec
     const size_t n = loop.size();
     for (size_t k = 0; k < n; ++k) {
         const auto a = loop[(k + n - 1) % n], b = loop[k], c = loop[(k + 1) % n];
-        const bool straight = (b.first - a.first) * (c.second - b.second) == (b.second - a.second) * (c.first - b.first);
+        const bool straight =
+            (b.first - a.first) * (c.second - b.second) == (b.second - a.second) * (c.first - b.first);
         if (!straight) corners.push_back({xs[b.first], ys[b.second]});
     }
     return corners;

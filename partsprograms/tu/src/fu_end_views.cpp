@@ -109,9 +109,7 @@ bool flankEntersAbove(const ViewArgs& a) {
 // Whether a top rib's side, the diagonal line t sqrt 2 from the axis (its first point (-t, -t) the
 // perpendicular's foot), passes beside the body a5 = V(21): the rib stands off the body, the line
 // runs from that foot, where the rib ends on the body's tangent.
-bool ribSideBesideBody(const ViewArgs& a, double t) {
-    return t * std::sqrt(2.0) > a(5) / 2 + 1e-9 * (1 + a(5));
-}
+bool ribSideBesideBody(const ViewArgs& a, double t) { return t * std::sqrt(2.0) > a(5) / 2 + 1e-9 * (1 + a(5)); }
 
 // How far the diagonal lines run from their first points: across the square, or across the circle
 // where that holds the square, so that they reach it.
@@ -173,24 +171,23 @@ void requireCrossings(const ViewArgs& a) {
                       {"the bottom rib's other side", r2, r3, "V(27), V(29) and V(30)", 21, a(5)}});
     // A diagonal line that passes beside the body ends on its tangent (the top ribs stand off it):
     // it meets no body circle.
-    std::erase_if(crossings, [&](const CircleCrossing& k) {
-        return k.circle == 21 && ribSideBesideBody(a, std::fabs(k.from.x));
-    });
+    std::erase_if(crossings,
+                  [&](const CircleCrossing& k) { return k.circle == 21 && ribSideBesideBody(a, std::fabs(k.from.x)); });
     RequireCrossings("IVTUFUKT_VIEW2", crossings, {0, 0}, "the shaft axis");
     if (flankEntersAbove(a)) {
         // The circle's arc from the crossing up runs to where the square's side or the lug leaves it.
         const XY k = flankEntry(a);
         const double R = a(4) / 2, tol = 1e-9 * (1 + R);
-        const double leaves = square ? std::sqrt(std::fmax(0.0, R * R - sq * sq))
+        const double leaves = square                                ? std::sqrt(std::fmax(0.0, R * R - sq * sq))
                               : FuLugsPastCircle(a(4), a(16), a(7)) ? lugEnds(a(4), a(16), a(7)).first.y
-                                                                     : R;
+                                                                    : R;
         if (!(k.y < leaves - tol))
-            Refuse("IVTUFUKT_VIEW2", "the foot's flank from (" + Num(f5.x) + ", " + Num(f5.y) + ") to (" +
-                                         Num(f6.x) + ", " + Num(f6.y) +
-                                         "), placed by V(11), V(15), V(32) and V(29), meets the flange circle V(18) = " +
-                                         Num(a(4)) + " at y = " + Num(k.y) + ", not below where " +
-                                         (square ? "the square's side V(17)" : "the lug V(19) about the screw circle V(20)") +
-                                         " leaves the circle at y = " + Num(leaves));
+            Refuse("IVTUFUKT_VIEW2",
+                   "the foot's flank from (" + Num(f5.x) + ", " + Num(f5.y) + ") to (" + Num(f6.x) + ", " + Num(f6.y) +
+                       "), placed by V(11), V(15), V(32) and V(29), meets the flange circle V(18) = " + Num(a(4)) +
+                       " at y = " + Num(k.y) + ", not below where " +
+                       (square ? "the square's side V(17)" : "the lug V(19) about the screw circle V(20)") +
+                       " leaves the circle at y = " + Num(leaves));
     }
     // The diagonal lines are the top ribs' sides, from the body out to the flange circle.
     if (!(a(4) > a(5)))

@@ -155,12 +155,7 @@ const parttest::Table kFU(
          .at = kBom,
          .solids = 35,
          .boxes = {Box{-38.8909, 31.8198, 20, 9.25939, 79.9701, 60}}},
-        {.values = "IVTUFUKT",
-         .label = "wideribs",
-         .changes = "V(28) = 110",
-         .code = 13,
-         .at = kBom,
-         .solids = 8},
+        {.values = "IVTUFUKT", .label = "wideribs", .changes = "V(28) = 110", .code = 13, .at = kBom, .solids = 8},
         {.values = "IVTUFUKT",
          .label = "wideribs",
          .changes = "V(28) = 110",
@@ -382,6 +377,13 @@ const parttest::Table kFU(
          .at = kInfo,
          .counts = {{"ARC w1", 18}},
          .extents = parttest::Extents{-125, -153, 125, 83}},
+        // Where the circle cuts the square, the flank must meet the circle below the square's side:
+        // the side V(17) = 150 leaves it at y = 27.84, above the crossing; 155 at 19.84, below it.
+        drawnView("flankentersbelowside", "V(11) = 250\nV(29) = 160\nV(17) = 150", 21),
+        refusedView("flankentersaboveside", "V(11) = 250\nV(29) = 160\nV(17) = 155", 71,
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-125, -110) to (-70.2768, 40.3508), placed by "
+                    "V(11), V(15), V(32) and V(29), meets the flange circle V(18) = 160 at y = 22.5451, not below "
+                    "where the square's side V(17) leaves the circle at y = 19.8431"),
         refusedView("flankabove", "V(32) = 160", 21, "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, 10)"),
         // A circle no wider than the square lies inside it: views 2 and 7 draw the square with its
         // filleted corners alone, the plan and side views the flange V(17) across, and the detailed
