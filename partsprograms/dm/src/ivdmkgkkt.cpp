@@ -2,7 +2,10 @@
 #include "ivdmkgkkt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "dm_motor_root.h"
@@ -38,6 +41,98 @@ void stemAndPlate(int32_t width, int32_t font, int32_t o, double d1, double e, d
     const int32_t plain = openGroup();
     line(p[1], p[6]);
     line(p[8], p[9]);
+    closeGroup(plain);
+    fixAll({outline, plain});
+    setDefaults(font, width);
+}
+
+// The outline of a union of rectangles {x0, y0, x1, y1} that join into one piece without holes,
+// counter-clockwise from its lowest left corner: the corners where it turns. Empty where the
+// rectangles leave more than one loop (apart or touching at a corner).
+std::vector<OffsetXY> unionOutline(const std::vector<std::array<double, 4>>& rects) {
+    std::vector<double> xs, ys;
+    for (const auto& q : rects) {
+        xs.insert(xs.end(), {q[0], q[2]});
+        ys.insert(ys.end(), {q[1], q[3]});
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    // Sizes that differ by less than the kernel's tolerance are one.
+    auto same = [](double a, double b) { return b - a <= kKernelTolerance; };
+    xs.erase(std::unique(xs.begin(), xs.end(), same), xs.end());
+    ys.erase(std::unique(ys.begin(), ys.end(), same), ys.end());
+    const int nx = static_cast<int>(xs.size()) - 1, ny = static_cast<int>(ys.size()) - 1;
+    auto filled = [&](int i, int j) {
+        if (i < 0 || j < 0 || i >= nx || j >= ny) return false;
+        const double cx = (xs[i] + xs[i + 1]) / 2, cy = (ys[j] + ys[j + 1]) / 2;
+        return std::any_of(rects.begin(), rects.end(),
+                           [&](const auto& q) { return cx > q[0] && cx < q[2] && cy > q[1] && cy < q[3]; });
+    };
+    // The boundary's unit steps between grid nodes, the filled cell on their left.
+    std::map<std::pair<int, int>, std::vector<std::pair<int, int>>> next;
+    size_t steps = 0;
+    auto step = [&](int i0, int j0, int i1, int j1) {
+        next[{i0, j0}].push_back({i1, j1});
+        ++steps;
+    };
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j) {
+            if (!filled(i, j)) continue;
+            if (!filled(i, j - 1)) step(i, j, i + 1, j);
+            if (!filled(i + 1, j)) step(i + 1, j, i + 1, j + 1);
+            if (!filled(i, j + 1)) step(i + 1, j + 1, i, j + 1);
+            if (!filled(i - 1, j)) step(i, j + 1, i, j);
+        }
+    if (steps == 0 || std::any_of(next.begin(), next.end(), [](const auto& n) { return n.second.size() != 1; }))
+        return {};
+    std::vector<std::pair<int, int>> loop{next.begin()->first};
+    while (loop.size() <= steps) {
+        const auto to = next[loop.back()][0];
+        if (to == loop.front()) break;
+        loop.push_back(to);
+    }
+    if (loop.size() != steps) return {};
+    // Keep the corners where the boundary turns.
+    std::vector<OffsetXY> corners;
+    const size_t n = loop.size();
+    for (size_t k = 0; k < n; ++k) {
+        const auto a = loop[(k + n - 1) % n], b = loop[k], c = loop[(k + 1) % n];
+        const bool straight =
+            (b.first - a.first) * (c.second - b.second) == (b.second - a.second) * (c.first - b.first);
+        if (!straight) corners.push_back({xs[b.first], ys[b.second]});
+    }
+    return corners;
+}
+
+// Views 2 and 7 where the bore notches an end of the plate: the stem (D1 across, from the
+// reference point down to 2 E), the bore's cylinder (D2 across, from 2 E to the plate's far face T
+// + E) and the plate (from X1 - L to X1, from E to T + E below the reference point) as one outline,
+// the stem's foot across the plate and the edge line at T2 within the plate.
+void notchedSide(int32_t width, int32_t font, int32_t o, double d1, double d2, double e, double x1, double t, double l,
+                 double t2) {
+    const double left = x1 - l, right = x1, r1 = d1 / 2, r2 = d2 / 2;
+    std::vector<std::array<double, 4>> rects{{-r1, -2 * e, r1, 0}, {left, -e - t, right, -e}};
+    if (std::fabs(t - e) > kKernelTolerance)
+        rects.push_back({-r2, std::min(-2 * e, -t - e), r2, std::max(-2 * e, -t - e)});
+    const std::vector<OffsetXY> corners = unionOutline(rects);
+    if (corners.size() < 4)
+        Refuse("IVDMKGKKT_VIEW27", "the stem D1 = " + Num(d1) + ", the bore's cylinder D2 = " + Num(d2) +
+                                       " and the plate from X1 - L = " + Num(left) + " to X1 = " + Num(right) +
+                                       " do not make one outline");
+    setDefaults(font, width);
+    // The points first: the groups hold the lines alone.
+    const std::vector<int32_t> points = pointsAt(o, corners);
+    const double footFrom = std::max(-r1, left), footTo = std::min(r1, right);
+    const bool foot = footTo - footFrom > kKernelTolerance;
+    const int32_t f1 = foot ? at(o, footTo, -e) : 0, f2 = foot ? at(o, footFrom, -e) : 0,
+                  e1 = at(o, right, -e - t + t2), e2 = at(o, left, -e - t + t2);
+    const int32_t outline = openGroup();
+    closedLines(points);
+    closeGroup(outline);
+    contourSilhouette(outline);
+    const int32_t plain = openGroup();
+    if (foot) line(f1, f2);
+    line(e1, e2);
     closeGroup(plain);
     fixAll({outline, plain});
     setDefaults(font, width);
@@ -126,7 +221,7 @@ bool plateStemDispatch(MotorRequest& r) {
     }
     case 2:
     case 7:
-        IVDMKGKKT_VIEW27(&w, &f, &o, v.at(14), v.at(15), v.at(16), v.at(12), v.at(11), v.at(17));
+        PlateSideView(&w, &f, &o, kPlateOfIVDMKGKKT, v);
         centreLine(r.points[2], 0, stemReach, 3);
         return true;
     case 4:
@@ -194,18 +289,6 @@ BoreNotch FindBoreNotch(double l, double w, double x1, double d2, double r) {
     return n;
 }
 
-void CheckStemReachesNotch(const char* routine, double l, double w, double x1, double d1, double d2, double r,
-                           const PlateSlots* slots) {
-    const BoreNotch n = FindBoreNotch(l, w, x1, d2, r);
-    if (!n.notched || std::abs(n.edge) < d1 / 2 || n.bulge * n.edge <= 0) return;
-    Refuse(routine, "the stem " + PlateSymbol("D1", slots, &PlateSlots::d1) + " = " + Num(d1) +
-                        " must reach the plate's end at x = " + Num(n.edge) + " that the bore " +
-                        PlateSymbol("D2", slots, &PlateSlots::d2) + " = " + Num(d2) + " notches (from " +
-                        PlateSymbol("X1", slots, &PlateSlots::x1) + " = " + Num(x1) + ", " +
-                        PlateSymbol("L", slots, &PlateSlots::l) + " = " + Num(l) +
-                        "): the stem stands on the plate's near face");
-}
-
 void CheckPlateOfCode(const PlateSlots& slots, int32_t view, const char* model, const Values& v) {
     const PlateSlots& s = slots;
     if (view == 1) {
@@ -221,12 +304,19 @@ void CheckPlateOfCode(const PlateSlots& slots, int32_t view, const char* model, 
                           : view == 3              ? "IVDMKGKKT_VIEW3"
                                                    : "IVDMKGKKT_VIEW6";
     CheckPlate(routine, v(s.l), v(s.w), v(s.x1), v(s.d2), v(s.r), &slots);
-    CheckStemReachesNotch(routine, v(s.l), v(s.w), v(s.x1), v(s.d1), v(s.d2), v(s.r), &slots);
 }
 
 void IVDMKGKKT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* d1, double* e, double* x1, double* t,
                       double* l, double* t2) {
     stemAndPlate(*width, *font, *point, *d1, *e, *x1, *x1 - *l, *t, *t2);
+}
+
+void PlateSideView(int32_t* width, int32_t* font, int32_t* point, const PlateSlots& s, Values& v) {
+    if (!FindBoreNotch(v(s.l), v(s.w), v(s.x1), v(s.d2), v(s.r)).notched) {
+        IVDMKGKKT_VIEW27(width, font, point, v.at(s.d1), v.at(s.e), v.at(s.x1), v.at(s.t), v.at(s.l), v.at(s.t2));
+        return;
+    }
+    notchedSide(*width, *font, *point, v(s.d1), v(s.d2), v(s.e), v(s.x1), v(s.t), v(s.l), v(s.t2));
 }
 
 void IVDMKGKKT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* d1, double* e, double* w, double* t,

@@ -30,10 +30,10 @@ int32_t IVDMKGKKT_SOLID1(int32_t* point, double* l, double* t, double* w, double
 // Where a family holds the plate's symbols among its values (V numbers), so that the refusals
 // name them; without it they name the symbols alone.
 struct PlateSlots {
-    int32_t l, t, w, d1, e, x1, d2, r;
+    int32_t l, t, w, d1, e, x1, d2, r, t2;
 };
-inline constexpr PlateSlots kPlateOfIVDMKGKKT{11, 12, 13, 14, 15, 16, 18, 19};
-inline constexpr PlateSlots kPlateOfIVDMKUGKT{51, 52, 53, 54, 55, 56, 58, 59};
+inline constexpr PlateSlots kPlateOfIVDMKGKKT{11, 12, 13, 14, 15, 16, 18, 19, 17};
+inline constexpr PlateSlots kPlateOfIVDMKUGKT{51, 52, 53, 54, 55, 56, 58, 59, 57};
 // A symbol as the refusals name it: "R", or where the family's slots are known, "R = V19".
 std::string PlateSymbol(const char* name, const PlateSlots* slots, int32_t PlateSlots::*slot);
 
@@ -57,10 +57,10 @@ void CheckPlate(const char* routine, double l, double w, double x1, double d2, d
 // the plate's outline.
 void CheckPlateAndStem(const char* routine, double l, double t, double w, double d1, double e, double x1, double d2,
                        double r, const PlateSlots* slots = nullptr);
-// Where the bore notches the plate, the side views draw the stem standing on the plate's near
-// face: the stem D1 must reach the notched edge, its axis less than D1/2 past it.
-void CheckStemReachesNotch(const char* routine, double l, double w, double x1, double d1, double d2, double r,
-                           const PlateSlots* slots = nullptr);
+// Views 2 and 7 of the plate and stem, the family's values at its slots: IVDMKGKKT_VIEW27, or
+// where the bore notches an end of the plate, the outline of the stem, the bore's cylinder and the
+// plate as each stands out past the others.
+void PlateSideView(int32_t* width, int32_t* font, int32_t* point, const PlateSlots& slots, Values& v);
 // The plate's checks a code of the family makes before its routine: the model's for view 1 (the
 // routine `model`), the plate's outline and bore for the views, naming the family's values.
 void CheckPlateOfCode(const PlateSlots& slots, int32_t view, const char* model, const Values& v);

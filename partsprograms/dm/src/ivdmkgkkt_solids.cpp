@@ -15,7 +15,6 @@ namespace b3 = tivrend::build3d;
 void CheckPlateAndStem(const char* routine, double l, double t, double w, double d1, double e, double x1, double d2,
                        double r, const PlateSlots* slots) {
     CheckPlate(routine, l, w, x1, d2, r, slots);
-    CheckStemReachesNotch(routine, l, w, x1, d1, d2, r, slots);
     auto named = [&](const char* what, const char* symbol, int32_t PlateSlots::*slot) {
         return std::string(what) + " " + PlateSymbol(symbol, slots, slot);
     };

@@ -48,7 +48,7 @@ void platedBodyPrepare(MotorRequest& r) {
 void plateSide(MotorRequest& r, int at27, int middle) {
     int32_t w = r.width, f = r.font, p = platedBodyRequest.P(at27);
     Values& v = r.v;
-    IVDMKGKKT_VIEW27(&w, &f, &p, v.at(54), v.at(55), v.at(56), v.at(52), v.at(51), v.at(57));
+    PlateSideView(&w, &f, &p, kPlateOfIVDMKUGKT, v);
     centreLine(platedBodyRequest.P(middle), 0, (r.V(55) + r.V(52)) / 2 + 2, 3);
 }
 
@@ -241,7 +241,7 @@ bool platedBodyDispatch(MotorRequest& r) {
         if (plate) {
             TurnSystem(0, 0, 180);
             int32_t w = r.width, f = r.font, p = platedBodyRequest.P(26);
-            IVDMKGKKT_VIEW27(&w, &f, &p, v.at(54), v.at(55), v.at(56), v.at(52), v.at(51), v.at(57));
+            PlateSideView(&w, &f, &p, kPlateOfIVDMKUGKT, v);
             TurnSystem(0, 0, 180);
             centreLine(platedBodyRequest.P(30), 0, (r.V(55) + r.V(52)) / 2 + 2, 3);
         }

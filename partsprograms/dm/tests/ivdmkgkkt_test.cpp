@@ -146,22 +146,25 @@ const parttest::Table kTable(
          .changes = "V(16) = 10  # the plate from -110 to 10, the bore 30 across the +x end",
          .code = 31,
          .at = kBelowFace},
-        // The stem must still reach the notched end, on whose near face the side views stand it; a
-        // bore that misses the plate leaves it apart from the stem.
+        // A plate notched by the bore past the stem: the side views show the stem, the bore's
+        // cylinder below it and the plate beside them as one outline of 10 lines (from x = -15 to
+        // 80, the centre line from -37 to 2), the edge line across the plate alone; the model holds
+        // the three pieces (once refused: the stem had to reach the plate's end). A bore that
+        // misses the plate leaves it apart from the stem.
         {.values = "IVDMKGKKT",
          .label = "stemoff",
-         .changes = "V(11) = 68  # the plate from 12 to 80, past the stem's 10",
+         .changes = "V(11) = 68  # the plate from 12 to 80, past the stem's 10, within the bore's 15",
          .code = 21,
-         .status = kRefused,
-         .fault = "IVDMKGKKT: IVDMKGKKT_VIEW27: the stem D1 = V14 = 20 must reach the plate's end at x = 12 that the "
-                  "bore D2 = V18 = 30 notches (from X1 = V16 = 80, L = V11 = 68): the stem stands on the plate's near "
-                  "face"},
+         .at = kBelowPlate,
+         .counts = {{"LINE w1", 11}},
+         .extents = parttest::Extents{-15, -37, 80, 2}},
         {.values = "IVDMKGKKT",
          .label = "stemoff",
-         .changes = "V(11) = 68  # the plate from 12 to 80, past the stem's 10",
+         .changes = "V(11) = 68  # the plate from 12 to 80, past the stem's 10, within the bore's 15",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVDMKGKKT: IVDMKGKKT_VIEW1: the stem D1 = V14 = 20 must reach the plate's end"},
+         .at = parttest::Point{12, -35, 0},
+         .solids = 3,
+         .boxes = {Box{12, -35, -40, 80, -15, 40}, kBoreCylinder, kStem}},
         {.values = "IVDMKGKKT",
          .label = "boreoff",
          .changes = "V(11) = 50  # the plate from 30 to 80, the bore 15 about the axis",

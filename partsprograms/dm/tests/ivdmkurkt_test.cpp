@@ -667,6 +667,20 @@ const parttest::Table kPlated(
          .changes = "V(51) = 30  # the plate from 0 to 30, its bore 12 on the -x end",
          .code = 61,
          .at = kBelow},
+        // Notched past the stem: the side views draw the stem, the bore's cylinder and the plate as
+        // one outline, the model its three pieces (once refused: the stem had to reach the plate's
+        // end).
+        {.values = "IVDMKUGKT",
+         .label = "platestemoff",
+         .changes = "V(51) = 24.5  # the plate from 5.5 to 30, past the stem's 5, within the bore's 6",
+         .code = 71,
+         .at = kBelow},
+        {.values = "IVDMKUGKT",
+         .label = "platestemoff",
+         .changes = "V(51) = 24.5  # the plate from 5.5 to 30, past the stem's 5, within the bore's 6",
+         .code = 11,
+         .at = kBom,
+         .solids = 20},
         {.values = "IVDMKUGKT",
          .label = "widebore",
          .changes = "V(58) = 50  # past the plate's width",

@@ -89,6 +89,28 @@ bool flankBesideCircle(const ViewArgs& a) {
     return true;
 }
 
+// Where the foot's flank from F5 first meets the flange circle a4 = V(18), as the 2D interface takes
+// it: the nearer crossing from outside the circle, the farther from inside.
+XY flankEntry(const ViewArgs& a) {
+    const XY f5{-a(11) / 2, -a(8) + a(12)};
+    const double R = a(4) / 2, b = f5.x * kSin20 + f5.y * kCos20, c = f5.x * f5.x + f5.y * f5.y - R * R;
+    const double root = std::sqrt(std::fmax(0.0, b * b - c)), t = c > 0 ? -b - root : -b + root;
+    return {f5.x + t * kSin20, f5.y + t * kCos20};
+}
+
+// The flank that meets the circle only at or above the horizontal through the axis (it passes the
+// axis' level outside the circle): the flange's outline starts from that crossing, the circle's arc
+// below it lies in the foot.
+bool flankEntersAbove(const ViewArgs& a) {
+    if (squareHolds(a) || flankBesideCircle(a)) return false;
+    return flankEntry(a).y >= -1e-9 * (1 + a(4));
+}
+
+// Whether a top rib's side, the diagonal line t sqrt 2 from the axis (its first point (-t, -t) the
+// perpendicular's foot), passes beside the body a5 = V(21): the rib stands off the body, the line
+// runs from that foot, where the rib ends on the body's tangent.
+bool ribSideBesideBody(const ViewArgs& a, double t) { return t * std::sqrt(2.0) > a(5) / 2 + 1e-9 * (1 + a(5)); }
+
 // How far the diagonal lines run from their first points: across the square, or across the circle
 // where that holds the square, so that they reach it.
 double diagonalReach(const ViewArgs& a) { return circleOnly(a) ? a(4) / 2 : a(6) / 2; }
@@ -147,7 +169,26 @@ void requireCrossings(const ViewArgs& a) {
                       {"the web", {-a(18) / 2, 0}, {-a(18) / 2, base + a(19)}, "V(31), V(15) and V(14)", 21, a(5)},
                       {"the bottom rib's side", {0, 0}, r1, "V(29) and V(30)", 21, a(5)},
                       {"the bottom rib's other side", r2, r3, "V(27), V(29) and V(30)", 21, a(5)}});
+    // A diagonal line that passes beside the body ends on its tangent (the top ribs stand off it):
+    // it meets no body circle.
+    std::erase_if(crossings,
+                  [&](const CircleCrossing& k) { return k.circle == 21 && ribSideBesideBody(a, std::fabs(k.from.x)); });
     RequireCrossings("IVTUFUKT_VIEW2", crossings, {0, 0}, "the shaft axis");
+    if (flankEntersAbove(a)) {
+        // The circle's arc from the crossing up runs to where the square's side or the lug leaves it.
+        const XY k = flankEntry(a);
+        const double R = a(4) / 2, tol = 1e-9 * (1 + R);
+        const double leaves = square                                ? std::sqrt(std::fmax(0.0, R * R - sq * sq))
+                              : FuLugsPastCircle(a(4), a(16), a(7)) ? lugEnds(a(4), a(16), a(7)).first.y
+                                                                    : R;
+        if (!(k.y < leaves - tol))
+            Refuse("IVTUFUKT_VIEW2",
+                   "the foot's flank from (" + Num(f5.x) + ", " + Num(f5.y) + ") to (" + Num(f6.x) + ", " + Num(f6.y) +
+                       "), placed by V(11), V(15), V(32) and V(29), meets the flange circle V(18) = " + Num(a(4)) +
+                       " at y = " + Num(k.y) + ", not below where " +
+                       (square ? "the square's side V(17)" : "the lug V(19) about the screw circle V(20)") +
+                       " leaves the circle at y = " + Num(leaves));
+    }
     // The diagonal lines are the top ribs' sides, from the body out to the flange circle.
     if (!(a(4) > a(5)))
         Refuse("IVTUFUKT_VIEW2", "the flange circle V(18) = " + Num(a(4)) + " must be wider than the body V(21) = " +
@@ -212,14 +253,24 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     // The crossings, each the first met from the line's first point towards its second.
     const int32_t flank = line(F5, F6), inner = line(G1, G2), outer = line(G3, G4);
     const bool square = !circleOnly(a), holds = squareHolds(a), bulges = square && !holds,
-               beside = flankBesideCircle(a);
+               beside = flankBesideCircle(a), above = flankEntersAbove(a);
     // Where the flank passes beside the circle, the foot's top through F6 meets it at K3.
     const int32_t K1 = bulges ? crossing(C1, line(E1, E2)) : 0, K2 = bulges ? crossing(C1, line(E2, E3)) : 0,
                   K3 = holds    ? crossing(line(E2, P(-a(6) / 2, -a(6) / 2)), flank)
                        : beside ? P(-std::sqrt(a(4) * a(4) / 4 - flankY * flankY), flankY)
                                 : crossing(C1, flank);
-    const int32_t K4 = crossing(C1, inner), K5 = crossing(C2, inner), K6 = crossing(C1, outer),
-                  K7 = crossing(C2, outer);
+    // The top ribs' sides run from the body out to the flange circle; ribs wider apart than the body
+    // stand off it, their sides from the ribs' ends on the body's tangent beside them (the
+    // perpendiculars' feet G1, G3). The body's arcs below start where the outer side meets it, or
+    // from the body's point towards G3.
+    const bool innerMeets = !ribSideBesideBody(a, t1), outerMeets = !ribSideBesideBody(a, t2);
+    const double toward = a(5) / 2 * std::sqrt(0.5);
+    const int32_t hubBelow = outerMeets ? 0 : P(-toward, -toward);
+    const int32_t K4 = crossing(C1, inner), K5 = innerMeets ? crossing(C2, inner) : G1, K6 = crossing(C1, outer),
+                  K7 = outerMeets ? crossing(C2, outer) : hubBelow;
+    // Where the ribs stand off the body, their ends from G3 to G1, or to the body where the inner
+    // side meets it.
+    const int32_t ribEnd = outerMeets ? 0 : innerMeets ? hubBelow : G1;
     const int32_t Xh = line(c, E4), Xd = line(c, E2), Xv = line(E5, F1);
     const int32_t K8 = crossing(Xh, flank), K9 = crossing(C2, line(J5, J1)), K10 = crossing(C2, line(c, R1)),
                   K11 = crossing(C2, line(R2, R3));
@@ -228,12 +279,12 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     if (holds) {
         // The square alone: its side runs from the corner down to the flank.
     } else if (square) {
-        const int32_t A1 = arc(a(4) / 2, beside ? K3 : E4, K1, down), A2 = arc(a(4) / 2, K2, E5, down);
+        const int32_t A1 = arc(a(4) / 2, beside || above ? K3 : E4, K1, down), A2 = arc(a(4) / 2, K2, E5, down);
         flange = {A1, A2};
     } else {
-        flange = flangeQuarter(*point, down, a(4), a(16), a(7), beside ? K3 : 0);
+        flange = flangeQuarter(*point, down, a(4), a(16), a(7), beside || above ? K3 : 0);
     }
-    const int32_t A3 = holds || beside ? 0 : arc(a(4) / 2, K3, E4, down), A4 = arc(a(5) / 2, K7, E6, up),
+    const int32_t A3 = holds || beside || above ? 0 : arc(a(4) / 2, K3, E4, down), A4 = arc(a(5) / 2, K7, E6, up),
                   A5 = arc(a(5) / 2, K7, E6, down);
 
     // The left half of the outline, mirrored.
@@ -262,12 +313,14 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     line(F5, J3);
     setDefaultWidth(1);
     // The flank inside the flange up to the axis' level; none where it leaves the square at or
-    // above that level, or passes beside the circle (the line to the hub then starts from the top's K3).
-    if (!beside && (!holds || flankOnSide(a).y < -1e-9 * (1 + a(6)))) line(K3, K8);
-    const int32_t d1 = line(K4, K5), d2 = line(K6, K7);
+    // above that level, meets the circle above it or passes beside the circle (the line to the hub
+    // then starts from K3).
+    if (!beside && !above && (!holds || flankOnSide(a).y < -1e-9 * (1 + a(6)))) line(K3, K8);
+    const int32_t d1 = line(K4, K5), d2 = line(K6, outerMeets ? K7 : G3);
     mirror(d1, Xd);
     mirror(d2, Xd);
-    line(beside ? K3 : K8, K7);
+    if (ribEnd != 0) mirror(line(G3, ribEnd), Xd);
+    line(beside || above ? K3 : K8, K7);
     mirror(circle(a(17) / 2, holeUp), Xh);
     const int32_t j12 = line(J1, J2), j23 = line(J2, J3), j34 = line(J3, J4);
     fillet(j12, j23, a(20));

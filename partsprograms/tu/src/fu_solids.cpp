@@ -60,7 +60,6 @@ void checkLimits(const char* routine, const Values& d, bool detailed) {
     };
     RefuseFuBodyEnd(routine, d(13), d(12));
     if (detailed) {
-        need(d(18) <= d(11), "the top ribs' width V(28) = " + Num(d(18)) + " exceeds the body V(21) = " + Num(d(11)));
         need(d(18) <= d(8), "the top ribs' width V(28) = " + Num(d(18)) + " exceeds the flange V(18) = " + Num(d(8)));
     }
     const double h = d(5) - d(22), half = d(1) / 2, r = d(11) / 2;
@@ -274,7 +273,9 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
     Frame m(origin, d, code);
     auto pt = [&](double x, double y, double z) { return m.pt(x, y, z); };
     const double k = d(10) / 2, c = std::cos(kRad45), s = std::sin(kRad45);
-    const double rho1 = std::sqrt(d(11) * d(11) / 4 - d(18) * d(18) / 4),
+    // Top ribs wider apart than the body stand off it, from the plane through the axis square to
+    // them, on the flange's back alone.
+    const double rho1 = std::sqrt(std::fmax(0.0, d(11) * d(11) / 4 - d(18) * d(18) / 4)),
                  rho2 = std::sqrt(d(8) * d(8) / 4 - d(18) * d(18) / 4);
     const int32_t P7 = pt(0, 0, d(12));
 

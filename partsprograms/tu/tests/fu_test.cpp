@@ -144,14 +144,25 @@ const parttest::Table kFU(
          .status = kRefused,
          .fault = "IVTUFUKT: IVTUFUKT_VIEW3: the slot's depth V(35) = 0 must be above 0",
          .at = kPlanInfo},
-        refused("wideribs", "V(28) = 110  # top ribs wider than the body (100)", 11,
-                "IVTUFUKT: IVTUFUKT_SOLID11: the top ribs' width V(28) = 110 exceeds the body "
-                "V(21) = 100"),
-        // The simplified model has no ribs: view 2's diagonal lines along them miss the body, which
-        // every code checks.
-        refused("wideribs", "V(28) = 110", 13,
-                "IVTUFUKT: IVTUFUKT_VIEW2: the outer diagonal line from (-38.8909, -38.8909) to (-103.891, "
-                "26.1091), placed by V(17) and V(28), does not meet the circle V(21) = 100"),
+        // Top ribs wider apart than the body stand off it on the flange's back, from the plane
+        // through the axis square to them (once refused in every code): view 2's diagonal lines
+        // start at the perpendiculars' feet 55 from the axis, the ribs' ends there two lines more
+        // (44 thin lines, the main set's 40).
+        {.values = "IVTUFUKT",
+         .label = "wideribs",
+         .changes = "V(28) = 110  # top ribs wider than the body (100)",
+         .code = 11,
+         .at = kBom,
+         .solids = 35,
+         .boxes = {Box{-38.8909, 31.8198, 20, 9.25939, 79.9701, 60}}},
+        {.values = "IVTUFUKT", .label = "wideribs", .changes = "V(28) = 110", .code = 13, .at = kBom, .solids = 8},
+        {.values = "IVTUFUKT",
+         .label = "wideribs",
+         .changes = "V(28) = 110",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"LINE w1", 44}},
+         .extents = parttest::Extents{-100, -153, 100, 83}},
         // The simplified base plate: its outline, its thickness and its holes, checked before it is built;
         // holes of no size are left out.
         refused("notchwide", "V(38) = 400  # the notch wider than the foot", 13,
@@ -356,6 +367,23 @@ const parttest::Table kFU(
          .code = 13,
          .at = kBom,
          .solids = 8},
+        // A flank that passes the axis' level outside the circle and meets it above: the flange's
+        // outline starts there, each half three arcs (circle, lug, circle) and the hub's two, none
+        // below the flank (once the arc below ran the long way round, through the foot).
+        {.values = "IVTUFUKT",
+         .label = "flankentersabove",
+         .changes = "V(11) = 250\nV(29) = 160  # the flank meets the circle at (-76.76, 22.55)",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"ARC w1", 18}},
+         .extents = parttest::Extents{-125, -153, 125, 83}},
+        // Where the circle cuts the square, the flank must meet the circle below the square's side:
+        // the side V(17) = 150 leaves it at y = 27.84, above the crossing; 155 at 19.84, below it.
+        drawnView("flankentersbelowside", "V(11) = 250\nV(29) = 160\nV(17) = 150", 21),
+        refusedView("flankentersaboveside", "V(11) = 250\nV(29) = 160\nV(17) = 155", 71,
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-125, -110) to (-70.2768, 40.3508), placed by "
+                    "V(11), V(15), V(32) and V(29), meets the flange circle V(18) = 160 at y = 22.5451, not below "
+                    "where the square's side V(17) leaves the circle at y = 19.8431"),
         refusedView("flankabove", "V(32) = 160", 21, "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, 10)"),
         // A circle no wider than the square lies inside it: views 2 and 7 draw the square with its
         // filleted corners alone, the plan and side views the flange V(17) across, and the detailed
