@@ -169,7 +169,9 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
         if (plate && cutter) plate = DIFFERENCE_SLD(&plate, &cutter, &cad);
         if (k < sleeves.size() && sleeves[k]) {
             int32_t prism = platePrism();
+            build3d::surfaceStyle("solid_surface_red");  // the style the cut sleeve takes, as the sleeve's own
             sleeves[k] = prism ? INTERSECTION_SLD(&sleeves[k], &prism, &cad) : 0;
+            build3d::surfaceStyle(style);
         }
     }
     // Each rib runs from its end (V39, V56, V52 out from the axis) at the housing's face down to the
