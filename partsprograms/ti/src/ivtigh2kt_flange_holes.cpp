@@ -63,7 +63,8 @@ std::pair<double, double> holeReach(const HolePlate& p, double angle) {
     const double a = angle * kDegToRad, cx = -p.ring * std::sin(a), cy = p.ring * std::cos(a);
     double in = std::max(0.0, plateDistance(p, cx, cy)), out = std::max(0.0, -plateDistance(p, cx, cy));
     for (int k = 0; k < 720; ++k) {
-        const double t = k * 0.5 * kDegToRad, d = plateDistance(p, cx + p.hole * std::cos(t), cy + p.hole * std::sin(t));
+        const double t = k * 0.5 * kDegToRad,
+                     d = plateDistance(p, cx + p.hole * std::cos(t), cy + p.hole * std::sin(t));
         in = std::max(in, d);
         out = std::max(out, -d);
     }
@@ -107,8 +108,7 @@ void RequirePlateHoleRing(const char* name, double hole, double circle, double p
                          ", by at least 0.0075 V38 = " + Num(least));
 }
 
-HoleFit FlangeHoleFit(double radius, double ring, double hole, double yFlat, double half, double slope,
-                      double angle) {
+HoleFit FlangeHoleFit(double radius, double ring, double hole, double yFlat, double half, double slope, double angle) {
     const HolePlate p{radius, ring, hole, yFlat, half, slope};
     if (holeClear(p, angle)) return HoleFit::kClear;
     return holeReach(p, angle).first > 0 ? HoleFit::kAcross : HoleFit::kOutside;

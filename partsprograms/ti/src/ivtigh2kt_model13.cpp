@@ -190,11 +190,10 @@ int32_t IVTIGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
         // The cutters from half the plate's thickness before its face to as far behind it.
         SolidFrame c1({1, 0, 0}, {0, 0, 1}, {0, 0, -*a9 + thickness / 2});
         for (int k : {2, 1, 5, 0, 3, 4}) {
-            const int32_t cutter =
-                Extrude(c1,
-                        build3d::surface(CircleContour(c1, *a6, r * std::cos(angles[k] * kDegToRad),
-                                                       r * std::sin(angles[k] * kDegToRad))),
-                        -1, 2 * thickness);
+            const int32_t cutter = Extrude(c1,
+                                           build3d::surface(CircleContour(c1, *a6, r * std::cos(angles[k] * kDegToRad),
+                                                                          r * std::sin(angles[k] * kDegToRad))),
+                                           -1, 2 * thickness);
             plate = plate && cutter ? difference(plate, cutter) : 0;
         }
     }

@@ -1,7 +1,7 @@
 // IVTIGH2KT_SOLID11_PART1: the side component of the coloured IVTIGH2KT model on the z axis at its
 // end centre Q: the plate b11 across with its flat (a ring of N holes with sleeves at a flanged
-// end), three ribs under it, the collar revolved about the axis and cut by the flat's outline,
-// and at a flanged end the end disc b5 across. Every point is made relative to Q.
+// end, those across the plate's edge opening there as bays), three ribs under it, the collar revolved about the axis
+// and cut by the flat's outline, and at a flanged end the end disc b5 across. Every point is made relative to Q.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -165,7 +165,8 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
     int32_t plate = build3d::extrude(plateFace, {0, 0, -1}, T);
     for (size_t k = 0; k < holes.size(); ++k) {
         if (fits[k] != HoleFit::kAcross) continue;
-        int32_t cutter = build3d::extrude(build3d::surface(build3d::shifted(holes[k], {0, 0, T / 2})), {0, 0, -1}, 2 * T);
+        int32_t cutter =
+            build3d::extrude(build3d::surface(build3d::shifted(holes[k], {0, 0, T / 2})), {0, 0, -1}, 2 * T);
         if (plate && cutter) plate = DIFFERENCE_SLD(&plate, &cutter, &cad);
         if (k < sleeves.size() && sleeves[k]) {
             int32_t prism = platePrism();
@@ -215,13 +216,12 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
             solids.push_back({"sleeve " + std::to_string(k + 1), sleeves[k]});
             continue;
         }
-        build3d::optionalPiece("the flange hole " + std::to_string(k + 1) + " of side " + std::to_string(*side) +
-                                   " and its sleeve",
-                               "V(20) = " + Num(*b24) + " on the circle V(11) = " + Num(*b2) + " at " +
-                                   Num(std::fmod(*b6 + static_cast<double>(k) * 360.0 / n, 360)) +
-                                   " degrees lies wholly outside the side plate V(38) = " + Num(*b11) +
-                                   ", past its rim or below its flat",
-                               [] { return 0; });
+        build3d::optionalPiece(
+            "the flange hole " + std::to_string(k + 1) + " of side " + std::to_string(*side) + " and its sleeve",
+            "V(20) = " + Num(*b24) + " on the circle V(11) = " + Num(*b2) + " at " +
+                Num(std::fmod(*b6 + static_cast<double>(k) * 360.0 / n, 360)) +
+                " degrees lies wholly outside the side plate V(38) = " + Num(*b11) + ", past its rim or below its flat",
+            [] { return 0; });
     }
     // The end disc is left out when its diameter gives no circle.
     if (disc) solids.push_back({"end disc", disc});

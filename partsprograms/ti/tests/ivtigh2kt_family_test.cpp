@@ -1161,8 +1161,8 @@ const parttest::Table kTable(
                 "= 20 outside them"),
         side("IVTIGH2KT", 51, "widelobes", "V(70) = 21"),
         side("IVTIGH2KT", 41, "lobesholdcorner", "V(69) = 58\nV(70) = 17"),
-        // One size, one answer: the lobes that views 3 to 5 cannot draw and the top corners' step inside the spigot edges that the models cannot build are
-        // refused in every code (the other views drew them).
+        // One size, one answer: the lobes that views 3 to 5 cannot draw and the top corners' step inside the spigot
+        // edges that the models cannot build are refused in every code (the other views drew them).
         refused("widelobes13", "V(70) = 60", 13,
                 "IVTIGH2KT_VIEW345: the lobes V70 = 60 about V69 = 50 below the axis must leave the band end at V67/2 "
                 "= 20 outside them"),
