@@ -1,13 +1,12 @@
 // The coloured side components' plate: its flat must cut its circle as the outline is made (the
-// flat's corners inside, its slanted sides reaching the circle). The ring of flange holes: every
-// hole lies in the plate, inside its circle and clear of the flat cut off its -y side, or the
-// plate's face cannot take it. The holes stand at equal angles from the first one's angle V29, so
-// the angles that hold depend on how many holes there are and where the flat lies; a refusal
-// names that range.
+// flat's corners inside, its slanted sides reaching the circle). The ring of flange holes: a hole
+// inside the plate, clear of its rim and of the flat cut off its -y side, is a hole of the plate's
+// face; one across that edge opens there as a bay, and one wholly outside the plate leaves none.
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ivtigh2kt_models.h"
 #include "ti_solids.h"
@@ -46,17 +45,30 @@ bool holeClear(const HolePlate& p, double angle) {
     return std::min(flat, side) > p.hole;
 }
 
-// Half the arc about the -y direction (degrees) in which a hole meets the cut: the holes clear
-// it from that far on either side of 180 degrees. 180 when no hole position is clear.
-double blockedHalfArc(const HolePlate& p) {
-    if (holeClear(p, 180)) return 0;
-    if (!holeClear(p, 0)) return 180;
-    double lo = 0, hi = 180;
-    for (int k = 0; k < 60; ++k) {
-        const double mid = (lo + hi) / 2;
-        (holeClear(p, 180 + mid) ? hi : lo) = mid;
+// The signed distance of (x, y) from the plate's edge: inside the plate (within its circle and
+// above the flat and its slanted sides) positive, outside negative.
+double plateDistance(const HolePlate& p, double x, double y) {
+    const double ax = std::abs(x), rim = p.radius - std::hypot(x, y);
+    const double n = std::hypot(1.0, p.slope);
+    const double toFlat = ax <= p.half ? std::abs(y - p.yFlat) : std::hypot(ax - p.half, y - p.yFlat);
+    const double toCut = std::min(toFlat, rayDistance(ax, y, p.half, p.yFlat, 1 / n, -p.slope / n));
+    const double above = y - (p.yFlat - std::max(0.0, ax - p.half) * p.slope);
+    return std::min(rim, above >= 0 ? toCut : -toCut);
+}
+
+// How far the hole at the angle reaches into the plate and out of it (the largest distance from
+// its edge on either side, 0 where it stays on one side), sampled round its circle and at its
+// centre.
+std::pair<double, double> holeReach(const HolePlate& p, double angle) {
+    const double a = angle * kDegToRad, cx = -p.ring * std::sin(a), cy = p.ring * std::cos(a);
+    double in = std::max(0.0, plateDistance(p, cx, cy)), out = std::max(0.0, -plateDistance(p, cx, cy));
+    for (int k = 0; k < 720; ++k) {
+        const double t = k * 0.5 * kDegToRad,
+                     d = plateDistance(p, cx + p.hole * std::cos(t), cy + p.hole * std::sin(t));
+        in = std::max(in, d);
+        out = std::max(out, -d);
     }
-    return hi;
+    return {in, out};
 }
 
 }  // namespace
@@ -81,6 +93,27 @@ void CheckSidePlate(const char* name, const RootRequest& r) {
         Refuse(name, flat + "must have its sides run away from the axis to meet " + circle);
 }
 
+void RequirePlateHoleRing(const char* name, double hole, double circle, double plate) {
+    if (!(hole < circle / 2))
+        Refuse(name, "the plate's holes V20 = " + Num(hole) + " must be narrower than their distance V11/2 = " +
+                         Num(circle / 2) + " on their circle V11: neighbouring holes meet");
+    // Holes across the plate's rim open there as notches: they must reach into the plate and out
+    // of it by the least wall the kernel builds, 0.0075 V38, or a sliver stands beside the notch.
+    const double least = 0.0075 * plate, in = (plate - circle + hole) / 2, out = (circle + hole - plate) / 2;
+    if (in > 0 && out > 0 && (in < least || out < least))
+        Refuse(name, "the plate's holes V20 = " + Num(hole) + " on their circle V11 = " + Num(circle) +
+                         " across the rim of the plate V38 = " + Num(plate) + " must reach " +
+                         (in < least ? "into it, (V38 - V11 + V20)/2 = " + Num(in)
+                                     : "out of it, (V11 + V20 - V38)/2 = " + Num(out)) +
+                         ", by at least 0.0075 V38 = " + Num(least));
+}
+
+HoleFit FlangeHoleFit(double radius, double ring, double hole, double yFlat, double half, double slope, double angle) {
+    const HolePlate p{radius, ring, hole, yFlat, half, slope};
+    if (holeClear(p, angle)) return HoleFit::kClear;
+    return holeReach(p, angle).first > 0 ? HoleFit::kAcross : HoleFit::kOutside;
+}
+
 void CheckFlangeHoles(const char* name, const RootRequest& r, std::string_view pos3) {
     if (!FlangedEnd(pos3, 1) && !FlangedEnd(pos3, 2)) return;
     const double count = std::trunc(r.V(30));
@@ -89,40 +122,31 @@ void CheckFlangeHoles(const char* name, const RootRequest& r, std::string_view p
     // kernel builds no wall between a hole and the plate's rim thinner than about 1.3 % of the
     // plate's radius (1.2 % fails at every scale). The other codes draw the same thin wall, so every
     // code refuses a wall under 1.5 % of the radius, 0.0075 V38, where the holes lie inside the plate.
-    if (const double wall = (r.V(38) - r.V(11) - r.V(20)) / 2, least = 0.0075 * r.V(38); wall > 0 && wall < least)
+    const double least = 0.0075 * r.V(38);
+    if (const double wall = (r.V(38) - r.V(11) - r.V(20)) / 2; wall > 0 && wall < least)
         Refuse(name, "the flange holes V20 = " + Num(r.V(20)) + " on their circle V11 = " + Num(r.V(11)) +
                          " must leave the side plate V38 = " + Num(r.V(38)) + " a wall of at least 0.0075 V38 = " +
                          Num(least) + " at its rim: (V38 - V11 - V20)/2 = " + Num(wall));
+    // A hole across the plate's rim or its flat opens there, a bay cut out of the plate, its sleeve
+    // cut back to the plate; one wholly outside the plate leaves none. Across the edge it must
+    // reach into the plate and out of it by that least wall, or the bay leaves a sliver of the
+    // plate beside it (or of the sleeve in it).
     const HolePlate p{r.V(38) / 2,       r.V(11) / 2, r.V(20) / 2,
                       r.V(42) - r.V(41), r.V(43) / 2, std::tan(r.V(44) * kDegToRad)};
     const double step = 360 / count;
-    double blocked = -1;
-    for (int k = 0; k < static_cast<int>(count); ++k)
-        if (!holeClear(p, r.V(29) + k * step)) blocked = r.V(29) + k * step;
-    if (blocked < 0) return;
-    std::string why = "the flange holes V20 = " + Num(r.V(20)) + " on the circle V11 = " + Num(r.V(11)) +
-                      " must lie in the side plate V38 = " + Num(r.V(38)) +
-                      " clear of its flat at y = V42 - V41 = " + Num(p.yFlat) + " (V43 = " + Num(r.V(43)) +
-                      " wide, its sides slanting by V44 = " + Num(r.V(44)) + " degrees): ";
-    const double half = blockedHalfArc(p);
-    if (!(p.ring + p.hole < p.radius)) {
-        why += "they reach past the plate's edge";
-    } else if (half >= 180) {
-        why += "no place on that circle keeps a hole clear of the flat";
-    } else if (2 * half >= step) {
-        why += "V30 = " + Num(count) + " holes " + Num(step) + " degrees apart leave no first-hole angle V29 that " +
-               "keeps them all clear of the flat";
-    } else {
-        // The first hole's angles that keep every hole clear: from 180 + half on, over step - 2 half,
-        // shown about the nearest multiple of step, rounded inwards to a tenth of a degree.
-        double from = std::fmod(180 + half, step);
-        if (from > step / 2) from -= step;
-        why += "the hole at " + Num(std::fmod(blocked, 360)) + " degrees is not; with V30 = " + Num(count) +
-               " holes the first hole's angle V29 = " + Num(r.V(29)) + " must lie between " +
-               Num(std::ceil(from * 10) / 10) + " and " + Num(std::floor((from + step - 2 * half) * 10) / 10) +
-               " degrees (or that range turned by a multiple of " + Num(step) + ")";
+    for (int k = 0; k < static_cast<int>(count); ++k) {
+        const double angle = r.V(29) + k * step;
+        if (holeClear(p, angle)) continue;
+        const auto [in, out] = holeReach(p, angle);
+        if (in <= 0 || (in >= least && out >= least)) continue;
+        Refuse(name, "the flange hole V20 = " + Num(r.V(20)) + " on the circle V11 = " + Num(r.V(11)) + " at " +
+                         Num(std::fmod(angle, 360)) + " degrees (V29 = " + Num(r.V(29)) + ", V30 = " + Num(count) +
+                         ") across the edge of the side plate V38 = " + Num(r.V(38)) +
+                         " or of its flat at y = V42 - V41 = " + Num(p.yFlat) + " (V43 = " + Num(r.V(43)) +
+                         " wide, its sides slanting by V44 = " + Num(r.V(44)) + " degrees) must reach " +
+                         (in < least ? "into" : "out of") + " the plate by at least 0.0075 V38 = " + Num(least) +
+                         ": it reaches " + Num(in < least ? in : out));
     }
-    Refuse(name, why);
 }
 
 }  // namespace tivrend::ti

@@ -163,7 +163,7 @@ int32_t IVTIGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     checkSideComponent(kName, *a3, *a4, *a5, *a11, *a12, *a13, *a14);
     checkRibBar(kName, *a15, *a16, *a10);
     // The plate's six holes V20 on the circle V11, 60 degrees (V11/2) apart.
-    RequireHoleRing(kName, "the plate's holes", *a6, *a1, "the plate", "V38", *a3);
+    RequirePlateHoleRing(kName, *a6, *a1, *a3);
     // The plate reaches from V13 behind the end face to the band, the fixed 0.1 beyond it.
     RequireThickness(kName, "the plate's thickness 0.1 + (V14 - V31)/2 - V13", kSingle0p1 + (*a15 - *a16) / 2 - *a9,
                      "middle band V14", *a15);
@@ -171,15 +171,32 @@ int32_t IVTIGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     const double r = *a1 / 2, s = std::sqrt((*a3 / 2) * (*a3 / 2) - (*a5 / 2) * (*a5 / 2)), d = (*a15 - *a16) / 2;
 
     // The plate, always with its six holes; the contours in the order 180, 0, 120, 60, 240, 300.
+    // Holes inside its rim are holes of its face; across the rim they are cut out of it as
+    // notches; wholly outside it there are none.
     SolidFrame f1({1, 0, 0}, {0, 0, 1}, {0, 0, -*a9});
+    const double thickness = kSingle0p1 - *a9 + d;
     const int32_t outer = CircleContour(f1, *a3);
+    const bool inside = r + *a6 / 2 < *a3 / 2, across = !inside && r - *a6 / 2 < *a3 / 2;
     int32_t circles[6]{};
     const double angles[6] = {60, 0, 180, 240, 300, 120};
-    for (int k = 0; k < 6; ++k)
-        circles[k] = f1.circle(*a6, r * std::cos(angles[k] * kDegToRad), r * std::sin(angles[k] * kDegToRad));
+    if (inside)
+        for (int k = 0; k < 6; ++k)
+            circles[k] = f1.circle(*a6, r * std::cos(angles[k] * kDegToRad), r * std::sin(angles[k] * kDegToRad));
     std::vector<int32_t> holes;
-    for (int k : {2, 1, 5, 0, 3, 4}) holes.push_back(build3d::contour({circles[k]}));
-    const int32_t plate = Extrude(f1, build3d::surface(outer, holes), -1, kSingle0p1 - *a9 + d);
+    if (inside)
+        for (int k : {2, 1, 5, 0, 3, 4}) holes.push_back(build3d::contour({circles[k]}));
+    int32_t plate = Extrude(f1, build3d::surface(outer, holes), -1, thickness);
+    if (across) {
+        // The cutters from half the plate's thickness before its face to as far behind it.
+        SolidFrame c1({1, 0, 0}, {0, 0, 1}, {0, 0, -*a9 + thickness / 2});
+        for (int k : {2, 1, 5, 0, 3, 4}) {
+            const int32_t cutter = Extrude(c1,
+                                           build3d::surface(CircleContour(c1, *a6, r * std::cos(angles[k] * kDegToRad),
+                                                                          r * std::sin(angles[k] * kDegToRad))),
+                                           -1, 2 * thickness);
+            plate = plate && cutter ? difference(plate, cutter) : 0;
+        }
+    }
 
     // The rib bar across the plate, its middle edge from -a7 to a8 once both ends face the same way.
     const double e1 = *side == 1 ? *a7 : *a8, e2 = *side == 1 ? *a8 : *a7;

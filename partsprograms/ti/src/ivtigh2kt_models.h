@@ -90,8 +90,18 @@ double Gh2TopNotch(const RootRequest& r);
 std::string Gh2TopFaceName(const RootRequest& r);
 // The top corners above the top level V55, checked in every code.
 void CheckTopCorners(const char* name, const RootRequest& r);
+// Refuses the simplified plate's ring of holes (`hole` across on the circle `circle`, the plate
+// `plate` across) whose neighbours meet, or whose holes cross the plate's rim by less than the
+// least wall either way: across it they open as notches, wholly outside it there are none.
+void RequirePlateHoleRing(const char* name, double hole, double circle, double plate);
+// Where a flange hole, `hole` in radius at the angle (degrees from +y, counter-clockwise) on the
+// circle `ring`, lies against the side plate of the radius cut off below the flat at yFlat, 2 half
+// wide, its sides sloping down and out by `slope`: clear inside it, across its edge, or outside.
+enum class HoleFit { kClear, kAcross, kOutside };
+HoleFit FlangeHoleFit(double radius, double ring, double hole, double yFlat, double half, double slope, double angle);
 // Refuses, before anything is built, flange holes of the side components (at a flanged end) that
-// would not lie in the side plate clear of its flat, naming the first-hole angles V29 that hold.
+// leave the side plate too thin a wall at its rim, or cross its edge (the rim or the flat) by less
+// than that wall either way.
 void CheckFlangeHoles(const char* name, const RootRequest& r, std::string_view pos3);
 // Refuses, naming the values, a foot plate no wider at the feet V(25) than the top face V(51)
 // that divides its first edge or the feet's holes V(17) + V(21): the simplified model's check,

@@ -1,7 +1,7 @@
 // IVTIGH2KT_SOLID11_PART1: the side component of the coloured IVTIGH2KT model on the z axis at its
 // end centre Q: the plate b11 across with its flat (a ring of N holes with sleeves at a flanged
-// end), three ribs under it, the collar revolved about the axis and cut by the flat's outline,
-// and at a flanged end the end disc b5 across. Every point is made relative to Q.
+// end, those across the plate's edge opening there as bays), three ribs under it, the collar revolved about the axis
+// and cut by the flat's outline, and at a flanged end the end disc b5 across. Every point is made relative to Q.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -137,7 +137,24 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
     const int32_t discCircle = flange && *b5 > 0 ? build3d::circle(*b5 / 2, a1, 0) : 0;
     const int32_t discContour = discCircle ? build3d::contour({discCircle}) : 0;
 
-    const int32_t plateFace = build3d::surface(outline, holes);
+    // Each hole against the plate: clear inside it a hole of its face; across its rim or its flat a
+    // bay cut out of the plate, the sleeve cut back to the plate; wholly outside it none.
+    std::vector<HoleFit> fits;
+    std::vector<int32_t> faceHoles;
+    for (size_t k = 0; k < holes.size(); ++k) {
+        fits.push_back(FlangeHoleFit(R, *b2 / 2, *b24 / 2, yFlat, *b15 / 2, std::tan(*b16 * kDegToRad),
+                                     *b6 + static_cast<double>(k) * 360.0 / n));
+        if (fits.back() == HoleFit::kClear) faceHoles.push_back(holes[k]);
+    }
+    // The plate's outline once more, for the prism each cut sleeve keeps its part in: from half its
+    // thickness above the face to as far below it.
+    const auto platePrism = [&] {
+        const int32_t again = build3d::contour({ARC_3_PNT(&p16, &p19, &p17, &cad), build3d::line(p17, p12),
+                                                build3d::line(p12, m2), build3d::line(m2, p16)});
+        const int32_t prism = build3d::extrude(build3d::surface(again), {0, 0, -1}, 2 * T);
+        return prism ? build3d::shifted(prism, {0, 0, T / 2}) : 0;
+    };
+    const int32_t plateFace = build3d::surface(outline, faceHoles);
     const int32_t rib1Face = build3d::surface(rib1), rib2Face = build3d::surface(rib2),
                   rib3Face = build3d::surface(rib3), cuttingFace = build3d::surface(cutting),
                   collarFace = collar ? build3d::surface(collar) : 0;
@@ -145,7 +162,19 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
 
     build3d::surfaceStyle(style);
     const int32_t disc = discFace ? build3d::extrude(discFace, {0, 0, 1}, *b3) : 0;
-    const int32_t plate = build3d::extrude(plateFace, {0, 0, -1}, T);
+    int32_t plate = build3d::extrude(plateFace, {0, 0, -1}, T);
+    for (size_t k = 0; k < holes.size(); ++k) {
+        if (fits[k] != HoleFit::kAcross) continue;
+        int32_t cutter =
+            build3d::extrude(build3d::surface(build3d::shifted(holes[k], {0, 0, T / 2})), {0, 0, -1}, 2 * T);
+        if (plate && cutter) plate = DIFFERENCE_SLD(&plate, &cutter, &cad);
+        if (k < sleeves.size() && sleeves[k]) {
+            int32_t prism = platePrism();
+            build3d::surfaceStyle("solid_surface_red");  // the style the cut sleeve takes, as the sleeve's own
+            sleeves[k] = prism ? INTERSECTION_SLD(&sleeves[k], &prism, &cad) : 0;
+            build3d::surfaceStyle(style);
+        }
+    }
     // Each rib runs from its end (V39, V56, V52 out from the axis) at the housing's face down to the
     // plate's circle, s out at the rib's width V36/2: an end on that circle leaves the rib no
     // height. Where it lies within a thousandth of the circle's radius the rib may come out flat,
@@ -182,7 +211,18 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
     }
 
     std::vector<build3d::Built> solids;
-    for (size_t k = 0; k < sleeves.size(); ++k) solids.push_back({"sleeve " + std::to_string(k + 1), sleeves[k]});
+    for (size_t k = 0; k < sleeves.size(); ++k) {
+        if (fits[k] != HoleFit::kOutside) {
+            solids.push_back({"sleeve " + std::to_string(k + 1), sleeves[k]});
+            continue;
+        }
+        build3d::optionalPiece(
+            "the flange hole " + std::to_string(k + 1) + " of side " + std::to_string(*side) + " and its sleeve",
+            "V(20) = " + Num(*b24) + " on the circle V(11) = " + Num(*b2) + " at " +
+                Num(std::fmod(*b6 + static_cast<double>(k) * 360.0 / n, 360)) +
+                " degrees lies wholly outside the side plate V(38) = " + Num(*b11) + ", past its rim or below its flat",
+            [] { return 0; });
+    }
     // The end disc is left out when its diameter gives no circle.
     if (disc) solids.push_back({"end disc", disc});
     // The plate and the ribs named with the values they are made of, by their element numbers (b2 is

@@ -167,8 +167,8 @@ const parttest::Table kTable(
         model("IVTIGH2KT-1L", 14),
         model("IVTIGH2KT-7V", 13),
         model("IVTIGH2KT-7H", 13),
-        // The simplified model: its outlines crossing themselves, its plate's holes out of the plate
-        // and a plate reaching past the band are refused naming the values; the rules of the
+        // The simplified model: its outlines crossing themselves, its plate's holes just past the
+        // plate's rim and a plate reaching past the band are refused naming the values; the rules of the
         // detailed model hold for the values both read; no small end disc where V12 = 0.
         // (An underside on the axis, V18 = 0, whose outline crossed itself, lies above the housing's
         // lower side V76 now refused in every code.)
@@ -274,10 +274,13 @@ const parttest::Table kTable(
         refused("flatfeet13", "V(18) = 0", 13,
                 "the housing's lower side below the axis, from which the inner edges and the feet's sides slant "
                 "down to the underside, V(76) = 95 must be below V(18) = 0"),
+        // Holes 31 across on the circle 90 reach 45 + 15.5 = 60.5 from the axis, 0.5 past the plate's rim
+        // at 60: less than the least wall 0.0075 V38 = 0.9 their bays would leave beside them.
         refused("holespastplate", "V(20) = 31", 13,
-                "the flange holes V20 = 31 on the circle V11 = 90 must lie in the side plate V38 = 120 clear of its "
-                "flat at y = V42 - V41 = -40 (V43 = 40 wide, its sides slanting by V44 = 10 degrees): they reach past "
-                "the plate's edge"),
+                "the flange hole V20 = 31 on the circle V11 = 90 at 45 degrees (V29 = 45, V30 = 4) across the edge "
+                "of the side plate V38 = 120 or of its flat at y = V42 - V41 = -40 (V43 = 40 wide, its sides "
+                "slanting by V44 = 10 degrees) must reach out of the plate by at least 0.0075 V38 = 0.9: it reaches "
+                "0.5"),
         refused("platepastband", "V(13) = 80", 13,
                 "the side plate's thickness (V(14) - V(31))/2 - V(13) = -20 must be above 0: the pockets V(13) = 80 "
                 "must end inside the side components"),
@@ -507,13 +510,14 @@ const parttest::Table kTable(
         // A code without its leading blank matches nothing.
         front("IVTIGH2KT", 21, false, "unblanked", R"(T(97) = "8")"),
         // Six holes (V30 = 6.9, truncated) 60 degrees apart, with the side plate's flat lowered to y = -50
-        // clear of them all (at -40 one of them always reached it: the coloured model refused the size,
-        // the views drew it; now every code refuses that).
+        // clear of them all. At -40 the hole at 165 degrees, its top 45 cos 15 - 4 = 39.47 below the
+        // axis, reaches 0.53 above the flat into the plate: less than the least wall 0.9 its bay
+        // would leave (the coloured model refused the size, the views drew it; every code refuses it).
         front("IVTIGH2KT", 21, true, "sixholes", "V(30) = 6.9\nV(41) = 60"),
         refused("sixholesonflat", "V(30) = 6.9", 21,
-                "the flange holes V20 = 8 on the circle V11 = 90 must lie in the side plate V38 = 120 clear of its "
-                "flat at y = V42 - V41 = -40 (V43 = 40 wide, its sides slanting by V44 = 10 degrees): V30 = 6 holes "
-                "60 degrees apart leave no first-hole angle V29 that keeps them all clear of the flat"),
+                "the flange hole V20 = 8 on the circle V11 = 90 at 165 degrees (V29 = 45, V30 = 6) across the edge "
+                "of the side plate V38 = 120 or of its flat at y = V42 - V41 = -40 (V43 = 40 wide, its sides "
+                "slanting by V44 = 10 degrees) must reach into the plate by at least 0.0075 V38 = 0.9"),
         // The flange face's table holds 1 to 8 holes, in every code at a flanged end (the models built
         // nine, the side views drew them); the foot outline's slant has no run at 0 or 180 degrees.
         refused("noholes", "V(30) = 0.9", 21, "IVTIGH2KT_VIEW27_B: the hole count V30 = 0.9 is not between 1 and 8"),
@@ -1054,15 +1058,46 @@ const parttest::Table kTable(
         refused("wideribs", "V(36) = 320", 11, "the left cover's height V(36) = 320 must be below V(38) = 120"),
         refused("wideribs", "V(36) = 320", 21, "the left cover's height V(36) = 320 must be below V(38) = 120"),
         refused("wideribs", "V(36) = 320", 41, "the left cover's height V(36) = 320 must be below V(38) = 120"),
-        // The flange holes lie in the side plate clear of its flat at y = -40: four holes 8 across
-        // on the circle 90 hold from the first hole's angle 34.9 to 55.1 (one at 35 builds); at 0
-        // one hole stands right over the flat, and twelve leave no angle at all.
+        // The flange holes in the side plate, its flat at y = -40: four holes 8 across on the circle 90
+        // lie clear of it from the first hole's angle 34.9 to 55.1 (one at 35). At 0 the hole at 180
+        // degrees, from 41 to 49 below the axis, lies wholly below the flat: each side goes without it
+        // and its sleeve, named. On the circle 80 it lies across the flat (36 to 44 below the axis) and
+        // opens there as a bay, its sleeve cut back to the plate.
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "holesnearflat", "V(29) = 35"),
-        refused("holeonflat", "V(29) = 0", 11,
-                "IVTIGH2KT_SOLID11_PART1: the flange holes V20 = 8 on the circle V11 = 90 must lie in the side "
-                "plate V38 = 120 clear of its flat at y = V42 - V41 = -40 (V43 = 40 wide, its sides slanting by "
-                "V44 = 10 degrees): the hole at 180 degrees is not; with V30 = 4 holes the first hole's angle "
-                "V29 = 0 must lie between 34.9 and 55.1 degrees (or that range turned by a multiple of 90)"),
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 3 + 4, "holeonflat", "V(29) = 0");
+            for (const char* sep : {"", "; "})
+                row.note.append(sep).append(
+                    std::string("left out the flange hole 3 of side ") + (*sep ? "2" : "1") +
+                    " and its sleeve (V(20) = 8 on the circle V(11) = 90 at 180 degrees lies wholly outside the side "
+                    "plate V(38) = 120, past its rim or below its flat)");
+            return row;
+        }(),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "holeacrossflat", "V(11) = 80\nV(29) = 0"),
+        // Holes across the plate's rim: on the circle 118 they reach 63 from the axis, 3 past the rim at
+        // 60, and open there as notches (the coloured model's bays, their sleeves cut back; the
+        // simplified model's six holes the same). One hole at 90 degrees on the circle 112.5 reaches
+        // 0.25 past it, on the circle 127.5 0.25 into it: less than the least wall 0.9 either way is
+        // refused in every code; 1 (on 114 and 126) builds.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "holesacrossrim", "V(11) = 118"),
+        model("IVTIGH2KT", 12, "holesacrossrim", "V(11) = 118"),
+        front("IVTIGH2KT", 21, true, "holesacrossrim", "V(11) = 118"),
+        refused("holegrazesrim", "V(11) = 112.5\nV(30) = 1\nV(29) = 90", 11,
+                "IVTIGH2KT_SOLID11_PART1: the flange hole V20 = 8 on the circle V11 = 112.5 at 90 degrees (V29 = 90, "
+                "V30 = 1) across the edge of the side plate V38 = 120 or of its flat at y = V42 - V41 = -40 (V43 = 40 "
+                "wide, its sides slanting by V44 = 10 degrees) must reach out of the plate by at least 0.0075 V38 = "
+                "0.9: it reaches 0.25"),
+        refused("holegrazesrim", "V(11) = 112.5\nV(30) = 1\nV(29) = 90", 21,
+                "the plate's holes V20 = 8 on their circle V11 = 112.5 across the rim of the plate V38 = 120 must "
+                "reach out of it, (V11 + V20 - V38)/2 = 0.25, by at least 0.0075 V38 = 0.9"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 1 + 4, "holecutsrim", "V(11) = 114\nV(30) = 1\nV(29) = 90"),
+        model("IVTIGH2KT", 12, "holecutsrim", "V(11) = 114\nV(30) = 1\nV(29) = 90"),
+        refused("holeoutsiderim", "V(11) = 127.5\nV(30) = 1\nV(29) = 90", 13,
+                "the flange hole V20 = 8 on the circle V11 = 127.5 at 90 degrees (V29 = 90, V30 = 1) across the edge "
+                "of the side plate V38 = 120 or of its flat at y = V42 - V41 = -40 (V43 = 40 wide, its sides "
+                "slanting by V44 = 10 degrees) must reach into the plate by at least 0.0075 V38 = 0.9: it reaches "
+                "0.25"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 1 + 4, "holeinrim", "V(11) = 126\nV(30) = 1\nV(29) = 90"),
         // The flange holes' wall at the plate's rim: 0.5 of the plate's radius 49.5 (about 1 %) left
         // the coloured model without its plate, naming no rule (the other codes drew it); every code
         // refuses a wall under 0.0075 V38, and 0.75 builds.
@@ -1126,15 +1161,16 @@ const parttest::Table kTable(
                 "= 20 outside them"),
         side("IVTIGH2KT", 51, "widelobes", "V(70) = 21"),
         side("IVTIGH2KT", 41, "lobesholdcorner", "V(69) = 58\nV(70) = 17"),
-        // One size, one answer: the lobes that views 3 to 5 cannot draw, the plate's holes past the
-        // plate and the top corners' step inside the spigot edges that the models cannot build are
-        // refused in every code (the other views drew them).
+        // One size, one answer: the lobes that views 3 to 5 cannot draw and the top corners' step inside the spigot
+        // edges that the models cannot build are refused in every code (the other views drew them).
         refused("widelobes13", "V(70) = 60", 13,
                 "IVTIGH2KT_VIEW345: the lobes V70 = 60 about V69 = 50 below the axis must leave the band end at V67/2 "
                 "= 20 outside them"),
-        refused("holespastplate21", "V(11) = 155", 21,
-                "the plate's holes V20 = 8 on their circle V11 = 155 must lie inside the plate V38 = 120: V11 + V20 = "
-                "163 must be below V38"),
+        // Holes on the circle 155, from 73.5 from the axis out, lie wholly past the plate's rim at 60: the
+        // plates have none of them (the coloured model names each hole and sleeve it goes without), the
+        // front view draws the flange face's holes.
+        front("IVTIGH2KT", 21, true, "holespastplate21", "V(11) = 155"),
+        model("IVTIGH2KT", 12, "holesoffplate", "V(11) = 155"),
         refused("footholespast21", "V(17) = 372.5", 21,
                 "the foot plate's width at the feet V25 = 260 must be greater than V51 = 120, where its first edge is "
                 "divided, and than the foot holes' span V17 + V21 = 386.5"),
@@ -1214,11 +1250,18 @@ const parttest::Table kTable(
                 "IVTIGH2KT_SOLID11: the lower-face pads' height V(25) = 0.001 must be greater than 0 and than 0.001"),
         // More holes than the flange face's table holds are refused as the views refuse them.
         refused("twelveholes", "V(30) = 12", 11, "the hole count V30 = 12 is not between 1 and 8"),
-        refused("eightholes", "V(30) = 8", 11,
-                "IVTIGH2KT_SOLID11_PART1: the flange holes V20 = 8 on the circle V11 = 90 must lie in the side "
-                "plate V38 = 120 clear of its flat at y = V42 - V41 = -40 (V43 = 40 wide, its sides slanting by "
-                "V44 = 10 degrees): V30 = 8 holes 45 degrees apart leave no first-hole angle V29 that keeps them "
-                "all clear of the flat"),
+        // Eight holes 45 degrees apart from 45: the fourth, at 180 degrees, lies wholly below the flat
+        // (the others clear of it, the ones at 135 and 225 degrees 31.8 below the axis above its slanted
+        // sides): each side goes without it, named.
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 7 + 4, "eightholes", "V(30) = 8");
+            for (const char* sep : {"", "; "})
+                row.note.append(sep).append(
+                    std::string("left out the flange hole 4 of side ") + (*sep ? "2" : "1") +
+                    " and its sleeve (V(20) = 8 on the circle V(11) = 90 at 180 degrees lies wholly outside the side "
+                    "plate V(38) = 120, past its rim or below its flat)");
+            return row;
+        }(),
         // The simplified foot plate is divided at +-V51/2 and holds its holes V17 apart at the feet.
         refused("nofoot", "V(25) = 0", 13,
                 "IVTIGH2KT_SOLID13: the foot plate's width at the feet V25 = 0 must be greater than V51 = 120, "
