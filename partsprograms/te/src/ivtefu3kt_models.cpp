@@ -773,9 +773,11 @@ void checkFu3Thickness(const char* routine, const Values& V) {
         {"the foot's thickness V(64)", V(64)}};
     for (const auto& [name, value] : thicknesses) RequireThickness(routine, name, value, largest.name, largest.value);
     // The flange with holes sits on the output shaft V(21) (without them on one as wide as the
-    // flange V(22)). A round bar is as thick as its radius: its volume over half its surface.
+    // flange V(22)). A round bar is as thick as its radius (its volume over half its surface), on
+    // the kernel's circle of 20 sides the radius at a side's middle.
     if (V(73) == 1.0)
-        RequireThickness(routine, "the output shaft's radius V(21)/2", V(21) / 2, largest.name, largest.value);
+        RequireThickness(routine, "the output shaft's radius at its sides' middles 0.98769 V(21)/2",
+                         0.98769 * V(21) / 2, largest.name, largest.value);
     RequireAbove(routine, "the far-end section's height V(13)", V(13), 0);
 }
 
