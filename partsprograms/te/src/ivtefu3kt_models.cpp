@@ -132,9 +132,16 @@ int32_t outputSide(const Values& V, std::string* missing) {
     const double alpha = V(65) == 6.0 ? 30.0 : V(65) == 8.0 ? 22.5 : 0.0;
     const bool eight = V(65) == 8.0, holes = V(73) == 1.0;
     const double r = V(72) / 2, c = std::cos(alpha * kDegToRad), s = std::sin(alpha * kDegToRad);
-    SolidFrame f1({0, 1, 0}, {1, 0, 0}, {0, 0, 0});
-    const int32_t shaft = build3d::surface(build3d::contour({f1.circle(holes ? V(21) : V(22), 0, 0)}));
-    const int32_t G1 = extruded(shaft, f1, 1, V(40) - V(41) + kSingle0p1);
+    // The shaft runs from its end into the flange by 0.1; one whose end lies at or behind the
+    // flange's face has no length and is left out, the flange's face ending the part.
+    std::vector<build3d::Built> pieces;
+    if (fu3ShaftHasLength(V)) {
+        SolidFrame f1({0, 1, 0}, {1, 0, 0}, {0, 0, 0});
+        const int32_t shaft = build3d::surface(build3d::contour({f1.circle(holes ? V(21) : V(22), 0, 0)}));
+        pieces.push_back({"shaft", extruded(shaft, f1, 1, V(40) - V(41) + kSingle0p1)});
+    } else {
+        build3d::optionalPiece("the output shaft", fu3NoShaftNote(V), [] { return 0; });
+    }
 
     SolidFrame f2({0, 1, 0}, {1, 0, 0}, {V(40) - V(41), 0, 0});
     const double at[5][2] = {{r * c, -r * s}, {r * c, r * s}, {-r * c, -r * s}, {r * s, r * c}, {-r * c, r * s}};
@@ -170,8 +177,8 @@ int32_t outputSide(const Values& V, std::string* missing) {
         return extruded(p, f, 1, V(20));
     };
     const int32_t G3 = rib({0, 0, -V(20) / 2}, {0, 0, 1}), G4 = rib({0, -V(20) / 2, 0}, {0, 1, 0});
-    return build3d::gatherBuilt("IVTEFU3KT_SOLID13_PART1",
-                                {{"shaft", G1}, {"flange", G2}, {"rib 1", G3}, {"rib 2", G4}}, missing);
+    pieces.insert(pieces.end(), {{"flange", G2}, {"rib 1", G3}, {"rib 2", G4}});
+    return build3d::gatherBuilt("IVTEFU3KT_SOLID13_PART1", pieces, missing);
 }
 
 // The simplified model's solids before anything is built: the foot plate, V(11) wide from V(34)
@@ -543,6 +550,12 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
 
 }  // namespace
 
+std::string fu3NoShaftNote(const Values& V) {
+    const std::string where = V(40) > V(41) ? "within " + Num(kKernelTolerance) + " of" : "at or behind";
+    return "its end V(40) = " + Num(V(40)) + " from the far end lies " + where + " the flange's face V(41) = " +
+           Num(V(41)) + ": it has no length";
+}
+
 std::string fu3FootHolesOffPlatesNote(const Values& V) {
     const double in = std::abs(V(36) / 2) - V(70) / 2, out = std::abs(V(36) / 2) + V(70) / 2;
     const std::string hole = "V(70) = " + Num(V(70)) + " wide at V(36)/2 = " + Num(V(36) / 2) + " across";
@@ -794,9 +807,13 @@ void IVTEFU3KT_VIEW11(int32_t* p3, const Values& V) {
     if (V(73) == 1.0)
         RequireFeatureSize("IVTEFU3KT_SOLID11_PART1", "the flange holes' diameter", 66, V(66), 0.5, "their radius");
     build3d::buildInSet("IVTEFU3KT", [&](std::string* missing) {
-        int32_t P0 = build3d::at(*p3, {0, 0, 0}), P1 = build3d::at(P0, {V(40) - V(39), 0, 0});
+        // A shaft of no length leaves the flange's face ending the part: the component starts
+        // there, its shaft (within the flange) and the flange from the face to the housing.
+        const bool shaft = fu3ShaftHasLength(V);
+        const double start = shaft ? 0 : V(40) - V(41);
+        int32_t P0 = build3d::at(*p3, {start, 0, 0}), P1 = build3d::at(*p3, {V(40) - V(39), 0, 0});
         AddOn a{};
-        a.H = V(19), a.T = V(20), a.D = V(22), a.X0 = V(39), a.X1 = V(40), a.X2 = V(41), a.K = V(50);
+        a.H = V(19), a.T = V(20), a.D = V(22), a.X0 = V(39), a.X1 = shaft ? V(40) : V(41), a.X2 = V(41), a.K = V(50);
         a.Sb = Sb, a.Sr = Sr;
         int32_t component = 0, one = 1;
         if (V(73) == 1.0) {
