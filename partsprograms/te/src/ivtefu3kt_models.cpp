@@ -552,8 +552,8 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
 
 std::string fu3NoShaftNote(const Values& V) {
     const std::string where = V(40) > V(41) ? "within " + Num(kKernelTolerance) + " of" : "at or behind";
-    return "its end V(40) = " + Num(V(40)) + " from the far end lies " + where + " the flange's face V(41) = " +
-           Num(V(41)) + ": it has no length";
+    return "its end V(40) = " + Num(V(40)) + " from the far end lies " + where +
+           " the flange's face V(41) = " + Num(V(41)) + ": it has no length";
 }
 
 std::string fu3FootHolesOffPlatesNote(const Values& V) {

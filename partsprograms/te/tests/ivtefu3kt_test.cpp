@@ -635,25 +635,34 @@ const parttest::Table kTable(
          .changes = "V(21) = 0",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the output shaft's radius at its sides' middles 0.98769 V(21)/2 = 0 must be above 0.01: a "
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the output shaft's radius at its sides' middles 0.98769 V(21)/2 = "
+                  "0 must be above 0.01: a "
                   "model whose length V(40) = 500 holds no solid thinner"},
-        // A round shaft is as thick as its radius: at V(21)/2 = 0.01, as thin as the file holds, the
-        // simplified model's shaft came out flat; every code refuses it, and builds one just thicker.
+        // A round shaft is as thick as its radius at the middles of its circle's 20 sides: at V(21) =
+        // 0.02, thinner there than the file holds, the simplified model's shaft came out flat (the
+        // rule held the diameter); every code refuses it, and builds one just thicker.
         {.values = kHoles6,
          .label = "thinshaft",
          .changes = "V(21) = 0.0202",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the output shaft's radius at its sides' middles 0.98769 V(21)/2 = 0.00997567 must be above 0.01: a "
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the output shaft's radius at its sides' middles 0.98769 V(21)/2 = "
+                  "0.00997567 must be above 0.01: a "
                   "model whose length V(40) = 500 holds no solid thinner"},
         {.values = kHoles6,
          .label = "thinshaft",
          .changes = "V(21) = 0.0202",
          .code = 21,
          .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the output shaft's radius at its sides' middles 0.98769 V(21)/2 = 0.00997567 must be above 0.01: a "
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the output shaft's radius at its sides' middles 0.98769 V(21)/2 = "
+                  "0.00997567 must be above 0.01: a "
                   "model whose length V(40) = 500 holds no solid thinner"},
-        {.values = kHoles6, .label = "shaftjustthick", .changes = "V(21) = 0.0203", .code = 13, .at = kBom, .solids = 10},
+        {.values = kHoles6,
+         .label = "shaftjustthick",
+         .changes = "V(21) = 0.0203",
+         .code = 13,
+         .at = kBom,
+         .solids = 10},
         // Without flange holes the shaft V(21) is not built, and of no diameter the end view draws no
         // circle (it refused it).
         {.values = kMain, .label = "noshaft", .changes = "V(21) = 0", .code = 41, .at = kBelow},
@@ -851,7 +860,12 @@ const parttest::Table kTable(
                  "V(41) = 500: it has no length)",
          .at = kBom,
          .solids = 9},
-        {.values = kMain, .label = "shaftatflange", .changes = "V(41) = 500", .code = 41, .at = kBelow, .extents = kEnd},
+        {.values = kMain,
+         .label = "shaftatflange",
+         .changes = "V(41) = 500",
+         .code = 41,
+         .at = kBelow,
+         .extents = kEnd},
         {.values = kMain,
          .label = "flangepastshaft",
          .changes = "V(41) = 520",
