@@ -399,13 +399,18 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the boss flats V(20) = 40 long must be shorter than the flange's "
                   "diameter V(22) = 203, and it less than the boss's size V(19) = 200"},
+        // The housing as wide as at the bands' notches (V(83) = V(28)) has no notch: the band
+        // bosses, the ribs and the side wall across it have no width, and the detailed model goes
+        // without them (it refused the size the other codes drew); a notch just narrower keeps them.
         {.values = k100,
          .label = "equalwidth",
          .changes = "V(83) = 320  # the boss as wide as the housing",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the housing width V(28) = 320 equals the boss's inner width "
-                  "V(83): the ribs have no run"},
+         .note = "left out the band bosses, the ribs and the side wall (the housing V(28) = 320 is as wide as at "
+                 "the bands' notches V(83) = 320: there is no notch, and they have no width across)",
+         .at = kBom,
+         .solids = 19},
+        {.values = k100, .label = "narrowernotch", .changes = "V(83) = 319.99", .code = 11, .at = kBom, .solids = 26},
         // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
         // Tapers and a camber of 90 degrees run endlessly, and a foot edge slanted at 0 has no
         // height: refused naming the angle, in the views as in the model.
