@@ -90,8 +90,7 @@ void checkBandFillets(const char* routine, const Values& v) {
 //   housing face has no length (the side and plan views' flange line of no length crossed nothing:
 //   error 121 in PNTI2E; the simplified model's flange was not built).
 // - The output shaft runs from its end V(40) to the flange's face V(41): a face at or ahead of the
-//   shaft's end leaves the shaft no length (the views drew the flange round the shaft's end,
-//   pointing backwards; at the housing face MIRGEN failed, the model's shaft was not built).
+//   shaft's end leaves the shaft no length, and every code leaves it out (fu3ShaftHasLength).
 // - The bands' shaft-side boss runs from the housing face V(39) back to its inner edge V(38): an
 //   inner edge ahead of the face would set the boss before the face, where no housing carries it
 //   (its tapers and the model's ribs would point backwards). At the face the boss has no length and
@@ -108,7 +107,6 @@ constexpr AxialOrder kAxialOrders[] = {
     {41, "the output flange's face", true, 39, "the housing face", "the flange between them would have no length"},
     {38, "the shaft-side boss's inner edge", false, 39, "the housing face",
      "ahead of it the boss would stand before the face"},
-    {40, "the output shaft's end", true, 41, "the flange's face", "the shaft between them would have no length"},
 };
 
 void checkAxialOrder(const char* routine, const Values& v) {
@@ -200,10 +198,13 @@ bool fu3HandOver(const Request& r) {
                                   {81, 83}}));
         return true;
     case 4:
+        // It is also handed the shaft's end and the flange's face (V(40), V(41)): a shaft of no
+        // length shows no end circle.
         IVTEFU3KT_VIEW4(&p, &w, &f,
                         r.v.only({{11, 11},
                                   {17, 33},
                                   {35, 36},
+                                  {40, 41},
                                   {45, 46},
                                   {51, 51},
                                   {54, 56},

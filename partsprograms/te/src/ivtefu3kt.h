@@ -113,6 +113,12 @@ double shaftPieceFactor(const char* routine, const Values& v);
 
 inline bool sizeHundred(const Values& v) { return v(75) == 100.0; }
 
+// The output shaft runs from its end to the flange's face V(40) - V(41) along the axis: at or
+// past the face (V(41) >= V(40)) it has no length, and every code leaves it out, the flange's
+// face ending the part (the models with the note fu3NoShaftNote).
+inline bool fu3ShaftHasLength(const Values& v) { return v(40) - v(41) > kKernelTolerance; }
+std::string fu3NoShaftNote(const Values& v);
+
 // The first foot holes, V(42) from the far end, may reach past the foot's end at the far-end
 // section V(34): they notch it, the foot's outline running round each hole's arc within the foot.
 // The notch's half width across at the section and how far its arc reaches into the foot.

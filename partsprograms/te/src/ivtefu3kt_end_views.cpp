@@ -312,7 +312,8 @@ void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     }
     drawShaftBoss(boss, V);
     circle(V(22) / 2, boss.up);
-    if (V(21) != 0) circle(V(21) / 2, boss.up);  // a shaft of no diameter has no circle
+    // A shaft of no diameter or of no length has no end circle.
+    if (V(21) != 0 && fu3ShaftHasLength(V)) circle(V(21) / 2, boss.up);
     if (!e.throughTop) {
         fillet(top, LT2, e.T2fillet);
         fillet(top_, LT2_, e.T2fillet);

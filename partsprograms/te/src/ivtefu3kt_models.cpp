@@ -132,9 +132,16 @@ int32_t outputSide(const Values& V, std::string* missing) {
     const double alpha = V(65) == 6.0 ? 30.0 : V(65) == 8.0 ? 22.5 : 0.0;
     const bool eight = V(65) == 8.0, holes = V(73) == 1.0;
     const double r = V(72) / 2, c = std::cos(alpha * kDegToRad), s = std::sin(alpha * kDegToRad);
-    SolidFrame f1({0, 1, 0}, {1, 0, 0}, {0, 0, 0});
-    const int32_t shaft = build3d::surface(build3d::contour({f1.circle(holes ? V(21) : V(22), 0, 0)}));
-    const int32_t G1 = extruded(shaft, f1, 1, V(40) - V(41) + kSingle0p1);
+    // The shaft runs from its end into the flange by 0.1; one whose end lies at or behind the
+    // flange's face has no length and is left out, the flange's face ending the part.
+    std::vector<build3d::Built> pieces;
+    if (fu3ShaftHasLength(V)) {
+        SolidFrame f1({0, 1, 0}, {1, 0, 0}, {0, 0, 0});
+        const int32_t shaft = build3d::surface(build3d::contour({f1.circle(holes ? V(21) : V(22), 0, 0)}));
+        pieces.push_back({"shaft", extruded(shaft, f1, 1, V(40) - V(41) + kSingle0p1)});
+    } else {
+        build3d::optionalPiece("the output shaft", fu3NoShaftNote(V), [] { return 0; });
+    }
 
     SolidFrame f2({0, 1, 0}, {1, 0, 0}, {V(40) - V(41), 0, 0});
     const double at[5][2] = {{r * c, -r * s}, {r * c, r * s}, {-r * c, -r * s}, {r * s, r * c}, {-r * c, r * s}};
@@ -170,8 +177,8 @@ int32_t outputSide(const Values& V, std::string* missing) {
         return extruded(p, f, 1, V(20));
     };
     const int32_t G3 = rib({0, 0, -V(20) / 2}, {0, 0, 1}), G4 = rib({0, -V(20) / 2, 0}, {0, 1, 0});
-    return build3d::gatherBuilt("IVTEFU3KT_SOLID13_PART1",
-                                {{"shaft", G1}, {"flange", G2}, {"rib 1", G3}, {"rib 2", G4}}, missing);
+    pieces.insert(pieces.end(), {{"flange", G2}, {"rib 1", G3}, {"rib 2", G4}});
+    return build3d::gatherBuilt("IVTEFU3KT_SOLID13_PART1", pieces, missing);
 }
 
 // The simplified model's solids before anything is built: the foot plate, V(11) wide from V(34)
@@ -296,10 +303,10 @@ std::vector<std::pair<double, double>> bandBossSection(const Values& V) {
 int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundred, const std::string& Sb,
                   const std::string& Sa, std::string* missing) {
     const double half28 = V(28) / 2, half83 = V(83) / 2;
-    // The ribs run from the band boss to the housing's side: none between equal widths.
-    if (!(half28 != half83))
-        Refuse(routine, "the housing width V(28) = " + Num(V(28)) +
-                            " equals the boss's inner width V(83): the ribs have no run");
+    // The band bosses, the ribs and the side wall run across from the bands' notches V(83)/2 to
+    // the housing's side V(28)/2: between equal widths there is no notch, and they have no width
+    // (the ribs no run).
+    const bool notch = std::fabs(half28 - half83) > kKernelTolerance;
     const double t33 = TanDeg(V(33)), yT = V(35) * TanDeg(V(46)) + V(45), yB = -V(29) - V(30) - V(32);
     const double xE = V(39) - V(34), xR = V(39) - V(38), xS = V(39) - V(35), xF = V(39) - V(42) - V(69) - V(71);
     const double foot = V(64) - V(67);
@@ -310,6 +317,19 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     // face's upper end y6.
     auto section = [&](double x, double y6, double y7) {
         const int32_t M = build3d::line(at(x, -V(67), 0), at(x, V(68) - V(67), 0));
+        auto closed = [&](std::vector<int32_t> p) {
+            for (size_t i = p.size(); i-- > 0;) p.push_back(mirrored(p[i], M));
+            const int32_t r1 = at(x, -V(67), V(58) / 2), r2 = at(x, V(55) - V(67), V(58) / 2 - V(55));
+            const int32_t r3 = mirrored(r2, M), r4 = mirrored(r1, M);
+            p.insert(p.end(), {r4, r3, r2, r1});
+            return p;
+        };
+        // Without a notch the side face runs straight up to its end and the chamfer.
+        if (!notch) {
+            std::vector<int32_t> p{at(x, -V(67), half28), at(x, y6, half28)};
+            if (y6 < y7) p.push_back(at(x, y7, V(17) / 2));
+            return closed(p);
+        }
         std::vector<int32_t> p{at(x, -V(67), half28), at(x, yB - V(35) * t33, half28), at(x, yB, half83),
                                at(x, V(45), half83)};
         const BandTop b = bandTop(V, half83, y6, y7);
@@ -389,7 +409,7 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     build3d::closeGroup();
     const int32_t G4m = mirrored(G4, M3);
     int32_t G5 = 0, G5m = 0;
-    if (bossCut) {
+    if (notch && bossCut) {
         // The boss's section (z across, y up), cut by the chamfer's line and by the top.
         const std::vector<std::pair<double, double>> q = bandBossSection(V);
         for (double side : {1.0, -1.0}) {
@@ -397,17 +417,19 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
             for (auto [z, y] : q) points.push_back(at(xR, y, side * z));
             (side > 0 ? G5 : G5m) = build3d::polygonGroup(points);
         }
-    } else {
+    } else if (notch) {
         G5 = build3d::polygonGroup(B);
         G5m = mirrored(G5, M4);
     }
     const int32_t G6 = build3d::polygonGroup(C);
-    const int32_t G7 = build3d::polygonGroup(D), G7m = mirrored(G7, M6);
-    const int32_t G7s = shifted(G7, {V(38) - V(35), 0, 0}), G7sm = shifted(G7m, {V(38) - V(35), 0, 0});
+    const int32_t G7 = notch ? build3d::polygonGroup(D) : 0, G7m = notch ? mirrored(G7, M6) : 0;
+    const int32_t G7s = notch ? shifted(G7, {V(38) - V(35), 0, 0}) : 0,
+                  G7sm = notch ? shifted(G7m, {V(38) - V(35), 0, 0}) : 0;
     int32_t G8 = 0, G9 = 0;
     if (hundred) {
-        G8 = build3d::polygonGroup(
-            {at(0, foot, half83), at(0, foot, half28), at(0, -V(30) - V(32), half28), at(0, -V(30) - V(32), half83)});
+        if (notch)
+            G8 = build3d::polygonGroup({at(0, foot, half83), at(0, foot, half28), at(0, -V(30) - V(32), half28),
+                                        at(0, -V(30) - V(32), half83)});
         // The side block's points before its group, which holds only its curves.
         const int32_t R1 = at(xR, foot, half83), R2 = at(xR, foot, V(82)), R3 = at(xR, V(80) - V(67), V(82)),
                       R4 = at(xR, V(80) - V(67) + (V(82) - half83) * TanDeg(V(79)), half83);
@@ -446,9 +468,11 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     // A foot as wide as the housing leaves the plates beside it no width.
     const bool plates = std::fabs(V(11) / 2 - V(28) / 2) > kKernelTolerance;
     const int32_t a3 = plates ? area(G3, holesPlus) : 0, a3m = plates ? area(G3m, holesMinus) : 0;
-    const int32_t a4 = area(G4), a4m = area(G4m), a5 = area(G5), a5m = area(G5m), a6 = area(G6);
-    const int32_t a7 = area(G7), a7m = area(G7m), a7s = area(G7s), a7sm = area(G7sm);
-    const int32_t a8 = hundred ? area(G8) : 0, a9 = hundred ? area(G9) : 0;
+    const int32_t a4 = area(G4), a4m = area(G4m), a5 = notch ? area(G5) : 0, a5m = notch ? area(G5m) : 0;
+    const int32_t a6 = area(G6);
+    const int32_t a7 = notch ? area(G7) : 0, a7m = notch ? area(G7m) : 0, a7s = notch ? area(G7s) : 0,
+                  a7sm = notch ? area(G7sm) : 0;
+    const int32_t a8 = hundred && notch ? area(G8) : 0, a9 = hundred ? area(G9) : 0;
 
     auto solid = [&](int32_t surface, build3d::Vec d, double depth) {
         build3d::surfaceStyle(Sb);
@@ -458,15 +482,18 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     // A foot starting at the housing face has no edge ahead of it.
     const double edgeRun = V(42) + V(69) + V(71) - V(39);
     const bool footEdges = std::fabs(edgeRun) > kKernelTolerance;
-    std::vector<Built> solids{
-        {"housing at the face", solid(a1, xPlus, V(57))},
-        {"far-end section", solid(a2, xPlus, V(34))},
-        {"foot plate 1", plates ? solid(a3, yMinus, V(64)) : 0},
-        {"foot plate 2", plates ? solid(a3m, yMinus, V(64)) : 0},
-        {"foot edge 1", footEdges ? solid(a4, xPlus, edgeRun) : 0},
-        {"foot edge 2", footEdges ? solid(a4m, xPlus, edgeRun) : 0},
-        {"band boss 1", bossCut ? solid(a5, xPlus, xS - xR) : solid(a5, yMinus, V(29) + V(30) + V(31) + yT)},
-        {"band boss 2", bossCut ? solid(a5m, xPlus, xS - xR) : solid(a5m, yMinus, V(29) + V(30) + V(31) + yT)}};
+    std::vector<Built> solids{{"housing at the face", solid(a1, xPlus, V(57))},
+                              {"far-end section", solid(a2, xPlus, V(34))},
+                              {"foot plate 1", plates ? solid(a3, yMinus, V(64)) : 0},
+                              {"foot plate 2", plates ? solid(a3m, yMinus, V(64)) : 0},
+                              {"foot edge 1", footEdges ? solid(a4, xPlus, edgeRun) : 0},
+                              {"foot edge 2", footEdges ? solid(a4m, xPlus, edgeRun) : 0},
+                              {"band boss 1", !notch    ? 0
+                                              : bossCut ? solid(a5, xPlus, xS - xR)
+                                                        : solid(a5, yMinus, V(29) + V(30) + V(31) + yT)},
+                              {"band boss 2", !notch    ? 0
+                                              : bossCut ? solid(a5m, xPlus, xS - xR)
+                                                        : solid(a5m, yMinus, V(29) + V(30) + V(31) + yT)}};
     if (notched)
         for (size_t i : {size_t{2}, size_t{3}}) {
             const int32_t n = shifted(N[i == 2 ? 1 : 3], {0, 1, 0});
@@ -475,6 +502,13 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
             Built& plate = solids[i];
             plate.id = plate.id == 0 || bore == 0 ? 0 : DIFFERENCE_SLD(&plate.id, &bore, &cad);
         }
+    if (!notch) {
+        solids.erase(solids.begin() + 6, solids.begin() + 8);
+        build3d::optionalPiece(hundred ? "the band bosses, the ribs and the side wall" : "the band bosses and the ribs",
+                               "the housing V(28) = " + Num(V(28)) + " is as wide as at the bands' notches V(83) = " +
+                                   Num(V(83)) + ": there is no notch, and they have no width across",
+                               [] { return 0; });
+    }
     if (!footEdges) {
         solids.erase(solids.begin() + 4, solids.begin() + 6);
         build3d::optionalPiece("the foot edges",
@@ -515,15 +549,16 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     if (hundred) {
         // The boss's inner edge at the housing face leaves the side wall before the side block no
         // length.
-        if (V(39) - V(38) > kKernelTolerance)
+        if (notch && V(39) - V(38) > kKernelTolerance)
             solids.push_back({"side wall", solid(a8, xPlus, V(39) - V(38))});
-        else
+        else if (notch)
             build3d::optionalPiece("the side wall",
                                    "the shaft-side boss's inner edge V(38) = " + Num(V(38)) +
                                        " lies at the housing face V(39) = " + Num(V(39)) + ": it has no length",
                                    [] { return 0; });
         solids.push_back({"side block", solid(a9, xPlus, V(81))});
     }
+    if (!notch) return build3d::gatherBuilt(routine, solids, missing);
     const double run = half28 - half83;
     const double Lr = std::sqrt(run * run + (V(39) - V(38)) * (V(39) - V(38)));
     const double phi1 = std::atan((V(39) - V(38)) / run) / kDegToRad;
@@ -542,6 +577,12 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
 }
 
 }  // namespace
+
+std::string fu3NoShaftNote(const Values& V) {
+    const std::string where = V(40) > V(41) ? "within " + Num(kKernelTolerance) + " of" : "at or behind";
+    return "its end V(40) = " + Num(V(40)) + " from the far end lies " + where +
+           " the flange's face V(41) = " + Num(V(41)) + ": it has no length";
+}
 
 std::string fu3FootHolesOffPlatesNote(const Values& V) {
     const double in = std::abs(V(36) / 2) - V(70) / 2, out = std::abs(V(36) / 2) + V(70) / 2;
@@ -773,9 +814,11 @@ void checkFu3Thickness(const char* routine, const Values& V) {
         {"the foot's thickness V(64)", V(64)}};
     for (const auto& [name, value] : thicknesses) RequireThickness(routine, name, value, largest.name, largest.value);
     // The flange with holes sits on the output shaft V(21) (without them on one as wide as the
-    // flange V(22)).
+    // flange V(22)). A round bar is as thick as its radius (its volume over half its surface), on
+    // the kernel's circle of 20 sides the radius at a side's middle.
     if (V(73) == 1.0)
-        RequireThickness(routine, "the output shaft's diameter V(21)", V(21), largest.name, largest.value);
+        RequireThickness(routine, "the output shaft's radius at its sides' middles 0.98769 V(21)/2",
+                         0.98769 * V(21) / 2, largest.name, largest.value);
     RequireAbove(routine, "the far-end section's height V(13)", V(13), 0);
 }
 
@@ -792,9 +835,13 @@ void IVTEFU3KT_VIEW11(int32_t* p3, const Values& V) {
     if (V(73) == 1.0)
         RequireFeatureSize("IVTEFU3KT_SOLID11_PART1", "the flange holes' diameter", 66, V(66), 0.5, "their radius");
     build3d::buildInSet("IVTEFU3KT", [&](std::string* missing) {
-        int32_t P0 = build3d::at(*p3, {0, 0, 0}), P1 = build3d::at(P0, {V(40) - V(39), 0, 0});
+        // A shaft of no length leaves the flange's face ending the part: the component starts
+        // there, its shaft (within the flange) and the flange from the face to the housing.
+        const bool shaft = fu3ShaftHasLength(V);
+        const double start = shaft ? 0 : V(40) - V(41);
+        int32_t P0 = build3d::at(*p3, {start, 0, 0}), P1 = build3d::at(*p3, {V(40) - V(39), 0, 0});
         AddOn a{};
-        a.H = V(19), a.T = V(20), a.D = V(22), a.X0 = V(39), a.X1 = V(40), a.X2 = V(41), a.K = V(50);
+        a.H = V(19), a.T = V(20), a.D = V(22), a.X0 = V(39), a.X1 = shaft ? V(40) : V(41), a.X2 = V(41), a.K = V(50);
         a.Sb = Sb, a.Sr = Sr;
         int32_t component = 0, one = 1;
         if (V(73) == 1.0) {

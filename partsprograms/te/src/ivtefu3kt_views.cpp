@@ -47,8 +47,10 @@ void IVTEFU3KT_VIEW2367_PART1(int32_t* ref, int32_t* width, int32_t* font, int32
     *result = 1;
     const int32_t P = *ref;
     const double face = *v40 - *v39, flange = *v40 - *v41;
-    const int32_t S0 = at(P, face, 0), AX = line(P, S0);
-    (void)S0;
+    // The axis runs from the shaft's end to the housing face, or to the flange's face beyond the
+    // shaft's end where the housing face lies nearer to it (at the shaft's end, of a shaft of no
+    // length, it had no length, and MIRGEN failed).
+    const int32_t S0 = at(P, std::fabs(face) >= std::fabs(flange) ? face : flange, 0), AX = line(P, S0);
     const int32_t S1 = at(P, face, *v19 / 2), S2 = at(P, flange, *v22 / 2), S3 = at(P, flange, *v21 / 2),
                   S4 = at(P, 0, *v21 / 2);
     const int32_t S4m = mirror(S4, AX), S3m = mirror(S3, AX), S2m = mirror(S2, AX), S1m = mirror(S1, AX);
@@ -60,11 +62,17 @@ void IVTEFU3KT_VIEW2367_PART1(int32_t* ref, int32_t* width, int32_t* font, int32
     const int32_t S10 = at(P, *f * *v48 + face, *v49), S10m = mirror(S10, AX);
     const int32_t S11 = at(P, flange + *v50 + *v47 - std::sqrt(*v47 * *v47 - half * half), 0);
 
+    // A shaft of no length (its end at or behind the flange's face) is left out: the flange's
+    // face ends the outline.
+    const bool shaft = flange > kKernelTolerance;
     const int32_t G1 = openGroup();
-    polygon({S1m, S1, S7, S2, S3, S4, S4m, S3m, S2m, S7m, S1m});
+    if (shaft)
+        polygon({S1m, S1, S7, S2, S3, S4, S4m, S3m, S2m, S7m, S1m});
+    else
+        polygon({S1m, S1, S7, S2, S2m, S7m, S1m});
     closeGroup(G1);
     const int32_t G2 = openGroup();
-    line(S3, S3m);
+    if (shaft) line(S3, S3m);
     line(S7, S6);
     line(S7m, S6m);
     line(S8, S9);

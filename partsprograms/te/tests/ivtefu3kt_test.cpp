@@ -399,13 +399,18 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the boss flats V(20) = 40 long must be shorter than the flange's "
                   "diameter V(22) = 203, and it less than the boss's size V(19) = 200"},
+        // The housing as wide as at the bands' notches (V(83) = V(28)) has no notch: the band
+        // bosses, the ribs and the side wall across it have no width, and the detailed model goes
+        // without them (it refused the size the other codes drew); a notch just narrower keeps them.
         {.values = k100,
          .label = "equalwidth",
          .changes = "V(83) = 320  # the boss as wide as the housing",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the housing width V(28) = 320 equals the boss's inner width "
-                  "V(83): the ribs have no run"},
+         .note = "left out the band bosses, the ribs and the side wall (the housing V(28) = 320 is as wide as at "
+                 "the bands' notches V(83) = 320: there is no notch, and they have no width across)",
+         .at = kBom,
+         .solids = 19},
+        {.values = k100, .label = "narrowernotch", .changes = "V(83) = 319.99", .code = 11, .at = kBom, .solids = 26},
         // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
         // Tapers and a camber of 90 degrees run endlessly, and a foot edge slanted at 0 has no
         // height: refused naming the angle, in the views as in the model.
@@ -635,8 +640,34 @@ const parttest::Table kTable(
          .changes = "V(21) = 0",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the output shaft's diameter V(21) = 0 must be above 0.01: a "
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the output shaft's radius at its sides' middles 0.98769 V(21)/2 = "
+                  "0 must be above 0.01: a "
                   "model whose length V(40) = 500 holds no solid thinner"},
+        // A round shaft is as thick as its radius at the middles of its circle's 20 sides: at V(21) =
+        // 0.02, thinner there than the file holds, the simplified model's shaft came out flat (the
+        // rule held the diameter); every code refuses it, and builds one just thicker.
+        {.values = kHoles6,
+         .label = "thinshaft",
+         .changes = "V(21) = 0.0202",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the output shaft's radius at its sides' middles 0.98769 V(21)/2 = "
+                  "0.00997567 must be above 0.01: a "
+                  "model whose length V(40) = 500 holds no solid thinner"},
+        {.values = kHoles6,
+         .label = "thinshaft",
+         .changes = "V(21) = 0.0202",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the output shaft's radius at its sides' middles 0.98769 V(21)/2 = "
+                  "0.00997567 must be above 0.01: a "
+                  "model whose length V(40) = 500 holds no solid thinner"},
+        {.values = kHoles6,
+         .label = "shaftjustthick",
+         .changes = "V(21) = 0.0203",
+         .code = 13,
+         .at = kBom,
+         .solids = 10},
         // Without flange holes the shaft V(21) is not built, and of no diameter the end view draws no
         // circle (it refused it).
         {.values = kMain, .label = "noshaft", .changes = "V(21) = 0", .code = 41, .at = kBelow},
@@ -823,35 +854,64 @@ const parttest::Table kTable(
                  "V(39) = 400: it has no length)",
          .at = kBom,
          .solids = 25},
-        // The shaft's end at or behind the flange's face (V(40) <= V(41) = 480): the views drew the
-        // flange round the shaft's end, pointing backwards, and at the housing face (V(40) = 400)
-        // failed in MIRGEN, the model's shaft was not built; every code refuses it by name, and a
-        // shaft 0.5 long builds.
+        // The shaft's end at or behind the flange's face (V(41) >= V(40) = 500): the shaft has no
+        // length and every code leaves it out, the flange's face ending the part (every code refused
+        // it); a flange face 20 past the shaft's end stands there, and a shaft 0.5 long still builds.
         {.values = kMain,
          .label = "shaftatflange",
-         .changes = "V(40) = 480",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the output shaft's end V(40) = 480 from the far end must lie ahead of "
-                  "the flange's face V(41) = 480: the shaft between them would have no length"},
-        {.values = kMain,
-         .label = "shaftatflange",
-         .changes = "V(40) = 480",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the output shaft's end V(40) = 480"},
-        {.values = kMain,
-         .label = "shaftatflange",
-         .changes = "V(40) = 480",
-         .code = 11,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the output shaft's end V(40) = 480"},
-        {.values = kMain,
-         .label = "shaftatflange",
-         .changes = "V(40) = 480",
+         .changes = "V(41) = 500",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the output shaft's end V(40) = 480"},
+         .note = "left out the output shaft (its end V(40) = 500 from the far end lies at or behind the flange's face "
+                 "V(41) = 500: it has no length)",
+         .at = kBom,
+         .solids = 9},
+        {.values = kMain,
+         .label = "shaftatflange",
+         .changes = "V(41) = 500",
+         .code = 41,
+         .at = kBelow,
+         .extents = kEnd},
+        {.values = kMain,
+         .label = "flangepastshaft",
+         .changes = "V(41) = 520",
+         .code = 21,
+         .at = kBelow,
+         .extents = {{-20, -252, 512.5, 150}}},
+        {.values = kMain,
+         .label = "flangepastshaft",
+         .changes = "V(41) = 520",
+         .code = 31,
+         .at = kBelowPlan,
+         .extents = {{-20, -200, 512.5, 200}}},
+        {.values = kMain,
+         .label = "flangepastshaft",
+         .changes = "V(41) = 520",
+         .code = 11,
+         .at = kBom,
+         .solids = 24,
+         .whole = parttest::Box{-20, -250, -200, 500, 153.6, 200}},
+        {.values = kHoles6,
+         .label = "flangepastshaft",
+         .changes = "V(41) = 520",
+         .code = 11,
+         .at = kBom,
+         .solids = 31,
+         .whole = parttest::Box{-20, -250, -200, 500, 153.6, 200}},
+        {.values = kMain,
+         .label = "flangepastshaft",
+         .changes = "V(41) = 520",
+         .code = 13,
+         .note = "left out the output shaft (its end V(40) = 500 from the far end lies at or behind the flange's face "
+                 "V(41) = 520: it has no length)",
+         .at = kBom,
+         .solids = 9},
+        // The side view's axis runs from the shaft's end to the housing face: with the face at the
+        // shaft's end (V(39) = V(40)) it runs to the flange's face beyond.
+        {.values = kMain,
+         .label = "faceatshaftend",
+         .changes = "V(39) = 500\nV(41) = 520\nV(38) = 500",
+         .code = 21,
+         .at = kBelow},
         {.values = kMain,
          .label = "shortshaft",
          .changes = "V(40) = 480.5",
