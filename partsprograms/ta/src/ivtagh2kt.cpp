@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -525,6 +526,100 @@ WithSidePlateTop::WithSidePlateTop(double top) : before_(sidePlateTop) { sidePla
 WithSidePlateTop::~WithSidePlateTop() { sidePlateTop = before_; }
 double SidePlateTop() { return sidePlateTop; }
 
+namespace {
+
+// How far the circle of the radius about the centre stands from the closed outline (0 where it
+// reaches into it).
+double circleApart(const std::vector<build3d::Planar>& outline, build3d::Planar centre, double radius) {
+    if (insideOutline(outline, centre)) return 0;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++)
+        nearest = std::min(nearest, build3d::distanceToSide(outline[j], outline[i], centre));
+    return std::max(0.0, nearest - radius);
+}
+
+// The detailed model's first end component stands against the housing's face (V(14) - V(79))/2:
+// its disc V(33) across and its arms, which reach V(29)/2 from the axis there, 1.45 V(30) either
+// side of their foot, and poke past the face by up to V(30). In that face stand the third cut
+// plate from V(45) - V(17) up to V(31) - V(17) (the flat gusset on it rising towards V(32) - V(17)),
+// the long blocks below it, the ridge bar from V(41) - V(62) up to V(41), the inner walls, the
+// pads and the end ribs V(37)/2 and V(82) either side, the end lugs' inner edge V(37) - V(36)/2
+// from the middle, the end webs from V(44)/2 out and the slanted gussets; the first plug's head
+// (V(96) across about y = V(93), z = -V(92)) and the shaft cylinder (V(80) across about y = V(84),
+// z = -V(85)) stand in it too where the housing keeps them. An end component reaching none of
+// these stands apart from the housing (the model came in two pieces): every code refuses that
+// size alike, naming the values. (Sections are taken at their full outlines, so that a size the
+// model holds together is never refused.)
+void RequireEndComponentHeld(const char* routine, const RootRequest& r) {
+    using build3d::Planar;
+    const double big = 1e9, inner = 0.5 * r.V(37), low = -r.V(17), slot = r.V(45) - r.V(17);
+    // The arms poke past the face by up to V(30): the web plates start 51.8 past it.
+    if (r.V(30) >= 51.8) return;
+    auto rect = [](double y0, double y1, double z0, double z1) {
+        return std::vector<Planar>{{y0, z0}, {y1, z0}, {y1, z1}, {y0, z1}};
+    };
+    const double bodyLength = r.V(79) + r.V(57) - r.V(59);
+    const double rise = bodyLength > 0 ? std::max(0.0, r.V(32) - r.V(31)) * std::min(1.0, r.V(30) / bodyLength) : 0;
+    const double plateTop = r.V(31) - r.V(17) + rise, foot = r.V(41) - r.V(62);
+    const double barHalf = std::max(r.V(40), std::fabs(r.V(40) - r.V(62)));
+    const double yA = r.V(77) - r.V(60), yB = r.V(61) - r.V(62), chamfer = 0.5 * r.V(36) - 0.5 * r.V(37);
+    std::vector<std::vector<Planar>> sections{
+        rect(slot, plateTop, -inner, inner),
+        rect(low, slot, -0.5 * std::max(r.V(43), r.V(44)), 0.5 * std::max(r.V(43), r.V(44))),
+        rect(foot, r.V(41), -barHalf, barHalf), rect(-big, big, std::min(inner, r.V(82)), big),
+        rect(-big, big, -big, -std::min(inner, r.V(82)))};
+    for (double side : {1.0, -1.0}) {
+        auto at = [side](double y, double z) { return Planar{y, side * z}; };
+        sections.push_back({at(yA - 2, r.V(82)), at(yA, r.V(82)), at(yA, inner), at(yB, inner), at(yB, r.V(82)),
+                            at(yB + 2, r.V(82)), at(yB + 2, inner), at(yB - chamfer - 2, r.V(37) - 0.5 * r.V(36)),
+                            at(yA + chamfer - 2, r.V(37) - 0.5 * r.V(36)), at(yA - 2, inner)});
+        sections.push_back(
+            {at(-r.V(60), 0.5 * r.V(15)), at(slot, 0.5 * r.V(44)), at(slot, inner), at(-r.V(60), inner)});
+        sections.push_back({at(r.V(35) - r.V(17), inner), at(r.V(31) - r.V(17), 0.5 * r.V(91))});
+    }
+    auto reaches = [&](Planar centre, double radius) {
+        return std::any_of(sections.begin(), sections.end(), [&](const std::vector<Planar>& s) {
+            return circleApart(s, centre, radius) <= kKernelTolerance;
+        });
+    };
+    const double reach = std::max({0.5 * r.V(33), 0.5 * r.V(29), 1.45 * r.V(30)});
+    if (reaches({0, 0}, reach)) return;
+    // The first plug's head, kept where it stands on the disc or the face.
+    const Planar plug{r.V(93), 0 - r.V(92)};
+    if (FirstPlugApart(r).empty() && reaches(plug, 0.5 * r.V(96))) return;
+    // The shaft cylinder, which the housing keeps where it meets a piece or runs outside its walls.
+    const double shaft = 0.5 * r.V(80);
+    const Planar axis{r.V(84), 0 - r.V(85)};
+    if (std::hypot(axis.u, axis.v) - shaft <= reach + kKernelTolerance) {
+        const bool betweenWalls = std::fabs(r.V(85)) + shaft < inner;
+        const bool aboveBar = r.V(84) - shaft > r.V(41) - kKernelTolerance;
+        const double t = r.V(40), w = r.V(62), barFoot = std::fabs(t - w);
+        std::vector<Planar> bar{{r.V(41), -t}, {r.V(41), t}};
+        if (barFoot < kKernelTolerance) {
+            bar.push_back({r.V(41) - w, 0});
+        } else {
+            bar.push_back({r.V(41) - w, barFoot});
+            bar.push_back({r.V(41) - w, -barFoot});
+        }
+        const std::vector<Planar> plate52 = rect(slot, r.V(31) - r.V(17), -inner, inner);
+        const bool besideBar = build3d::HoleMeetsOutline(bar, axis, shaft) == build3d::HoleIn::Clear &&
+                               build3d::HoleMeetsOutline(plate52, axis, shaft) == build3d::HoleIn::Clear &&
+                               std::fabs(r.V(85)) + shaft < r.V(82) && std::fabs(r.V(85)) - shaft > 0.5 * r.V(20);
+        if (!(betweenWalls && (aboveBar || besideBar))) return;
+    }
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const std::vector<Planar>& s : sections) nearest = std::min(nearest, circleApart(s, {0, 0}, 0));
+    Refuse(routine,
+           "the end component's disc V(33)/2 = " + Num(0.5 * r.V(33)) + " and arms V(29)/2 = " + Num(0.5 * r.V(29)) +
+               " (1.45 V(30) = " + Num(1.45 * r.V(30)) +
+               " either side) must reach the housing's face, whose nearest piece stands " + Num(nearest) +
+               " from the axis: the third cut plate's top V(31) - V(17) = " + Num(r.V(31) - r.V(17)) +
+               ", the ridge bar's foot V(41) - V(62) = " + Num(foot) + ", the inner walls V(37)/2 = " + Num(inner) +
+               ", the end lugs' edge V(37) - V(36)/2 = " + Num(r.V(37) - 0.5 * r.V(36)) + ": it would stand apart");
+}
+
+}  // namespace
+
 void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     RequireShaftEnds("IVTAGH2KT_SOLID11_PART1", r);
     RequireRibAngle("IVTAGH2KT_SOLID11", r);
@@ -618,6 +713,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     if (form.tail[5] != 0) RequirePadRings(housing, r, form.tail[2]);
     RequireEndRibsHeld(housing, r);
     RequireRidgeBarHeld(housing, r);
+    RequireEndComponentHeld(end, r);
     RequireBossHeld(housing, r);
     const std::string plugApart = SecondPlugApart(r), firstApart = FirstPlugApart(r);
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
@@ -1032,6 +1128,7 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
         RequireSidePlate(housing, r);
         RequireLugs(housing, r);
         RequireRidgeBarHeld(housing, r);
+        RequireEndComponentHeld(housing, r);
         RequireBossHeld(housing, r);
         const WithEndComponentsReach farEnd(EndComponentsReach(r));
         int32_t body = housing13(r, missing);
@@ -1336,6 +1433,7 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     if (flangeBolts) RequireBoltHoles(r, kShaftUnitBolts, routine.c_str(), BoltRules::DiscAndNotch);
     RequireEndRibsHeld(routine.c_str(), r);
     RequireRidgeBarHeld(routine.c_str(), r);
+    RequireEndComponentHeld(routine.c_str(), r);
     RequireBossHeld(routine.c_str(), r);
 }
 

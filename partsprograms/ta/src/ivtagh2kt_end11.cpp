@@ -115,7 +115,14 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
     int32_t K2 = build3d::circle(discRadius, axialPlacement(R, {x0, 0, 0}), 0);
     if (notchCrosses) {
         int32_t j1 = PNT_INTERSECTION_2_ENT(&K2, &K1, &cad), j2 = PNT_INTERSECTION_2_ENT(&K1, &K2, &cad);
-        int32_t top = build3d::at(R, {x0, 0, 0.5 * *a11}), inner = build3d::at(R, {x0, *a15 - *a14, -*a16});
+        // The notch's arc runs inside the disc, through its point nearest the axis, and the disc's
+        // arc outside the notch, through its point farthest from the notch: the notch's point
+        // V(81) towards the axis along y lies outside the disc where the notch stands well off to
+        // the side (an arc through it ran round the notch's far side, the disc growing a lobe in
+        // place of its bite), and the disc's top lies within a notch above the axis.
+        const double toAxis = *a14 / apart, away = discRadius / apart;
+        int32_t top = build3d::at(R, {x0, -away * *a15, away * *a16});
+        int32_t inner = build3d::at(R, {x0, *a15 - toAxis * *a15, -*a16 + toAxis * *a16});
         arcA = ARC_3_PNT(&j1, &top, &j2, &cad);
         arcB = ARC_3_PNT(&j1, &inner, &j2, &cad);
     }

@@ -40,6 +40,13 @@ const parttest::Box kWhole{0, -206, -230, 400, 280, 230};
 const parttest::Box kDisc1{0, -180, -180, 50, 180, 180};
 const parttest::Box kDisc2{350, -180, -180, 400, 180, 180};
 const char* const kHex20 = "V(96) = 20  # the hexagon's circle 20: 13 across flats";
+// The first end component short of every piece of the housing's face.
+const char* const kEndApart = "V(17) = 247\nV(29) = 336\nV(33) = 302.5\nV(37) = 421\nV(41) = 217.5\nV(62) = 49";
+const std::string kEndApartWhy =
+    "the end component's disc V(33)/2 = 151.25 and arms V(29)/2 = 168 (1.45 V(30) = 29 either side) must reach the "
+    "housing's face, whose nearest piece stands 168.5 from the axis: the third cut plate's top V(31) - V(17) = -197, "
+    "the ridge bar's foot V(41) - V(62) = 168.5, the inner walls V(37)/2 = 200, the end lugs' edge V(37) - V(36)/2 = "
+    "200: it would stand apart";
 
 const parttest::Table kTable(
     "IVTAGH3KT",
@@ -320,6 +327,45 @@ const parttest::Table kTable(
                  "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
          .solids = 120 - 4 * 3 - 8 * 2},  // four pads with two markers each, eight ribs of two prisms
+        // A disc V(33)/2 = 151.25 and arms V(29)/2 = 168 short of the ridge bar's foot 217.5 - 49 =
+        // 168.5, the cut plate's top 50 - 247 = -197 and the walls 200 built the first end
+        // component apart from the housing: every code refuses it; arms reaching the foot hold it.
+        {.values = "IVTAGH3KT",
+         .label = "endapart",
+         .changes = kEndApart,
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH3KT: IVTAGH2KT_SOLID11_PART1: " + kEndApartWhy},
+        {.values = "IVTAGH3KT",
+         .label = "endapart",
+         .changes = kEndApart,
+         .code = 41,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH3KT: IVTAGH3KT_VIEW4: " + kEndApartWhy},
+        {.values = "IVTAGH3KT",
+         .label = "endonbar",
+         .changes = std::string(kEndApart) + "\nV(29) = 337.01",
+         .code = 11,
+         .note = "left out the corner blocks, corner wedges, long gussets, outer ribs and end lugs (V(37) = 421 past "
+                 "the housing's height V(36) = 400: the inner height merges with its sides, walls of no thickness); "
+                 "left out the web plate (2 V(82) - V(37) = 0 with V(82) = 200: plates of no thickness); left out the "
+                 "shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 stands clear "
+                 "of the ridge bar (V(41) = 217.5, V(40) = 20, V(62) = 49) and of the third cut plate (y = -227 to "
+                 "-197) between the housing's inner walls V(37)/2 = 200, clear of every piece)",
+         .at = parttest::Point{10, -247, 0}},
+        // A disc V(33) = 250 across whose notch (radius 58 about y = 170, z = -60) stands off to the
+        // side: its point 58 towards the axis along y lies outside the disc, and the disc grew a
+        // lobe round the notch's far side (to y = 228) in place of its bite.
+        {.values = "IVTAGH3KT",
+         .label = "smalldisc",
+         .changes = "V(33) = 250",
+         .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 120,
+         .boxes = {parttest::Box{0, -125, -125, 50, 125, 125}}},
         // The bores' edges in font 4: two bores, two edges each, on both sides.
         {.values = "IVTAGH3KT",
          .label = "hex20",
