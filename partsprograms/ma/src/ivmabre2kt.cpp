@@ -142,9 +142,11 @@ void checkRidge(const char* routine, const Values& v) {
             if (!(std::fabs(v(23)) < side))
                 Refuse(routine, alone + ", ending on the step, must reach up to V(23) = " + Num(v(23)) + " within " +
                                     Num(side) + " of the axis, where their planes cut the body's cylinder V(12)");
-        } else if (!(v(23) > 0 && v(23) < stepAt)) {
+        } else if (!(v(23) > 0 && v(23) < stepAt && h > V16 / 2 + kKernelTolerance)) {
             Refuse(routine, alone + " end on the rising cone, which needs their top V(23) = " + Num(v(23)) +
-                                " above the axis and below that radius");
+                                " above the axis and below that radius, and their planes beyond the end face's "
+                                "radius V(16)/2 = " +
+                                Num(V16 / 2));
         }
         return;
     }
@@ -301,6 +303,8 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     // where its radius is V24/2, at no depth.
     const bool pastRidge = !risingAlone && y7 > *V24 / 2,
                onStep = risingAlone ? *V24 / 2 >= alone - kKernelTolerance : *V24 / 2 >= *V25;
+    // Their outline on the step runs up to where their plane leaves the step's face at that radius.
+    const bool flatsOnCone = risingAlone && !clear && !onStep;
     const double y16 = pastRidge ? relative(crossing(circle(y7, n), l3), o).second : 0.0;
     const double xEnd = clear         ? *V13
                         : pastRidge   ? (*V11 + x7) / 2
@@ -309,7 +313,8 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     const int32_t p8 = P(0, *V12 / 2), p9 = P(*V13, *V12 / 2), p10 = P(*V11, *V17 / 2), p11 = P(*V11 + *V18, *V17 / 2),
                   p12 = P(*V11 + *V18, 0), p17 = P(*V22, *V23), p18 = P(xEnd, *V23), p19 = P(xEnd, y16),
                   p20 = P(*V22, y15), p21 = P(*V13, *V23), p22 = P(*V13, -*V12 / 2), p23 = P(*V13, y15),
-                  p24 = P(x7 - *V15 / 2, y7), p25 = P(x7 - *V15 / 2, -y7), p27 = P(*V13, y15 + *V14),
+                  p24 = P(x7 - *V15 / 2, y7), p25 = P(x7 - *V15 / 2, -y7),
+                  p27 = P(*V13, flatsOnCone ? -std::sqrt(alone * alone - *V24 * *V24 / 4) : y15 + *V14),
                   p28 = P(*V11, -*V17 / 2), m = P(*V11 / 2, 0);
     const int32_t l4 = line(p24, p25);
     const int32_t p30 = pastRidge ? crossing(l4, line(p27, p19)) : p25,
