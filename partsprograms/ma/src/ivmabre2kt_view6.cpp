@@ -5,6 +5,7 @@
 #include "ivmabre2kt.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ma {
 
