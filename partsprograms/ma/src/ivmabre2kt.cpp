@@ -91,6 +91,14 @@ double ModelRidge::filletRadius(double V15) const {
     return take < room ? V15 : room * halfTurnTan * (1 - 1e-9);
 }
 
+double RisingConeAlone(double V11, double V12, double V13, double V14, double V15, double V16, double V19, double V20,
+                       double V25) {
+    const ModelRidge rg = ModelRidgeOf(V11, V12, V13, V14, V15, V16, V19, V20);
+    if (!(rg.hidden && rg.stepY <= V25 && rg.stepY > kKernelTolerance && rg.stepY < V12 / 2 - kKernelTolerance))
+        return std::nan("");
+    return rg.stepY;
+}
+
 namespace {
 
 // The model's ridge must lie between the step's fillet and the end face's edge, or before the
@@ -118,6 +126,30 @@ void checkRidge(const char* routine, const Values& v) {
     const std::string cones = "the cones at V(19) = " + Num(V19) + " and V(20) = " + Num(V20) + " degrees";
     if (!(V19 >= 0 && V19 < 90) || !(V20 >= 0 && V20 < 90))
         Refuse(routine, cones + " must each lie from 0 up to below 90 degrees");
+    // Where the rising cone alone bounds the body from the step, flats at or beyond its radius there
+    // end on the step, their top within the cylinder's side where their planes cut it (as flats
+    // beyond the radius behind the step); flats within it end on the rising cone where its radius is
+    // V(24)/2, their top above the axis and within that radius.
+    const double stepAt = RisingConeAlone(V11, v(12), V13, v(14), v(15), V16, V19, V20, V25);
+    if (!std::isnan(stepAt)) {
+        const double h = V24 / 2, side = v(12) / 2 > h ? std::sqrt(v(12) * v(12) / 4 - h * h) : 0;
+        const std::string alone = "the rising cone at V(19) = " + Num(V19) +
+                                  " degrees alone bounds the body from the step V(13) = " + Num(V13) +
+                                  " at the radius " + Num(stepAt) + ", below V(25) = " + Num(V25) +
+                                  ": the flats V(24) = " + Num(V24) + " apart";
+        if (FlatsClear(v(12), V24, V25)) return;
+        if (h >= stepAt - kKernelTolerance) {
+            if (!(std::fabs(v(23)) < side))
+                Refuse(routine, alone + ", ending on the step, must reach up to V(23) = " + Num(v(23)) + " within " +
+                                    Num(side) + " of the axis, where their planes cut the body's cylinder V(12)");
+        } else if (!(v(23) > 0 && v(23) < stepAt && h > V16 / 2 + kKernelTolerance)) {
+            Refuse(routine, alone + " end on the rising cone, which needs their top V(23) = " + Num(v(23)) +
+                                " above the axis and below that radius, and their planes beyond the end face's "
+                                "radius V(16)/2 = " +
+                                Num(V16 / 2));
+        }
+        return;
+    }
     const double t19 = std::tan(V19 * kDegToRad), t20 = std::tan(V20 * kDegToRad), d = 1 - t19 * t20;
     const double y = d > 0 ? (V25 - t20 * (V11 - V13) - t19 * t20 * V16 / 2) / d : 0, x = V11 - t19 * (y - V16 / 2);
     if (!(d > 0) || !(x > V13 && x <= V11) || !(y >= V16 / 2 && y <= V25))
@@ -218,7 +250,16 @@ bool ridgedBodyDispatch(MotorRequest& r) {
         return true;
     case 5:
         checkRidge("IVMABRE2KT_VIEW5", v);
-        IVMABRE2KT_VIEW5(&w, &f, &o, V12, V25, V16, V17, V23, V24, V14);
+        {
+            // Where the rising cone alone bounds the body, the step's circle is where it leaves the step
+            // (the flats end on the step: at its radius within the kernel's tolerance, on it).
+            const double alone = RisingConeAlone(*V11, *V12, *V13, *V14, *V15, *V16, *V19, *V20, *V25);
+            double step = *V25;
+            if (!std::isnan(alone))
+                step = FlatsClear(*V12, *V24, *V25) || *V24 / 2 < alone - kKernelTolerance ? alone
+                                                                                           : std::fmin(alone, *V24 / 2);
+            IVMABRE2KT_VIEW5(&w, &f, &o, V12, &step, V16, V17, V23, V24, V14);
+        }
         return true;
     case 6:
         checkRidge("IVMABRE2KT_VIEW6", v);
@@ -240,9 +281,13 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     const int32_t o = *O, a = at(o, 0, 0), n = normalAt(a);
     const double t19 = std::tan(*V19 * kDegToRad), t20 = std::tan(*V20 * kDegToRad);
     auto P = [o](double x, double y) { return at(o, x, y); };
-    const int32_t p3 = P(*V13, *V25), p4 = P(*V11, *V25 - t20 * (*V11 - *V13)), p5 = P(*V11, *V16 / 2),
-                  p6 = P(*V11 - t19 * (*V12 - *V16) / 2, *V12 / 2);
-    const int32_t p7 = crossing(line(p3, p4), line(p5, p6));
+    // Where the rising cone alone bounds the body, the step runs in to it and the outline follows it
+    // from there: no falling cone, no ridge.
+    const double alone = RisingConeAlone(*V11, *V12, *V13, *V14, *V15, *V16, *V19, *V20, *V25);
+    const bool risingAlone = !std::isnan(alone);
+    const int32_t p3 = P(*V13, risingAlone ? alone : *V25), p4 = P(*V11, *V25 - t20 * (*V11 - *V13)),
+                  p5 = P(*V11, *V16 / 2), p6 = P(*V11 - t19 * (*V12 - *V16) / 2, *V12 / 2);
+    const int32_t p7 = risingAlone ? p3 : crossing(line(p3, p4), line(p5, p6));
     const auto [x7, y7] = relative(p7, o);
     // The line along the flats reaches the outline's widest radius: behind a step out (V25 above
     // V12/2) the ridge's circle lies outside the body's.
@@ -254,21 +299,30 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     // Flats that reach the ridge end midway between it and the end face, as deep as they cut the
     // ridge; flats wider apart end on the falling cone where its radius is V24/2, at no depth.
     // Flats wider apart than the radius behind the step end on the step itself.
-    const bool pastRidge = y7 > *V24 / 2, onStep = *V24 / 2 >= *V25;
+    // Where the rising cone alone bounds the body, flats within its radius at the step end on it
+    // where its radius is V24/2, at no depth.
+    const bool pastRidge = !risingAlone && y7 > *V24 / 2,
+               onStep = risingAlone ? *V24 / 2 >= alone - kKernelTolerance : *V24 / 2 >= *V25;
+    // Their outline on the step runs up to where their plane leaves the step's face at that radius.
+    const bool flatsOnCone = risingAlone && !clear && !onStep;
     const double y16 = pastRidge ? relative(crossing(circle(y7, n), l3), o).second : 0.0;
-    const double xEnd = clear ? *V13 : pastRidge ? (*V11 + x7) / 2 : *V13 + (*V25 - *V24 / 2) / t20;
+    const double xEnd = clear         ? *V13
+                        : pastRidge   ? (*V11 + x7) / 2
+                        : risingAlone ? *V11 - t19 * (*V24 / 2 - *V16 / 2)
+                                      : *V13 + (*V25 - *V24 / 2) / t20;
     const int32_t p8 = P(0, *V12 / 2), p9 = P(*V13, *V12 / 2), p10 = P(*V11, *V17 / 2), p11 = P(*V11 + *V18, *V17 / 2),
                   p12 = P(*V11 + *V18, 0), p17 = P(*V22, *V23), p18 = P(xEnd, *V23), p19 = P(xEnd, y16),
                   p20 = P(*V22, y15), p21 = P(*V13, *V23), p22 = P(*V13, -*V12 / 2), p23 = P(*V13, y15),
-                  p24 = P(x7 - *V15 / 2, y7), p25 = P(x7 - *V15 / 2, -y7), p27 = P(*V13, y15 + *V14),
+                  p24 = P(x7 - *V15 / 2, y7), p25 = P(x7 - *V15 / 2, -y7),
+                  p27 = P(*V13, flatsOnCone ? -std::sqrt(alone * alone - *V24 * *V24 / 4) : y15 + *V14),
                   p28 = P(*V11, -*V17 / 2), m = P(*V11 / 2, 0);
     const int32_t l4 = line(p24, p25);
     const int32_t p30 = pastRidge ? crossing(l4, line(p27, p19)) : p25,
                   p31 = pastRidge ? crossing(l4, line(p17, p18)) : p24;
     const int32_t la = line(a, p12);
-    const int32_t e1 = line(a, p8), e2 = line(p3, p7), e3 = line(p5, p10), e4 = line(p7, p5), e5 = line(p8, p9),
-                  e6 = line(p9, p3), e7 = line(p10, p11), e8 = line(p11, p12);
-    const int32_t f1 = fillet(e6, e2, *V14), f2 = fillet(e2, e4, *V15);
+    const int32_t e1 = line(a, p8), e2 = risingAlone ? 0 : line(p3, p7), e3 = line(p5, p10), e4 = line(p7, p5),
+                  e5 = line(p8, p9), e6 = line(p9, p3), e7 = line(p10, p11), e8 = line(p11, p12);
+    const int32_t f1 = risingAlone ? 0 : fillet(e6, e2, *V14), f2 = risingAlone ? 0 : fillet(e2, e4, *V15);
     const int32_t g1 = openGroup();
     mirror(gather({e1, e2, e3, e4, e5, e6, e7, e8, f1, f2}), la);
     closeGroup(g1);
@@ -279,7 +333,7 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
         line(p9, p22);
         line(p10, p28);
         setDefaultWidth(2);
-        line(p25, p24);
+        if (!risingAlone) line(p25, p24);
         setDefaultWidth(*width);
         closeGroup(g2);
         fixAll({g1, g2});
@@ -297,7 +351,7 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     if (pastRidge) {
         line(p25, p30);
         line(p24, p31);
-    } else {
+    } else if (!risingAlone) {
         line(p25, p24);
     }
     setDefaultWidth(*width);
@@ -325,24 +379,27 @@ void IVMABRE2KT_VIEW3(int32_t* width, int32_t* font, int32_t* O, double* V25, do
     const int32_t o = *O, a = at(o, 0, 0);
     const double t19 = std::tan(*V19 * kDegToRad), t20 = std::tan(*V20 * kDegToRad);
     auto P = [o](double x, double y) { return at(o, x, y); };
-    const int32_t q2 = P(*V25, -*V13), q3 = P(*V25 - t20 * (*V11 - *V13), -*V11), q4 = P(*V16 / 2, -*V11),
-                  q5 = P(*V25, -*V11 + t19 * (*V25 - *V16 / 2));
-    const int32_t q6 = crossing(line(q2, q3), line(q4, q5));
+    // The step in to the rising cone where it alone bounds the body: no falling cone, no ridge.
+    const double alone = RisingConeAlone(*V11, *V12, *V13, *V14, *V15, *V16, *V19, *V20, *V25);
+    const bool risingAlone = !std::isnan(alone);
+    const int32_t q2 = P(risingAlone ? alone : *V25, -*V13), q3 = P(*V25 - t20 * (*V11 - *V13), -*V11),
+                  q4 = P(*V16 / 2, -*V11), q5 = P(*V25, -*V11 + t19 * (*V25 - *V16 / 2));
+    const int32_t q6 = risingAlone ? q2 : crossing(line(q2, q3), line(q4, q5));
     const auto [x6, y6] = relative(q6, o);
     const int32_t q7 = P(*V12 / 2, 0), q8 = P(*V12 / 2, -*V13), q12 = P(*V17 / 2, -*V11),
                   q13 = P(*V17 / 2, -*V11 - *V18), q14 = P(0, -*V11 - *V18), q15 = P(-*V17 / 2, -*V11),
                   q16 = P(0, y6 + *V15 / 2), q17 = P(x6, y6 + *V15 / 2), m = P(0, -*V11 / 2);
     const int32_t la = line(a, q14);
-    const int32_t s1 = line(a, q7), s2 = line(q4, q12), e3 = line(q4, q6), s4 = line(q7, q8), e5 = line(q6, q2),
-                  e6 = line(q2, q8), s7 = line(q12, q13), s8 = line(q13, q14);
-    const int32_t f1 = fillet(e3, e5, *V15), f2 = fillet(e5, e6, *V14);
+    const int32_t s1 = line(a, q7), s2 = line(q4, q12), e3 = line(q4, q6), s4 = line(q7, q8),
+                  e5 = risingAlone ? 0 : line(q6, q2), e6 = line(q2, q8), s7 = line(q12, q13), s8 = line(q13, q14);
+    const int32_t f1 = risingAlone ? 0 : fillet(e3, e5, *V15), f2 = risingAlone ? 0 : fillet(e5, e6, *V14);
     const int32_t g1 = openGroup();
     mirror(gather({s1, s2, e3, s4, e5, e6, s7, s8, f1, f2}), la);
     closeGroup(g1);
     silhouette(contour(g1));
     const int32_t g2 = openGroup();
     setDefaultWidth(2);
-    mirror(line(q16, q17), la);
+    if (!risingAlone) mirror(line(q16, q17), la);
     setDefaultWidth(*width);
     mirror(line(q12, q15), la);
     closeGroup(g2);

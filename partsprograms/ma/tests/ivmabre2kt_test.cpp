@@ -118,12 +118,21 @@ const parttest::Table kTable(
          .code = 31,
          .status = kRefused,
          .fault = "IVMABRE2KT: IVMABRE2KT_VIEW3: the cones at V(19) = 45 and V(20) = 90 degrees must each lie"},
+        // The rising cone at 68.6 degrees reaches the step's plane at the radius 48.5, below V(25) = 49,
+        // where the views' cones meet before the step, but the model's meet 0.9 after its step
+        // fillet's end (43, 47): the views would draw the rising cone alone, the model a ridge.
         {.values = "IVMABRE2KT",
          .label = "highridge",
-         .changes = "V(20) = 0\nV(19) = 80",
+         .changes = "V(20) = 0\nV(19) = 68.6\nV(25) = 49",
          .code = 61,
          .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW6: the cones at V(19) = 80 and V(20) = 0 degrees must meet between"},
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW6: the cones at V(19) = 68.6 and V(20) = 0 degrees must meet between"},
+        // At 80 degrees it reaches the step's plane at 35.6, below both: it alone bounds the body.
+        {.values = "IVMABRE2KT",
+         .label = "shallowrising",
+         .changes = "V(20) = 0\nV(19) = 80",
+         .code = 61,
+         .at = kBelow},
         // Sections no code can draw or build, refused naming the values (the views failed in the 2D
         // interface, the model with no solid or an open one); view 5 draws an end face of 0 as none.
         {.values = "IVMABRE2KT",
@@ -224,9 +233,7 @@ const parttest::Table kTable(
         // ridge's fillet V(15) = 6 takes of each: the fillet shrinks to what fits and ends at the
         // step's fillet (the kernel built no body, then every code refused the size), as it ends on
         // the end face's edge where the rising cone is the short one (sizes of the sweep, the end
-        // face's cone 0.3 long). At V(11) = 44 the model's rising cone passes below the step's
-        // fillet, but the views' cones (from the radius V(25) behind the step) meet above it, which
-        // every code refuses.
+        // face's cone 0.3 long).
         {.values = "IVMABRE2KT", .label = "shortbody", .changes = "V(11) = 66", .code = 11, .at = kBom, .solids = 2},
         {.values = "IVMABRE2KT", .label = "shortbody", .changes = "V(11) = 66", .code = 21, .at = kBelow},
         {.values = "IVMABRE2KT",
@@ -235,13 +242,69 @@ const parttest::Table kTable(
          .code = 11,
          .at = parttest::Point{0, -47.5, 0},
          .solids = 2},
+        // A body 50 long: the rising cone from the end face's edge (50, 25) at 45 degrees reaches the
+        // step's plane at the radius 35, below the model's step fillet and below the radius V(25) =
+        // 45 the views' falling cone starts from: it alone bounds the turned body from the step (every
+        // code refused the size, the views' cones meeting before the step). The flats 70 apart end on
+        // the step there, just at that radius; flats 60 apart end on the cone where its radius is
+        // 30 (x = 45), their top above the axis. At V(11) = 44 the step is at the radius 29.
         {.values = "IVMABRE2KT",
-         .label = "nobodyridge",
-         .changes = "V(11) = 44",
+         .label = "risingalone",
+         .changes = "V(11) = 50",
          .code = 11,
+         .at = kBom,
+         .solids = 2,
+         .boxes = {{0, -50, -50, 40, 50, 50}, {40, -35, -35, 70, 35, 35}}},
+        {.values = "IVMABRE2KT", .label = "risingalone", .changes = "V(11) = 50", .code = 21, .at = kBelow},
+        {.values = "IVMABRE2KT", .label = "risingalone", .changes = "V(11) = 50", .code = 31, .at = kBelow},
+        {.values = "IVMABRE2KT", .label = "risingalone", .changes = "V(11) = 50", .code = 51, .at = kBelow},
+        {.values = "IVMABRE2KT", .label = "risingalone", .changes = "V(11) = 50", .code = 61, .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "risingalone44",
+         .changes = "V(11) = 44",
+         .code = 13,
+         .at = kBom,
+         .solids = 2},
+        {.values = "IVMABRE2KT",
+         .label = "flatsonrising",
+         .changes = "V(11) = 50\nV(24) = 60",
+         .code = 11,
+         .at = kBom,
+         .solids = 2},
+        {.values = "IVMABRE2KT",
+         .label = "flatsonrising",
+         .changes = "V(11) = 50\nV(24) = 60",
+         .code = 21,
+         .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "flatsonrising",
+         .changes = "V(11) = 50\nV(24) = 60",
+         .code = 61,
+         .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "flatsonrisinglow",
+         .changes = "V(11) = 50\nV(24) = 60\nV(23) = 0",
+         .code = 51,
          .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the cones at V(19) = 45 and V(20) = 10 degrees must meet between the "
-                  "step V(13) = 40 and the end face V(11) = 44, between the radii V(16) / 2 = 25 and V(25) = 45"},
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW5: the rising cone at V(19) = 45 degrees alone bounds the body from "
+                  "the step V(13) = 40 at the radius 35, below V(25) = 45: the flats V(24) = 60 apart end on the "
+                  "rising cone, which needs their top V(23) = 0 above the axis"},
+        {.values = "IVMABRE2KT",
+         .label = "flatsonrisingend",
+         .changes = "V(11) = 50\nV(24) = 50",
+         .code = 21,
+         .status = kRefused,
+         .fault = "their planes beyond the end face's radius V(16)/2 = 25"},
+        {.values = "IVMABRE2KT",
+         .label = "flatsonrisingnearend",
+         .changes = "V(11) = 50\nV(24) = 51",
+         .code = 21,
+         .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "flatsonrisingtop",
+         .changes = "V(11) = 50\nV(24) = 60\nV(23) = 0.5",
+         .code = 51,
+         .at = kBelow},
         // A body 180 across: the model's falling cone from the step's fillet end (43, 87) lies above
         // the rising cone from the end face's edge (100, 25) at 45 degrees, which passes the fillet's
         // centre (43, 90) 22/sqrt 2 = 15.6 below, clear of its radius 3: the rising cone alone bounds
@@ -352,6 +415,20 @@ TEST(IVMABRE2KT, FlatsClear) {
     const auto& d = kTable.result("IVMABRE2KT", 51, "flatsclear").drawing;
     EXPECT_EQ(d.circleRadii(), (std::multiset<double>{15, 25, 45, 50}));
     EXPECT_EQ(d.arcsOfRadius(45), 0);
+}
+
+// Where the rising cone alone bounds the body from the step: view 2 steps in at x = 40 to the
+// radius 35 and runs along the cone to the end face's edge (50, 25), with no ridge's thick lines and
+// no fillets but the flats' corners; view 5 draws the step's circle at 35, the flats' section ending
+// on it.
+TEST(IVMABRE2KT, RisingConeAlone) {
+    const auto& r = kTable.result("IVMABRE2KT", 21, "risingalone");
+    EXPECT_EQ(r.count("LINE w2 f1"), 0);
+    EXPECT_GE(r.drawing.lineEndsAt(50, 25, 1e-6), 1);
+    EXPECT_GE(r.drawing.lineEndsAt(40, -35, 1e-6), 1);
+    const auto& d = kTable.result("IVMABRE2KT", 51, "risingalone").drawing;
+    EXPECT_EQ(d.circleRadii(), (std::multiset<double>{15, 25, 35, 50}));
+    EXPECT_EQ(d.arcsOfRadius(3), 2);
 }
 
 // The model opens no set and is not turned: the cylinder runs from x = 0 to 40 and keeps its full
