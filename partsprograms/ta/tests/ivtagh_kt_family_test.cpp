@@ -1142,6 +1142,12 @@ const parttest::Table kGh6kt2(
                      "reaches the housing without them)",
              .at = kBom},
             {.values = "IVTAGH6KT2", .label = "platesbybase", .changes = "V(72) = 99", .code = 31, .at = kHalf},
+            // The side plate's face x = V(14) + V(58) - V(12) = -35 before the hub's start V(97) = 10,
+            // its 45-degree corner from y = 35 below the hub's top edge: the outline runs along that
+            // edge back from the hub's start to x = -20, where the corner meets it (every code refused
+            // it, the corner meeting the edge before the tangents' start V(72) = 20).
+            {.values = "IVTAGH6KT2", .label = "cornerbeforehub", .changes = "V(12) = 475", .code = 21, .at = kLow},
+            {.values = "IVTAGH6KT2", .label = "cornerbeforehub", .changes = "V(12) = 475", .code = 13, .at = kBom},
             // The rib plates' edge V(29)/2 on the ribs' edge V(15)/2 at the housing's base: the base
             // edge between them has no length, and views 3 and 6 leave it out with its fillets (every
             // code refused the size); a unit apart they draw it.
@@ -1371,6 +1377,14 @@ TEST(IVTAGH7KT2, SetNames) {
     EXPECT_EQ(kGh7kt2.result("IVTAGH7KT2", 21).report["sets"], json::array({"IVTAGH7KT2"}));
     EXPECT_EQ(kGh7kt2.result("IVTAGH7KT2", 13).report["model"]["sets"], json::array({"IVTAGH7KT"}));
 }
+// The outline from the hub's start (10, 50) back along the hub's top edge to (-20, 50) and up the
+// side plate's corner to (160, 230).
+TEST(IVTAGH6KT2, SidePlateCornerBeforeTheHub) {
+    const parttest::Drawing& d = kGh6kt2.result("IVTAGH6KT2", 21, "cornerbeforehub").drawing;
+    EXPECT_EQ(d.lineEndsAt(-20, 50), 2);
+    EXPECT_GE(d.lineEndsAt(10, 50), 1);
+}
+
 TEST(IVTAGH6KT2, SetNames) {
     EXPECT_EQ(kGh6kt2.result("IVTAGH6KT2", 21).report["sets"], json::array({"IVTAGH6KT2 "}));
     EXPECT_EQ(kGh6kt2.result("IVTAGH6KT2", 13).report["model"]["sets"], json::array({"IVTAGH6KT"}));
