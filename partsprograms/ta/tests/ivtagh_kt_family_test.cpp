@@ -750,6 +750,20 @@ const parttest::Table kGh8kt1(
                  row.styles["solid_surface_deepskyblue4"] -= 2;
                  return row;
              }(),
+             // Thicker than that but swept all but along their slope (a sine of 0.0013) they came out
+             // flat, failing the model: it goes without them, saying so.
+             [] {
+                 parttest::Row row = detailed("IVTAGH1KT1-housing11", true, true);
+                 row.label = "alongslopewebs";
+                 row.changes = "V(35) = 12.487";
+                 row.note =
+                     "left out the sloped web pieces 15 and 16 (their sweep from V(35) = 12.487 to V(31) = 10 at "
+                     "V(39)/2 = 60 runs all but along their slope from V(37)/2 = 80 to V(34) = 15 at V(36)/2 = 100: "
+                     "slivers 0.0257972 thick across a sweep of 20.154)";
+                 row.solids -= 2;
+                 row.styles["solid_surface_deepskyblue4"] -= 2;
+                 return row;
+             }(),
              // The red sleeves in the foot holes are as long as the plates (V(15) - V(37))/2 are thick
              // and chamfered 0.16 x 16 at each end: plates 2.5 thick crossed their section, and the four
              // plates were not built; 3 thick they build.
