@@ -495,31 +495,17 @@ void RequireViewValues(const RootRequest& r) {
     RequireHubEndCross(routine.c_str(), r);
     // View 2 draws the side plate's edge up from the hub's top edge to its 45-degree corner; a
     // corner starting at or below that edge cuts the plate's edge away, and the outline runs along
-    // the hub's edge to where the corner meets it.
-    // The plate's top must stand above the hub's edge, and where the corner cuts the plate's edge
-    // away it must meet the hub's edge past the tangents' start V(72) there (before it, its line
-    // ran across the lug's tangents and the stub). Every code refuses other sizes, so that all give
-    // view 2's answer.
+    // the hub's edge from the hub's start to where the corner meets it, on either side of that
+    // start (a plate whose face lies before the hub's start reaches past it), the lines of the
+    // stub and the lug's tangents crossing the plate there as they cross its face.
+    // The plate's top must stand above the hub's edge. Every code refuses other sizes, so that all
+    // give view 2's answer.
     const double top = r.V(18) + r.V(19), hub = r.V(33) / 2;
     if (!(top > hub))
         Refuse(routine.c_str(), "the side plate's top V(18) + V(19) = " + Num(top) +
                                     " must stand above the hub's top edge V(33)/2 = " + Num(hub) +
                                     ": view 2 draws the plate's edge and its 45-degree corner up from the one "
                                     "to the other");
-    const double corner = top - (r.V(69) - r.V(67)) - (r.V(12) - r.V(70));
-    const double meets = r.V(14) + r.V(58) - r.V(70) + r.V(69) - r.V(67) - (top - hub);
-    // Without the rib plates no tangent starts there: the hub's edge runs from the view's left end
-    // (the hub's start, the flange's V(97)) to the corner.
-    const double edgeFrom = withPlates ? r.V(72) : flangeHub ? r.V(97) : 0.0;
-    if (!(corner > hub) && !(meets > edgeFrom))
-        Refuse(routine.c_str(),
-               "the side plate's 45-degree corner from V(18) + V(19) - (V(69) - V(67)) - (V(12) - V(70)) = " +
-                   Num(corner) + ", at or below the hub's top edge V(33)/2 = " + Num(hub) +
-                   ", meets that edge at x = V(14) + V(58) - V(70) + V(69) - V(67) - (V(18) + V(19) - V(33)/2) = " +
-                   Num(meets) +
-                   (withPlates ? ", which must lie past the tangents' start V(72) = " + Num(r.V(72))
-                               : ", which must lie past the hub's start " + Num(edgeFrom)) +
-                   ": view 2 runs the hub's edge from there to the corner");
     // View 2 fillets the edge from the hub's end to the housing's base to the collar's edge: on one
     // x it stands parallel to it (error 124 in ARCF2E). Every code refuses it, so that all give view
     // 2's answer.

@@ -43,6 +43,11 @@ double SlopedWebThickness(double dy, double dz, double sy, double sz) {
     return slope > 0 ? std::fabs(sz * dy - sy * dz) / slope : 0;
 }
 
+bool SlopedWebAlongSlope(double dy, double dz, double sy, double sz) {
+    const double sweep = std::hypot(sy, sz);
+    return !(sweep > 0 && SlopedWebThickness(dy, dz, sy, sz) / sweep >= 0.0018);
+}
+
 double WebSideThickness(double run, double across, double back, double rise) {
     const double volume = 0.5 * std::fabs(run * rise * (across - back));
     // The triangle's sides from its first corner: (0, across, rise) and (-run, back, rise).

@@ -26,6 +26,10 @@ double SeatWedgeThickness(double run, double shoulder, double side, double rise)
 // by (sy, sz). Their thickness is the sweep's share square to the slope: 0 where the sweep runs
 // along the slope, or where either has no length.
 double SlopedWebThickness(double dy, double dz, double sy, double sz);
+// Whether the sweep (sy, sz) runs so close along the slope (dy, dz) that the pieces come out flat
+// however thick the thickness above makes them: below a sine of 0.0018 against the slope (at
+// 0.0013, 0.05 thick over a sweep of 38, they did; at 0.0015 they built).
+bool SlopedWebAlongSlope(double dy, double dz, double sy, double sz);
 
 // The web pieces 17 and 18: a triangle from the sloped web's end (x = `run`) to the web's end
 // there, `across` further along y and `rise` across z, and to the web's start at x = 0, `back`

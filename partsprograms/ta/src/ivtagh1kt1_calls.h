@@ -26,9 +26,9 @@ void View5(RootRequest& r);
 
 // The values of the 2D views (2 to 6) that leave a view without a drawing, refused naming them
 // and the rule before the view draws, for every family on the ribbed housing: in view 2 the side
-// plate's 45-degree corner, from V(18) + V(19) - (V(69) - V(67)) - (V(12) - V(70)), must start
-// above the hub's top edge V(33)/2 (on it the outline's step has no length, below it the outline
-// folds back into the hub); in view 3 the front tip's height V(27) must be greater than 0 (the
+// plate's top V(18) + V(19) must stand above the hub's top edge V(33)/2 (a 45-degree corner
+// starting at or below that edge cuts the plate's edge away, the outline running along the hub's
+// edge to where the corner meets it); in view 3 the front tip's height V(27) must be greater than 0 (the
 // tip's edges lie on the axis otherwise); in view 5 the bore's diameter V(89) (as the models).
 // Besides, sizes they draw a line, circle, arc or fillet of, refused at 0 (with the plugs'
 // diameter V(88) also in the models); in view 4 the hub end's cross (RequireHubEndCross).

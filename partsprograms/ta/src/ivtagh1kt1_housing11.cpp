@@ -534,10 +534,12 @@ private:
     // The sloped web pieces 15 and 16: their triangle runs from the station A23 at the inner level
     // A25/2 out to A22 at A24/2 and is swept to A19 at A27/2. With the three on one line (or the
     // triangle or the sweep of no length) they have no thickness, near it they are slivers thinner
-    // than the model's file holds: the housing goes without them (the driver says so).
+    // than the model's file holds or swept so close along the slope that they come out flat: the
+    // housing goes without them (the driver says so).
     bool flatSlopedWeb() const {
-        return !(gh1::SlopedWebThickness(A(22) - A(23), 0.5 * (A(24) - A(25)), A(19) - A(23), -0.5 * (A(25) - A(27))) >
-                 kThinnestSolidShare * (A(5) + A(46)));
+        const double dy = A(22) - A(23), dz = 0.5 * (A(24) - A(25)), sy = A(19) - A(23), sz = -0.5 * (A(25) - A(27));
+        return !(gh1::SlopedWebThickness(dy, dz, sy, sz) > kThinnestSolidShare * (A(5) + A(46))) ||
+               gh1::SlopedWebAlongSlope(dy, dz, sy, sz);
     }
     // The corner blocks 8 and 10 run A49 + A50 - 2 A51 along y from A51 - A49, the blocks 9 and
     // 11 A18 - A7 - A50 from A50: of no run they have no volume.

@@ -752,10 +752,21 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         // at the inner level V(37)/2 out to the station V(34) at the outer level V(36)/2, swept from
         // V(35) to the station V(31) at V(39)/2. Their thickness is the sweep's share square to the
         // slope: with the three stations on one line they have none, and near it they are slivers
-        // thinner than the model's file holds; either way the model goes without them, saying so.
-        const double webThickness = gh1::SlopedWebThickness(r.V(34) - r.V(35), 0.5 * (r.V(36) - r.V(37)),
-                                                            r.V(31) - r.V(35), -0.5 * (r.V(37) - r.V(39)));
+        // thinner than the model's file holds or swept so close along the slope that they come out
+        // flat; either way the model goes without them, saying so.
+        const double webDy = r.V(34) - r.V(35), webDz = 0.5 * (r.V(36) - r.V(37)), webSy = r.V(31) - r.V(35),
+                     webSz = -0.5 * (r.V(37) - r.V(39));
+        const double webThickness = gh1::SlopedWebThickness(webDy, webDz, webSy, webSz);
         const double thinnestWeb = kThinnestSolidShare * (r.V(14) + r.V(58));
+        if (webThickness > thinnestWeb && gh1::SlopedWebAlongSlope(webDy, webDz, webSy, webSz))
+            build3d::optionalPiece("the sloped web pieces 15 and 16",
+                                   "their sweep from V(35) = " + Num(r.V(35)) + " to V(31) = " + Num(r.V(31)) +
+                                       " at V(39)/2 = " + Num(0.5 * r.V(39)) +
+                                       " runs all but along their slope from V(37)/2 = " + Num(0.5 * r.V(37)) +
+                                       " to V(34) = " + Num(r.V(34)) + " at V(36)/2 = " + Num(0.5 * r.V(36)) +
+                                       ": slivers " + Num(webThickness) + " thick across a sweep of " +
+                                       Num(std::hypot(webSy, webSz)),
+                                   [] { return 0; });
         if (!(webThickness > thinnestWeb)) {
             const std::string line = "on the line from V(34) = " + Num(r.V(34)) + " to V(31) = " + Num(r.V(31));
             build3d::optionalPiece("the sloped web pieces 15 and 16",

@@ -903,8 +903,9 @@ const parttest::Table kTable(
         // The side plate's 45-degree corner starting on the hub's top edge or below it cuts the
         // plate's edge away: view 2's outline runs along the hub's edge to where the corner meets
         // it (once refused in every code, view 2's step having no length or turning down across
-        // the hub). The models and the other views draw the size as well. Where the corner would
-        // meet the hub's edge before the tangents' start V(72), every code refuses it.
+        // the hub). The models and the other views draw the size as well, also where the corner
+        // meets the hub's edge before the tangents' start V(72) or the hub's start (once refused
+        // in every code): the plate's face then lies before the hub's start.
         // Values that leave a view without a drawing are refused before it draws, naming them: a
         // front tip of no height (view 3), a bore of no diameter (view 5, as the simplified model).
         {.values = "IVTAGH1KT1", .label = "corneronhub", .changes = "V(19) = 0", .code = 21, .at = kLow},
@@ -922,20 +923,12 @@ const parttest::Table kTable(
          .label = "cornerbeforetangents",
          .changes = "V(70) = 420\nV(12) = 580",
          .code = 21,
-         .status = parttest::kRefused,
-         .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW2: the side plate's 45-degree corner from V(18) + V(19) - (V(69) - "
-                  "V(67)) - (V(12) - V(70)) = 50, at or below the hub's top edge V(33)/2 = 50, meets that edge at x = "
-                  "V(14) + V(58) - V(70) + V(69) - V(67) - (V(18) + V(19) - V(33)/2) = -140, which must lie past the "
-                  "tangents' start V(72) = 20: view 2 runs the hub's edge from there to the corner"},
+         .at = kLow},
         {.values = "IVTAGH1KT1",
          .label = "cornerbeforetangents",
          .changes = "V(70) = 420\nV(12) = 580",
          .code = 13,
-         .status = parttest::kRefused,
-         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the side plate's 45-degree corner from V(18) + V(19) - (V(69) - "
-                  "V(67)) - (V(12) - V(70)) = 50, at or below the hub's top edge V(33)/2 = 50, meets that edge at x = "
-                  "V(14) + V(58) - V(70) + V(69) - V(67) - (V(18) + V(19) - V(33)/2) = -140, which must lie past the "
-                  "tangents' start V(72) = 20: view 2 runs the hub's edge from there to the corner"},
+         .at = kBom},
         {.values = "IVTAGH1KT1",
          .label = "cornerabovehub",
          .changes = "V(19) = 0.5",

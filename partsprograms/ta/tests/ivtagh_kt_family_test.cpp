@@ -750,6 +750,20 @@ const parttest::Table kGh8kt1(
                  row.styles["solid_surface_deepskyblue4"] -= 2;
                  return row;
              }(),
+             // Thicker than that but swept all but along their slope (a sine of 0.0013) they came out
+             // flat, failing the model: it goes without them, saying so.
+             [] {
+                 parttest::Row row = detailed("IVTAGH1KT1-housing11", true, true);
+                 row.label = "alongslopewebs";
+                 row.changes = "V(35) = 12.487";
+                 row.note =
+                     "left out the sloped web pieces 15 and 16 (their sweep from V(35) = 12.487 to V(31) = 10 at "
+                     "V(39)/2 = 60 runs all but along their slope from V(37)/2 = 80 to V(34) = 15 at V(36)/2 = 100: "
+                     "slivers 0.0257972 thick across a sweep of 20.154)";
+                 row.solids -= 2;
+                 row.styles["solid_surface_deepskyblue4"] -= 2;
+                 return row;
+             }(),
              // The red sleeves in the foot holes are as long as the plates (V(15) - V(37))/2 are thick
              // and chamfered 0.16 x 16 at each end: plates 2.5 thick crossed their section, and the four
              // plates were not built; 3 thick they build.
@@ -1142,6 +1156,12 @@ const parttest::Table kGh6kt2(
                      "reaches the housing without them)",
              .at = kBom},
             {.values = "IVTAGH6KT2", .label = "platesbybase", .changes = "V(72) = 99", .code = 31, .at = kHalf},
+            // The side plate's face x = V(14) + V(58) - V(12) = -35 before the hub's start V(97) = 10,
+            // its 45-degree corner from y = 35 below the hub's top edge: the outline runs along that
+            // edge back from the hub's start to x = -20, where the corner meets it (every code refused
+            // it, the corner meeting the edge before the tangents' start V(72) = 20).
+            {.values = "IVTAGH6KT2", .label = "cornerbeforehub", .changes = "V(12) = 475", .code = 21, .at = kLow},
+            {.values = "IVTAGH6KT2", .label = "cornerbeforehub", .changes = "V(12) = 475", .code = 13, .at = kBom},
             // The rib plates' edge V(29)/2 on the ribs' edge V(15)/2 at the housing's base: the base
             // edge between them has no length, and views 3 and 6 leave it out with its fillets (every
             // code refused the size); a unit apart they draw it.
@@ -1371,6 +1391,14 @@ TEST(IVTAGH7KT2, SetNames) {
     EXPECT_EQ(kGh7kt2.result("IVTAGH7KT2", 21).report["sets"], json::array({"IVTAGH7KT2"}));
     EXPECT_EQ(kGh7kt2.result("IVTAGH7KT2", 13).report["model"]["sets"], json::array({"IVTAGH7KT"}));
 }
+// The outline from the hub's start (10, 50) back along the hub's top edge to (-20, 50) and up the
+// side plate's corner to (160, 230).
+TEST(IVTAGH6KT2, SidePlateCornerBeforeTheHub) {
+    const parttest::Drawing& d = kGh6kt2.result("IVTAGH6KT2", 21, "cornerbeforehub").drawing;
+    EXPECT_EQ(d.lineEndsAt(-20, 50), 2);
+    EXPECT_GE(d.lineEndsAt(10, 50), 1);
+}
+
 TEST(IVTAGH6KT2, SetNames) {
     EXPECT_EQ(kGh6kt2.result("IVTAGH6KT2", 21).report["sets"], json::array({"IVTAGH6KT2 "}));
     EXPECT_EQ(kGh6kt2.result("IVTAGH6KT2", 13).report["model"]["sets"], json::array({"IVTAGH6KT"}));
