@@ -1116,6 +1116,29 @@ const parttest::Table kGH1(
         // The stepped edge's corner V(35)/2 - V(70) on the axis: the chain ends at that corner (its
         // last side, of no length, left out with its fillet; the 2D interface failed, naming no value).
         gh1("IVTUGH1KT-views", 41, "stepataxis", "V(35) = 114\nV(70) = 57"),
+        // Plates closer to the mid plane than the top edge's ribs at 2 V(31) = 60 (V(38)/2 = 40):
+        // the ribs hide in the plates (the 2D interface failed, naming no value); at V(38)/2 = 64
+        // and 70 they merge with the plates' faces, across and flush.
+        gh1("IVTUGH1KT-views", 41, "ribsinplates", "V(38) = 80"),
+        gh1("IVTUGH1KT-views", 51, "ribsinplates", "V(38) = 80"),
+        gh1("IVTUGH1KT-views", 41, "ribsacrossplates", "V(38) = 128\nV(32) = 10"),
+        gh1("IVTUGH1KT-views", 51, "ribsflushplates", "V(38) = 140"),
+        // Closer still, the ribs stand out of the lugs' slanted outer edges: every code refuses.
+        gh1("IVTUGH1KT-views", 41, "ribsinsidelugs", "V(38) = 68.5"),
+        refusedView("IVTUGH1KT-views", "ribsoutoflugs", "V(38) = 68", 41,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW45: the top edge's ribs V(30) = 20 wide at V(31) = 30 and 2 V(31) = 60 "
+                    "from the mid plane, up to V(33) - V(30)/2 = 120, stand out of the lugs' slanted outer edges, from "
+                    "-(V(37) + V(38))/4 - V(36)/2 = -77 at V(27)/2 = 80 to -V(38)/2 - V(36) = -54 at V(14) - V(13) = "
+                    "180, where they meet the plates"),
+        {.values = "IVTUGH1KT",
+         .label = "ribsoutoflugs",
+         .changes = "V(38) = 68",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTUGH1KT: IVTUGH1KT_VIEW45: the top edge's ribs V(30) = 20 wide at V(31) = 30 and 2 V(31) = 60 "
+                  "from the mid plane, up to V(33) - V(30)/2 = 120, stand out of the lugs' slanted outer edges, from "
+                  "-(V(37) + V(38))/4 - V(36)/2 = -77 at V(27)/2 = 80 to -V(38)/2 - V(36) = -54 at V(14) - V(13) = "
+                  "180, where they meet the plates"},
         // Lugs reaching from the foot face V(13) to a top face V(14) - V(13) = 265.5: group B's
         // notch in the foot plates runs into the band of groups A and C, and each plate falls into
         // pieces there, each built as a plate (refused before, naming the plate's values); the lower
