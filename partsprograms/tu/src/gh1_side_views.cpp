@@ -57,15 +57,15 @@ struct TopEdge {
 };
 
 TopEdge topEdge(const ViewArgs& a) {
-    const double a7 = a(7), a10 = a(10), a11 = a(11), a16 = a(16), a17 = a(17), a18 = a(18), a19 = a(19),
-                 a21 = a(21), a22 = a(22), a23 = a(23), a24 = a(24);
-    const double s = a22 / 2, face = -a16 / 2, top = a19 - a18, lug = -a16 / 2 - a17,
-                 xk = -a11 / 4 - a16 / 4 - a17 / 2, c = a23 - 2 * s, yt = a23 - s, tol = kKernelTolerance;
+    const double a7 = a(7), a10 = a(10), a11 = a(11), a16 = a(16), a17 = a(17), a18 = a(18), a19 = a(19), a21 = a(21),
+                 a22 = a(22), a23 = a(23), a24 = a(24);
+    const double s = a22 / 2, face = -a16 / 2, top = a19 - a18, lug = -a16 / 2 - a17, xk = -a11 / 4 - a16 / 4 - a17 / 2,
+                 c = a23 - 2 * s, yt = a23 - s, tol = kKernelTolerance;
     const XY p1{a7 + lug, top}, q{face, a24};
     auto rule = [&](const std::string& why) {
         Refuse("IVTUGH1KT_VIEW45", "the top edge's ribs V(30) = " + Num(a22) + " wide at V(31) = " + Num(a21) +
-                                       " and 2 V(31) = " + Num(2 * a21) + " from the mid plane, up to V(33) - V(30)/2 = " +
-                                       Num(yt) + ", " + why);
+                                       " and 2 V(31) = " + Num(2 * a21) +
+                                       " from the mid plane, up to V(33) - V(30)/2 = " + Num(yt) + ", " + why);
     };
     // Where the plate's edge p1-q runs at the height y (x), and which side of it a point lies on (> 0:
     // the block's side, away from the plate).
@@ -101,7 +101,8 @@ TopEdge topEdge(const ViewArgs& a) {
     };
     // A rib that meets the plate or hides in it stays inside the lug.
     auto insideLug = [&](double x) {
-        if (yt > top + tol) rule("reach above the lugs' top V(14) - V(13) = " + Num(top) + " where they meet the plates");
+        if (yt > top + tol)
+            rule("reach above the lugs' top V(14) - V(13) = " + Num(top) + " where they meet the plates");
         if (x - s >= lug - tol) return;
         // The rib's left side and the point of its round top farthest out across the slanted edge
         // lie on its inner side.
@@ -114,8 +115,8 @@ TopEdge topEdge(const ViewArgs& a) {
             if (inside) inside = p.y >= a10 / 2 - tol && (p.x - xk) * nx + (p.y - a10 / 2) * ny <= tol;
         if (!inside)
             rule("stand out of the lugs' slanted outer edges, from -(V(37) + V(38))/4 - V(36)/2 = " + Num(xk) +
-                 " at V(27)/2 = " + Num(a10 / 2) + " to -V(38)/2 - V(36) = " + Num(lug) + " at V(14) - V(13) = " +
-                 Num(top) + ", where they meet the plates");
+                 " at V(27)/2 = " + Num(a10 / 2) + " to -V(38)/2 - V(36) = " + Num(lug) +
+                 " at V(14) - V(13) = " + Num(top) + ", where they meet the plates");
     };
     TopEdge e;
     TopEdge::Chain chain{{p1}, {}};
@@ -190,9 +191,9 @@ TopEdge topEdge(const ViewArgs& a) {
 // IVTUGH1KT_VIEW45 draws them (fillets that do not fit a side shrink to share it).
 void requireView45Fits(const ViewArgs& a) {
     const double a6 = a(6), a7 = a(7), a8 = a(8), a9 = a(9), a10 = a(10), a11 = a(11), a12 = a(12), a13 = a(13),
-                 a14 = a(14), a15 = a(15), a16 = a(16), a17 = a(17), a18 = a(18), a19 = a(19), a20 = a(20),
-                 a22 = a(22), a25 = a(25), a27 = a(27), a28 = a(28), a29 = a(29), a30 = a(30),
-                 a31 = a(31), a32 = a(32), a33 = a(33), a35 = a(35), a39 = a(39), a40 = a(40), a41 = a(41), a42 = a(42);
+                 a14 = a(14), a15 = a(15), a16 = a(16), a17 = a(17), a18 = a(18), a19 = a(19), a20 = a(20), a22 = a(22),
+                 a25 = a(25), a27 = a(27), a28 = a(28), a29 = a(29), a30 = a(30), a31 = a(31), a32 = a(32), a33 = a(33),
+                 a35 = a(35), a39 = a(39), a40 = a(40), a41 = a(41), a42 = a(42);
     const double e1 = 0.5 * (a18 - a20) * (a8 - a6) / (a18 - a9), d2 = (a31 - a33) * (a28 - a30) / (a31 - a10 / 2),
                  d3 = 0.7f * d2, xk = -a11 / 4 - a16 / 4 - a17 / 2;
     const double xf = -a6 / 2 + a7, top = a19 - a18, s = a22 / 2, lug = -a16 / 2 - a17;
@@ -275,9 +276,9 @@ void IVTUGH1KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, const ViewA
     requireView45Fits(a);
     const double a4 = a(4), a5 = a(5), a6 = a(6), a7 = a(7), a8 = a(8), a9 = a(9), a10 = a(10), a11 = a(11),
                  a12 = a(12), a13 = a(13), a14 = a(14), a15 = a(15), a16 = a(16), a17 = a(17), a18 = a(18), a19 = a(19),
-                 a20 = a(20), a21 = a(21), a22 = a(22), a24 = a(24), a25 = a(25), a26 = a(26), a27 = a(27),
-                 a28 = a(28), a29 = a(29), a30 = a(30), a31 = a(31), a32 = a(32), a33 = a(33), a34 = a(34), a35 = a(35),
-                 a36 = a(36), a37 = a(37), a38 = a(38), a39 = a(39), a40 = a(40), a41 = a(41), a42 = a(42);
+                 a20 = a(20), a21 = a(21), a22 = a(22), a24 = a(24), a25 = a(25), a26 = a(26), a27 = a(27), a28 = a(28),
+                 a29 = a(29), a30 = a(30), a31 = a(31), a32 = a(32), a33 = a(33), a34 = a(34), a35 = a(35), a36 = a(36),
+                 a37 = a(37), a38 = a(38), a39 = a(39), a40 = a(40), a41 = a(41), a42 = a(42);
     const double e1 = 0.5 * (a18 - a20) * (a8 - a6) / (a18 - a9), d2 = (a31 - a33) * (a28 - a30) / (a31 - a10 / 2),
                  d3 = 0.7f * d2, c = std::fabs(a10 - a34 / std::sqrt(2.0)), xk = -a11 / 4 - a16 / 4 - a17 / 2;
     const int32_t R = *point;
