@@ -1110,6 +1110,30 @@ const parttest::Table kGH1(
                     "V(14) = 328\nV(57) = 125.5\nV(58) = 134\nV(73) = 123\nV(74) = 48.5\nV(75) = 61", 41,
                     "IVTUGH1KT: IVTUGH1KT_SOLID11: the foot plate G4's slanted edge ends at x = V(57) + V(75) - "
                     "V(74) = 138, not inside the lugs' outer edges V(58) = 134"),
+        // Foot plate G2's slanted edge from V(57) + V(75) - V(74) = 150.5 past the lugs' outer edge
+        // V(58) = 150 cuts the strip under the upper lugs off the plate (the detailed model lost it,
+        // and without ribs to hold them its lugs stood apart): every code refuses; from 149.5 the
+        // plate holds them.
+        {.values = "IVTUGH1KT",
+         .label = "upperlugsonplate",
+         .changes = "V(74) = 10.5",
+         .code = 11,
+         .at = kGH1Bom,
+         .solids = 91},
+        refusedView("IVTUGH1KT-views", "upperlugsapart", "V(74) = 9.5", 41,
+                    "IVTUGH1KT: IVTUGH1KT_SOLID11: the foot plate G2's slanted edge starts at x = V(57) + V(75) - "
+                    "V(74) = 150.5, not inside the lugs' outer edges V(58) = 150, with the lugs' foot V(73) = 100 "
+                    "above the plate's top edge V(27)/2 = 80: the upper lugs and the plate's strip below them would "
+                    "stand apart from the plate"),
+        {.values = "IVTUGH1KT",
+         .label = "upperlugsapart",
+         .changes = "V(74) = 9.5",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTUGH1KT: IVTUGH1KT_SOLID11: the foot plate G2's slanted edge starts at x = V(57) + V(75) - "
+                  "V(74) = 150.5, not inside the lugs' outer edges V(58) = 150, with the lugs' foot V(73) = 100 "
+                  "above the plate's top edge V(27)/2 = 80: the upper lugs and the plate's strip below them would "
+                  "stand apart from the plate"},
         gh1("IVTUGH1KT-views", 41, "legpastinner", "V(57) = 55"),
         gh1("IVTUGH1KT-views", 41, "holesincorners", "V(18) = 198\nV(25) = 180"),
         gh1("IVTUGH1KT-views", 41, "smallfillets", "V(48) = 5"),
