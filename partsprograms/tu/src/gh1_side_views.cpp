@@ -39,11 +39,11 @@ namespace {
 // plate's edge from p1 down to the middle block's top a24 at the housing plate's face -a16/2, and
 // the ribs a22 wide with round tops (their corners filleted a22/2) at -2 a21, -a21 and (the left
 // half of) 0 standing on the block up to a23 - a22/2. A rib beside the plate's edge stands on its
-// own; one that meets it merges with the plate (the outline runs down the edge to the rib and over
-// the rib's free part); one wholly on the plate's side of the edge is hidden in the plate. A rib
-// that meets the plate or hides in it must stay inside the lug: below its top and on the inner side
-// of its slanted outer edge from (xk, a10/2) to (lug, top); the rib on the mid plane must stand
-// clear of the plate's edge.
+// own; one below the lugs' top that meets it merges with the plate (the outline runs down the edge
+// to the rib and over the rib's free part); one wholly on the plate's side of the edge is hidden in
+// the plate. A rib that meets the plate or hides in it must stay on the inner side of the lug's
+// slanted outer edge from (xk, a10/2) to (lug, top); a rib reaching above the lugs' top is drawn
+// as one of its own; the rib on the mid plane must stand clear of the plate's face.
 struct TopEdge {
     struct Chain {
         std::vector<XY> points;
@@ -101,8 +101,6 @@ TopEdge topEdge(const ViewArgs& a) {
     };
     // A rib that meets the plate or hides in it stays inside the lug.
     auto insideLug = [&](double x) {
-        if (yt > top + tol)
-            rule("reach above the lugs' top V(14) - V(13) = " + Num(top) + " where they meet the plates");
         if (x - s >= lug - tol) return;
         // The rib's left side and the point of its round top farthest out across the slanted edge
         // lie on its inner side.
@@ -131,13 +129,15 @@ TopEdge topEdge(const ViewArgs& a) {
         std::vector<Hit> h = hits(x);
         // A plate's face flush with the rib's left side runs down it: the outline leaves it where
         // the round top begins.
-        if (std::fabs(dx) < tol && std::fabs(x - s - face) < tol) h = {{0, {x - s, c}, 0}};
-        if (h.empty() && side({x, (a24 + c) / 2}) * away < 0) {
+        const bool flush = std::fabs(dx) < tol && std::fabs(x - s - face) < tol;
+        if (flush) h = {{0, {x - s, c}, 0}};
+        if (!flush && x - s < face - tol && h.empty() && yt <= top + tol && side({x, (a24 + c) / 2}) * away < 0) {
             insideLug(x);  // hidden in the plate
             continue;
         }
-        if (h.empty() || (h.size() == 1 && h[0].part != 1 && std::fabs(h[0].at.y - a24) < tol)) {
-            // Beside the plate's edge (at most touching its foot q): a rib of its own.
+        // A rib whose foot starts at or beyond the plate's face stands on its own; so, drawn
+        // across the plate, does one reaching above the lugs' top.
+        if (!flush && (x - s >= face - tol || h.empty() || yt > top + tol)) {
             if (!met) add(q);
             met = true;
             add({x - s, a24});
@@ -176,9 +176,7 @@ TopEdge topEdge(const ViewArgs& a) {
     // A plate's face flush with the mid plane's rib runs straight down into its round top.
     const bool flushMiddle = std::fabs(dx) < tol && std::fabs(-s - face) < tol;
     if (!met && !flushMiddle) add(q);
-    const std::vector<Hit> middle = hits(0);
-    if (std::any_of(middle.begin(), middle.end(), [](const Hit& m) { return m.part != 2; }) ||
-        side({-s / 2, (a24 + c) / 2}) * away < 0)
+    if (!flushMiddle && -s < face - tol)
         rule("the one on the mid plane must stand clear of the plates' faces V(38)/2 = " + Num(-face));
     if (!flushMiddle) add({-s, a24});
     add({-s, yt}, s);
