@@ -203,6 +203,16 @@ void checkGh1FootFillets(const Values& a) {
                    ", with the lugs' top V(14) - 2 V(13) - V(73) = " + Num(lugTop) +
                    " below the plate's lower edge -V(66) = " + Num(-a(57)) +
                    ": the lugs C1 and C4 and the plate's strip above them would stand apart from the plate");
+    // G2 holds the upper lugs between V(57) and V(58) from below, from their foot V(73) up beside
+    // its slanted edge, which leaves the plate's top edge V(27)/2 at the same x. That edge at or
+    // past the lugs' outer edge runs across the plate's outer side below the lugs' foot: the strip
+    // under the lugs is cut off the plate, and the lugs with it stand apart from the rest.
+    if (!(a(49) - slantEnd > kKernelTolerance) && a(64) - h > kKernelTolerance)
+        Refuse("IVTUGH1KT_SOLID11",
+               "the foot plate G2's slanted edge starts at x = V(57) + V(75) - V(74) = " + Num(slantEnd) +
+                   ", not inside the lugs' outer edges V(58) = " + Num(a(49)) +
+                   ", with the lugs' foot V(73) = " + Num(a(64)) + " above the plate's top edge V(27)/2 = " + Num(h) +
+                   ": the upper lugs and the plate's strip below them would stand apart from the plate");
 }
 
 // The radii at the corners of the closed outline (r, one a corner) with the fillets that do not fit

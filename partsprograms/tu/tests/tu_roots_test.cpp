@@ -1110,12 +1110,59 @@ const parttest::Table kGH1(
                     "V(14) = 328\nV(57) = 125.5\nV(58) = 134\nV(73) = 123\nV(74) = 48.5\nV(75) = 61", 41,
                     "IVTUGH1KT: IVTUGH1KT_SOLID11: the foot plate G4's slanted edge ends at x = V(57) + V(75) - "
                     "V(74) = 138, not inside the lugs' outer edges V(58) = 134"),
+        // Foot plate G2's slanted edge from V(57) + V(75) - V(74) = 150.5 past the lugs' outer edge
+        // V(58) = 150 cuts the strip under the upper lugs off the plate (the detailed model lost it,
+        // and without ribs to hold them its lugs stood apart): every code refuses; from 149.5 the
+        // plate holds them.
+        {.values = "IVTUGH1KT",
+         .label = "upperlugsonplate",
+         .changes = "V(74) = 10.5",
+         .code = 11,
+         .at = kGH1Bom,
+         .solids = 91},
+        refusedView("IVTUGH1KT-views", "upperlugsapart", "V(74) = 9.5", 41,
+                    "IVTUGH1KT: IVTUGH1KT_SOLID11: the foot plate G2's slanted edge starts at x = V(57) + V(75) - "
+                    "V(74) = 150.5, not inside the lugs' outer edges V(58) = 150, with the lugs' foot V(73) = 100 "
+                    "above the plate's top edge V(27)/2 = 80: the upper lugs and the plate's strip below them would "
+                    "stand apart from the plate"),
+        {.values = "IVTUGH1KT",
+         .label = "upperlugsapart",
+         .changes = "V(74) = 9.5",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTUGH1KT: IVTUGH1KT_SOLID11: the foot plate G2's slanted edge starts at x = V(57) + V(75) - "
+                  "V(74) = 150.5, not inside the lugs' outer edges V(58) = 150, with the lugs' foot V(73) = 100 "
+                  "above the plate's top edge V(27)/2 = 80: the upper lugs and the plate's strip below them would "
+                  "stand apart from the plate"},
         gh1("IVTUGH1KT-views", 41, "legpastinner", "V(57) = 55"),
         gh1("IVTUGH1KT-views", 41, "holesincorners", "V(18) = 198\nV(25) = 180"),
         gh1("IVTUGH1KT-views", 41, "smallfillets", "V(48) = 5"),
         // The stepped edge's corner V(35)/2 - V(70) on the axis: the chain ends at that corner (its
         // last side, of no length, left out with its fillet; the 2D interface failed, naming no value).
         gh1("IVTUGH1KT-views", 41, "stepataxis", "V(35) = 114\nV(70) = 57"),
+        // Plates closer to the mid plane than the top edge's ribs at 2 V(31) = 60 (V(38)/2 = 40):
+        // the ribs hide in the plates (the 2D interface failed, naming no value); at V(38)/2 = 64
+        // and 70 they merge with the plates' faces, across and flush.
+        gh1("IVTUGH1KT-views", 41, "ribsinplates", "V(38) = 80"),
+        gh1("IVTUGH1KT-views", 51, "ribsinplates", "V(38) = 80"),
+        gh1("IVTUGH1KT-views", 41, "ribsacrossplates", "V(38) = 128\nV(32) = 10"),
+        gh1("IVTUGH1KT-views", 51, "ribsflushplates", "V(38) = 140"),
+        // Closer still, the ribs stand out of the lugs' slanted outer edges: every code refuses.
+        gh1("IVTUGH1KT-views", 41, "ribsinsidelugs", "V(38) = 68.5"),
+        refusedView("IVTUGH1KT-views", "ribsoutoflugs", "V(38) = 68", 41,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW45: the top edge's ribs V(30) = 20 wide at V(31) = 30 and 2 V(31) = 60 "
+                    "from the mid plane, up to V(33) - V(30)/2 = 120, stand out of the lugs' slanted outer edges, from "
+                    "-(V(37) + V(38))/4 - V(36)/2 = -77 at V(27)/2 = 80 to -V(38)/2 - V(36) = -54 at V(14) - V(13) = "
+                    "180, where they meet the plates"),
+        {.values = "IVTUGH1KT",
+         .label = "ribsoutoflugs",
+         .changes = "V(38) = 68",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTUGH1KT: IVTUGH1KT_VIEW45: the top edge's ribs V(30) = 20 wide at V(31) = 30 and 2 V(31) = 60 "
+                  "from the mid plane, up to V(33) - V(30)/2 = 120, stand out of the lugs' slanted outer edges, from "
+                  "-(V(37) + V(38))/4 - V(36)/2 = -77 at V(27)/2 = 80 to -V(38)/2 - V(36) = -54 at V(14) - V(13) = "
+                  "180, where they meet the plates"},
         // Lugs reaching from the foot face V(13) to a top face V(14) - V(13) = 265.5: group B's
         // notch in the foot plates runs into the band of groups A and C, and each plate falls into
         // pieces there, each built as a plate (refused before, naming the plate's values); the lower
