@@ -383,16 +383,18 @@ void checkTopChamfers(const RootRequest& r) {
                                         " from the axis, must lie below the top V(19) - V(18) = " + Num(top) +
                                         ", which cuts the upper side pad away");
             if (!(ribSide > cut))
-                Refuse("IVTIGH1KT", "the upper-left rib's outer side, at 45 degrees from its end, meets the top "
-                                    "V(19) - V(18) = " +
-                                        Num(top) + " at x = " + Num(ribSide) +
-                                        ": it must meet it inside the slant to the left boss, which the top cuts at "
-                                        "x = " +
-                                        Num(cut));
+                Refuse("IVTIGH1KT",
+                       "the upper-left rib's outer side, at 45 degrees from its end, meets the top "
+                       "V(19) - V(18) = " +
+                           Num(top) + " at x = " + Num(ribSide) +
+                           ": it must meet it inside the slant to the left boss, which the top cuts at "
+                           "x = " +
+                           Num(cut));
             if (!(cut < x35))
-                Refuse("IVTIGH1KT", "the top must leave the left top pad a top face from where it cuts the slant "
-                                    "to the left boss, x = " +
-                                        Num(cut) + ", to its inner edge -V(24)/2 + V(55)/2 = " + Num(x35));
+                Refuse("IVTIGH1KT",
+                       "the top must leave the left top pad a top face from where it cuts the slant "
+                       "to the left boss, x = " +
+                           Num(cut) + ", to its inner edge -V(24)/2 + V(55)/2 = " + Num(x35));
         } else if (!(-r.V(15) < x35)) {
             Refuse("IVTIGH1KT", "the top must leave the left top pad a top face from the left side -V(15) = " +
                                     Num(-r.V(15)) + " to its inner edge -V(24)/2 + V(55)/2 = " + Num(x35));

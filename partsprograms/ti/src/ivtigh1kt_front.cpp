@@ -243,8 +243,8 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
         }
     }
     const int32_t l3132 = line(p31, padGone ? p33 : p32), l3233 = padGone ? 0 : line(p32, p33),
-                  l3334 = square ? 0 : line(p33, p34),
-                  l3435 = line(square ? p33 : p34, flatTop ? p41 : p35), l3536 = flatTop ? 0 : line(p35, p36);
+                  l3334 = square ? 0 : line(p33, p34), l3435 = line(square ? p33 : p34, flatTop ? p41 : p35),
+                  l3536 = flatTop ? 0 : line(p35, p36);
     if (!flatTop) line(p36, p37);
     const int32_t l3738 = flatTop ? 0 : line(p37, p38), l3839 = flatTop ? 0 : line(p38, p39);
     if (!flatTop) {

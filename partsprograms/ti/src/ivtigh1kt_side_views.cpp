@@ -75,7 +75,7 @@ void IVTIGH1KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v17,
     const bool padGone = top <= low;
     const std::vector<int32_t> cutBand =
         square && !padGone ? std::vector<int32_t>{P(-V17 / 2, low), P(-V17 / 2, top), P(V17 / 2, top), P(V17 / 2, low)}
-               : std::vector<int32_t>{};
+                           : std::vector<int32_t>{};
     const std::vector<int32_t> trapezoid =
         squareLow ? std::vector<int32_t>{} : std::vector<int32_t>{line(p7, p8), line(p8, p9), line(p9, p10)};
     // Cut at the underside, the lower band runs from it up to the pad's upper end -(V24 - V56)/2;

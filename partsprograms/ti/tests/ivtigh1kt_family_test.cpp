@@ -273,14 +273,21 @@ const parttest::Table kTable(
         refusedView(31, "padgoneonboss", "V(19) = 130\nV(34) = 30",
                     "the top V(19) - V(18) = 30, at or below the upper side pad's lower end (V(24) - V(56))/2 = 40, "
                     "cuts the pad away and must lie above the left boss V(40) + V(41) = 30"),
-        {.values = "IVTIGH1KT", .label = "padgoneoverboss", .changes = "V(19) = 130.5\nV(34) = 30", .code = 21,
+        {.values = "IVTIGH1KT",
+         .label = "padgoneoverboss",
+         .changes = "V(19) = 130.5\nV(34) = 30",
+         .code = 21,
          .at = kFrontInfo},
+        refusedView(21, "padgoneribside", "V(19) = 139.5\nV(34) = 30\nV(15) = 45",
+                    "the upper-left rib's outer side, at 45 degrees from its end, meets the top V(19) - V(18) = 39.5 "
+                    "at x = -50.8137: it must meet it inside the slant to the left boss, which the top cuts at x = "
+                    "-48.15"),
         refusedView(71, "padgonerib", "V(19) = 135",
                     "the upper-left rib's end, (V(34) + V(36)/2) sin V(33) = 48.0833 from the axis, must lie below "
                     "the top V(19) - V(18) = 35, which cuts the upper side pad away"),
         [] {
-            parttest::Row row =
-                withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 3, 2 * 6 + 12 - 2), "padgone", "V(19) = 135\nV(34) = 30");
+            parttest::Row row = withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 3, 2 * 6 + 12 - 2), "padgone",
+                                            "V(19) = 135\nV(34) = 30");
             row.whole = parttest::Box{-110, -100, -440, 130, 70, 0};  // the flange 140 across
             row.note =
                 "left out the upper side pad's tapped holes (V(24)/2 + V(21)/2 = 66 at or above the top V(19) - "
