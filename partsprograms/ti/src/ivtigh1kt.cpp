@@ -359,14 +359,46 @@ void checkTopChamfers(const RootRequest& r) {
     const double x24 = r.V(24) / 2, x55 = r.V(55) / 2;
     const double x34 = -(r.V(24) + r.V(39)) / 2, x35 = -x24 + x55, x38 = x24 - x55, x39 = kTopShare * (x24 + x55);
     if (SquareUpperLeftCorner(r)) {
-        const double padEnd = (r.V(24) - r.V(56)) / 2;
-        if (!(padEnd < top))
-            Refuse("IVTIGH1KT", "the upper side pad, from (V(24) - V(56))/2 = " + Num(padEnd) +
-                                    " on the left side, must start below the top V(19) - V(18) = " + Num(top) +
-                                    ", which cuts it");
-        if (!(-r.V(15) < x35))
+        // A top at or below the pad's lower end (V24 - V56)/2 cuts the whole pad away: the slant from
+        // the left boss's corner (-V67, V40 + V41) up to the pad's end meets the top instead, the
+        // top pad's face starting there. The boss, and where the notch leaves none the boss's end,
+        // must stay below the top.
+        if (UpperSidePadGone(r)) {
+            const double boss = r.V(40) + r.V(41), low = (r.V(24) - r.V(56)) / 2;
+            const double endY = low + (r.V(66) - r.V(15)) / (r.V(67) - r.V(15)) * (boss - low);
+            const double below = r.V(67) < r.V(66) ? boss : endY;
+            if (!(below < top))
+                Refuse("IVTIGH1KT",
+                       std::string("the top V(19) - V(18) = ") + Num(top) +
+                           ", at or below the upper side pad's lower end (V(24) - V(56))/2 = " + Num(low) +
+                           ", cuts the pad away and must lie above the left boss " +
+                           (r.V(67) < r.V(66) ? "V(40) + V(41) = " : "end's corner on the slant to -V(66): ") +
+                           Num(below));
+            // The upper-left rib, at 45 degrees from its end, then ends on the top: its end
+            // below it and its sides meeting it, at -(V19 - V18) -+ V36 sin V33, past the cut.
+            const double s = std::sin(r.V(33) * kDegToRad), ribEnd = (r.V(34) + r.V(36) / 2) * s;
+            const double cut = UpperSidePadCut(r), ribSide = -top - r.V(36) * s;
+            if (!(ribEnd < top))
+                Refuse("IVTIGH1KT", "the upper-left rib's end, (V(34) + V(36)/2) sin V(33) = " + Num(ribEnd) +
+                                        " from the axis, must lie below the top V(19) - V(18) = " + Num(top) +
+                                        ", which cuts the upper side pad away");
+            if (!(ribSide > cut))
+                Refuse("IVTIGH1KT",
+                       "the upper-left rib's outer side, at 45 degrees from its end, meets the top "
+                       "V(19) - V(18) = " +
+                           Num(top) + " at x = " + Num(ribSide) +
+                           ": it must meet it inside the slant to the left boss, which the top cuts at "
+                           "x = " +
+                           Num(cut));
+            if (!(cut < x35))
+                Refuse("IVTIGH1KT",
+                       "the top must leave the left top pad a top face from where it cuts the slant "
+                       "to the left boss, x = " +
+                           Num(cut) + ", to its inner edge -V(24)/2 + V(55)/2 = " + Num(x35));
+        } else if (!(-r.V(15) < x35)) {
             Refuse("IVTIGH1KT", "the top must leave the left top pad a top face from the left side -V(15) = " +
                                     Num(-r.V(15)) + " to its inner edge -V(24)/2 + V(55)/2 = " + Num(x35));
+        }
     } else {
         if (!(x34 >= -r.V(15)))
             Refuse("IVTIGH1KT", "the top chamfers must leave the left one inside the left side -V(15) = " +

@@ -113,6 +113,10 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     // A top at or below the upper side chamfer's end (V24 + V56)/2 cuts the upper side pad: the
     // left side runs up to the top, a square corner in place of the upper-left chamfer.
     const bool square = yTop <= (V24 + V56) / 2;
+    // At or below its lower end (V24 - V56)/2 the top cuts the whole pad away: the slant up from
+    // the left boss meets the top, the corner where they meet square too.
+    const bool padGone = yTop <= (V24 - V56) / 2;
+    const double cutX = padGone ? SlantCutX(V15, V24, V56, V40 + V41, V67, yTop) : -V15;
     // An underside at or above the lower side chamfer's end cuts the lower side pad: the left side
     // runs down to the underside, a square corner in place of the lower-left chamfer, the left
     // foot's face running on to it.
@@ -150,7 +154,7 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     const int32_t p21 = c21.id, p22 = P(V52 + t43 * fL, -yL), p23 = P(V52, -V64), p24 = P(-(V40 + V41), -V64),
                   p25 = P(V40 - t43 * fL, q12.y), p26 = P(V40, -V64), p27 = P(-(V40 - t43 * fL), q12.y),
                   p28 = P(-V40, -V64), p29 = P(-V67, -V40), p30 = P(-V66, -V40 + t43), p31 = P(c21.at.x, -c21.at.y),
-                  p32 = P(-V15, (V24 - V56) / 2), p33 = P(-V15, square ? yTop : (V24 + V56) / 2),
+                  p32 = P(-V15, (V24 - V56) / 2), p33 = P(padGone ? cutX : -V15, square ? yTop : (V24 + V56) / 2),
                   p34 = P(-(V24 + V39) / 2, V19 - V18), p35 = P(-V24 / 2 + V55 / 2, V19 - V18), p36 = P(-u12.x, u12.y),
                   p37 = P(u12.x, u12.y), p38 = P(V24 / 2 - V55 / 2, V19 - V18),
                   p39 = P(kSingle0p98 * (V24 / 2 + V55 / 2), V19 - V18), p40 = P(u9.x, u9.y), p41 = P(V16, u9.y),
@@ -238,8 +242,9 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
             ta::filletOrNone(l1516, l1617, leftFoot[3]);
         }
     }
-    const int32_t l3132 = line(p31, p32), l3233 = line(p32, p33), l3334 = square ? 0 : line(p33, p34),
-                  l3435 = line(square ? p33 : p34, flatTop ? p41 : p35), l3536 = flatTop ? 0 : line(p35, p36);
+    const int32_t l3132 = line(p31, padGone ? p33 : p32), l3233 = padGone ? 0 : line(p32, p33),
+                  l3334 = square ? 0 : line(p33, p34), l3435 = line(square ? p33 : p34, flatTop ? p41 : p35),
+                  l3536 = flatTop ? 0 : line(p35, p36);
     if (!flatTop) line(p36, p37);
     const int32_t l3738 = flatTop ? 0 : line(p37, p38), l3839 = flatTop ? 0 : line(p38, p39);
     if (!flatTop) {
@@ -283,15 +288,19 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     std::vector<XY> leftRun = {
         {c21.at.x, -c21.at.y}, {-V15, (V24 - V56) / 2}, {-V15, y33}, {-(V24 + V39) / 2, yTop}, topEnd, {-u12.x, u12.y}};
     std::vector<double> leftRadii = {0, *v61, *v61, *v59, flatTop ? 0 : *v59, 0};
-    if (square) {
+    if (padGone) {
+        // The slant meets the top in a corner without a fillet.
+        leftRun = {{c21.at.x, -c21.at.y}, {cutX, yTop}, topEnd, {-u12.x, u12.y}};
+        leftRadii = {0, 0, flatTop ? 0 : *v59, 0};
+    } else if (square) {
         // The square corner at the top has no fillet and the side runs on to it.
         leftRun.erase(leftRun.begin() + 2, leftRun.begin() + 4);
         leftRun.insert(leftRun.begin() + 2, XY{-V15, yTop});
         leftRadii = {0, *v61, 0, flatTop ? 0 : *v59, 0};
     }
     const std::vector<double> left = radiiThatFit(leftRun, leftRadii);
-    const size_t atTopEnd = square ? 3 : 4;
-    fillet(l3132, l3233, left[1]);
+    const size_t atTopEnd = padGone ? 2 : square ? 3 : 4;
+    if (!padGone) fillet(l3132, l3233, left[1]);
     if (!square) {
         fillet(l3233, l3334, left[2]);
         fillet(l3334, l3435, left[3]);

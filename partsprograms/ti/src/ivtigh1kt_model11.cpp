@@ -171,7 +171,25 @@ ColouredOutlines colouredOutlines(const char* kName, const double* a) {
     // Cut at the top, the upper side pad's wall runs up to the top and the plate along it to the
     // left top pad; a top pad reaching over that wall and deeper than the side pad starts crosses
     // the side pad's recess below it instead, the two pads filling the corner together.
-    if (square) {
+    // At or below the pad's lower end the top cuts the whole pad away: the slant from the left
+    // boss's recess up to the pad's end stops at the top, the plate running along it to the left
+    // top pad.
+    const bool padGone = yTop <= -e0;
+    const auto cutAtTop = [yTop](std::vector<Xy>& corners) {
+        while (corners.size() >= 2 && corners.back().y >= yTop) {
+            const Xy b = corners.back();
+            corners.pop_back();
+            const Xy a = corners.back();
+            if (a.y < yTop) {
+                corners.push_back({a.x + (yTop - a.y) / (b.y - a.y) * (b.x - a.x), yTop});
+                break;
+            }
+        }
+    };
+    if (padGone) {
+        cutAtTop(plate);
+        plate.insert(plate.end(), {P17, P35});
+    } else if (square) {
         const size_t n = plate.size();
         if (const std::optional<Xy> x = segmentCrossing(plate.back(), P34, P35, P36)) {
             plate.push_back(*x);
@@ -213,7 +231,9 @@ ColouredOutlines colouredOutlines(const char* kName, const double* a) {
     // outline crossing itself are refused.
     std::vector<Xy> cover =
         flatUnder ? std::vector<Xy>{P2, underEnd, P10} : std::vector<Xy>{P2, P3, P5, P4, P6, P7, P8, P9, P10};
-    cover.insert(cover.end(), {P11, P12, P13, P14, P15, P16, P17});
+    cover.insert(cover.end(), {P11, P12, P13, P14, P15, P16});
+    if (padGone) cutAtTop(cover);
+    cover.push_back(P17);
     if (stepAboveTop) {
         cover.push_back(topEnd);
     } else {
@@ -308,17 +328,21 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         const Vec ref = i >= 4 && i < 8 ? Vec{0, 0, 1} : Vec{1, 0, 0};
         holes[i] = build3d::contour({build3d::circle(a[30] / 2, build3d::placement(R, centres[i], axes[i], ref), 0)});
     }
+    // A top at or below the upper side pad's lower end cuts that pad away.
+    const bool padGone = yTop <= -e0;
     int32_t faces[6]{};
     for (int p = 0; p < 6; ++p)
-        faces[p] = polygonFace(
-            R, pads[p], drilled[p] ? std::vector<int32_t>{holes[2 * p], holes[2 * p + 1]} : std::vector<int32_t>{});
+        if (p != 3 || !padGone)
+            faces[p] = polygonFace(
+                R, pads[p], drilled[p] ? std::vector<int32_t>{holes[2 * p], holes[2 * p + 1]} : std::vector<int32_t>{});
 
     build3d::surfaceStyle(a46);
     std::vector<build3d::Built> solids = {
         {"middle plate", build3d::extrude(polygonFace(R, g1), {0, 0, -1}, plateWidth)}};
     const Vec padDirections[6] = {{0, 1, 0}, {0, 1, 0}, {1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, -1, 0}};
     for (int p = 0; p < 6; ++p)
-        solids.push_back({"pad " + std::to_string(p + 1), build3d::extrude(faces[p], padDirections[p], a[29])});
+        if (p != 3 || !padGone)
+            solids.push_back({"pad " + std::to_string(p + 1), build3d::extrude(faces[p], padDirections[p], a[29])});
     // The sleeves from each drilled pad's face into the pad.
     for (int i = 0; i < 12; ++i) {
         const int p = i / 2;
@@ -377,7 +401,7 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     }
     const std::string notchDepth = "V(66) - V(67) = " + Num(a[18] - a[21]);
     if (notched)
-        solids.push_back({"end ledge block", block(-a[18], e0, notch, a[5] - a[17])});
+        solids.push_back({"end ledge block", block(-a[18], e0, notch, std::min(a[5] - a[17], yTop - e0))});
     else
         build3d::optionalPiece("the end ledge block", notchDepth + ": the left boss has no notch", [] { return 0; });
     // The upper ledge block runs from the foot's outer side (V24 + V39)/2 to the upper boss edge's

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ivtigh1kt_models.h"
+#include "ivtigh1kt_views.h"
 #include "ti_solids.h"
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
@@ -86,6 +87,17 @@ double FrontBodyEdge(const RootRequest& r) { return std::fmax(r.V(65), r.V(64));
 bool FlatUnderside(const RootRequest& r) { return r.V(18) <= r.V(64); }
 
 bool SquareUpperLeftCorner(const RootRequest& r) { return r.V(19) - r.V(18) <= (r.V(24) + r.V(56)) / 2; }
+
+bool UpperSidePadGone(const RootRequest& r) { return r.V(19) - r.V(18) <= (r.V(24) - r.V(56)) / 2; }
+
+double UpperSidePadCut(const RootRequest& r) {
+    return SlantCutX(r.V(15), r.V(24), r.V(56), r.V(40) + r.V(41), r.V(67), r.V(19) - r.V(18));
+}
+
+double SlantCutX(double v15, double v24, double v56, double boss, double v67, double top) {
+    const double low = (v24 - v56) / 2;
+    return -v15 - (low - top) / (low - boss) * (v67 - v15);
+}
 
 bool SquareLowerLeftCorner(const RootRequest& r) { return r.V(18) <= (r.V(24) + r.V(56)) / 2; }
 

@@ -61,6 +61,12 @@ void CheckColouredHousing(const RootRequest& r, const char* name = "IVTIGH1KT_SO
 // leaves no upper-left chamfer: every code cuts the upper side pad at the top, the left side
 // meeting the top in a square corner.
 bool SquareUpperLeftCorner(const RootRequest& r);
+// A top at or below the upper side pad's lower end (V(24) - V(56))/2 cuts the whole pad away: every
+// code leaves it out, the slant from the left boss's corner (-V(67), V(40) + V(41)) up to the pad's
+// end meeting the top at x = UpperSidePadCut (SlantCutX of the values: the left side V(15), V(24),
+// V(56), the boss's corner V(40) + V(41), its edge V(67) and the top).
+bool UpperSidePadGone(const RootRequest& r);
+double UpperSidePadCut(const RootRequest& r);
 // An underside V(18) at or above the lower side chamfer's end (V(24) + V(56))/2 on the left side
 // leaves no lower-left chamfer: every code cuts the lower side pad at the underside, the left side
 // meeting the underside (the left foot's face) in a square corner.

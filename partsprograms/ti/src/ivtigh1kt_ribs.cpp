@@ -175,7 +175,7 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
     // V18), the upper-right one from (0.98 (V24/2 + V55/2), V19 - V18) to its foot on the mirrored
     // step chamfer at the body's upper edge y = V65, and on that chamfer beyond it.
     const double top = *v19 - V18;
-    const bool ownTop = top != V18, square = top <= (V24 + *v56) / 2;
+    const bool ownTop = top != V18, square = top <= (V24 + *v56) / 2, padGone = top <= (V24 - *v56) / 2;
     // The body's upper edge V65 above the axis lies on the top where it would lie above it.
     const double yU = std::fmin(*v65, top);
     const bool flatTop = top <= *v65;
@@ -208,8 +208,10 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         // end) or, past that corner, on the top.
         up.leftTop = square ? XY{-V15, -top} : XY{-(V24 + *v39) / 2, -top};
         up.corner = P(up.leftTop.x, up.leftTop.y);
-        up.left = line(square ? P(-V15, -(V24 - *v56) / 2) : p4, up.corner);
         up.top = line(up.corner, P(0, -top));
+        // A top that cuts the whole side pad away ends the rib on the top, inside the slant that
+        // meets it there (as the housing's rules keep it).
+        up.left = padGone ? up.top : line(square ? P(-V15, -(V24 - *v56) / 2) : p4, up.corner);
         up.foot = upperFoot = P(up.footAt.x, up.footAt.y);
         if (!flatTop) {
             up.rightCorner = P(up.rightTop.x, up.rightTop.y);
@@ -226,7 +228,7 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         const double u = ((a.x - b.x) - (a.y - b.y)) / den;  // b + u (e - b) on the side's line
         return b.y + u * dy < e.y;
     };
-    const auto pastLeftChamfer = [&](XY a) { return pastEnd(chamferStart, up.leftTop, a); };
+    const auto pastLeftChamfer = [&](XY a) { return padGone || pastEnd(chamferStart, up.leftTop, a); };
     // Where a left rib side along (1, 1) through a meets the left side above the chamfer's start p4
     // (a long flat chamfer, V56 near V18 or the top): it leaves the body through the side and ends
     // there, p4 a corner of the rib's end. Without a chamfer the rib's line is the side already.

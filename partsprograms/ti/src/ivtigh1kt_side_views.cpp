@@ -71,9 +71,11 @@ void IVTIGH1KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v17,
     const std::vector<int32_t> bandMembers =
         squareLow ? std::vector<int32_t>{} : roundedBox({p11, p12, p13, p14}, *v61);
     const double low = (V24 - V56) / 2;
+    // At or below the pad's lower end the top cuts the whole pad away: no band.
+    const bool padGone = top <= low;
     const std::vector<int32_t> cutBand =
-        square ? std::vector<int32_t>{P(-V17 / 2, low), P(-V17 / 2, top), P(V17 / 2, top), P(V17 / 2, low)}
-               : std::vector<int32_t>{};
+        square && !padGone ? std::vector<int32_t>{P(-V17 / 2, low), P(-V17 / 2, top), P(V17 / 2, top), P(V17 / 2, low)}
+                           : std::vector<int32_t>{};
     const std::vector<int32_t> trapezoid =
         squareLow ? std::vector<int32_t>{} : std::vector<int32_t>{line(p7, p8), line(p8, p9), line(p9, p10)};
     // Cut at the underside, the lower band runs from it up to the pad's upper end -(V24 - V56)/2;
@@ -99,7 +101,7 @@ void IVTIGH1KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v17,
         // ones drawn where they are.
         roundedBox(lowBand, std::fmin(*v61, (V18 - low) / 2));
         if (square) {
-            roundedBox(cutBand, std::fmin(*v61, (top - low) / 2));
+            if (!padGone) roundedBox(cutBand, std::fmin(*v61, (top - low) / 2));
         } else {
             roundedBox(upperBand, *v61);
             const int32_t s1 = gather({line(upperTrace[0], upperTrace[1]), line(upperTrace[1], upperTrace[2]),
@@ -110,7 +112,7 @@ void IVTIGH1KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v17,
         const int32_t lowerBand = gather(bandMembers);
         if (square) {
             // Its fillets fit in the height left.
-            roundedBox(cutBand, std::fmin(*v61, (top - low) / 2));
+            if (!padGone) roundedBox(cutBand, std::fmin(*v61, (top - low) / 2));
         } else {
             mirror(lowerBand, horizontal);
         }

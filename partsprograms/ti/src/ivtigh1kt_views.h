@@ -71,4 +71,8 @@ void IVTIGH1KT_VIEW346(int32_t* width, int32_t* font, int32_t* point, double* sx
 // The lower two of those holes alone (a face whose upper holes are left out).
 void IVTIGH1KT_VIEW346_LOWER(int32_t* width, int32_t* font, int32_t* point, double* sx, double* sy, double* v21);
 
+// Where a top at `top`, at or below the upper side pad's lower end (v24 - v56)/2 on the left side
+// -v15, cuts the slant from that end to the left boss's corner (-v67, boss): the x of the cut.
+double SlantCutX(double v15, double v24, double v56, double boss, double v67, double top);
+
 }  // namespace tivrend::ti

@@ -263,13 +263,48 @@ const parttest::Table kTable(
         // and second ledge blocks stand beyond it and are left out, the upper-right rib ending on the
         // top (every code refused it); that rib's end must lie below the top. A top at or below the
         // upper side chamfer's end cuts the upper side pad there, the left side meeting the top in a
-        // square corner (every code refused it); the pad must start below the top.
+        // square corner (every code refused it). At or below the pad's lower end the top cuts the
+        // whole pad away, the slant up from the left boss meeting the top and the upper-left rib
+        // ending on it (every code refused it): the top must lie above the boss, the rib's end below
+        // the top.
         refusedModel(13, "notop", "V(19) = 0",
-                     "the upper side pad, from (V(24) - V(56))/2 = 40 on the left side, must start below the top "
-                     "V(19) - V(18) = -100, which cuts it"),
-        refusedView(31, "padabovetop", "V(19) = 135\nV(34) = 30",
-                    "the upper side pad, from (V(24) - V(56))/2 = 40 on the left side, must start below the top "
-                    "V(19) - V(18) = 35, which cuts it"),
+                     "the top V(19) - V(18) = -100, at or below the upper side pad's lower end (V(24) - V(56))/2 = "
+                     "40, cuts the pad away and must lie above the left boss V(40) + V(41) = 30"),
+        refusedView(31, "padgoneonboss", "V(19) = 130\nV(34) = 30",
+                    "the top V(19) - V(18) = 30, at or below the upper side pad's lower end (V(24) - V(56))/2 = 40, "
+                    "cuts the pad away and must lie above the left boss V(40) + V(41) = 30"),
+        {.values = "IVTIGH1KT",
+         .label = "padgoneoverboss",
+         .changes = "V(19) = 130.5\nV(34) = 30",
+         .code = 21,
+         .at = kFrontInfo},
+        refusedView(21, "padgoneribside", "V(19) = 139.5\nV(34) = 30\nV(15) = 45",
+                    "the upper-left rib's outer side, at 45 degrees from its end, meets the top V(19) - V(18) = 39.5 "
+                    "at x = -50.8137: it must meet it inside the slant to the left boss, which the top cuts at x = "
+                    "-48.15"),
+        refusedView(71, "padgonerib", "V(19) = 135",
+                    "the upper-left rib's end, (V(34) + V(36)/2) sin V(33) = 48.0833 from the axis, must lie below "
+                    "the top V(19) - V(18) = 35, which cuts the upper side pad away"),
+        [] {
+            parttest::Row row = withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 3, 2 * 6 + 12 - 2), "padgone",
+                                            "V(19) = 135\nV(34) = 30");
+            row.whole = parttest::Box{-110, -100, -440, 130, 70, 0};  // the flange 140 across
+            row.note =
+                "left out the upper side pad's tapped holes (V(24)/2 + V(21)/2 = 66 at or above the top V(19) - "
+                "V(18) = 35, which cuts the upper side pad); left out the second ledge block (V(64) = 80 at or "
+                "above the top V(19) - V(18) = 35: it has no height); left out the upper ledge block (V(64) = 80 "
+                "at or above the top V(19) - V(18) = 35: it has no height)";
+            return row;
+        }(),
+        {.values = "IVTIGH1KT",
+         .label = "padgone",
+         .changes = "V(19) = 135\nV(34) = 30",
+         .code = 13,
+         .note = "left out the upper side pad's tapped holes (V(24)/2 + V(21)/2 = 66 at or above the top V(19) - "
+                 "V(18) = 35, which cuts the upper side pad)",
+         .at = kBom},
+        {.values = "IVTIGH1KT", .label = "padgone", .changes = "V(19) = 135\nV(34) = 30", .code = 41, .at = kFrontInfo},
+        {.values = "IVTIGH1KT", .label = "padgone", .changes = "V(19) = 135\nV(34) = 30", .code = 61, .at = kSideInfo},
         // Its tapped holes reaching the top are left out in every code, the models naming them (the
         // lower side pad keeps its own); holes below the top stay.
         [] {
