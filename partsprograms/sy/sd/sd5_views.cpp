@@ -82,11 +82,13 @@ Crossing bottomCrossing(const char* routine, double V11, double V13, double V14,
         return circlesCross(routine, {"V(16)/2", V16 / 2}, {"V(11)/2", V11 / 2}, {"V(13)", V13});
     const double h = V11 / 2, d = V16 / 2, corner = std::hypot(h, V14);
     if (!(std::min(h, V14) <= d && d <= corner))
-        Refuse(routine, "the circle of radius V(16)/2 = " + Num(d) + " about the origin must meet the body's sides V(11)/2 = " +
-                            Num(h) + " or its base V(14) = " + Num(V14) +
+        Refuse(routine, "the circle of radius V(16)/2 = " + Num(d) +
+                            " about the origin must meet the body's sides V(11)/2 = " + Num(h) +
+                            " or its base V(14) = " + Num(V14) +
                             " above the lower arcs' centre: V(16)/2 must lie between the smaller of them and " +
                             "their corner's distance " + Num(corner));
-    return d >= h ? Crossing{h, -std::sqrt(std::max(d * d - h * h, 0.0))} : Crossing{std::sqrt(d * d - V14 * V14), -V14};
+    return d >= h ? Crossing{h, -std::sqrt(std::max(d * d - h * h, 0.0))}
+                  : Crossing{std::sqrt(d * d - V14 * V14), -V14};
 }
 
 // The outline of view 3 whose step from the body's side h to the boss's d at x = xb is no longer

@@ -188,16 +188,20 @@ std::vector<Row> rows() {
          .changes = "V(12) = 88\nV(13) = 90\nV(14) = 0.5\nV(15) = 0.5\nV(16) = 10",
          .code = 13,
          .at = Point{0, -0.5, 0}},
-        {.values = "IVSYSD5KT", .label = "cornerboss", .changes = "V(13) = 90\nV(14) = 45\nV(16) = 120", .code = 61,
+        {.values = "IVSYSD5KT",
+         .label = "cornerboss",
+         .changes = "V(13) = 90\nV(14) = 45\nV(16) = 120",
+         .code = 61,
          .at = kHalfWidth},
         {.values = "IVSYSD5KT",
          .label = "pastcorner",
          .changes = "V(13) = 90\nV(14) = 45\nV(16) = 121",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYSD5KT: the circle of radius V(16)/2 = 60.5 about the origin must meet the body's sides V(11)/2 = "
-                  "40 or its base V(14) = 45 above the lower arcs' centre: V(16)/2 must lie between the smaller of "
-                  "them and their corner's distance 60.208"},
+         .fault =
+             "IVSYSD5KT: the circle of radius V(16)/2 = 60.5 about the origin must meet the body's sides V(11)/2 = "
+             "40 or its base V(14) = 45 above the lower arcs' centre: V(16)/2 must lie between the smaller of "
+             "them and their corner's distance 60.208"},
         // Fillets as large as the step between body and boss in the top view, or larger, blend into
         // each other on each side: two arcs each, no step line (error 123 in ARCF2E, then refused
         // where the other codes drew). Blending further than the body reaches is refused.
