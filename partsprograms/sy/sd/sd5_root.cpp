@@ -17,10 +17,11 @@ namespace {
 // What the values keep for the views and model to close, each rule in the views whose drawing or
 // building it concerns: the pieces of some size.
 const ValueRule kSd5Rules[] = {
-    // The base line V(14) lies below the centre of the body's lower arcs (radius V(11)/2 about
-    // V(13)); at or beyond their lowest point it cuts nothing and the body ends in the lower half
-    // circle (the models and the end views alike). Every code refuses the same.
-    {14, "the base", '>', "V(13)"},
+    // The base line V(14) lies below the centre of the body's upper half circle: below the lower
+    // arcs' centre V(13) it cuts those arcs (at or beyond their lowest point nothing, the body
+    // ending in the lower half circle), at or above it the straight sides (the models and the end
+    // views alike). Every code refuses the same.
+    {14, "the base", '>', "0"},
     {11, "the width", '>', "0", InViews({3})},
     {16, "the boss", '>', "0", InViews({3, 4, 5})},
     {16, "the boss", '>', "0.001", InViews({1})},

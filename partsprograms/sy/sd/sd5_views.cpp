@@ -35,14 +35,16 @@ void filletIf(int32_t a, int32_t b, double r) {
     if (r != 0) fillet(a, b, r);
 }
 
+// Whether the base line y = -V14 lies at or above the centre of the body's lower arcs (0, -V13):
+// it then cuts the straight sides and the body has no lower arcs.
+bool baseCutsSides(double V13, double V14) { return !(V14 > V13); }
+
 // Half the chord at which the base line y = -V14 cuts the body's lower arcs (radius V11/2 about
 // (0, -V13)); 0 where it lies at or beyond their lowest point and cuts nothing (the body ends in
-// the lower half circle).
-double baseHalf(const char* routine, double V11, double V13, double V14) {
+// the lower half circle), V11/2 where it cuts the straight sides.
+double baseHalf(double V11, double V13, double V14) {
     const double h = V11 / 2, d = V14 - V13;
-    if (!(d > 0))
-        Refuse(routine,
-               "the base line V(14) = " + Num(V14) + " must lie below the lower arcs' centre V(13) = " + Num(V13));
+    if (baseCutsSides(V13, V14)) return h;
     return d < h ? std::sqrt(h * h - d * d) : 0;
 }
 
@@ -72,8 +74,21 @@ Crossing circlesCross(const char* routine, Radius a, Radius b, Radius c) {
 Crossing sideCrossing(const char* routine, double V12, double V13, double V14, double V16) {
     return circlesCross(routine, {"V(16)/2", V16 / 2}, {"V(12) - V(14)", V12 - V14}, {"V(13)", V13});
 }
-Crossing bottomCrossing(const char* routine, double V11, double V13, double V16) {
-    return circlesCross(routine, {"V(16)/2", V16 / 2}, {"V(11)/2", V11 / 2}, {"V(13)", V13});
+// With the base cutting the straight sides the boss's circle crosses, in the view from below, those
+// sides (x = V(11)/2 down to the base) or the base itself; it meets neither where it lies within
+// them or takes in the whole lower part.
+Crossing bottomCrossing(const char* routine, double V11, double V13, double V14, double V16) {
+    if (!baseCutsSides(V13, V14))
+        return circlesCross(routine, {"V(16)/2", V16 / 2}, {"V(11)/2", V11 / 2}, {"V(13)", V13});
+    const double h = V11 / 2, d = V16 / 2, corner = std::hypot(h, V14);
+    if (!(std::min(h, V14) <= d && d <= corner))
+        Refuse(routine, "the circle of radius V(16)/2 = " + Num(d) +
+                            " about the origin must meet the body's sides V(11)/2 = " + Num(h) +
+                            " or its base V(14) = " + Num(V14) +
+                            " above the lower arcs' centre: V(16)/2 must lie between the smaller of them and " +
+                            "their corner's distance " + Num(corner));
+    return d >= h ? Crossing{h, -std::sqrt(std::max(d * d - h * h, 0.0))}
+                  : Crossing{std::sqrt(d * d - V14 * V14), -V14};
 }
 
 // The outline of view 3 whose step from the body's side h to the boss's d at x = xb is no longer
@@ -139,7 +154,7 @@ struct RaisedFrame {
 
 void tivrend::sy::sd::checkSd5Crossings(const char* routine, double V11, double V12, double V13, double V14,
                                         double V16) {
-    bottomCrossing(routine, V11, V13, V16);
+    bottomCrossing(routine, V11, V13, V14, V16);
     sideCrossing(routine, V12, V13, V14, V16);
 }
 
@@ -235,7 +250,8 @@ void IVSYSD5KT_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
 
 void IVSYSD5KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V11, double* V13, double* V14,
                      double* V15) {
-    const double h = *V11 / 2, x = baseHalf("IVSYSD5KT_VIEW4", *V11, *V13, *V14);
+    const double h = *V11 / 2, x = baseHalf(*V11, *V13, *V14);
+    const bool sides = baseCutsSides(*V13, *V14);
     RaisedFrame frame(*W, *F);
     auto P = [R](double dx, double dy) { return at(*R, dx, dy); };
     const int32_t E3 = P(0, -*V13), E7 = P(-h, -*V13), E8 = P(h, -*V13), E9 = P(-h, 0), E10 = P(h, 0),
@@ -248,16 +264,23 @@ void IVSYSD5KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
     contourSilhouette(g1);
     raiseLevel(1.0);
     const int32_t g2 = openGroup();
-    if (x > 0) {
-        arc(h, E7, I1, V3);
-        arc(h, I2, E8, V3);
+    if (sides) {  // the straight sides end on the base
+        arc(h, E10, E9, VR);
+        line(I1, I2);
+        line(I1, E9);
+        line(I2, E10);
     } else {
-        arc(h, E7, E8, V3);
+        if (x > 0) {
+            arc(h, E7, I1, V3);
+            arc(h, I2, E8, V3);
+        } else {
+            arc(h, E7, E8, V3);
+        }
+        arc(h, E10, E9, VR);
+        if (x > 0) line(I1, I2);
+        line(E7, E9);
+        line(E8, E10);
     }
-    arc(h, E10, E9, VR);
-    if (x > 0) line(I1, I2);
-    line(E7, E9);
-    line(E8, E10);
     closeGroup(g2);
     silhouette(g2);
     fixAll({g1, g2});
@@ -267,7 +290,8 @@ void IVSYSD5KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
 
 void IVSYSD5KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V11, double* V13, double* V22,
                      double* V24, double* V26, double* V23, double* V15, double* V14) {
-    const double h = *V11 / 2, x = baseHalf("IVSYSD5KT_VIEW5", *V11, *V13, *V14);
+    const double h = *V11 / 2, x = baseHalf(*V11, *V13, *V14);
+    const bool sides = baseCutsSides(*V13, *V14);
     RaisedFrame frame(*W, *F);
     auto P = [R](double dx, double dy) { return at(*R, dx, dy); };
     const int32_t F3 = P(0, -*V13), F5 = P(-*V22, -*V24), F7 = P(*V23, -*V24), F11 = P(-h, -*V13), F12 = P(-h, 0),
@@ -276,15 +300,21 @@ void IVSYSD5KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
     const int32_t I1 = x > 0 ? P(-x, -*V14) : 0, I2 = x > 0 ? P(x, -*V14) : 0;
     const int32_t g1 = openGroup();
     arc(h, F14, F12, VR);
-    if (x > 0) {
+    if (sides) {  // the straight sides end on the base
+        line(I1, I2);
+        line(I1, F12);
+        line(I2, F14);
+    } else if (x > 0) {
         arc(h, F11, I1, V3);
         arc(h, I2, F13, V3);
         line(I1, I2);
     } else {
         arc(h, F11, F13, V3);
     }
-    line(F11, F12);
-    line(F13, F14);
+    if (!sides) {
+        line(F11, F12);
+        line(F13, F14);
+    }
     closeGroup(g1);
     silhouette(g1);
     raiseLevel(1.0);
@@ -310,7 +340,7 @@ void IVSYSD5KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
                      double* V17, double* V19, double* V20, double* V22, double* V26, double* V25, double* V23,
                      double* V18, double* V15, double* V24) {
     const char* routine = "IVSYSD5KT_VIEW6";
-    const double x1 = bottomCrossing(routine, *V11, *V13, *V16).x, x2 = baseHalf(routine, *V11, *V13, *V14);
+    const double x1 = bottomCrossing(routine, *V11, *V13, *V14, *V16).x, x2 = baseHalf(*V11, *V13, *V14);
     setDefaults(*F, *W);
     auto P = [R](double dx, double dy) { return at(*R, dx, dy); };
     const double xb = *V17 - *V19, d = *V16 / 2, p = *V26 / 2, xp = *V20 + *V25;
@@ -342,7 +372,9 @@ void IVSYSD5KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
     setDefaultWidth(2);
     line(G24, G30);
     setDefaultWidth(1);
-    if (x2 > 0) {  // the base's edges; a body ending in its lower half circle has none
+    // The base's edges; a body ending in its lower half circle has none, and those of a base
+    // cutting the straight sides lie on the outline where the boss's circle crosses the sides.
+    if (x2 > 0 && !(baseCutsSides(*V13, *V14) && x1 == x2)) {
         line(G25, G26);
         line(G27, G28);
     }

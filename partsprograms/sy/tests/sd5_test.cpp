@@ -133,6 +133,75 @@ std::vector<Row> rows() {
          .at = kBom,
          .solids = 10,
          .whole = Box{0, -71, -45, 100, 45, 45}},  // the pins 65 below the axis, 12 across
+        // A base at or above the lower arcs' centre (45 or 90 below the origin, the centre 90 below)
+        // cuts the straight sides: the end views draw them down to it (view 4 the top arc and the
+        // boss's two arcs past it, view 5 the top arc in two about the boss's circle), the model the
+        // plate down to it (each refused it). A base at the
+        // origin is refused; 0.5 below it builds with a boss 10 across on the axis through it. A
+        // boss's circle past the sides' corners (60.21 from the origin) meets nothing in view 6.
+        {.values = "IVSYSD5KT",
+         .label = "highbase",
+         .changes = "V(13) = 90\nV(14) = 45",
+         .code = 41,
+         .at = Point{0, -45},
+         .counts = {{"ARC", 3}, {"LINE", 3 + 2}}},
+        {.values = "IVSYSD5KT",
+         .label = "highbase",
+         .changes = "V(13) = 90\nV(14) = 45",
+         .code = 51,
+         .at = Point{0, -45},
+         .counts = {{"ARC", 2}, {"CIRCLE", 3}, {"LINE", 3 + 6}}},
+        {.values = "IVSYSD5KT", .label = "highbase", .changes = "V(13) = 90\nV(14) = 45", .code = 61, .at = kHalfWidth},
+        {.values = "IVSYSD5KT",
+         .label = "highbase",
+         .changes = "V(13) = 90\nV(14) = 45",
+         .code = 11,
+         .at = Point{0, -45, 0},
+         .solids = 10,
+         .whole = Box{0, -45, -45, 100, 90, 45}},
+        {.values = "IVSYSD5KT",
+         .label = "highbase",
+         .changes = "V(13) = 90\nV(14) = 45",
+         .code = 13,
+         .at = Point{0, -45, 0},
+         .solids = 2,
+         .whole = Box{0, -45, -45, 100, 90, 45}},
+        {.values = "IVSYSD5KT",
+         .label = "flushbase",
+         .changes = "V(12) = 170\nV(13) = 90",
+         .code = 41,
+         .at = kInfo,
+         .counts = {{"ARC", 3}, {"LINE", 3 + 2}}},
+        {.values = "IVSYSD5KT",
+         .label = "originbase",
+         .changes = "V(12) = 88\nV(13) = 90\nV(14) = 0\nV(15) = 0\nV(16) = 10",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYSD5KT: the base V(14) = 0 must be above 0"},
+        {.values = "IVSYSD5KT",
+         .label = "nearorigin",
+         .changes = "V(12) = 88\nV(13) = 90\nV(14) = 0.5\nV(15) = 0.5\nV(16) = 10",
+         .code = 61,
+         .at = kHalfWidth},
+        {.values = "IVSYSD5KT",
+         .label = "nearorigin",
+         .changes = "V(12) = 88\nV(13) = 90\nV(14) = 0.5\nV(15) = 0.5\nV(16) = 10",
+         .code = 13,
+         .at = Point{0, -0.5, 0}},
+        {.values = "IVSYSD5KT",
+         .label = "cornerboss",
+         .changes = "V(13) = 90\nV(14) = 45\nV(16) = 120",
+         .code = 61,
+         .at = kHalfWidth},
+        {.values = "IVSYSD5KT",
+         .label = "pastcorner",
+         .changes = "V(13) = 90\nV(14) = 45\nV(16) = 121",
+         .code = 11,
+         .status = kRefused,
+         .fault =
+             "IVSYSD5KT: the circle of radius V(16)/2 = 60.5 about the origin must meet the body's sides V(11)/2 = "
+             "40 or its base V(14) = 45 above the lower arcs' centre: V(16)/2 must lie between the smaller of "
+             "them and their corner's distance 60.208"},
         // Fillets as large as the step between body and boss in the top view, or larger, blend into
         // each other on each side: two arcs each, no step line (error 123 in ARCF2E, then refused
         // where the other codes drew). Blending further than the body reaches is refused.
@@ -239,6 +308,15 @@ TEST(IVSYSD5KT, CrossingsOfTheCirclesAndTheBase) {
     EXPECT_TRUE(hasLine(six, 0, x2, 20, x2));
     EXPECT_TRUE(hasLine(six, 0, -x2, 20, -x2));
     EXPECT_TRUE(hasLine(kTable.result("IVSYSD5KT", 21).drawing, 40, y, 20, y));
+}
+
+// With the base 45 below the origin, above the lower arcs' centre 90 below, the boss's circle
+// (radius 45) crosses the straight sides 40 out: view 6's line at the plate's face runs across
+// them, and the base's edges lie on the outline.
+TEST(IVSYSD5KT, BaseAboveTheLowerArcsCentre) {
+    const parttest::Drawing& six = kTable.result("IVSYSD5KT", 61, "highbase").drawing;
+    EXPECT_TRUE(hasLine(six, 20, 40, 20, -40));
+    EXPECT_FALSE(hasLine(six, 0, 40, 20, 40));
 }
 
 }  // namespace sd5_test
