@@ -66,6 +66,10 @@ double topFilletRun(const Values& V, const HousingModel& k);
 double topFilletFoot(const Values& V, const HousingModel& k);
 // The same as the end views draw the section, its side faces' corners rounded by V(52).
 double sideHoleStartDrawn(const Values& V, const HousingModel& k, double y);
+// Where the waist ends a chamfer, the height on the waist's line, from that end, where the
+// waist's corner rounded by V(49) begins (the end itself where the face runs onto the chamfer):
+// the upper corner's for upper, else the lower's.
+double waistLineEnd(const Values& V, const HousingModel& k, bool upper);
 // Whether the base holes of housing k (with chamferHoles) lie off the bottom face, their thread
 // V(60) past the base's corner k.baseCorner at V(71)/2 across: on the lower chamfers, where they
 // start baseHoleStart above the axis.
