@@ -133,22 +133,23 @@ void checkChamferHoles(const char* routine, const Values& V, const HousingModel&
         // corner: its holes notch the corner.
         const double crossing = lower ? e.lower.y : e.upper.y, lineEnd = waistLineEnd(V, k, !lower);
         const bool farEndClear = lower ? from <= row.y - r : row.y + r < to;
-        const bool axesOn =
-            acrossCorner || (lower ? row.y <= crossing && row.y + r <= lineEnd : crossing <= row.y && lineEnd <= row.y - r);
+        const bool axesOn = acrossCorner || (lower ? row.y <= crossing && row.y + r <= lineEnd
+                                                   : crossing <= row.y && lineEnd <= row.y - r);
         if (farEndClear && axesOn) continue;
         const std::string farEnd = lower ? " above " + Num(from) + " (above the base pads, 1.3 V(60) high)"
                                          : " below " + Num(to) + " (short of the top face V(66) - V(65))";
-        const std::string axes =
-            acrossCorner ? std::string()
-                         : ", its axes " + std::string(lower ? "at or below " : "at or above ") + Num(crossing) +
-                               " (where the waist's line from V(" + (lower ? "39" : "40") + ") = " +
-                               Num(lower ? V(39) : V(40)) + " meets it) and the holes " +
-                               (lower ? "below " : "above ") + Num(lineEnd) +
-                               " (short of the waist's corner rounded by V(49) = " + Num(V(49)) + ")";
+        const std::string axes = acrossCorner
+                                     ? std::string()
+                                     : ", its axes " + std::string(lower ? "at or below " : "at or above ") +
+                                           Num(crossing) + " (where the waist's line from V(" + (lower ? "39" : "40") +
+                                           ") = " + Num(lower ? V(39) : V(40)) + " meets it) and the holes " +
+                                           (lower ? "below " : "above ") + Num(lineEnd) +
+                                           " (short of the waist's corner rounded by V(49) = " + Num(V(49)) + ")";
         Refuse(routine, row.name + std::string(" = ") + Num(row.y) + " of thread V(60) = " + Num(V(60)) +
-                            ", off the side faces from " + Num(k.sideFoot) + " to " + Num(top) + " (V(19) = " +
-                            Num(V(19)) + " high), must lie on the " + (lower ? "lower" : "top") + " chamfer" + farEnd +
-                            axes + ": a hole across the chamfer's end, or with its axes off it, has no face to start on");
+                            ", off the side faces from " + Num(k.sideFoot) + " to " + Num(top) +
+                            " (V(19) = " + Num(V(19)) + " high), must lie on the " + (lower ? "lower" : "top") +
+                            " chamfer" + farEnd + axes +
+                            ": a hole across the chamfer's end, or with its axes off it, has no face to start on");
     }
 }
 

@@ -537,10 +537,11 @@ const parttest::Table kTable(
          .changes = "V(39) = 100\nV(40) = 100\nV(60) = 18\nV(56) = 103\nV(57) = 104",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the upper side holes at V(56) = 103 of thread V(60) = 18, off the side "
-                  "faces from -90 to 90 (V(19) = 180 high), must lie on the top chamfer below 150 (short of the top face "
-                  "V(66) - V(65)), its axes at or above 98.0965 (where the waist's line from V(40) = 100 meets it) and "
-                  "the holes above 94.7599 (short of the waist's corner rounded by V(49) = 10)"},
+         .fault =
+             "IVTEAN3KT: IVTEAN3KT_VIEW4: the upper side holes at V(56) = 103 of thread V(60) = 18, off the side "
+             "faces from -90 to 90 (V(19) = 180 high), must lie on the top chamfer below 150 (short of the top face "
+             "V(66) - V(65)), its axes at or above 98.0965 (where the waist's line from V(40) = 100 meets it) and "
+             "the holes above 94.7599 (short of the waist's corner rounded by V(49) = 10)"},
         // The top's corner rounded by V(49) = 10 carries on the chamfer's face from 147.071 up to the
         // top face at 150: a row from 137.5 to 149.5 starts on it, one from 139 to 151 breaks through.
         {.values = kMain,
