@@ -99,17 +99,6 @@ void checkChamferBaseHoles(const char* routine, const Values& V, const HousingMo
                             " across from " + Num(std::min(e.lowerCorner.y, e.lower.y)) + " up");
 }
 
-// How far in height a fillet of radius R reaches along the edge (dy, dz) of the section from the
-// corner where the section turns between the unit directions (ay, az) and (by, bz): its tangent
-// length R tan(turn / 2), as the end views and the model round the corner.
-double filletRise(double R, double ay, double az, double by, double bz, double dy, double dz) {
-    const double length = std::hypot(dy, dz);
-    if (!(R > 0)) return 0;
-    if (!(length > 0)) return R;
-    const double turn = std::acos(std::clamp(ay * by + az * bz, -1.0, 1.0));
-    return R * std::tan(turn / 2) * std::fabs(dy) / length;
-}
-
 }  // namespace
 
 void checkChamferHoles(const char* routine, const Values& V, const HousingModel& k) {
@@ -123,24 +112,11 @@ void checkChamferHoles(const char* routine, const Values& V, const HousingModel&
     for (const auto& row : rows) {
         if (onSideFace(V, k, row.y)) continue;
         const bool lower = row.y < k.sideFoot;
-        // The chamfer's run in height, less the ends the views and the model round or fill (a waist
-        // that reaches the chamfer ends it where it crosses it).
-        const double foot = e.lowerOnChamfer ? e.lower.y : k.sideFoot, head = e.upperOnChamfer ? e.upper.y : top;
-        // The side faces' corners, rounded by V(52) in the end views, reach their tangent lengths
-        // along the chamfer (a corner the waist makes keeps V(52) in full). The top's corner,
-        // rounded by V(49), carries on the top chamfer's face: a row may reach onto it, short of the
-        // top face.
-        const double side = V(67) / 2, topY = V(66) - V(65);
-        const double lowDy = -V(65) - foot, lowDz = k.baseCorner - side, lowRun = std::hypot(lowDy, lowDz);
-        const double upDy = topY - head, upDz = V(16) / 2 - side, upRun = std::hypot(upDy, upDz);
-        const double footRise = e.lowerOnChamfer || !(lowRun > 0)
-                                    ? V(52)
-                                    : filletRise(V(52), -1, 0, lowDy / lowRun, lowDz / lowRun, lowDy, lowDz);
-        const double headRise =
-            e.upperOnChamfer || !(upRun > 0) ? V(52) : filletRise(V(52), 1, 0, upDy / upRun, upDz / upRun, upDy, upDz);
-        const double from = lower ? -V(65) + m : head + headRise, to = lower ? foot - footRise : topY;
+        // The chamfer's far ends: the base pads 1.3 V(60) high above the base, the top face (the
+        // top's corner, rounded by V(49), carries on the top chamfer's face: a row may reach onto it).
+        const double from = -V(65) + m, to = V(66) - V(65);
         // A row whose axes lie on the chamfer may reach across the side faces' plain corner onto
-        // them: its holes are bored in from both faces. A corner the waist makes is kept clear.
+        // them: its holes are bored in from both faces.
         const bool acrossCorner = lower ? !e.lowerOnChamfer : !e.upperOnChamfer;
         // A waist wider than the housing (V(26) > V(67)) stands out of the side faces' plane the
         // row is bored from across the corner: the holes must clear its end there, or they start
@@ -152,23 +128,28 @@ void checkChamferHoles(const char* routine, const Values& V, const HousingModel&
                                 ", must clear the end of the waist V(26) = " + Num(V(26)) +
                                 " that stands out of the side faces V(67) = " + Num(V(67)) + ", at " + Num(waistEnd) +
                                 ": a hole there starts inside the waist");
-        if (lower ? from <= row.y - r && (acrossCorner || row.y + r <= to)
-                  : (acrossCorner || from <= row.y - r) && row.y + r < to)
-            continue;
-        // Where the row may cross the side faces' corner, the chamfer's other end alone bounds it.
-        const std::string sideEnd =
-            "where the side faces' corner rounded by V(52) = " + Num(V(52)) + " or the waist meets it";
-        const std::string farEnd =
-            lower ? "above the base pads, 1.3 V(60) high" : "short of the top face V(66) - V(65)";
-        const std::string span = acrossCorner ? (lower ? " above " + Num(from) : " below " + Num(to))
-                                              : " from " + Num(from) + " to " + Num(to);
-        const std::string why = acrossCorner ? farEnd
-                                             : (lower ? farEnd + ", and below " : "past ") + sideEnd +
-                                                   (lower ? std::string() : ", " + farEnd);
+        // Where the waist ends the chamfer, sharp in every code, the row may reach across that
+        // corner too, its axes on the chamfer, onto the waist's line short of the waist's rounded
+        // corner: its holes notch the corner.
+        const double crossing = lower ? e.lower.y : e.upper.y, lineEnd = waistLineEnd(V, k, !lower);
+        const bool farEndClear = lower ? from <= row.y - r : row.y + r < to;
+        const bool axesOn = acrossCorner || (lower ? row.y <= crossing && row.y + r <= lineEnd
+                                                   : crossing <= row.y && lineEnd <= row.y - r);
+        if (farEndClear && axesOn) continue;
+        const std::string farEnd = lower ? " above " + Num(from) + " (above the base pads, 1.3 V(60) high)"
+                                         : " below " + Num(to) + " (short of the top face V(66) - V(65))";
+        const std::string axes = acrossCorner
+                                     ? std::string()
+                                     : ", its axes " + std::string(lower ? "at or below " : "at or above ") +
+                                           Num(crossing) + " (where the waist's line from V(" + (lower ? "39" : "40") +
+                                           ") = " + Num(lower ? V(39) : V(40)) + " meets it) and the holes " +
+                                           (lower ? "below " : "above ") + Num(lineEnd) +
+                                           " (short of the waist's corner rounded by V(49) = " + Num(V(49)) + ")";
         Refuse(routine, row.name + std::string(" = ") + Num(row.y) + " of thread V(60) = " + Num(V(60)) +
-                            ", off the side faces from " + Num(k.sideFoot) + " to " + Num(top) + " (V(19) = " +
-                            Num(V(19)) + " high), must lie on the " + (lower ? "lower" : "top") + " chamfer" + span +
-                            " (" + why + "): a hole across the chamfer's end has no face to start on");
+                            ", off the side faces from " + Num(k.sideFoot) + " to " + Num(top) +
+                            " (V(19) = " + Num(V(19)) + " high), must lie on the " + (lower ? "lower" : "top") +
+                            " chamfer" + farEnd + axes +
+                            ": a hole across the chamfer's end, or with its axes off it, has no face to start on");
     }
 }
 

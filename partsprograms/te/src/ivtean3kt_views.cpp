@@ -277,6 +277,11 @@ void IVTEAN3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const double foot = topFilletFoot(V, k) - V(56), e = V(60) / 2;
     if (!sideFace && V(56) > k.sideFoot && foot < e)
         for (int i = 0; i < 4; ++i) topBends.push_back(std::max(foot, -e) + i * (e - std::max(foot, -e)) / 4);
+    // A row across the corner where the waist ends the top chamfer: its mouth turns there, onto
+    // the waist's line.
+    const WaistEnds waistAt = waistEnds(V, k);
+    if (!sideFace && waistAt.upperOnChamfer && V(56) > k.sideFoot && -e < waistAt.upper.y - V(56))
+        topBends.insert(topBends.begin(), waistAt.upper.y - V(56));
     const auto side = [&](int32_t hole, double turn, double sign) {
         if (sideFace)
             tappedHole(hole, V, turn, groups);

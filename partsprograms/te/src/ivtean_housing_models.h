@@ -66,6 +66,10 @@ double topFilletRun(const Values& V, const HousingModel& k);
 double topFilletFoot(const Values& V, const HousingModel& k);
 // The same as the end views draw the section, its side faces' corners rounded by V(52).
 double sideHoleStartDrawn(const Values& V, const HousingModel& k, double y);
+// Where the waist ends a chamfer, the height on the waist's line, from that end, where the
+// waist's corner rounded by V(49) begins (the end itself where the face runs onto the chamfer):
+// the upper corner's for upper, else the lower's.
+double waistLineEnd(const Values& V, const HousingModel& k, bool upper);
 // Whether the base holes of housing k (with chamferHoles) lie off the bottom face, their thread
 // V(60) past the base's corner k.baseCorner at V(71)/2 across: on the lower chamfers, where they
 // start baseHoleStart above the axis.
@@ -85,10 +89,11 @@ bool baseAcrossEdge(const Values& V, const HousingModel& k);
 // between the base recess V(24) and the base's corner. Where they do not and the holes' thread
 // does, the holes are cut into the housing from the bottom face without pads.
 bool basePadsFit(const Values& V, const HousingModel& k);
-// Refuses, naming them, rows of side holes off the side faces whose thread V(60) does not lie
-// wholly on the chamfer there, clear of its ends (the end views round the side
-// faces' corners by V(52), the model the top face's by V(49), the base pads stand 1.3 V(60) high)
-// and of a waist that reaches it: a hole that starts across the chamfer's end has no flat face;
+// Refuses, naming them, rows of side holes off the side faces whose thread V(60) does not lie on
+// the chamfer there, clear of its far end (the model rounds the top face's corner by V(49), the
+// base pads stand 1.3 V(60) high): a row may reach across the side faces' corner, or across the
+// corner where a waist ends the chamfer, with its axes on the chamfer, short of the waist's own
+// corner rounded by V(49); a hole that starts across the chamfer's far end has no face to start on;
 // so too base holes off the bottom face, which must also stay clear of the lower side holes.
 // Every IVTEAN3KT code runs it on all the family's values.
 void checkChamferHoles(const char* routine, const Values& V, const HousingModel& k);

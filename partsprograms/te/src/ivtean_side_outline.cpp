@@ -184,7 +184,22 @@ double topFilletFoot(const Values& V, const HousingModel& k) {
 
 double sideHoleStartDrawn(const Values& V, const HousingModel& k, double y) {
     const double z = sideHoleStart(V, k, y), R = V(52), side = V(67) / 2;
-    if (!(R > 0) || !k.chamferHoles) return z;
+    if (!k.chamferHoles) return z;
+    // Past where the waist ends a chamfer, the waist's line and face: the section's outline there,
+    // its corner with the chamfer sharp.
+    const WaistEnds e = waistEnds(V, k);
+    const double middle = (e.lowerCorner.y + e.upperCorner.y) / 2;
+    if ((e.upperOnChamfer && middle < y && y < e.upper.y) || (e.lowerOnChamfer && e.lower.y < y && y < middle)) {
+        HousingModel plain = k;
+        plain.lugs = false;
+        const std::vector<SidePoint> outline = sideOutline(V, plain);
+        for (size_t i = 1; i < outline.size(); ++i) {
+            const SidePoint &a = outline[i - 1], &b = outline[i];
+            if (a.y <= y && y <= b.y && a.y < b.y) return a.z + (b.z - a.z) * (y - a.y) / (b.y - a.y);
+        }
+        return z;
+    }
+    if (!(R > 0)) return z;
     // Each corner of a side face with its chamfer, (c, side), the chamfer running to (qy, qz); the
     // fillet's centre lies R in from the side face, T = R tan(turn / 2) from the corner along it.
     const auto onFillet = [&](double c, double qy, double qz, double up) -> double {
@@ -198,6 +213,18 @@ double sideHoleStartDrawn(const Values& V, const HousingModel& k, double y) {
     const double top = k.sideFoot + V(19);
     if (y < (k.sideFoot + top) / 2) return onFillet(k.sideFoot, -V(65), k.baseCorner, 1);
     return onFillet(top, V(66) - V(65), V(16) / 2, -1);
+}
+
+double waistLineEnd(const Values& V, const HousingModel& k, bool upper) {
+    const WaistEnds e = waistEnds(V, k);
+    const SidePoint &corner = upper ? e.upperCorner : e.lowerCorner, &end = upper ? e.upper : e.lower;
+    const double dy = end.y - corner.y, dz = end.z - corner.z, length = std::hypot(dy, dz);
+    if ((upper ? e.upperFaceOnChamfer : e.lowerFaceOnChamfer) || !(length > 0)) return end.y;
+    // The fillet's tangent length along the line from the corner, where the waist's face turns
+    // into it (the face runs down from the upper corner, up from the lower).
+    const double turn = std::acos(std::clamp((upper ? -dy : dy) / length, -1.0, 1.0));
+    const double T = V(49) > 0 && std::tan(turn / 2) > 0 ? V(49) / std::tan(turn / 2) : 0;
+    return corner.y + std::min(T, length) * dy / length;
 }
 
 bool baseOnChamfer(const Values& V, const HousingModel& k) {

@@ -510,6 +510,38 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 37},
         {.values = kMain, .label = "holesacrosscorner", .changes = "V(56) = 93\nV(57) = 95", .code = 41, .at = kBelow},
+        // Apexes at 100 past the side faces' ends (90): the waist ends both chamfers, sharp, at
+        // 98.1 either way. Rows of thread 18 with their axes on the chamfers at 104 reach across
+        // that corner onto the waist's line, short of its corner rounded by V(49) = 10 (from 94.76):
+        // their holes notch the corner (every code refused them). A row from 94 reaches the rounding.
+        {.values = kMain,
+         .label = "holesacrosswaistcorner",
+         .changes = "V(39) = 100\nV(40) = 100\nV(60) = 18\nV(56) = 104\nV(57) = 104  # rows from 95 to 113 either way",
+         .code = 11,
+         .note = "left out the upper side holes' pads (their holes lie off the side faces, on the chamfer); "
+                 "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer)",
+         .at = kBom,
+         .solids = 37},
+        {.values = kMain,
+         .label = "holesacrosswaistcorner",
+         .changes = "V(39) = 100\nV(40) = 100\nV(60) = 18\nV(56) = 104\nV(57) = 104",
+         .code = 41,
+         .at = kBelow},
+        {.values = kMain,
+         .label = "holesacrosswaistcorner",
+         .changes = "V(39) = 100\nV(40) = 100\nV(60) = 18\nV(56) = 104\nV(57) = 104",
+         .code = 31,
+         .at = kBelow},
+        {.values = kMain,
+         .label = "holesontowaistcorner",
+         .changes = "V(39) = 100\nV(40) = 100\nV(60) = 18\nV(56) = 103\nV(57) = 104",
+         .code = 41,
+         .status = kRefused,
+         .fault =
+             "IVTEAN3KT: IVTEAN3KT_VIEW4: the upper side holes at V(56) = 103 of thread V(60) = 18, off the side "
+             "faces from -90 to 90 (V(19) = 180 high), must lie on the top chamfer below 150 (short of the top face "
+             "V(66) - V(65)), its axes at or above 98.0965 (where the waist's line from V(40) = 100 meets it) and "
+             "the holes above 94.7599 (short of the waist's corner rounded by V(49) = 10)"},
         // The top's corner rounded by V(49) = 10 carries on the chamfer's face from 147.071 up to the
         // top face at 150: a row from 137.5 to 149.5 starts on it, one from 139 to 151 breaks through.
         {.values = kMain,
