@@ -117,15 +117,19 @@ struct Gh2Drawing {
         draw2d::fix(group);
     }
 
-    // The two hexagon bodies seen from the side at the points, with their centre lines.
+    // The two hexagon bodies seen from the side at the points, with their centre lines; the upper
+    // one (the first of views 2 and 7) left out where its hole lies wholly above the top.
     void hexagons(int i, int j) {
+        const bool front = i == 1 || i == 3;
         for (int n : {i, j}) {
+            if (front && n == i && Gh2UpperHolesAbove(r)) continue;
             int32_t width = 2, font = 4, at = g_gh2Points.h[n], group = 0;
             double core = kSingle0p84 * r.V(95), chamfer = 120, turn = 90;
             HEX_SIDE_VIEW(&width, &font, &at, v(95), &core, v(98), v(99), &chamfer, &turn, &group);
             draw2d::fix(group);
         }
         for (int n : {i, j}) {
+            if (front && n == i && Gh2UpperHolesAbove(r)) continue;
             int32_t at = g_gh2Points.k[n], mode = 1, font = draw2d::kCentreFont, width = draw2d::kCentreWidth;
             double hx = r.V(99) / 2 + 3, hy = 0;
             LIN_CENTER_CROSS(&at, &hx, &hy, &mode, &font, &width);
@@ -266,17 +270,37 @@ struct Gh2Drawing {
         if (hexagonBodies(pos3)) hexagons(7, 8);
     }
 
+    // The flange holes as the coloured model drills them into the side plate at this end, from
+    // 90 - V29 degrees about the axis in the view (the model's angles run the other way from +y):
+    // none where the view shows no flange face or its table holds no such count.
+    Gh2FlangeHoles flangeHoles(bool shown) const {
+        Gh2FlangeHoles f{r.V(38) / 2, r.V(42) - r.V(41),
+                         r.V(43) / 2, std::tan(r.V(44) * kDegToRad),
+                         r.V(20) / 2, kGh2FlangeCore * r.V(20) / 2,
+                         {}};
+        const double count = std::trunc(r.V(30));
+        if (!shown || !(count >= 1 && count <= 8)) return f;
+        const double step = 360 / count, first = 90 - r.V(29), ring = r.V(11) / 2;
+        for (int k = 0; k < static_cast<int>(count); ++k) {
+            const double angle = first + k * step;
+            f.holes.push_back({ring * std::cos(angle * kDegToRad), ring * std::sin(angle * kDegToRad), k * step,
+                               FlangeHoleFit(f.radius, ring, f.thread, f.yFlat, f.half, f.slope, 90 - angle)});
+        }
+        return f;
+    }
+
     // Views 2 and 7 (view 7 is view 2 mirrored, with the hexagon end view of the plug).
     void front(bool rear) {
         const Gh2Points& p = g_gh2Points;
         int32_t o = p.o;
         if (rear) Mirror(180);
+        const Gh2FlangeHoles flange = flangeHoles(rear ? flangeRear(pos3) : flangeFront(pos3));
         double v49 = Gh2InnerLeftEdge(r);
         IVTIGH2KT_VIEW27(&W, &F, &o, v(24), v(18), v(15), v(45), v(75), &v49, v(28), v(65), v(27), v(36), v(63), v(55),
                          v(76), v(85), v(74), v(62), v(19), v(82), v(80), v(83), v(54), v(26), v(35), v(32), v(46),
                          v(16), v(56), v(60), v(50), v(61), v(59), v(66), v(37), v(58), v(41), v(40), v(43), v(42),
                          v(38), v(39), v(52), v(81), v(22), v(78), v(79), v(91), v(89), v(31), v(33), pos2, v(21),
-                         v(23), sideCrossing());
+                         v(23), sideCrossing(), flange);
         // View 7 shows the screw's head end-on, left out where the models go without the screw.
         if (rear) r.nextViewValue();
         if (rear && Gh2ScrewApart(r.v).empty()) {
@@ -287,7 +311,7 @@ struct Gh2Drawing {
         }
         if (rear ? flangeRear(pos3) : flangeFront(pos3)) {
             double angle = 90 - r.V(29);
-            IVTIGH2KT_VIEW27_B(&W, &F, &o, v(12), v(11), v(20), v(30), &angle);
+            IVTIGH2KT_VIEW27_B(&W, &F, &o, v(12), v(11), v(20), v(30), &angle, flange);
         }
         centreLines({{p.a[1], p.a[2]}, {p.a[3], p.a[4]}, {p.a[5], p.a[6]}});
         if (hexagonBodies(pos3)) rear ? hexagons(3, 4) : hexagons(1, 2);
@@ -421,8 +445,9 @@ void checkGh2Sizes(const RootRequest& r) {
         const std::string holes = "the upper hexagon bodies' holes V(95) = " + Num(r.V(95)) +
                                   " about V(27) = " + Num(r.V(27)) + ", against the top V(19) - V(18) = " + Num(top) +
                                   " that cuts their pad,";
-        const double upper = r.V(27) + r.V(95) / 2, lower = r.V(27) - r.V(95) / 2;
-        if (!(lower < top)) Refuse("IVTIGH2KT", holes + " must reach below it: V(27) - V(95)/2 = " + Num(lower));
+        // (Holes wholly at or above the top, where their pad ends, are not there: every code leaves
+        // them out, with their hexagon bodies, Gh2UpperHolesAbove.)
+        const double upper = r.V(27) + r.V(95) / 2;
         if (std::abs(upper - top) <= 1e-9 * std::max(1.0, std::abs(top)))
             Refuse("IVTIGH2KT", holes + " must not just touch it: V(27) + V(95)/2 = " + Num(upper));
         if (const double notch = Gh2TopNotch(r); notch > 0 && !(notch < r.V(94)))
@@ -869,7 +894,12 @@ double Gh2TopFace(const RootRequest& r) { return std::fmin(r.V(62), r.V(63)); }
 
 double Gh2TopNotch(const RootRequest& r) {
     const double radius = r.V(95) / 2, below = r.V(19) - r.V(18) - r.V(27);
-    return below < radius ? 2 * std::sqrt(radius * radius - below * below) : 0;
+    return std::abs(below) < radius ? 2 * std::sqrt(radius * radius - below * below) : 0;
+}
+
+bool Gh2UpperHolesAbove(const RootRequest& r) {
+    const std::string_view pos3 = ShortText(r, 97, 3);
+    return (pos3 == " 8 " || pos3 == "6L " || pos3 == "1L ") && !(r.V(27) - r.V(95) / 2 < r.V(19) - r.V(18));
 }
 
 std::string Gh2TopFaceName(const RootRequest& r) { return r.V(62) < r.V(63) ? "V62" : "V63"; }

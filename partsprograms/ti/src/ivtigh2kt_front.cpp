@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "draw2d.h"
 #include "ivtigh2kt_views.h"
@@ -27,6 +29,48 @@ struct AxisCircle {
     double diameter;
     const char* value;
 };
+
+// What is left of the span [from, to] with the cuts taken out of it.
+std::vector<std::pair<double, double>> without(double from, double to, std::vector<std::pair<double, double>> cuts) {
+    std::sort(cuts.begin(), cuts.end());
+    std::vector<std::pair<double, double>> left;
+    double at = from;
+    for (const auto& [a, b] : cuts) {
+        if (b <= at || a >= to) continue;
+        if (a > at) left.push_back({at, a});
+        at = std::max(at, b);
+    }
+    if (at < to) left.push_back({at, to});
+    return left;
+}
+
+// The plate's edges the bays break: a line from (ax, ay) to (bx, by) in the parts (as fractions of
+// it) outside the bays' cores; the rim from `from` to `to` degrees in the arcs outside them.
+std::vector<std::pair<double, double>> lineOutsideBays(const Gh2FlangeHoles& f, double ax, double ay, double bx,
+                                                       double by) {
+    std::vector<std::pair<double, double>> cuts;
+    const double dx = bx - ax, dy = by - ay, length2 = dx * dx + dy * dy;
+    for (const Gh2FlangeHole& h : f.holes) {
+        const double fx = ax - h.x, fy = ay - h.y, b = fx * dx + fy * dy, c = fx * fx + fy * fy - f.core * f.core;
+        if (h.fit != HoleFit::kAcross || !(length2 > 0) || b * b - length2 * c <= 0) continue;
+        const double root = std::sqrt(b * b - length2 * c);
+        cuts.push_back({(-b - root) / length2, (-b + root) / length2});
+    }
+    return without(0, 1, cuts);
+}
+std::vector<std::pair<double, double>> rimOutsideBays(const Gh2FlangeHoles& f, double from, double to) {
+    std::vector<std::pair<double, double>> cuts;
+    const double r = f.radius;
+    for (const Gh2FlangeHole& h : f.holes) {
+        const double d = std::hypot(h.x, h.y);
+        if (h.fit != HoleFit::kAcross || !(d > 0) || !(std::abs(r - d) < f.core && f.core < r + d)) continue;
+        const double half = std::acos(std::clamp((r * r + d * d - f.core * f.core) / (2 * r * d), -1.0, 1.0)),
+                     middle = std::atan2(h.y, h.x);
+        for (int turn = -1; turn <= 2; ++turn)
+            cuts.push_back({(middle - half) / kDegToRad + 360 * turn, (middle + half) / kDegToRad + 360 * turn});
+    }
+    return without(from, to, cuts);
+}
 
 // The points P1 .. P124 of the view, made in their order, with what the later ones read back.
 class FrontPoints {
@@ -84,7 +128,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
                       double* v37, double* v58, double* v41, double* v40, double* v43, double* v42, double* v38,
                       double* v39, double* v52, double* v81, double* v22, double* v78, double* v79, double* v91,
                       double* v89, double* v31, double* v33, std::string_view pos2, double* v21, double* v23,
-                      const Gh2SideCrossing& crossing) {
+                      const Gh2SideCrossing& crossing, const Gh2FlangeHoles& flange) {
     // The inner edges run by the tangent of V85 from their foot V18 - V76 below.
     RequireAngleBetween("IVTIGH2KT_VIEW27", "inner edges' slant V(85)", *v85, -90, 90);
     RequireEdgeSlant("IVTIGH2KT_VIEW27", *v60);
@@ -314,6 +358,38 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     auto L = [&p](int a, int b) { return line(p[a], p[b]); };
     auto arc37 = [&p, n1, v37](int a, int b) { return arc(*v37 / 2, p[a], p[b], n1); };
 
+    // The side plate's rim and its flat with the flat's sides, broken across the bays of the flange
+    // holes (their points made here, before the groups).
+    std::vector<std::pair<int32_t, int32_t>> rimPieces;
+    const auto bayBroken = [&](int a, int b) {
+        std::vector<std::pair<int32_t, int32_t>> pieces;
+        const auto parts = lineOutsideBays(flange, p.x(a), p.y(a), p.x(b), p.y(b));
+        if (parts.size() == 1 && parts[0] == std::pair{0.0, 1.0}) return std::vector{std::pair{p[a], p[b]}};
+        for (const auto& [t0, t1] : parts) {
+            const auto along = [&](double t) {
+                return at(*point, p.x(a) + t * (p.x(b) - p.x(a)), p.y(a) + t * (p.y(b) - p.y(a)));
+            };
+            pieces.push_back({along(t0), along(t1)});
+        }
+        return pieces;
+    };
+    const auto flatSide = bayBroken(54, 57), flat = bayBroken(57, 58), flatSide2 = bayBroken(58, 55);
+    {
+        const double from = std::atan2(p.y(60), p.x(60)) / kDegToRad, to0 = std::atan2(p.y(59), p.x(59)) / kDegToRad,
+                     to = to0 > from ? to0 : to0 + 360;
+        const auto parts = rimOutsideBays(flange, from, to);
+        if (parts.size() == 1 && parts[0] == std::pair{from, to})
+            rimPieces.push_back({p[60], p[59]});
+        else
+            for (const auto& [a0, a1] : parts)
+                rimPieces.push_back(
+                    {at(*point, flange.radius * std::cos(a0 * kDegToRad), flange.radius * std::sin(a0 * kDegToRad)),
+                     at(*point, flange.radius * std::cos(a1 * kDegToRad), flange.radius * std::sin(a1 * kDegToRad))});
+    }
+    const auto drawPieces = [](const std::vector<std::pair<int32_t, int32_t>>& pieces) {
+        for (const auto& [a, b] : pieces) line(a, b);
+    };
+
     // The closed outline P2, P30, P29, P31, P33, P6, P5, P7 .. P12, P16, P15, P17, P18 .. P27. With
     // the inner left edge on the end face the lugs stand out by nothing: the side runs straight up
     // from P8 by P10, P11 and P15 (P9, P12 and P16 lie on them).
@@ -346,7 +422,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     contourSilhouette(g1);
 
     const int32_t g2 = openGroup();
-    arc(*v38 / 2, p[60], p[59], n1);
+    for (const auto& [a, b] : rimPieces) arc(*v38 / 2, a, b, n1);
     for (const auto& [a, b] :
          {std::pair{4, 32}, {4, 54},  {5, 81},  {6, 4},   {7, 82},  {14, 34}, {16, 14}, {18, 23}, {24, 69},
           {29, 74},         {31, 73}, {32, 33}, {32, 55}, {34, 35}, {36, 37}, {37, 38}, {37, 84}, {38, 39},
@@ -359,11 +435,15 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
             continue;
         else if ((b == 54 || b == 55) && startInC1)
             continue;
+        else if (a == 54 && b == 57)
+            drawPieces(flatSide);
         else
             L(a, b);
     }
     circle(*v40 / 2, n2);
-    for (const auto& [a, b] : {std::pair{57, 58}, {58, 55}, {61, 63}, {61, 67}, {63, 65}}) L(a, b);
+    drawPieces(flat);
+    drawPieces(flatSide2);
+    for (const auto& [a, b] : {std::pair{61, 63}, {61, 67}, {63, 65}}) L(a, b);
     const int32_t l6271 = L(62, 71);
     L(64, 66);
     const int32_t l6477 = L(64, 77);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -20,7 +21,6 @@ namespace {
 
 // The holes of the flange face are kept in a table of this many groups.
 constexpr int32_t kFlangeHoles = 8;
-constexpr double kSingle0p86 = 0.8600000143051147;  // core over thread diameter of the flange holes
 
 // A threaded hole end-on (its core circle dc and the thread's three-quarter arc dn, thin, with its
 // centre lines) whose top is cut off by a face the height above its centre: only what lies below
@@ -59,10 +59,70 @@ int32_t openThreadEndView(int32_t centre, double dc, double dn, double height, i
     return group;
 }
 
+// The spans (degrees, from <= to) of the circle about (cx, cy) of the radius, within [from, to],
+// that lie inside the side plate, found where the plate's edge crosses the circle.
+std::vector<std::pair<double, double>> insidePlate(const Gh2FlangeHoles& f, double cx, double cy, double radius,
+                                                   double from, double to) {
+    const auto inside = [&](double degrees) {
+        const double t = degrees * kDegToRad;
+        return FlangePlateDistance(f.radius, f.yFlat, f.half, f.slope, cx + radius * std::cos(t),
+                                   cy + radius * std::sin(t)) > 0;
+    };
+    std::vector<std::pair<double, double>> spans;
+    constexpr int kSteps = 1440;
+    bool in = inside(from);
+    double start = from, last = from;
+    for (int k = 1; k <= kSteps; ++k) {
+        const double t = from + (to - from) * k / kSteps;
+        if (inside(t) != in) {
+            double a = last, b = t;
+            for (int i = 0; i < 60; ++i) (inside((a + b) / 2) == in ? a : b) = (a + b) / 2;
+            if (in && (a + b) / 2 - start > 1e-9) spans.push_back({start, (a + b) / 2});
+            start = (a + b) / 2;
+            in = !in;
+        }
+        last = t;
+    }
+    if (in && to - start > 1e-9) spans.push_back({start, to});
+    return spans;
+}
+
+// A flange hole across the plate's edge, a bay: what lies inside the plate of its core circle and
+// of the thread's three-quarter arc (thin, from 67.5 to 337.5 degrees as the hole is turned).
+int32_t bayEndView(const Gh2FlangeHoles& f, int32_t base, const Gh2FlangeHole& h) {
+    const auto pointAt = [&](double radius, double degrees) {
+        return at(base, h.x + radius * std::cos(degrees * kDegToRad), h.y + radius * std::sin(degrees * kDegToRad));
+    };
+    // Start the core's circle where it lies outside the plate, so that no span runs across its start.
+    double outside = 0;
+    for (int k = 0; k < 360; ++k)
+        if (FlangePlateDistance(f.radius, f.yFlat, f.half, f.slope, h.x + f.core * std::cos(k * kDegToRad),
+                                h.y + f.core * std::sin(k * kDegToRad)) <= 0) {
+            outside = k;
+            break;
+        }
+    struct Arc {
+        double radius;
+        int32_t from, to;
+    };
+    std::vector<Arc> thread, core;
+    for (const auto& [a, b] : insidePlate(f, h.x, h.y, f.thread, 67.5 + h.turn, 337.5 + h.turn))
+        thread.push_back({f.thread, pointAt(f.thread, a), pointAt(f.thread, b)});
+    for (const auto& [a, b] : insidePlate(f, h.x, h.y, f.core, outside, outside + 360))
+        core.push_back({f.core, pointAt(f.core, a), pointAt(f.core, b)});
+    const int32_t normal = normalAt(at(base, h.x, h.y)), group = openGroup();
+    std::vector<int32_t> thin;
+    for (const Arc& a : thread) thin.push_back(arc(a.radius, a.from, a.to, normal));
+    setWidth(thin, 2);
+    for (const Arc& a : core) arc(a.radius, a.from, a.to, normal);
+    closeGroup(group);
+    return group;
+}
+
 }  // namespace
 
 void IVTIGH2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, double* v12, double* v11, double* v20,
-                        double* v30, double* angle) {
+                        double* v30, double* angle, const Gh2FlangeHoles& flange) {
     // The hole count is truncated; the table holds at most 8 holes, and a face without holes
     // would hand the entry point a count of none.
     const double count = std::trunc(*v30);
@@ -72,21 +132,31 @@ void IVTIGH2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, double* v
     setDefaults(*font, *width);
     const int32_t p1 = at(*point, 0, 0), normal = normalAt(p1);
     const double a = *angle * kDegToRad, x = std::cos(a) * *v11 / 2, y = std::sin(a) * *v11 / 2;
-    double core = kSingle0p86 * *v20;
+    double core = kGh2FlangeCore * *v20;
     int32_t noLines = 0;
-    std::vector<int32_t> holes(static_cast<size_t>(n));
+    std::vector<int32_t> holes;
     for (int32_t k = 0; k < n; ++k) {
+        // The holes as the side plate holds them: a bay drawn inside the plate, none outside it.
+        const HoleFit fit =
+            static_cast<size_t>(k) < flange.holes.size() ? flange.holes[static_cast<size_t>(k)].fit : HoleFit::kClear;
+        if (fit == HoleFit::kOutside) continue;
+        if (fit == HoleFit::kAcross) {
+            holes.push_back(bayEndView(flange, *point, flange.holes[static_cast<size_t>(k)]));
+            setDefaults(*font, *width);
+            continue;
+        }
         const double turn = k * 360.0 / n;
         if (k > 0) Turn(turn);
-        int32_t hole = at(*point, x, y);
-        THREAD_END_VIEW(&hole, &core, v20, &noLines, font, width, width, &holes[static_cast<size_t>(k)]);
+        int32_t hole = at(*point, x, y), group = 0;
+        THREAD_END_VIEW(&hole, &core, v20, &noLines, font, width, width, &group);
+        holes.push_back(group);
         if (k > 0) Turn(-turn);
     }
-    const int32_t flange = circle(*v12 / 2, normal);
+    const int32_t flangeCircle = circle(*v12 / 2, normal);
     setDefaults(kCentreFont, kCentreWidth);
     const int32_t boltCircle = circle(*v11 / 2, normal);
-    fixAll({flange, boltCircle});
-    fixAll(holes);
+    fixAll({flangeCircle, boltCircle});
+    if (!holes.empty()) fixAll(holes);
 }
 
 void IVTIGH2KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v94, double* v28, double* v27, double* v95,
@@ -100,7 +170,10 @@ void IVTIGH2KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v94,
     std::vector<int32_t> groups;
     for (int32_t c : corners) {
         int32_t group = 0;
-        if (const auto [cx, cy] = offsetFrom(c, *point); cy > 0 && cy + *v95 / 2 > *top)
+        // An upper hole wholly at or above the top, where its pad ends, is not there.
+        if (const auto [cx, cy] = offsetFrom(c, *point); cy > 0 && !(cy - *v95 / 2 < *top))
+            continue;
+        else if (cy > 0 && cy + *v95 / 2 > *top)
             group = openThreadEndView(c, core, *v95, *top - cy, lineWidth);
         else
             THREAD_END_VIEW(&c, &core, v95, &both, &one, &one, &lineWidth, &group);

@@ -544,6 +544,9 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
 
     // Faces: the plates and pads with their holes.
     const bool drilled = a71 == " 8 " || a71 == "6L " || a71 == "1L ", sleeved = a71 == " 8 " || a71 == "6L ";
+    // The upper holes wholly at or above the top, where the upper pad ends: the pad has none, and
+    // their sleeves are left out.
+    const bool upperAbove = drilled && !(a[58] - a[46] / 2 < yTop);
     const Vec x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
     std::vector<int32_t> padHoles;
     if (drilled)
@@ -722,13 +725,13 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     int32_t upperPad = 0;
     if (!(padTop < a[24] / 2 + a[58])) {
         upperPad = pad ? build3d::shifted(pad, {0, a[57] + a[58], 0}) : 0;
-    } else if (drilled && a[58] + a[46] / 2 > padTop) {
+    } else if (drilled && !upperAbove && a[58] + a[46] / 2 > padTop) {
         upperPad = build3d::extrude(notchedPadFace(R, -a[16], a[58] - a[24] / 2, padTop, zb, zt, a[58],
                                                    {zm + a[31] / 2, zm - a[31] / 2}, a[46] / 2),
                                     x, a[48]);
     } else {
         std::vector<int32_t> upperHoles;
-        if (drilled)
+        if (drilled && !upperAbove)
             for (double dz : {a[31] / 2, -a[31] / 2})
                 upperHoles.push_back(hole(R, {-a[16], a[58], zm + dz}, x, y, a[46]));
         upperPad = build3d::extrude(build3d::surface(distinctCornerContour(R, {{-a[16], a[58] - a[24] / 2, zt},
@@ -743,9 +746,16 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     solids.push_back({SizedBy(V, "left lower-face pad", lowerPadValues), build3d::extrude(f5, y, a[29])});
 
     // The sleeves from the end face along +x into the pads.
+    if (sleeved && upperAbove)
+        build3d::optionalPiece("the two upper sleeves",
+                               "their holes V(95) = " + Num(a[46]) + " about V(27) = " + Num(a[58]) +
+                                   " lie wholly at or above the top V(19) - V(18) = " + Num(yTop) +
+                                   " that ends their pad: V(27) - V(95)/2 = " + Num(a[58] - a[46] / 2),
+                               [] { return 0; });
     if (sleeved)
         for (Vec c : {Vec{-a[16], -a[57], zm + a[31] / 2}, Vec{-a[16], -a[57], zm - a[31] / 2},
                       Vec{-a[16], a[58], zm + a[31] / 2}, Vec{-a[16], a[58], zm - a[31] / 2}}) {
+            if (upperAbove && c.y == a[58]) continue;
             int32_t at = build3d::at(R, c);
             double d1 = a[46], d2 = kSingle0p84 * a[46], length = a[47], angle = 45;
             solids.push_back({SizedBy(V, "sleeve", {95, 98}), SLD_TAPER_RED(&at, &d1, &d2, &length, &angle)});

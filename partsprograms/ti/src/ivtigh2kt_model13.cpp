@@ -298,7 +298,10 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
             Refuse(kName, "the bores V95 = " + Num(*a30) + " must be narrower than their distances V27 + V28 = " +
                               Num(A9 + A10) + " and V94 = " + Num(*a31) + ": neighbouring bores meet");
         const double x = *a32 - A1, zm = -A24 / 2, dz = *a31 / 2;
+        // Upper bores wholly at or above the top, where the upper pad ends, bore nothing: left out.
+        const bool upperAbove = !(A9 - *a30 / 2 < *a5 - A6);
         for (Vec origin : {Vec{x, A9, zm - dz}, Vec{x, -A10, zm + dz}, Vec{x, -A10, zm - dz}, Vec{x, A9, zm + dz}}) {
+            if (upperAbove && origin.y == A9) continue;
             SolidFrame e({0, 1, 0}, {1, 0, 0}, origin);
             bores.push_back(Extrude(e, build3d::surface(CircleContour(e, *a30)), -1, *a32 + 0.5));
         }

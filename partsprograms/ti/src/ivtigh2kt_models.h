@@ -86,6 +86,9 @@ double Gh2TopFace(const RootRequest& r);
 // The width across which the upper hexagon bodies' holes V95 about V27 open the top V19 - V18 (0
 // for holes below it).
 double Gh2TopNotch(const RootRequest& r);
+// Whether the upper hexagon bodies' holes V95 about V27 lie wholly at or above the top V19 - V18,
+// where their pad ends (at a position code with hexagon bodies): every code leaves them out.
+bool Gh2UpperHolesAbove(const RootRequest& r);
 // The name of the value Gh2TopFace gives, "V62" or "V63".
 std::string Gh2TopFaceName(const RootRequest& r);
 // The top corners above the top level V55, checked in every code.
@@ -99,6 +102,8 @@ void RequirePlateHoleRing(const char* name, double hole, double circle, double p
 // wide, its sides sloping down and out by `slope`: clear inside it, across its edge, or outside.
 enum class HoleFit { kClear, kAcross, kOutside };
 HoleFit FlangeHoleFit(double radius, double ring, double hole, double yFlat, double half, double slope, double angle);
+// The signed distance of (x, y) from that plate's edge: positive inside it, negative outside.
+double FlangePlateDistance(double radius, double yFlat, double half, double slope, double x, double y);
 // Refuses, before anything is built, flange holes of the side components (at a flanged end) that
 // leave the side plate too thin a wall at its rim, or cross its edge (the rim or the flat) by less
 // than that wall either way.

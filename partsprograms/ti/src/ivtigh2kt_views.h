@@ -5,6 +5,9 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include <vector>
+
+#include "ivtigh2kt_models.h"
 
 namespace tivrend::ti {
 
@@ -19,6 +22,24 @@ struct Gh2SideCrossing {
     double x = 0, y = 0;
 };
 
+// The core over the thread diameter of the flange holes.
+constexpr double kGh2FlangeCore = 0.8600000143051147;
+
+// The flange holes a front view shows on the side plate, as the coloured model drills them, in the
+// view's frame about the shaft axis: each hole's centre, its turn about the axis from the first
+// hole's place, and how the plate holds it. A hole clear inside the plate is drawn whole; one
+// across its rim or flat opens there as a bay, drawn inside the plate, the plate's edges broken
+// across its core; one wholly outside the plate is left out. No holes in a view without the flange.
+struct Gh2FlangeHole {
+    double x = 0, y = 0, turn = 0;
+    HoleFit fit = HoleFit::kClear;
+};
+struct Gh2FlangeHoles {
+    double radius = 0, yFlat = 0, half = 0, slope = 0;  // the plate: V38/2, V42 - V41, V43/2, tan V44
+    double thread = 0, core = 0;                        // the holes' radii V20/2 and their cores'
+    std::vector<Gh2FlangeHole> holes;
+};
+
 // The housing seen from the front (views 2 and 7): the closed outline of housing and foot as a
 // silhouette, and the details: the circles about the shaft axis broken where edges meet them, the
 // vertical edges with their slanted lower parts, the filleted foot step, the hidden foot holes and
@@ -31,7 +52,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
                       double* v37, double* v58, double* v41, double* v40, double* v43, double* v42, double* v38,
                       double* v39, double* v52, double* v81, double* v22, double* v78, double* v79, double* v91,
                       double* v89, double* v31, double* v33, std::string_view pos2, double* v21, double* v23,
-                      const Gh2SideCrossing& crossing);
+                      const Gh2SideCrossing& crossing, const Gh2FlangeHoles& flange);
 
 // The housing in the side views 4 and 5 (view 5 drawn by the root under a mirror): the outline with
 // the middle band, set back by V13 with a pocket rectangle on the left for "7VH", " 8 ", "7H " and
@@ -95,9 +116,10 @@ void RequireEdgeSlant(const char* routine, double v60);
 // The hole patterns seen end-on: the flange face with V30 tapped holes on the bolt circle V11 from
 // the polar angle `angle` (VIEW27_B; it refuses fewer than 1 or more than 8 holes), four tapped
 // holes V95 at (+-V94/2, -V28) and (+-V94/2, V27) (VIEW4; the upper ones cut off where they reach
-// past the top, `top` above the base point), the four foot holes (VIEW6).
+// past the top, `top` above the base point), the four foot holes (VIEW6). VIEW27_B draws the
+// flange holes as the side plate holds them (`flange`).
 void IVTIGH2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, double* v12, double* v11, double* v20,
-                        double* v30, double* angle);
+                        double* v30, double* angle, const Gh2FlangeHoles& flange);
 void IVTIGH2KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v94, double* v28, double* v27, double* v95,
                      double* top);
 void IVTIGH2KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* v24, double* v17, double* v21, double* v23);

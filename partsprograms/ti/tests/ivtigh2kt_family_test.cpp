@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "parttest/family_table.h"
@@ -51,6 +53,12 @@ parttest::Row front(const char* values, int code, bool hexagons = true, const ch
             .code = code,
             .at = kFrontInfo,
             .extents = hexagons ? (rear ? kRear : kFront) : (rear ? kPlainRear : kPlainFront)};
+}
+// A front view of the main set changed, with the entities it counts.
+parttest::Row frontCounts(int code, const char* label, const char* changes, std::map<std::string, int> counts) {
+    parttest::Row row = front("IVTIGH2KT", code, true, label, changes);
+    row.counts = std::move(counts);
+    return row;
 }
 // View 4 of the main set changed so that the upper holes open on the top: their cores are arcs, the
 // lower ones' circles; the centre lines reach up to `top`.
@@ -225,7 +233,7 @@ const parttest::Table kTable(
         // The hexagon bodies' pads V65 high about V27 and -V28. The upper one reaching past the top
         // y = 100 is cut there in the side views and both models (every code refused it). Its holes
         // V95 = 20 reaching past the top open there (95: view 4 cuts their circles, view 3 draws the
-        // notches, the models notch the pad); just touching it (90) or wholly above it (110; 109 builds) every code
+        // notches, the models notch the pad); just touching it (90) every code
         // refuses them, and their two notches must stay apart (17.3 wide at 95). A pad starting on the top has nothing
         // left (7VH, no holes: 119 builds, 120 is refused). The lower one ends at the underside at most: past it every
         // code refuses the size (the coloured housing's plate outline ran back over itself, the front views drew the
@@ -255,9 +263,25 @@ const parttest::Table kTable(
         refused("holesattop", "V(27) = 90", 41,
                 "the upper hexagon bodies' holes V(95) = 20 about V(27) = 90, against the top V(19) - V(18) = 100 "
                 "that cuts their pad, must not just touch it: V(27) + V(95)/2 = 100"),
-        refused("holesovertop", "V(27) = 110", 11,
-                "the upper hexagon bodies' holes V(95) = 20 about V(27) = 110, against the top V(19) - V(18) = 100 "
-                "that cuts their pad, must reach below it: V(27) - V(95)/2 = 100"),
+        // Holes wholly at or above the top (110: from 100 up) are not there: the pad ends below them.
+        // The coloured model goes without the two upper sleeves (named), the simplified one without
+        // their bores; view 4 draws the lower holes alone, the front views the lower hexagon body
+        // alone (its 18 hidden lines: 22 of 40).
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 3 + 4, "holesovertop", "V(27) = 110");
+            row.note =
+                "left out the two upper sleeves (their holes V(95) = 20 about V(27) = 110 lie wholly at or "
+                "above the top V(19) - V(18) = 100 that ends their pad: V(27) - V(95)/2 = 100)";
+            return row;
+        }(),
+        model("IVTIGH2KT", 12, "holesovertop", "V(27) = 110"),
+        [] {
+            parttest::Row row = side("IVTIGH2KT", 41, "holesovertop", "V(27) = 110");
+            row.counts = {{"CIRCLE", 2}};
+            return row;
+        }(),
+        frontCounts(21, "holesovertop", "V(27) = 110", {{"LINE f4", 22}}),
+        frontCounts(71, "holesovertop", "V(27) = 110", {{"LINE f4", 22}}),
         refused("notchesmeet", "V(27) = 95\nV(94) = 17", 13,
                 "the upper hexagon bodies' holes V(95) = 20 about V(27) = 95, against the top V(19) - V(18) = 100 "
                 "that cuts their pad, open it 17.3205 wide: that must be narrower than V(94) = 17, or the two "
@@ -1081,7 +1105,17 @@ const parttest::Table kTable(
         // refused in every code; 1 (on 114 and 126) builds.
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "holesacrossrim", "V(11) = 118"),
         model("IVTIGH2KT", 12, "holesacrossrim", "V(11) = 118"),
-        front("IVTIGH2KT", 21, true, "holesacrossrim", "V(11) = 118"),
+        // The front views draw the holes as the plate holds them: of the main set's seven circles (the
+        // flange V12, the bolt circle, the lower circle V40, C1 and the four holes' cores) a bay's core
+        // is an arc inside the plate, its thread's arc cut back too, and the rim is broken across
+        // the core (on 118 four bays: the rim's one arc five, 30 arcs 38; view 7, with the screw's head
+        // end-on, one circle more and 29 arcs, 37).
+        frontCounts(21, "holesacrossrim", "V(11) = 118", {{"CIRCLE", 3}, {"ARC", 38}}),
+        frontCounts(71, "holesacrossrim", "V(11) = 118", {{"CIRCLE", 4}, {"ARC", 37}}),
+        // The hole below the flat is left out (one core, one thread arc fewer); across the flat on
+        // the circle 80 it is a bay, its core and thread arcs inside the plate, the flat broken in two.
+        frontCounts(21, "holeonflat", "V(29) = 0", {{"CIRCLE", 6}, {"ARC", 29}}),
+        frontCounts(21, "holeacrossflat", "V(11) = 80\nV(29) = 0", {{"CIRCLE", 6}, {"ARC", 31}}),
         refused("holegrazesrim", "V(11) = 112.5\nV(30) = 1\nV(29) = 90", 11,
                 "IVTIGH2KT_SOLID11_PART1: the flange hole V20 = 8 on the circle V11 = 112.5 at 90 degrees (V29 = 90, "
                 "V30 = 1) across the edge of the side plate V38 = 120 or of its flat at y = V42 - V41 = -40 (V43 = 40 "
@@ -1167,9 +1201,9 @@ const parttest::Table kTable(
                 "IVTIGH2KT_VIEW345: the lobes V70 = 60 about V69 = 50 below the axis must leave the band end at V67/2 "
                 "= 20 outside them"),
         // Holes on the circle 155, from 73.5 from the axis out, lie wholly past the plate's rim at 60: the
-        // plates have none of them (the coloured model names each hole and sleeve it goes without), the
-        // front view draws the flange face's holes.
-        front("IVTIGH2KT", 21, true, "holespastplate21", "V(11) = 155"),
+        // plates have none of them (the coloured model names each hole and sleeve it goes without), nor
+        // does the front view: the flange face's circles alone (three, 26 arcs of 30).
+        frontCounts(21, "holespastplate21", "V(11) = 155", {{"CIRCLE", 3}, {"ARC", 26}}),
         model("IVTIGH2KT", 12, "holesoffplate", "V(11) = 155"),
         refused("footholespast21", "V(17) = 372.5", 21,
                 "the foot plate's width at the feet V25 = 260 must be greater than V51 = 120, where its first edge is "
