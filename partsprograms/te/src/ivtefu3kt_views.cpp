@@ -22,6 +22,15 @@ namespace {
 
 using namespace tivrend::draw2d;
 
+// The arc closing the boss edges at S9 and S9m (x9, +-V(20)/2) through its apex S11 on the axis at
+// x11, on the flange ahead of the housing face. An apex behind the face would carry the arc on
+// into the housing: there the boss edges end at the ribs' start x9, as the simplified model ends
+// them, and a straight line S9-S9m closes them (none at or behind the face, within the housing).
+int32_t bossEdgeArc(int32_t S9m, int32_t S9, int32_t S11, double x9, double x11, double face) {
+    if (x11 <= face + kKernelTolerance) return arcThrough(S9m, S11, S9);
+    return x9 < face - kKernelTolerance ? line(S9m, S9) : 0;
+}
+
 }  // namespace
 
 double shaftPieceFactor(const char* routine, const Values& V) {
@@ -77,7 +86,8 @@ void IVTEFU3KT_VIEW2367_PART1(int32_t* ref, int32_t* width, int32_t* font, int32
     line(S7m, S6m);
     line(S8, S9);
     line(S8m, S9m);
-    const int32_t arc = arcThrough(S9m, S11, S9);
+    const int32_t arc =
+        bossEdgeArc(S9m, S9, S11, *v50, flange + *v50 + *v47 - std::sqrt(*v47 * *v47 - half * half), face);
     // The boss edge runs from S9 to its corner S10 and back to S6: where S6 lies on the line
     // S10-S9 (V(22)/2 - V(50) = V(20)/2, or S10 level with S9 along the axis), the edge runs back
     // over itself and has no corner to round.

@@ -854,6 +854,10 @@ const parttest::Table kTable(
                  "V(39) = 400: it has no length)",
          .at = kBom,
          .solids = 25},
+        // The boss edges' arc through its apex V(40) - V(41) + V(50) + 2 = 157 would run on into the
+        // housing (face at 100): the edges end at the ribs' start x = 60, closed by a straight line.
+        {.values = kMain, .label = "arcpastface", .changes = "V(41) = 405", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "arcpastface", .changes = "V(41) = 405", .code = 31, .at = kBelowPlan},
         // The shaft's end at or behind the flange's face (V(41) >= V(40) = 500): the shaft has no
         // length and every code leaves it out, the flange's face ending the part (every code refused
         // it); a flange face 20 past the shaft's end stands there, and a shaft 0.5 long still builds.
@@ -1364,6 +1368,27 @@ TEST(IVTEFU3KT, BossEdgeMeetsTheCamberBehindItsPeak) {
             ++edges;
     }
     EXPECT_EQ(edges, 1);
+}
+
+// The boss edges' arc whose apex lies behind the housing face ends none of its points there: the
+// edges end at the ribs' start x = 60, closed by the line from (60, -20) to (60, 20).
+TEST(IVTEFU3KT, BossEdgesEndAheadOfTheFace) {
+    for (int code : {21, 31}) {
+        SCOPED_TRACE(code);
+        const parttest::Drawing& d = kTable.result(kMain, code, "arcpastface").drawing;
+        for (const json& a : d.of("ARC")) {
+            const double cx = a["center"][0].get<double>(), cy = a["center"][1].get<double>();
+            if (std::abs(cy) > 1e-6) continue;
+            const double r = a["radius"].get<double>(), t0 = a["start_angle"].get<double>();
+            const double t1 = a["end_angle"].get<double>() + (a["end_angle"].get<double>() < t0 ? 360 : 0);
+            for (int i = 0; i <= 20; ++i)
+                EXPECT_LE(cx + r * std::cos((t0 + (t1 - t0) * i / 20) * M_PI / 180), 100 + 1e-6) << a.dump();
+        }
+        int closing = 0;
+        for (const auto& e : lineEnds(d, 1))
+            if (e == std::array<double, 4>{60, -20, 60, 20}) ++closing;
+        EXPECT_EQ(closing, 1);
+    }
 }
 
 // View 2 of size 100 is the _B routine, view 7 the plain one: its lines mirrored are not view 2's.
