@@ -65,7 +65,13 @@ void IVTEFU3KT_VIEW2367_PART1(int32_t* ref, int32_t* width, int32_t* font, int32
     const int32_t S4m = mirror(S4, AX), S3m = mirror(S3, AX), S2m = mirror(S2, AX), S1m = mirror(S1, AX);
     const int32_t S5 = at(P, face, *v22 / 2), LS1 = line(S2, S5);
     const int32_t S6 = at(P, *v50, *v22 / 2 - *v50), LS2 = line(S1, S6);
-    const int32_t S7 = crossing(LS2, LS1), S7m = mirror(S7, AX), S6m = mirror(S6, AX);
+    // The ribs' slanted edges from the boss's size at the face S1 towards S6 leave the flange's
+    // outline at S7; a flange at least as wide as the boss (V(22) >= V(19)) hides them within it
+    // ahead of the face, S7 lying at or behind it: the outline runs up the face from the boss to
+    // the flange's circle at S5, and the edges run from S1.
+    const bool overBoss = *v22 >= *v19;
+    const int32_t S7 = overBoss ? S5 : crossing(LS2, LS1), S7m = mirror(S7, AX), S6m = mirror(S6, AX);
+    const int32_t R1 = overBoss ? S1 : S7, R1m = overBoss ? S1m : S7m;
     const int32_t S8 = at(P, face, half), S9 = at(P, *v50, half);
     const int32_t S9m = mirror(S9, AX), S8m = mirror(S8, AX);
     const int32_t S10 = at(P, *f * *v48 + face, *v49), S10m = mirror(S10, AX);
@@ -75,15 +81,19 @@ void IVTEFU3KT_VIEW2367_PART1(int32_t* ref, int32_t* width, int32_t* font, int32
     // face ends the outline.
     const bool shaft = flange > kKernelTolerance;
     const int32_t G1 = openGroup();
-    if (shaft)
+    if (overBoss && shaft)
+        polygon({S7m, S7, S2, S3, S4, S4m, S3m, S2m, S7m});
+    else if (overBoss)
+        polygon({S7m, S7, S2, S2m, S7m});
+    else if (shaft)
         polygon({S1m, S1, S7, S2, S3, S4, S4m, S3m, S2m, S7m, S1m});
     else
         polygon({S1m, S1, S7, S2, S2m, S7m, S1m});
     closeGroup(G1);
     const int32_t G2 = openGroup();
     if (shaft) line(S3, S3m);
-    line(S7, S6);
-    line(S7m, S6m);
+    line(R1, S6);
+    line(R1m, S6m);
     line(S8, S9);
     line(S8m, S9m);
     const int32_t arc =

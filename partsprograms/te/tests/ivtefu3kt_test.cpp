@@ -390,15 +390,35 @@ const parttest::Table kTable(
          .code = 13,
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the boss flats V(20) = 160 long must be shorter than the "
-                  "flange's diameter V(22) = 140, and it less than the boss's size V(19) = 200"},
-        // A flange wider than the boss, which the shaft-end view refuses, is refused by every code.
+                  "flange's diameter V(22) = 140"},
+        // A flange reaching the ribs' corners at the face, hypot(V(19), V(20)) = 203.961 across, is
+        // refused by every code; one wider than the boss (200) but within them builds: the flange's
+        // circle cuts the boss's flats, the side view's outline runs up the face to the flange.
         {.values = kMain,
          .label = "wideflange",
-         .changes = "V(22) = 203",
+         .changes = "V(22) = 204",
          .code = 21,
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the boss flats V(20) = 40 long must be shorter than the flange's "
-                  "diameter V(22) = 203, and it less than the boss's size V(19) = 200"},
+                  "diameter V(22) = 204, and it less than hypot(V(19), V(20)) = 203.961"},
+        {.values = kMain,
+         .label = "wideflange",
+         .changes = "V(22) = 204",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the boss flats V(20) = 40 long must be shorter than the "
+                  "flange's diameter V(22) = 204"},
+        {.values = kMain, .label = "flangeoverboss", .changes = "V(22) = 203.9", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "flangeoverboss", .changes = "V(22) = 203.9", .code = 31, .at = kBelowPlan},
+        {.values = kMain, .label = "flangeoverboss", .changes = "V(22) = 203.9", .code = 41, .at = kBelow},
+        {.values = kMain, .label = "flangeoverboss", .changes = "V(22) = 203.9", .code = 13, .at = kBom, .solids = 10},
+        {.values = kMain,
+         .label = "flangeoverboss",
+         .changes = "V(22) = 203.9",
+         .code = 11,
+         .at = kBom,
+         .solids = 24,
+         .styles = detailed(18, 0)},
         // The housing as wide as at the bands' notches (V(83) = V(28)) has no notch: the band
         // bosses, the ribs and the side wall across it have no width, and the detailed model goes
         // without them (it refused the size the other codes drew); a notch just narrower keeps them.
@@ -970,7 +990,7 @@ const parttest::Table kTable(
          .code = 41,
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the boss flats V(20) = 40 long must be shorter than the "
-                  "flange's diameter V(22) = 560, and it less than the boss's size V(19) = 200"},
+                  "flange's diameter V(22) = 560, and it less than hypot(V(19), V(20)) = 203.961"},
         {.values = kMain,
          .label = "noflats",
          .changes = "V(20) = 0",
@@ -1389,6 +1409,25 @@ TEST(IVTEFU3KT, BossEdgesEndAheadOfTheFace) {
             if (e == std::array<double, 4>{60, -20, 60, 20}) ++closing;
         EXPECT_EQ(closing, 1);
     }
+}
+
+// A flange wider than the boss (V(22) = 203.9 over V(19) = 200) stands ahead of it: in the
+// shaft-end view no line of the boss (within its corners, 101.98 from the axis) runs inside the
+// flange's circle; the side view's outline runs up the housing face to the flange's circle.
+TEST(IVTEFU3KT, FlangeWiderThanTheBossHidesItsMiddle) {
+    const double rf = 203.9 / 2, corners = std::hypot(100.0, 20.0);
+    int boss = 0;
+    for (const json& l : kTable.result(kMain, 41, "flangeoverboss").drawing.of("LINE", true)) {
+        const double x0 = l["start"][0].get<double>(), y0 = l["start"][1].get<double>();
+        const double x1 = l["end"][0].get<double>(), y1 = l["end"][1].get<double>();
+        if (std::hypot(x0, y0) > corners + 1e-6 || std::hypot(x1, y1) > corners + 1e-6) continue;
+        ++boss;
+        for (int i = 1; i < 10; ++i)
+            EXPECT_GE(std::hypot(x0 + (x1 - x0) * i / 10, y0 + (y1 - y0) * i / 10), rf - 1e-6) << l.dump();
+    }
+    EXPECT_GT(boss, 0);
+    const auto side = lineEnds(kTable.result(kMain, 21, "flangeoverboss").drawing, 1);
+    EXPECT_EQ(std::count(side.begin(), side.end(), std::array<double, 4>{100, -rf, 100, rf}), 1);
 }
 
 // View 2 of size 100 is the _B routine, view 7 the plain one: its lines mirrored are not view 2's.
