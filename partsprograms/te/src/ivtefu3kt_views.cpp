@@ -69,7 +69,9 @@ void IVTEFU3KT_VIEW2367_PART1(int32_t* ref, int32_t* width, int32_t* font, int32
     // outline at S7; a flange at least as wide as the boss (V(22) >= V(19)) hides them within it
     // ahead of the face, S7 lying at or behind it: the outline runs up the face from the boss to
     // the flange's circle at S5, and the edges run from S1.
-    const bool overBoss = *v22 >= *v19;
+    // Ribs starting at or behind the face (V(50) >= V(40) - V(39)) lie within the housing: their
+    // edges and the boss edges along them are left out, and the outline runs up the face too.
+    const bool ribsAhead = *v50 < face - kKernelTolerance, overBoss = *v22 >= *v19 || !ribsAhead;
     const int32_t S7 = overBoss ? S5 : crossing(LS2, LS1), S7m = mirror(S7, AX), S6m = mirror(S6, AX);
     const int32_t R1 = overBoss ? S1 : S7, R1m = overBoss ? S1m : S7m;
     const int32_t S8 = at(P, face, half), S9 = at(P, *v50, half);
@@ -90,8 +92,19 @@ void IVTEFU3KT_VIEW2367_PART1(int32_t* ref, int32_t* width, int32_t* font, int32
     else
         polygon({S1m, S1, S7, S2, S2m, S7m, S1m});
     closeGroup(G1);
+    if (!shaft && !ribsAhead) {
+        silhouette(G1);
+        fixAll({G1});
+        return;
+    }
     const int32_t G2 = openGroup();
     if (shaft) line(S3, S3m);
+    if (!ribsAhead) {
+        closeGroup(G2);
+        silhouette(G1);
+        fixAll({G1, G2});
+        return;
+    }
     line(R1, S6);
     line(R1m, S6m);
     line(S8, S9);

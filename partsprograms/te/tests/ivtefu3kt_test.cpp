@@ -878,6 +878,9 @@ const parttest::Table kTable(
         // housing (face at 100): the edges end at the ribs' start x = 60, closed by a straight line.
         {.values = kMain, .label = "arcpastface", .changes = "V(41) = 405", .code = 21, .at = kBelow},
         {.values = kMain, .label = "arcpastface", .changes = "V(41) = 405", .code = 31, .at = kBelowPlan},
+        // Ribs starting behind the face (V(50) = 120) lie within the housing: no rib or boss edge
+        // is drawn there, and the outline runs up the face to the flange.
+        {.values = kMain, .label = "ribsbehindface", .changes = "V(50) = 120", .code = 21, .at = kBelow},
         // The shaft's end at or behind the flange's face (V(41) >= V(40) = 500): the shaft has no
         // length and every code leaves it out, the flange's face ending the part (every code refused
         // it); a flange face 20 past the shaft's end stands there, and a shaft 0.5 long still builds.
@@ -1391,7 +1394,8 @@ TEST(IVTEFU3KT, BossEdgeMeetsTheCamberBehindItsPeak) {
 }
 
 // The boss edges' arc whose apex lies behind the housing face ends none of its points there: the
-// edges end at the ribs' start x = 60, closed by the line from (60, -20) to (60, 20).
+// edges end at the ribs' start x = 60, closed by the line from (60, -20) to (60, 20). Ribs starting
+// behind the face leave no edge ending at their start, the outline running up the face.
 TEST(IVTEFU3KT, BossEdgesEndAheadOfTheFace) {
     for (int code : {21, 31}) {
         SCOPED_TRACE(code);
@@ -1409,6 +1413,10 @@ TEST(IVTEFU3KT, BossEdgesEndAheadOfTheFace) {
             if (e == std::array<double, 4>{60, -20, 60, 20}) ++closing;
         EXPECT_EQ(closing, 1);
     }
+    const parttest::Drawing& behind = kTable.result(kMain, 21, "ribsbehindface").drawing;
+    for (double y : {20.0, -20.0, 70.0 - 120, 120 - 70.0}) EXPECT_EQ(behind.lineEndsAt(120, y), 0) << y;
+    const auto outline = lineEnds(behind, 1);
+    EXPECT_EQ(std::count(outline.begin(), outline.end(), std::array<double, 4>{100, -70, 100, 70}), 1);
 }
 
 // A flange wider than the boss (V(22) = 203.9 over V(19) = 200) stands ahead of it: in the
