@@ -1,6 +1,7 @@
 // IVTEFU3KT: the family's root and its hand-over to the view routines, each with the values the
 // family hands it; view 7 is the side view drawn under a half turn about the vertical through the
 // reference point.
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -65,14 +66,20 @@ void fu3CheckDrawnSizes(const char* routine, int view, const Values& v) {
     CheckValueRules(routine, v, view, kFu3DrawnRules);
 }
 
-// The shaft-end view cuts the flange circle by the boss flats and sets it inside the boss: every
-// code checks it, so that a size gets one answer (the other views and the models drew a flange
-// wider than the boss).
+// The ribs of the boss flats' thickness V(20) rise from the flange's circle to the boss's size
+// V(19) at the housing face, their edges starting where the flats' lines V(20)/2 aside meet the
+// circle: the flats must be shorter than the flange's diameter, and the ribs' corners at the face
+// (V(20)/2 aside, V(19)/2 out) must lie outside its circle, else the rib would fall from the
+// circle to the face and its profile cross itself. A flange at least as wide as the boss still
+// leaves their corners outside: the flange's circle cuts the boss's flats at the face. Every code
+// checks it, so that a size gets one answer.
 void checkFlangeInBoss(const char* routine, const Values& v) {
-    if (!(v(20) < v(22) && v(22) < v(19)))
+    if (!(v(20) < v(22) && v(22) < std::hypot(v(19), v(20))))
         Refuse(routine, "the boss flats V(20) = " + Num(v(20)) +
                             " long must be shorter than the flange's diameter V(22) = " + Num(v(22)) +
-                            ", and it less than the boss's size V(19) = " + Num(v(19)));
+                            ", and it less than hypot(V(19), V(20)) = " + Num(std::hypot(v(19), v(20))) +
+                            " across the ribs' corners at the boss's size V(19) = " + Num(v(19)) +
+                            ": else the ribs would not rise from the flange to the boss");
 }
 
 // The band along the slanted foot edge (V(25) = 0: none) is rounded by V(27) at both its corners

@@ -189,7 +189,26 @@ struct ShaftBoss {
     int32_t S1, S4, S6, S7, S1_, S4_, S6_, S7_, S1h, S4h, S6h, S7h, S1_h, S4_h, S6_h, S7_h;
     int32_t R[8];
     int32_t up, down;
+    // The boss's flats and the edges between them, each as the pieces left outside the flange's
+    // circle: the flange ahead of the boss hides what lies within it.
+    std::vector<std::pair<int32_t, int32_t>> edges[8];
 };
+
+// The pieces of the boss's edge from A to B (their places (ax, ay) and (bx, by) about P) outside
+// the flange's circle of radius rf: the edge itself where it does not run into the circle.
+std::vector<std::pair<int32_t, int32_t>> outsideFlange(int32_t P, int32_t A, int32_t B, double ax, double ay, double bx,
+                                                       double by, double rf) {
+    // The edge's points A + t (B - A) within the circle: t from t0 to t1.
+    const double dx = bx - ax, dy = by - ay, qa = dx * dx + dy * dy, qb = ax * dx + ay * dy;
+    const double disc = qb * qb - qa * (ax * ax + ay * ay - rf * rf);
+    const double root = disc > 0 ? std::sqrt(disc) : 0;
+    const double t0 = (-qb - root) / qa, t1 = (-qb + root) / qa;
+    if (!(disc > 0) || t1 <= kKernelTolerance || t0 >= 1 - kKernelTolerance) return {{A, B}};
+    std::vector<std::pair<int32_t, int32_t>> pieces;
+    if (t0 > kKernelTolerance) pieces.push_back({A, at(P, ax + t0 * dx, ay + t0 * dy)});
+    if (t1 < 1 - kKernelTolerance) pieces.push_back({at(P, ax + t1 * dx, ay + t1 * dy), B});
+    return pieces;
+}
 
 ShaftBoss shaftBoss(int32_t P, const Values& V, int32_t MV, int32_t MH) {
     ShaftBoss b{};
@@ -226,19 +245,32 @@ ShaftBoss shaftBoss(int32_t P, const Values& V, int32_t MV, int32_t MH) {
     b.R[5] = arc(rf, b.S7_h, S3_h, b.up);
     b.R[6] = arc(rf, b.S7_, S3_, b.down);
     b.R[7] = arc(rf, b.S6_, S3_, b.up);
+    // The flats V(20) long at V(19)/2 about the axis, then the edges between them.
+    const double a = V(20) / 2, c = V(19) / 2;
+    b.edges[0] = outsideFlange(P, b.S1_, b.S1, -a, c, a, c, rf);
+    b.edges[1] = outsideFlange(P, b.S4, b.S4h, c, a, c, -a, rf);
+    b.edges[2] = outsideFlange(P, b.S4_h, b.S4_, -c, -a, -c, a, rf);
+    b.edges[3] = outsideFlange(P, b.S1h, b.S1_h, a, -c, -a, -c, rf);
+    b.edges[4] = outsideFlange(P, b.S1, b.S4, a, c, c, a, rf);
+    b.edges[5] = outsideFlange(P, b.S4h, b.S1h, c, -a, a, -c, rf);
+    b.edges[6] = outsideFlange(P, b.S1_h, b.S4_h, -a, -c, -c, -a, rf);
+    b.edges[7] = outsideFlange(P, b.S4_, b.S1_, -c, a, -a, c, rf);
     return b;
 }
 
 void drawShaftBoss(const ShaftBoss& b, const Values& V) {
-    restyle({line(b.S1_, b.S1)}, 2, 1);
+    auto edge = [](const std::vector<std::pair<int32_t, int32_t>>& pieces) {
+        for (auto [A, B] : pieces) restyle({line(A, B)}, 2, 1);
+    };
+    edge(b.edges[0]);
     const int32_t k1 = line(b.S1, b.S6), k8 = line(b.S1_, b.S6_);
-    restyle({line(b.S4, b.S4h)}, 2, 1);
+    edge(b.edges[1]);
     const int32_t k2 = line(b.S4, b.S7), k3 = line(b.S4h, b.S7h);
-    restyle({line(b.S4_h, b.S4_)}, 2, 1);
+    edge(b.edges[2]);
     const int32_t k7 = line(b.S4_, b.S7_), k6 = line(b.S4_h, b.S7_h);
-    restyle({line(b.S1h, b.S1_h)}, 2, 1);
+    edge(b.edges[3]);
     const int32_t k5 = line(b.S1_h, b.S6_h), k4 = line(b.S1h, b.S6h);
-    restyle({line(b.S1, b.S4), line(b.S4h, b.S1h), line(b.S1_h, b.S4_h), line(b.S4_, b.S1_)}, 2, 1);
+    for (int i = 4; i < 8; ++i) edge(b.edges[i]);
     const int32_t k[8] = {k1, k2, k3, k4, k5, k6, k7, k8};
     for (int i = 0; i < 8; ++i) fillet(k[i], b.R[i], V(54));
 }

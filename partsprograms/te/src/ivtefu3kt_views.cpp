@@ -22,6 +22,15 @@ namespace {
 
 using namespace tivrend::draw2d;
 
+// The arc closing the boss edges at S9 and S9m (x9, +-V(20)/2) through its apex S11 on the axis at
+// x11, on the flange ahead of the housing face. An apex behind the face would carry the arc on
+// into the housing: there the boss edges end at the ribs' start x9, as the simplified model ends
+// them, and a straight line S9-S9m closes them (none at or behind the face, within the housing).
+int32_t bossEdgeArc(int32_t S9m, int32_t S9, int32_t S11, double x9, double x11, double face) {
+    if (x11 <= face + kKernelTolerance) return arcThrough(S9m, S11, S9);
+    return x9 < face - kKernelTolerance ? line(S9m, S9) : 0;
+}
+
 }  // namespace
 
 double shaftPieceFactor(const char* routine, const Values& V) {
@@ -56,7 +65,15 @@ void IVTEFU3KT_VIEW2367_PART1(int32_t* ref, int32_t* width, int32_t* font, int32
     const int32_t S4m = mirror(S4, AX), S3m = mirror(S3, AX), S2m = mirror(S2, AX), S1m = mirror(S1, AX);
     const int32_t S5 = at(P, face, *v22 / 2), LS1 = line(S2, S5);
     const int32_t S6 = at(P, *v50, *v22 / 2 - *v50), LS2 = line(S1, S6);
-    const int32_t S7 = crossing(LS2, LS1), S7m = mirror(S7, AX), S6m = mirror(S6, AX);
+    // The ribs' slanted edges from the boss's size at the face S1 towards S6 leave the flange's
+    // outline at S7; a flange at least as wide as the boss (V(22) >= V(19)) hides them within it
+    // ahead of the face, S7 lying at or behind it: the outline runs up the face from the boss to
+    // the flange's circle at S5, and the edges run from S1.
+    // Ribs starting at or behind the face (V(50) >= V(40) - V(39)) lie within the housing: their
+    // edges and the boss edges along them are left out, and the outline runs up the face too.
+    const bool ribsAhead = *v50 < face - kKernelTolerance, overBoss = *v22 >= *v19 || !ribsAhead;
+    const int32_t S7 = overBoss ? S5 : crossing(LS2, LS1), S7m = mirror(S7, AX), S6m = mirror(S6, AX);
+    const int32_t R1 = overBoss ? S1 : S7, R1m = overBoss ? S1m : S7m;
     const int32_t S8 = at(P, face, half), S9 = at(P, *v50, half);
     const int32_t S9m = mirror(S9, AX), S8m = mirror(S8, AX);
     const int32_t S10 = at(P, *f * *v48 + face, *v49), S10m = mirror(S10, AX);
@@ -66,18 +83,34 @@ void IVTEFU3KT_VIEW2367_PART1(int32_t* ref, int32_t* width, int32_t* font, int32
     // face ends the outline.
     const bool shaft = flange > kKernelTolerance;
     const int32_t G1 = openGroup();
-    if (shaft)
+    if (overBoss && shaft)
+        polygon({S7m, S7, S2, S3, S4, S4m, S3m, S2m, S7m});
+    else if (overBoss)
+        polygon({S7m, S7, S2, S2m, S7m});
+    else if (shaft)
         polygon({S1m, S1, S7, S2, S3, S4, S4m, S3m, S2m, S7m, S1m});
     else
         polygon({S1m, S1, S7, S2, S2m, S7m, S1m});
     closeGroup(G1);
+    if (!shaft && !ribsAhead) {
+        silhouette(G1);
+        fixAll({G1});
+        return;
+    }
     const int32_t G2 = openGroup();
     if (shaft) line(S3, S3m);
-    line(S7, S6);
-    line(S7m, S6m);
+    if (!ribsAhead) {
+        closeGroup(G2);
+        silhouette(G1);
+        fixAll({G1, G2});
+        return;
+    }
+    line(R1, S6);
+    line(R1m, S6m);
     line(S8, S9);
     line(S8m, S9m);
-    const int32_t arc = arcThrough(S9m, S11, S9);
+    const int32_t arc =
+        bossEdgeArc(S9m, S9, S11, *v50, flange + *v50 + *v47 - std::sqrt(*v47 * *v47 - half * half), face);
     // The boss edge runs from S9 to its corner S10 and back to S6: where S6 lies on the line
     // S10-S9 (V(22)/2 - V(50) = V(20)/2, or S10 level with S9 along the axis), the edge runs back
     // over itself and has no corner to round.

@@ -390,15 +390,35 @@ const parttest::Table kTable(
          .code = 13,
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the boss flats V(20) = 160 long must be shorter than the "
-                  "flange's diameter V(22) = 140, and it less than the boss's size V(19) = 200"},
-        // A flange wider than the boss, which the shaft-end view refuses, is refused by every code.
+                  "flange's diameter V(22) = 140"},
+        // A flange reaching the ribs' corners at the face, hypot(V(19), V(20)) = 203.961 across, is
+        // refused by every code; one wider than the boss (200) but within them builds: the flange's
+        // circle cuts the boss's flats, the side view's outline runs up the face to the flange.
         {.values = kMain,
          .label = "wideflange",
-         .changes = "V(22) = 203",
+         .changes = "V(22) = 204",
          .code = 21,
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the boss flats V(20) = 40 long must be shorter than the flange's "
-                  "diameter V(22) = 203, and it less than the boss's size V(19) = 200"},
+                  "diameter V(22) = 204, and it less than hypot(V(19), V(20)) = 203.961"},
+        {.values = kMain,
+         .label = "wideflange",
+         .changes = "V(22) = 204",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the boss flats V(20) = 40 long must be shorter than the "
+                  "flange's diameter V(22) = 204"},
+        {.values = kMain, .label = "flangeoverboss", .changes = "V(22) = 203.9", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "flangeoverboss", .changes = "V(22) = 203.9", .code = 31, .at = kBelowPlan},
+        {.values = kMain, .label = "flangeoverboss", .changes = "V(22) = 203.9", .code = 41, .at = kBelow},
+        {.values = kMain, .label = "flangeoverboss", .changes = "V(22) = 203.9", .code = 13, .at = kBom, .solids = 10},
+        {.values = kMain,
+         .label = "flangeoverboss",
+         .changes = "V(22) = 203.9",
+         .code = 11,
+         .at = kBom,
+         .solids = 24,
+         .styles = detailed(18, 0)},
         // The housing as wide as at the bands' notches (V(83) = V(28)) has no notch: the band
         // bosses, the ribs and the side wall across it have no width, and the detailed model goes
         // without them (it refused the size the other codes drew); a notch just narrower keeps them.
@@ -854,6 +874,13 @@ const parttest::Table kTable(
                  "V(39) = 400: it has no length)",
          .at = kBom,
          .solids = 25},
+        // The boss edges' arc through its apex V(40) - V(41) + V(50) + 2 = 157 would run on into the
+        // housing (face at 100): the edges end at the ribs' start x = 60, closed by a straight line.
+        {.values = kMain, .label = "arcpastface", .changes = "V(41) = 405", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "arcpastface", .changes = "V(41) = 405", .code = 31, .at = kBelowPlan},
+        // Ribs starting behind the face (V(50) = 120) lie within the housing: no rib or boss edge
+        // is drawn there, and the outline runs up the face to the flange.
+        {.values = kMain, .label = "ribsbehindface", .changes = "V(50) = 120", .code = 21, .at = kBelow},
         // The shaft's end at or behind the flange's face (V(41) >= V(40) = 500): the shaft has no
         // length and every code leaves it out, the flange's face ending the part (every code refused
         // it); a flange face 20 past the shaft's end stands there, and a shaft 0.5 long still builds.
@@ -966,7 +993,7 @@ const parttest::Table kTable(
          .code = 41,
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the boss flats V(20) = 40 long must be shorter than the "
-                  "flange's diameter V(22) = 560, and it less than the boss's size V(19) = 200"},
+                  "flange's diameter V(22) = 560, and it less than hypot(V(19), V(20)) = 203.961"},
         {.values = kMain,
          .label = "noflats",
          .changes = "V(20) = 0",
@@ -1364,6 +1391,51 @@ TEST(IVTEFU3KT, BossEdgeMeetsTheCamberBehindItsPeak) {
             ++edges;
     }
     EXPECT_EQ(edges, 1);
+}
+
+// The boss edges' arc whose apex lies behind the housing face ends none of its points there: the
+// edges end at the ribs' start x = 60, closed by the line from (60, -20) to (60, 20). Ribs starting
+// behind the face leave no edge ending at their start, the outline running up the face.
+TEST(IVTEFU3KT, BossEdgesEndAheadOfTheFace) {
+    for (int code : {21, 31}) {
+        SCOPED_TRACE(code);
+        const parttest::Drawing& d = kTable.result(kMain, code, "arcpastface").drawing;
+        for (const json& a : d.of("ARC")) {
+            const double cx = a["center"][0].get<double>(), cy = a["center"][1].get<double>();
+            if (std::abs(cy) > 1e-6) continue;
+            const double r = a["radius"].get<double>(), t0 = a["start_angle"].get<double>();
+            const double t1 = a["end_angle"].get<double>() + (a["end_angle"].get<double>() < t0 ? 360 : 0);
+            for (int i = 0; i <= 20; ++i)
+                EXPECT_LE(cx + r * std::cos((t0 + (t1 - t0) * i / 20) * M_PI / 180), 100 + 1e-6) << a.dump();
+        }
+        int closing = 0;
+        for (const auto& e : lineEnds(d, 1))
+            if (e == std::array<double, 4>{60, -20, 60, 20}) ++closing;
+        EXPECT_EQ(closing, 1);
+    }
+    const parttest::Drawing& behind = kTable.result(kMain, 21, "ribsbehindface").drawing;
+    for (double y : {20.0, -20.0, 70.0 - 120, 120 - 70.0}) EXPECT_EQ(behind.lineEndsAt(120, y), 0) << y;
+    const auto outline = lineEnds(behind, 1);
+    EXPECT_EQ(std::count(outline.begin(), outline.end(), std::array<double, 4>{100, -70, 100, 70}), 1);
+}
+
+// A flange wider than the boss (V(22) = 203.9 over V(19) = 200) stands ahead of it: in the
+// shaft-end view no line of the boss (within its corners, 101.98 from the axis) runs inside the
+// flange's circle; the side view's outline runs up the housing face to the flange's circle.
+TEST(IVTEFU3KT, FlangeWiderThanTheBossHidesItsMiddle) {
+    const double rf = 203.9 / 2, corners = std::hypot(100.0, 20.0);
+    int boss = 0;
+    for (const json& l : kTable.result(kMain, 41, "flangeoverboss").drawing.of("LINE", true)) {
+        const double x0 = l["start"][0].get<double>(), y0 = l["start"][1].get<double>();
+        const double x1 = l["end"][0].get<double>(), y1 = l["end"][1].get<double>();
+        if (std::hypot(x0, y0) > corners + 1e-6 || std::hypot(x1, y1) > corners + 1e-6) continue;
+        ++boss;
+        for (int i = 1; i < 10; ++i)
+            EXPECT_GE(std::hypot(x0 + (x1 - x0) * i / 10, y0 + (y1 - y0) * i / 10), rf - 1e-6) << l.dump();
+    }
+    EXPECT_GT(boss, 0);
+    const auto side = lineEnds(kTable.result(kMain, 21, "flangeoverboss").drawing, 1);
+    EXPECT_EQ(std::count(side.begin(), side.end(), std::array<double, 4>{100, -rf, 100, rf}), 1);
 }
 
 // View 2 of size 100 is the _B routine, view 7 the plain one: its lines mirrored are not view 2's.
