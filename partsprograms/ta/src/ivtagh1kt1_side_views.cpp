@@ -117,8 +117,18 @@ void stubWithLug(const char* routine, const char* stubHeight, int32_t width, int
     int32_t axis = line(p1, p14);
 
     int32_t g1 = 0;
+    // A shaft reaching the step or past it leaves the outline no step: it runs from the shaft's
+    // end down to the slant from the step to the face, along it and up the face.
+    const bool pastStep = face && face->shaft && face->shaftLength >= x8;
     if (face) {
-        std::vector<int32_t> lower = {line(start, p15), line(p15, p16), line(p16, p17), line(p17, p14)};
+        std::vector<int32_t> lower;
+        if (pastStep) {
+            const double share = (face->shaftLength - x8) / (farEnd - x8);
+            const int32_t slant = at(p, face->shaftLength, -a9 / 2 + share * (a9 - face->height) / 2);
+            lower = {line(start, slant), line(slant, p17), line(p17, p14)};
+        } else {
+            lower = {line(start, p15), line(p15, p16), line(p16, p17), line(p17, p14)};
+        }
         g1 = openGroup();
         mirror(gather(lower), axis);
         closeGroup(g1);

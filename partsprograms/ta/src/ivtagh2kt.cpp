@@ -283,16 +283,13 @@ void RequireFlangeBodyReach(const char* routine, const RootRequest& r) {
                             " or on it, the housing's lowest edge");
 }
 
-// A shaft end's outline in views 2, 3 and 6 runs at full height from the shaft's end V(102) to
-// the step V(71): a shaft reaching the step or beyond would turn it back over the shaft and the
-// stub's lines. Both models of the families with the shaft refuse it as the views do. The
-// detailed model's disc runs from the shaft's end to the housing's face (V(14) - V(79))/2 and
-// carries the flange's bolt holes with their markers, the arms and the first plug: a shaft
-// reaching the face leaves it no depth and those pieces in the air, and every code refuses it.
-void RequireShaftBeforeStep(const char* routine, const RootRequest& r) {
-    if (!(r.V(102) < r.V(71)))
-        Refuse(routine, "the shaft's end V(102) = " + Num(r.V(102)) + " must lie before the step V(71) = " +
-                            Num(r.V(71)) + ": the outline would run back over the shaft");
+// The shaft of the first end runs from the far end to V(102), where the end component's disc
+// starts and runs on to the housing's face (V(14) - V(79))/2: a shaft reaching the step V(71) or
+// past it leaves the outline of views 2, 3 and 6 no step (it runs from the shaft's end to the
+// slant towards the face). The disc carries the flange's bolt holes with their markers and holds
+// the shaft: a shaft reaching the face leaves it no depth and the shaft and markers in the air,
+// and every code refuses it.
+void RequireShaftToFace(const char* routine, const RootRequest& r) {
     const double face = 0.5 * (r.V(14) - r.V(79));
     if (!(r.V(102) < face - kKernelTolerance))
         Refuse(routine, "the shaft's end V(102) = " + Num(r.V(102)) +
@@ -668,7 +665,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         padHolesOpen = RequirePadHoles(r, form.tail);
     }
     if (form.part1[4] != 0) {
-        RequireShaftBeforeStep(end, r);
+        RequireShaftToFace(end, r);
         RequireFeatureSize(end, "the flange cylinder's diameter", 16, r.V(16), 0.5, "its radius");
         const int32_t length = form.part1[4];
         if (!(r.V(length) > kKernelTolerance))
@@ -1078,7 +1075,7 @@ static double HousingHoldsEnd13(const RootRequest& r) {
 void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEnd, Shafts shafts) {
     const char* housing = housing13 == PlainHousing13 ? "IVTAGH2KT_SOLID13" : "IVTAGH3KT_SOLID13";
     RequireShaftEnds("IVTAGH2KT_SOLID13_PART1", r);
-    if (shaftEnd != nullptr) RequireShaftBeforeStep("IVTAGH4KT_SOLID13_PART1", r);
+    if (shaftEnd != nullptr) RequireShaftToFace("IVTAGH4KT_SOLID13_PART1", r);
     // The flange's bolt holes of the units with a shaft (IVTAGH4KT, IVTAGH5KT) as the detailed
     // model and the views check them.
     if (shaftEnd != nullptr) RequireBoltHoles(r, kShaftUnitBolts, "IVTAGH4KT_SOLID13_PART1", BoltRules::Notch);
@@ -1204,7 +1201,7 @@ int32_t BoltedHousing13(RootRequest& r, int32_t holes, std::string* missing) {
 
 void ShaftEnds(RootRequest& r, Shafts shafts) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
-    if (shafts != Shafts::None) RequireShaftBeforeStep("IVTAGH4KT_VIEW236", r);
+    if (shafts != Shafts::None) RequireShaftToFace("IVTAGH4KT_VIEW236", r);
     auto end = [&](int32_t* at, bool shaft) {
         if (shaft)
             IVTAGH4KT_VIEW236(&r.width, &r.font, at, v(14), v(79), v(74), v(73), v(71), v(33), v(30), v(72), v(29),
@@ -1420,7 +1417,7 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     RequireFlangeBodyReach(routine.c_str(), r);
     // The plain housing's plan body slots (IVTAGH2KT, IVTAGH4KT), as its simplified model checks them.
     if (padHoles == 0) RequirePlanBodySlots(routine.c_str(), r.V(63), r.V(79));
-    if (shafts && r.view != 2 && r.view != 3 && r.view != 6) RequireShaftBeforeStep(routine.c_str(), r);
+    if (shafts && r.view != 2 && r.view != 3 && r.view != 6) RequireShaftToFace(routine.c_str(), r);
     if (r.view != 2 && r.view != 3 && r.view != 6) RequireShaftEndLug(routine.c_str(), r);
     // The pads' bolt holes (IVTAGH3KT, IVTAGH5KT) as both models check them.
     if (padHoles != 0)

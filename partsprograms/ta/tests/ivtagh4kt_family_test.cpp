@@ -336,28 +336,29 @@ const parttest::Table kTable(
                   "0.002: its radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
         {.values = "IVTAGH4KT", .code = 21, .at = kLow},
         {.values = "IVTAGH4KT", .code = 22, .status = kNotServed},
+        // A shaft reaching the step V(71) = 30 or past it: the outline runs from the shaft's end
+        // to the slant towards the face, without a step (every code refused it, though the models
+        // stand whole).
+        {.values = "IVTAGH4KT", .label = "shaftatstep", .changes = "V(102) = 30", .code = 21, .at = kLow},
         {.values = "IVTAGH4KT",
-         .label = "longshaft",
-         .changes = "V(102) = 30",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW236: the shaft's end V(102) = 30 must lie before the step V(71) = 30: the "
-                  "outline would run back over the shaft"},
-        // Both models and the end views refuse it as the shaft ends' views do (they built the size).
+         .label = "shaftpaststep",
+         .changes = "V(102) = 40",
+         .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 119},
         {.values = "IVTAGH4KT",
-         .label = "longshaft",
-         .changes = "V(102) = 30",
+         .label = "shaftpaststep",
+         .changes = "V(102) = 40",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the shaft's end V(102) = 30 must lie before the step V(71) = "
-                  "30: the outline would run back over the shaft"},
-        {.values = "IVTAGH4KT",
-         .label = "longshaft",
-         .changes = "V(102) = 30",
-         .code = 51,
-         .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW5: the shaft's end V(102) = 30 must lie before the step V(71) = 30: the "
-                  "outline would run back over the shaft"},
+         .at = kBom,
+         .solids = 18},
+        {.values = "IVTAGH4KT", .label = "shaftpaststep", .changes = "V(102) = 40", .code = 21, .at = kLow},
+        {.values = "IVTAGH4KT", .label = "shaftpaststep", .changes = "V(102) = 40", .code = 31, .at = kLow},
+        {.values = "IVTAGH4KT", .label = "shaftpaststep", .changes = "V(102) = 40", .code = 51, .at = kLow},
+        {.values = "IVTAGH4KT", .label = "shaftpaststep", .changes = "V(102) = 40", .code = 61, .at = kHalf},
         // The shaft's end V(102) = 23 on the housing's face (V(14) - V(79))/2: the detailed model's
         // disc between them has no depth, and without it the bolt holes' markers and the first
         // plug stood in the air (the model went without the disc, the other codes drew the size).
@@ -743,6 +744,18 @@ TEST(IVTAGH4KT, FirstShaftEndWithItsShaft) {
             for (double y : {50.0, -50.0}) EXPECT_EQ(d.lineEndsAt(x, y), 2) << code << ": " << x << " " << y;
         for (double y : {180.0, -180.0}) EXPECT_EQ(d.lineEndsAt(400, y), 2) << code << ": " << y;
         EXPECT_EQ(d.lineEndsAt(0, 180), 0) << code;
+    }
+}
+
+// The shaft past the step V(71) = 30, to x = 40: the outline starts at the shaft's end and runs
+// down to the slant from (30, 180) to the face (50, 195), meeting it at (40, 187.5); the step's
+// corner holds only the lug's tangent.
+TEST(IVTAGH4KT, ShaftPastTheStep) {
+    for (int code : {21, 31, 61}) {
+        const parttest::Drawing& d = kTable.result("IVTAGH4KT", code, "shaftpaststep").drawing;
+        EXPECT_EQ(d.lineEndsAt(40, 187.5), 2) << code;
+        EXPECT_EQ(d.lineEndsAt(30, 180), 1) << code;
+        for (double y : {50.0, -50.0}) EXPECT_EQ(d.lineEndsAt(40, y), 2) << code << ": " << y;
     }
 }
 
