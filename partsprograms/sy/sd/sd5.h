@@ -27,7 +27,7 @@ void IVSYSD5KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
                      double* V24, double* V26, double* V23, double* V15, double* V14);
 void IVSYSD5KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V13, double* V11, double* V14,
                      double* V17, double* V19, double* V20, double* V22, double* V26, double* V25, double* V23,
-                     double* V18, double* V15, double* V24);
+                     double* V18, double* V24);
 void IVSYSD5KT_VIEW11(int32_t* P, double* V11, double* V13, double* V14, double* V15, double* V16, double* V17,
                       double* V18, double* V19, double* V20, double* V22, double* V23, double* V24, double* V25,
                       double* V26);

@@ -59,7 +59,7 @@ bool sd5HandOver(const Request& r) {
     case 5: IVSYSD5KT_VIEW5(W, F, R, V(16), V(11), V(13), V(22), V(24), V(26), V(23), V(15), V(14)); return true;
     case 6:
         IVSYSD5KT_VIEW6(W, F, R, V(16), V(13), V(11), V(14), V(17), V(19), V(20), V(22), V(26), V(25), V(23), V(18),
-                        V(15), V(24));
+                        V(24));
         return true;
     default: return false;
     }

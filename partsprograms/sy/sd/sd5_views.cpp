@@ -25,9 +25,10 @@ using tivrend::sy::sd::ViewFrame;
 namespace {
 
 // Whether the pin (the screw head of the models) at z across stands on the plate's face, as the
-// models build it: the first at V(23), the second at -V(22), V(24) below the axis, V(26) across.
-bool sd5HeadStands(double V11, double V13, double V14, double V15, double V24, double V26, double z) {
-    return tivrend::sy::sd::linkHeadStands(V11, V13, V14, V15, V24, z, V26);
+// models build it: the first at V(23), the second at -V(22), V(24) below the origin (not below the
+// boss's axis V(15) - V(14)), V(26) across.
+bool sd5HeadStands(double V11, double V13, double V14, double V24, double V26, double z) {
+    return tivrend::sy::sd::linkHeadStands(V11, V13, V14, V14, V24, z, V26);
 }
 
 // A fillet of the radius between two lines; none where the radius is 0 (a sharp corner).
@@ -192,8 +193,8 @@ void IVSYSD5KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
     contourSilhouette(g1);
     raiseLevel(1.0);
     // The pins seen from the side, one behind the other: drawn while either stands.
-    const bool pins = sd5HeadStands(*V11, *V13, *V14, *V15, *V24, *V26, *V23) ||
-                      sd5HeadStands(*V11, *V13, *V14, *V15, *V24, *V26, -*V22);
+    const bool pins =
+        sd5HeadStands(*V11, *V13, *V14, *V24, *V26, *V23) || sd5HeadStands(*V11, *V13, *V14, *V24, *V26, -*V22);
     const int32_t g2 = openGroup();
     if (pins) closedLines({T13, T14, T15, T16});
     closeGroup(g2);
@@ -323,8 +324,8 @@ void IVSYSD5KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
     closeGroup(g2);
     contourSilhouette(g2);
     // The pins at -V(22) and V(23) where they stand.
-    const bool second = sd5HeadStands(*V11, *V13, *V14, *V15, *V24, *V26, -*V22),
-               first = sd5HeadStands(*V11, *V13, *V14, *V15, *V24, *V26, *V23);
+    const bool second = sd5HeadStands(*V11, *V13, *V14, *V24, *V26, -*V22),
+               first = sd5HeadStands(*V11, *V13, *V14, *V24, *V26, *V23);
     std::vector<int32_t> pins;
     if (second) pins.push_back(circle(*V26 / 2, V5));
     if (first) pins.push_back(circle(*V26 / 2, V7));
@@ -338,7 +339,7 @@ void IVSYSD5KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
 
 void IVSYSD5KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V13, double* V11, double* V14,
                      double* V17, double* V19, double* V20, double* V22, double* V26, double* V25, double* V23,
-                     double* V18, double* V15, double* V24) {
+                     double* V18, double* V24) {
     const char* routine = "IVSYSD5KT_VIEW6";
     const double x1 = bottomCrossing(routine, *V11, *V13, *V14, *V16).x, x2 = baseHalf(*V11, *V13, *V14);
     setDefaults(*F, *W);
@@ -363,8 +364,8 @@ void IVSYSD5KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
     closeGroup(g1);
     contourSilhouette(g1);
     // The second pin at V(22) and the first at -V(23) where they stand.
-    const bool second = sd5HeadStands(*V11, *V13, *V14, *V15, *V24, *V26, -*V22),
-               first = sd5HeadStands(*V11, *V13, *V14, *V15, *V24, *V26, *V23);
+    const bool second = sd5HeadStands(*V11, *V13, *V14, *V24, *V26, -*V22),
+               first = sd5HeadStands(*V11, *V13, *V14, *V24, *V26, *V23);
     const int32_t g2 = openGroup();
     if (second) closedLines(pin1);
     if (first) closedLines(pin2);

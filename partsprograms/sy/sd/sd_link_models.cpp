@@ -270,7 +270,11 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
             if (l.kind == Link::kSD6 && l.RF > 0) build3d::fillet(sides[1], sides[2], l.RF);
         });
     }
-    const int32_t HD1 = Q(T, YH - l.YS, l.Z1), HD2 = Q(T, YH - l.YS, -l.Z2);
+    // The heads' depth YS is taken below the axis; IVSYSD5KT's pins' below the origin, whatever the
+    // boss's height.
+    const bool belowOrigin = l.kind == Link::kSD5;
+    const double YP = belowOrigin ? 0 : YH;
+    const int32_t HD1 = Q(T, YP - l.YS, l.Z1), HD2 = Q(T, YP - l.YS, -l.Z2);
     if (ribsBuilt) {
         const int32_t R1 = Q(T, YH - l.D / 2 + l.D / 100, l.TR / 2), R2 = Q(T, YH - l.VR, l.TR / 2),
                       R3 = Q(l.X - l.JR, YH - l.D / 2 + l.D / 100, l.TR / 2);
@@ -326,12 +330,13 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
         add("neck", revolve(neckFace, axis(NK1, {1, 0, 0})));
     }
     // A head that does not reach onto the plate's face would stand in the air: the model goes without it.
-    const bool onPlate[2] = {linkHeadStands(l.B, l.LC, l.LF, l.A, l.YS, l.Z1, l.DH),
-                             linkHeadStands(l.B, l.LC, l.LF, l.A, l.YS, -l.Z2, l.DH)};
+    const bool onPlate[2] = {linkHeadStands(l.B, l.LC, l.LF, YP + l.LF, l.YS, l.Z1, l.DH),
+                             linkHeadStands(l.B, l.LC, l.LF, YP + l.LF, l.YS, -l.Z2, l.DH)};
     for (int i = 0; i < 2; ++i) {
         if (onPlate[i]) continue;
         build3d::optionalPiece("a screw head",
-                               "its place " + LinkName(l.keys.YS, "YS") + " = " + Num(l.YS) + " below the axis, " +
+                               "its place " + LinkName(l.keys.YS, "YS") + " = " + Num(l.YS) +
+                                   (belowOrigin ? " below the origin, " : " below the axis, ") +
                                    (i == 0 ? LinkName(l.keys.Z1, "Z1") + " = " + Num(l.Z1)
                                            : LinkName(l.keys.Z2, "Z2") + " = " + Num(l.Z2)) +
                                    " across, does not reach onto the plate's front face",

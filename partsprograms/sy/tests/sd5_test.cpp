@@ -132,36 +132,41 @@ std::vector<Row> rows() {
          .code = 11,
          .at = kBom,
          .solids = 10,
-         .whole = Box{0, -71, -45, 100, 45, 45}},  // the pins 65 below the axis, 12 across
+         .whole = Box{0, -71, -45, 100, 45, 45}},  // the pins 65 below the origin, 12 across
         // A base at or above the lower arcs' centre (45 or 90 below the origin, the centre 90 below)
         // cuts the straight sides: the end views draw them down to it (view 4 the top arc and the
         // boss's two arcs past it, view 5 the top arc in two about the boss's circle), the model the
         // plate down to it (each refused it). A base at the
         // origin is refused; 0.5 below it builds with a boss 10 across on the axis through it. A
-        // boss's circle past the sides' corners (60.21 from the origin) meets nothing in view 6.
+        // boss's circle past the sides' corners (60.21 from the origin) meets nothing in view 6. The
+        // pins 20 below the origin stand on the plate above the base.
         {.values = "IVSYSD5KT",
          .label = "highbase",
-         .changes = "V(13) = 90\nV(14) = 45",
+         .changes = "V(13) = 90\nV(14) = 45\nV(24) = 20",
          .code = 41,
          .at = Point{0, -45},
          .counts = {{"ARC", 3}, {"LINE", 3 + 2}}},
         {.values = "IVSYSD5KT",
          .label = "highbase",
-         .changes = "V(13) = 90\nV(14) = 45",
+         .changes = "V(13) = 90\nV(14) = 45\nV(24) = 20",
          .code = 51,
          .at = Point{0, -45},
          .counts = {{"ARC", 2}, {"CIRCLE", 3}, {"LINE", 3 + 6}}},
-        {.values = "IVSYSD5KT", .label = "highbase", .changes = "V(13) = 90\nV(14) = 45", .code = 61, .at = kHalfWidth},
         {.values = "IVSYSD5KT",
          .label = "highbase",
-         .changes = "V(13) = 90\nV(14) = 45",
+         .changes = "V(13) = 90\nV(14) = 45\nV(24) = 20",
+         .code = 61,
+         .at = kHalfWidth},
+        {.values = "IVSYSD5KT",
+         .label = "highbase",
+         .changes = "V(13) = 90\nV(14) = 45\nV(24) = 20",
          .code = 11,
          .at = Point{0, -45, 0},
          .solids = 10,
          .whole = Box{0, -45, -45, 100, 90, 45}},
         {.values = "IVSYSD5KT",
          .label = "highbase",
-         .changes = "V(13) = 90\nV(14) = 45",
+         .changes = "V(13) = 90\nV(14) = 45\nV(24) = 20",
          .code = 13,
          .at = Point{0, -45, 0},
          .solids = 2,
@@ -239,15 +244,16 @@ std::vector<Row> rows() {
          .code = 11,
          .status = kRefused,
          .fault = "IVSYSD5KT: the boss V(16) = 0.001 must be above 0.001"},
-        // Pins 130 below the axis lie below the base 90 below it: the model goes without their screw
+        // Pins 130 below the origin lie below the base 90 below it: the model goes without their screw
         // heads, and the views leave the pins out alike (the end view 5 keeps the boss's circle
         // alone; the side view draws the lower part's front face on to the boss's edge).
         {.values = "IVSYSD5KT",
          .label = "pinsbelow",
          .changes = "V(24) = 130",
          .code = 11,
-         .note = "left out a screw head (its place V(24) = 130 below the axis, V(23) = 20 across, does not reach onto "
-                 "the plate's front face); left out a screw head (its place V(24) = 130 below the axis, V(22) = 20 "
+         .note = "left out a screw head (its place V(24) = 130 below the origin, V(23) = 20 across, does not reach "
+                 "onto the plate's front face); left out a screw head (its place V(24) = 130 below the origin, V(22) = "
+                 "20 "
                  "across, does not reach onto the plate's front face)",
          .at = kBom,
          .solids = 2},
@@ -264,22 +270,34 @@ std::vector<Row> rows() {
     return r;
 }
 
-// The axis 46.5 above the foot puts the pins 65 below it 18.5 below the foot: the model goes without
-// them, naming their values.
-const std::vector<Row> kPinsBelowFoot{
-    {.values = "IVSYSD5KT",
-     .label = "pinsbelowfoot",
-     .changes = "V(15) = 46.5",
-     .code = 11,
-     .note = "left out a screw head (its place V(24) = 65 below the axis, V(23) = 20 across, does not reach onto the "
-             "plate's front face); left out a screw head (its place V(24) = 65 below the axis, V(22) = 20 across, does "
-             "not reach onto the plate's front face)",
-     .at = kBom,
-     .solids = 2}};
+// The pins stand V(24) below the origin whatever the boss's height: with the boss's axis 46.5 above
+// the foot (43.5 below the origin) they stay 65 below it, on the plate, in the model as in views 2,
+// 5 and 6 (the model put them 65 below the boss's axis, past the foot, and went without them, and
+// the views left them out alike).
+const std::vector<Row> kPinsBelowOrigin{{.values = "IVSYSD5KT",
+                                         .label = "lowaxis",
+                                         .changes = "V(15) = 46.5",
+                                         .code = 11,
+                                         .at = kBom,
+                                         .solids = 10,
+                                         .boxes = {Box{20, -71, 14, 24, -59, 26}},
+                                         .whole = Box{0, -90, -45, 100, 40, 45}},
+                                        {.values = "IVSYSD5KT",
+                                         .label = "lowaxis",
+                                         .changes = "V(15) = 46.5",
+                                         .code = 21,
+                                         .at = kInfo,
+                                         .counts = {{"LINE", 8 + 4 + 3 + 2}}},  // outline, pin, edges, centre lines
+                                        {.values = "IVSYSD5KT",
+                                         .label = "lowaxis",
+                                         .changes = "V(15) = 46.5",
+                                         .code = 51,
+                                         .at = kInfo,
+                                         .counts = {{"CIRCLE", 3}}}};
 
 const parttest::Table
     kTable("IVSYSD5KT",
-           sytest::joined(rows(), kPinsBelowFoot,
+           sytest::joined(rows(), kPinsBelowOrigin,
                           sytest::zeroSizeRows("IVSYSD5KT", {{19, 31, "the boss's length"}, {20, 21, "the plate"}})));
 PARTTEST_FAMILY_TABLE(IVSYSD5KT, kTable);
 
