@@ -42,14 +42,16 @@ namespace {
 // own; one below the lugs' top that meets it merges with the plate (the outline runs down the edge
 // to the rib and over the rib's free part); one wholly on the plate's side of the edge is hidden in
 // the plate. A rib that meets the plate or hides in it must stay on the inner side of the lug's
-// slanted outer edge from (xk, a10/2) to (lug, top); a rib reaching above the lugs' top is drawn
-// as one of its own; the rib on the mid plane must stand clear of the plate's face.
+// slanted outer edge from (xk, a10/2) to (lug, top); a rib reaching above the lugs' top stands
+// through their top edge (lug, top) - p1 where that edge lies above the block's top (the outline
+// runs along it to the rib and over it), and is drawn as one of its own elsewhere; the rib on the
+// mid plane must stand clear of the plate's face.
 struct TopEdge {
     struct Chain {
         std::vector<XY> points;
         std::vector<std::pair<int, double>> fillets;
     };
-    std::vector<Chain> chains;  // the first starts at p1
+    std::vector<Chain> chains;  // the first starts at p1, or where a rib stands through the lugs' top
     struct Arc {
         XY from, through, to;
     };
@@ -125,12 +127,64 @@ TopEdge topEdge(const ViewArgs& a) {
         if (r > 0) chain.fillets.push_back({static_cast<int>(chain.points.size()) - 1, r});
     };
     bool met = false;
+    // The outline runs along the lugs' top edge past a rib standing through it: back to p1 before
+    // anything else.
+    bool alongTop = false;
+    auto backToP1 = [&] {
+        if (alongTop) add(p1);
+        alongTop = false;
+    };
     for (double x : {-2 * a21, -a21}) {
         std::vector<Hit> h = hits(x);
         // A plate's face flush with the rib's left side runs down it: the outline leaves it where
         // the round top begins.
         const bool flush = std::fabs(dx) < tol && std::fabs(x - s - face) < tol;
         if (flush) h = {{0, {x - s, c}, 0}};
+        // A rib reaching above the lugs' top from their top edge (lug, top) - p1, that edge above the
+        // block's top: the outline leaves the edge at the rib's left side (or where it crosses the
+        // round top), runs over the rib and comes down its right side onto the top edge, the plate's
+        // edge p1-q or the block's top beyond q.
+        const bool atStart = !met && e.chains.empty() && chain.points.size() == 1;
+        const double w = top > c ? std::sqrt(std::max(0.0, s * s - (top - c) * (top - c))) : s;
+        if (!flush && (atStart || (alongTop && chain.points.back().x < x - w - tol)) && yt > top + tol &&
+            top > a24 + tol && dx > -tol && x - w > lug + tol && x - w < p1.x - tol) {
+            const XY from{x - w, top};
+            alongTop = true;
+            if (atStart)
+                chain.points.front() = from;
+            else
+                add(from);
+            if (top > c + tol) {
+                // The top edge crosses the round top: over it as an arc, on along the edge or down the
+                // rib's right side.
+                e.chains.push_back(chain);
+                if (x + w < p1.x - tol) {
+                    e.arcs.push_back({from, {x, yt}, {x + w, top}});
+                    chain = {{{x + w, top}}, {}};
+                    continue;
+                }
+                const double mid = std::atan2(top - c, -w) / 2;
+                e.arcs.push_back({from, {x + s * std::cos(mid), c + s * std::sin(mid)}, {x + s, c}});
+                chain = {{{x + s, c}}, {}};
+            } else {
+                add({x - s, yt}, s);
+                add({x + s, yt}, s);
+            }
+            if (x + s < p1.x - tol) {
+                add({x + s, top});
+            } else {
+                if (x + s < q.x - tol) {
+                    add({x + s, p1.y + (x + s - p1.x) / dx * dy});
+                    add(q);
+                } else {
+                    add({x + s, a24});
+                }
+                met = true;
+                alongTop = false;
+            }
+            continue;
+        }
+        backToP1();
         if (!flush && x - s < face - tol && h.empty() && yt <= top + tol && side({x, (a24 + c) / 2}) * away < 0) {
             insideLug(x);  // hidden in the plate
             continue;
@@ -174,6 +228,7 @@ TopEdge topEdge(const ViewArgs& a) {
         }
     }
     // A plate's face flush with the mid plane's rib runs straight down into its round top.
+    backToP1();
     const bool flushMiddle = std::fabs(dx) < tol && std::fabs(-s - face) < tol;
     if (!met && !flushMiddle) add(q);
     if (!flushMiddle && -s < face - tol)

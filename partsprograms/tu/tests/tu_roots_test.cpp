@@ -1147,6 +1147,11 @@ const parttest::Table kGH1(
         gh1("IVTUGH1KT-views", 51, "ribsinplates", "V(38) = 80"),
         gh1("IVTUGH1KT-views", 41, "ribsacrossplates", "V(38) = 128\nV(32) = 10"),
         gh1("IVTUGH1KT-views", 51, "ribsflushplates", "V(38) = 140"),
+        // Lugs' top V(14) - V(13) = 120 above the block's top 110 and below the ribs' round tops:
+        // the outer rib stands through the lugs' top edge (drawn across it before); view 5 with a
+        // lower end flange, which hid the ribs.
+        gh1("IVTUGH1KT-views", 41, "ribthroughlugtop", "V(38) = 128.5\nV(33) = 149.5\nV(14) = 300"),
+        gh1("IVTUGH1KT-views", 51, "ribthroughlugtop", "V(38) = 128.5\nV(33) = 149.5\nV(14) = 300\nV(45) = 200"),
         // Closer still, the ribs stand out of the lugs' slanted outer edges: every code refuses.
         gh1("IVTUGH1KT-views", 41, "ribsinsidelugs", "V(38) = 68.5"),
         refusedView("IVTUGH1KT-views", "ribsoutoflugs", "V(38) = 68", 41,
@@ -1594,6 +1599,19 @@ TEST(IVTUGH1KT, EndFlangeByTheVariant) {
     EXPECT_EQ(kGH1.result("IVTUGH1KT-06", 51).drawing.arcsOfRadius(5), 0);
     EXPECT_EQ(kGH1.result("IVTUGH1KT-views", 51, "60").drawing.arcsOfRadius(5), 6);
     EXPECT_EQ(kGH1.result("IVTUGH1KT-views", 51).drawing.arcsOfRadius(5), 6);
+}
+
+// A rib standing through the lugs' top edge (at 120, the plates' faces at -64.25 and 64.25 off the
+// mid plane): the edge ends at the rib's outer side 70 off the mid plane and goes no farther, in
+// both halves of views 4 (mid plane at x = -200) and 5 (at 200).
+TEST(IVTUGH1KT, RibThroughTheLugsTopEdge) {
+    for (auto [code, mid] : {std::pair{41, -200.0}, std::pair{51, 200.0}}) {
+        const parttest::Drawing& d = kGH1.result("IVTUGH1KT-views", code, "ribthroughlugtop").drawing;
+        for (double side : {-1.0, 1.0}) {
+            EXPECT_EQ(d.lineEndsAt(mid + side * 70, 120), 2) << code;
+            EXPECT_EQ(d.lineEndsAt(mid + side * 64.25, 120), 0) << code;
+        }
+    }
 }
 
 // The top and foot faces' holes end-on, 18 across: tapped ones show three quarters of the thread
