@@ -154,15 +154,38 @@ int32_t an3Outline(const Section& s, const Values& V) {
 }
 
 // The waist lines from the band piece's inner edge (Q5-Q6 above, Q8-Q7 below, both sides),
-// rounded to the vertical between them (drawn or a construction line).
-void waist(const Section& s, const Values& V, int32_t inner, int32_t innerLeft) {
-    const int32_t upper = line(s.P18, s.P19), upperLeft = line(s.M22, s.M21);
-    const int32_t lower = line(s.P21, s.P20), lowerLeft = line(s.M23, s.M24);
+// rounded to the vertical between them (drawn or a construction line). A line left out
+// (withUpper, withLower false) leaves the vertical's end there sharp.
+void waist(const Section& s, const Values& V, int32_t inner, int32_t innerLeft, bool withUpper = true,
+           bool withLower = true) {
+    const int32_t upper = withUpper ? line(s.P18, s.P19) : 0, upperLeft = withUpper ? line(s.M22, s.M21) : 0;
+    const int32_t lower = withLower ? line(s.P21, s.P20) : 0, lowerLeft = withLower ? line(s.M23, s.M24) : 0;
     const WaistRadii r = fittedWaistRadii(s, V(49));
-    if (r.lower > 0) fillet(lower, inner, r.lower);
-    if (r.upper > 0) fillet(inner, upper, r.upper);
-    if (r.lower > 0) fillet(lowerLeft, innerLeft, r.lower);
-    if (r.upper > 0) fillet(innerLeft, upperLeft, r.upper);
+    if (withLower && r.lower > 0) fillet(lower, inner, r.lower);
+    if (withUpper && r.upper > 0) fillet(inner, upper, r.upper);
+    if (withLower && r.lower > 0) fillet(lowerLeft, innerLeft, r.lower);
+    if (withUpper && r.upper > 0) fillet(innerLeft, upperLeft, r.upper);
+}
+
+// Where the waist's vertical at x = V(26)/2 of the shaft-end view crosses a chamfer short of the
+// waist's corner there: the height of the crossing (the section ends the vertical and no waist
+// line is left past it), NaN where the corner lies inside the section.
+struct WaistCut {
+    double upper = std::nan(""), lower = std::nan("");
+};
+WaistCut waistCut(const Values& V, const SectionShape& shape) {
+    WaistCut c;
+    const double x = V(26) / 2, side = V(67) / 2, top = V(66) - V(65);
+    if (V(16) / 2 < x && x < side) {
+        const double y = shape.upper + (top - shape.upper) * (side - x) / (side - V(16) / 2);
+        if (V(40) > y) c.upper = y;
+    }
+    const double bottom = shape.ridge ? shape.ridgeY : -V(65);
+    if (shape.cornerX < x && x < side) {
+        const double y = shape.lower - (shape.lower - bottom) * (side - x) / (side - shape.cornerX);
+        if (-V(39) < y) c.lower = y;
+    }
+    return c;
 }
 
 }  // namespace
@@ -240,10 +263,17 @@ void IVTEAN3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t P27 = at(R, V(71) / 2, baseAt), P28 = at(R, V(71) / 2, 0.52 * V(62) + baseAt);
     const int32_t M29 = mirror(P27, Y), M30 = mirror(P28, Y);
 
+    // A waist corner past a chamfer: its vertical ends on the chamfer.
+    const WaistCut cut = waistCut(V, shape(V));
+    const bool cutUpper = std::isfinite(cut.upper), cutLower = std::isfinite(cut.lower);
+    const int32_t top = cutUpper ? at(R, V(26) / 2, cut.upper) : s.P18;
+    const int32_t bottom = cutLower ? at(R, V(26) / 2, cut.lower) : s.P20;
+    const int32_t topLeft = cutUpper ? mirror(top, Y) : s.M22, bottomLeft = cutLower ? mirror(bottom, Y) : s.M24;
+
     const int32_t G1 = an3Outline(s, V);
     const int32_t G2 = openGroup();
     bandEdges(s);
-    waist(s, V, line(s.P20, s.P18), line(s.M24, s.M22));
+    waist(s, V, line(bottom, top), line(bottomLeft, topLeft), !cutUpper, !cutLower);
     waistPastLines(s, waistPast(V, shape(V), V(26)));
     closeGroup(G2);
 

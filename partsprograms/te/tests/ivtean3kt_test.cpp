@@ -8,6 +8,7 @@
 // holes on a pitch circle of 96; output design 10.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -510,6 +511,13 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 37},
         {.values = kMain, .label = "holesacrosscorner", .changes = "V(56) = 93\nV(57) = 95", .code = 41, .at = kBelow},
+        // A waist 280 across (its vertical at 140 in the shaft-end view) whose corner there (105) lies
+        // past the top chamfer (x + y = 240): the vertical ends on the chamfer at 100.
+        {.values = kMain,
+         .label = "waistcornerpastchamfer",
+         .changes = "V(26) = 280\nV(40) = 105",
+         .code = 41,
+         .at = kBelow},
         // Apexes at 100 past the side faces' ends (90): the waist ends both chamfers, sharp, at
         // 98.1 either way. Rows of thread 18 with their axes on the chamfers at 104 reach across
         // that corner onto the waist's line, short of its corner rounded by V(49) = 10 (from 94.76):
@@ -935,6 +943,17 @@ TEST(IVTEAN3KT, FourHolesEightyApartForFourPointFive) {
 TEST(IVTEAN3KT, SideFaceCornersRoundedOnlyForPositiveRadius) {
     EXPECT_EQ(kTable.result(kMain, 51).drawing.arcsOfRadius(8), 4);
     EXPECT_EQ(kTable.result(kMain, 51, "sharp").drawing.arcsOfRadius(8), 0);
+}
+
+// The shaft-end view draws nothing of the waist past the top chamfer (x + y = 240): the waist's
+// vertical at 140 ends on it at 100, each side.
+TEST(IVTEAN3KT, WaistEndsOnTheTopChamfer) {
+    const parttest::Drawing& d = kTable.result(kMain, 41, "waistcornerpastchamfer").drawing;
+    EXPECT_EQ(d.lineEndsAt(140, 100), 1);
+    EXPECT_EQ(d.lineEndsAt(-140, 100), 1);
+    for (const auto& l : d.of("LINE", true))
+        for (const char* end : {"start", "end"})
+            EXPECT_LE(std::abs(l[end][0].get<double>()) + l[end][1].get<double>(), 240 + 1e-6) << l.dump();
 }
 
 // The output design picks the piece of the side view: 20 and 40 the hub pieces, 10 and 35 the
