@@ -3,6 +3,7 @@
 // so, and the run's exit code tells of the failure until the next request succeeds.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "meru/png.h"
@@ -35,6 +36,14 @@ int pixelsBesides(wxWindow& window, Rgb colour, const std::string& name) {
     EXPECT_TRUE(
         meru::png::write(meru::testing::outputDir("viewer") / (name + ".png"), client.x, client.y, rgba.data()));
     return other;
+}
+
+// The pixel count once it is what the test expects or the event loop's limit has passed: the
+// screen shows a repaint some time after the window has processed it, later on a loaded machine.
+int pixelsBesidesOnce(wxWindow& window, Rgb colour, const std::string& name, const std::function<bool(int)>& expected) {
+    int pixels = -1;
+    runUntil([&] { return expected(pixels = pixelsBesides(window, colour, name)); });
+    return pixels;
 }
 
 class FailedRequests : public ViewerWindow {
@@ -73,12 +82,14 @@ const std::vector<bool> kAllEnabled{true, true, true}, kNoneEnabled{false, false
 TEST_F(FailedRequests, AFailedDrawingLeavesTheEmptyDocumentOnTheScreen) {
     startWithDrawing();
     EXPECT_EQ(resultCommands(), kAllEnabled);
-    EXPECT_GT(pixelsBesides(view(), kDrawingBackground, "failed_request_before"), 1000);
+    EXPECT_GT(pixelsBesidesOnce(view(), kDrawingBackground, "failed_request_before", [](int n) { return n > 1000; }),
+              1000);
 
     handOverFailing("#DRAW#\nVWWRONG\n1\n1,0,0,1,0,0,0\n#FM#\n0\n");
     EXPECT_NE(app->document().m_nKind, 5);
     EXPECT_EQ(resultCommands(), kNoneEnabled);
-    EXPECT_EQ(pixelsBesides(view(), kDrawingBackground, "failed_request_after"), 0) << "the earlier drawing stayed";
+    EXPECT_EQ(pixelsBesidesOnce(view(), kDrawingBackground, "failed_request_after", [](int n) { return n == 0; }), 0)
+        << "the earlier drawing stayed";
 
     // The next request decides the exit code alone.
     handOver(drawCommand(2), ViewKind::Drawing);
