@@ -1376,6 +1376,19 @@ const parttest::Table kGh8kt2(
                          "IVTAGH8KT2_VIEW3: the seat pieces' middle V(66) = 12 must lie above 0 and below the bored "
                          "plate's thickness V(20) = 12: the collar's chamfered end stands V(66) high within its full "
                          "height V(20)"),
+             // The flange runs from the shaft piece's end V(97) = 10 to the housing's base, here 10.1:
+             // on the base itself neither model had a hub to build ("the hub was not built").
+             {.values = "IVTAGH8KT2",
+              .label = "shortflange",
+              .changes = "V(64) = 389.9",
+              .code = 13,
+              .note = "left out the hub's rib plates (their start V(72) = 20 lies at or past their end 0.5 before the "
+                      "housing's base, V(14) - V(64) - 0.5 = 9.6: the hub, from x = 10 (V(97)) to the base, reaches "
+                      "the housing without them)",
+              .at = parttest::Point{10.1, -200, 0}},
+             refusedView("IVTAGH8KT2", "flangeonbase", "V(64) = 390", 11,
+                         "IVTAGH8KT2_SOLID11: the flange from the shaft piece's end V(97) = 10 to the housing's base "
+                         "V(14) - V(64) = 10 has no length: the two must differ by more than 0.001"),
          }));
 PARTTEST_FAMILY_TABLE(IVTAGH8KT2, kGh8kt2);
 
