@@ -429,6 +429,14 @@ void RequireViewValues(const RootRequest& r) {
     if (flangeHub) {
         RequireBoltsWithinRim(routine.c_str(), r);
         RequireBoltHolesApart(r);
+        // Both models run the flange from the shaft piece's end V(97) to the housing's base, either
+        // way: on the base it has no length and neither model has a hub to build. Every code
+        // refuses it, so that all give the models' answer.
+        const double base = r.V(14) - r.V(64);
+        if (std::fabs(r.V(97) - base) <= kKernelTolerance)
+            Refuse(routine.c_str(), "the flange from the shaft piece's end V(97) = " + Num(r.V(97)) +
+                                        " to the housing's base V(14) - V(64) = " + Num(base) +
+                                        " has no length: the two must differ by more than " + Num(kKernelTolerance));
     }
     if (secondHub) CheckValueRules(routine.c_str(), r.v, r.view, kSecondHubRules);
     // Views 2, 3 and 6 of the plain hub and of the second hub draw the lug's tangents from the hub's

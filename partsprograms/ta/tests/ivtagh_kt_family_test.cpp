@@ -1120,6 +1120,14 @@ const parttest::Table kGh7kt2(
             refusedView("IVTAGH7KT2", "thinfeet", "V(15) = 164", 41,
                         "IVTAGH7KT2_VIEW4: the foot plates' thickness (V(15) - V(37))/2 = 2 must be above "
                         "2.56, the two chamfers of the red sleeves in their holes of diameter V(96) = 16"),
+            // Sides V(36) = 279.5 over the ribs V(15) = 240 make the ribs grooves whose mouth
+            // V(63) - (V(36) - V(15)) is 0.5 wide; at 280 the end views' flanks meet at the sides.
+            {.values = "IVTAGH7KT2", .label = "narrowgrooves", .changes = "V(36) = 279.5", .code = 51, .at = kLow},
+            {.values = "IVTAGH7KT2", .label = "narrowgrooves", .changes = "V(36) = 279.5", .code = 13, .at = kBom},
+            refusedView("IVTAGH7KT2", "closedgrooves", "V(36) = 280", 11,
+                        "IVTAGH7KT2_SOLID11: with V(15) = 240 below V(36) = 280 the ribs are grooves, whose mouth "
+                        "V(63) - (V(36) - V(15)) = 0 must be above 0.001: the end views run their flanks at 45 "
+                        "degrees from the floor V(63) = 40 wide"),
         }));
 PARTTEST_FAMILY_TABLE(IVTAGH7KT2, kGh7kt2);
 
@@ -1361,6 +1369,26 @@ const parttest::Table kGh8kt2(
                          "IVTAGH8KT2_SOLID13: the lug's radius V(75) = 80 about (V(14) - V(64) - V(75), "
                          "V(74)) = (20, 100) must leave the point (V(72), V(33)/2) = (20, 50) outside the lug "
                          "(its tangent starts there)"),
+             // The collar's chamfered end V(66) = 12 within a bored plate V(20) = 12.1 thick: the seat
+             // pieces 0.05 thick either side of their middle; at V(20) = 12 it flares out of the collar.
+             {.values = "IVTAGH8KT2", .label = "thinseat", .changes = "V(20) = 12.1", .code = 11, .at = kBom},
+             refusedView("IVTAGH8KT2", "flaredseat", "V(20) = 12", 31,
+                         "IVTAGH8KT2_VIEW3: the seat pieces' middle V(66) = 12 must lie above 0 and below the bored "
+                         "plate's thickness V(20) = 12: the collar's chamfered end stands V(66) high within its full "
+                         "height V(20)"),
+             // The flange runs from the shaft piece's end V(97) = 10 to the housing's base, here 10.1:
+             // on the base itself neither model had a hub to build ("the hub was not built").
+             {.values = "IVTAGH8KT2",
+              .label = "shortflange",
+              .changes = "V(64) = 389.9",
+              .code = 13,
+              .note = "left out the hub's rib plates (their start V(72) = 20 lies at or past their end 0.5 before the "
+                      "housing's base, V(14) - V(64) - 0.5 = 9.6: the hub, from x = 10 (V(97)) to the base, reaches "
+                      "the housing without them)",
+              .at = parttest::Point{10.1, -200, 0}},
+             refusedView("IVTAGH8KT2", "flangeonbase", "V(64) = 390", 11,
+                         "IVTAGH8KT2_SOLID11: the flange from the shaft piece's end V(97) = 10 to the housing's base "
+                         "V(14) - V(64) = 10 has no length: the two must differ by more than 0.001"),
          }));
 PARTTEST_FAMILY_TABLE(IVTAGH8KT2, kGh8kt2);
 
