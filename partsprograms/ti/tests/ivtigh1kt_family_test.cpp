@@ -1146,6 +1146,19 @@ const parttest::Table kTable(
          .changes = "V(19) = 191\nV(70) = 60\nV(71) = 60",
          .code = 21,
          .at = kFrontInfo},
+        // A top 42 above the axis, just above the central region's edge V(71)/2 = 40 that cuts the
+        // short upper ribs (V(34) = 40): only a sliver of them stays below the top (the plug moved
+        // down under it).
+        {.values = "IVTIGH1KT",
+         .label = "lowtopcut",
+         .changes = "V(19) = 142\nV(34) = 40\nV(35) = 30\nV(62) = 20",
+         .code = 21,
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "lowtopcut",
+         .changes = "V(19) = 142\nV(34) = 40\nV(35) = 30\nV(62) = 20",
+         .code = 71,
+         .at = kFrontInfo},
         // A right side V(16) = 99.5 inside the plug's near edge at -V(63) - V(57)/2 = 108 leaves the
         // plug beside the housing, in the air: both models go without it, naming it, and view 7 draws
         // none (its circle 21 across would reach x = -125.5, past the axis's end -V(16) - 3). A plug
@@ -1442,22 +1455,26 @@ TEST(IVTIGH1KT, PlugOfViewSevenBySize) {
 // The upper ribs stay inside the housing's top: no drawn line of a front view ends above the top
 // V19 - V18 (the centre lines, dash-dotted, run past it), whatever the top's height (at or below the
 // body's upper edge V65 too, which it then is) and the ribs' ends (rounded, or cut by the central
-// region V70 by V71).
+// region V70 by V71). A top below the end face's flats V32/2 = 49 leaves that face in front of it,
+// above the top along its top flat from -V30/2 to V30/2 = 30.
 TEST(IVTIGH1KT, UpperRibsEndBelowTheTop) {
     struct Case {
         const char* label;
         int code;
-        double top;
-    } cases[] = {{"belowmirror", 21, 91},    {"belowmirror", 71, 91}, {"hightop", 21, 115},
-                 {"belowmirrorcut", 21, 91}, {"lowtop", 21, 90},      {"lowtop", 71, 85}};
+        double top, face = 0;
+    } cases[] = {{"belowmirror", 21, 91},      {"belowmirror", 71, 91},    {"hightop", 21, 115},
+                 {"belowmirrorcut", 21, 91},   {"lowtop", 21, 90},         {"lowtop", 71, 85},
+                 {"lowtopcut", 21, 42, 30},    {"lowtopcut", 71, 42, 30}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.label) + " " + std::to_string(c.code));
         const parttest::Drawing& d = kTable.result("IVTIGH1KT", c.code, c.label).drawing;
         const auto lines = d.of("LINE", true);
         ASSERT_FALSE(lines.empty());
         for (const auto& l : lines) {
-            EXPECT_LE(static_cast<double>(l["start"][1]), c.top + 1e-6) << l.dump();
-            EXPECT_LE(static_cast<double>(l["end"][1]), c.top + 1e-6) << l.dump();
+            for (const char* end : {"start", "end"}) {
+                if (std::fabs(l[end][0].get<double>()) <= c.face + 1e-6) continue;
+                EXPECT_LE(l[end][1].get<double>(), c.top + 1e-6) << l.dump();
+            }
         }
     }
 }
