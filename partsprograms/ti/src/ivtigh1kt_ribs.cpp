@@ -470,15 +470,21 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
             outline.insert(outline.end(), {{onStep ? e14 : q14, &side12}, {p18, &end13}, {p17, &side11}});
             rightCut = clipEnd(outline, below, right);
         }
-        out.g1 = openGroup();
-        if (cut) {
-            chain(leftCut.closed, true);
-        } else {
-            roundEnd(chain(joined({c2, p5, p6, c1}, corners), true), V61);
+        // A rib within the central region (short of a top inside it) is cut away whole: its groups are
+        // not made (0).
+        const bool leftStays = !cut || leftCut.closed.size() > 2, rightStays = !cut || rightCut.closed.size() > 2;
+        if (leftStays) {
+            out.g1 = openGroup();
+            if (cut) {
+                chain(leftCut.closed, true);
+            } else {
+                roundEnd(chain(joined({c2, p5, p6, c1}, corners), true), V61);
+            }
+            closeGroup(out.g1);
+            if (mirrored) silhouettes(out.g1, axis);
         }
-        closeGroup(out.g1);
-        if (mirrored) silhouettes(out.g1, axis);
 
+        if (rightStays) {
         out.g2 = openGroup();
         if (cut) {
             chain(rightCut.closed, true);
@@ -489,6 +495,7 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         }
         closeGroup(out.g2);
         if (mirrored) out.m2 = silhouettes(out.g2, axis);
+        }
 
         out.g3 = openGroup();
         setDefaultWidth(2);
@@ -499,6 +506,7 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         closeGroup(out.g3);
         if (mirrored) out.m3 = mirror(out.g3, axis);
 
+        if (!leftStays) return out;
         out.g4 = openGroup();
         if (cut)
             chain(leftCut.open, false);
@@ -515,13 +523,14 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         return;
     }
     const Ribs lower = build(l1, nullptr, false);
-    contourSilhouette(lower.g1);
-    contourSilhouette(lower.g2);
+    if (lower.g1) contourSilhouette(lower.g1);
+    if (lower.g2) contourSilhouette(lower.g2);
     const Ribs upper = build(up.left, &up, false);
-    const int32_t m1 = mirror(upper.g1, axis), m2 = mirror(upper.g2, axis), m3 = mirror(upper.g3, axis),
-                  m4 = mirror(upper.g4, axis);
-    contourSilhouette(m1);
-    contourSilhouette(m2);
+    const auto mirrored = [&](int32_t group) { return group ? mirror(group, axis) : 0; };
+    const int32_t m1 = mirrored(upper.g1), m2 = mirrored(upper.g2), m3 = mirror(upper.g3, axis),
+                  m4 = mirrored(upper.g4);
+    if (m1) contourSilhouette(m1);
+    if (m2) contourSilhouette(m2);
     fixAll({lower.g2, m2, lower.g3, m3, lower.g4, m4});
 }
 
