@@ -345,8 +345,8 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
                 continue;
             kept.push_back(&q);
         }
-        while (kept.size() > 1 && std::hypot(kept.back()->at.x - kept.front()->at.x,
-                                             kept.back()->at.y - kept.front()->at.y) <= 1e-9 * far)
+        while (kept.size() > 1 &&
+               std::hypot(kept.back()->at.x - kept.front()->at.x, kept.back()->at.y - kept.front()->at.y) <= 1e-9 * far)
             kept.pop_back();
         // Round from the outline's first corner where it stays.
         for (size_t i = 0; i < kept.size(); ++i)
@@ -485,16 +485,16 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         }
 
         if (rightStays) {
-        out.g2 = openGroup();
-        if (cut) {
-            chain(rightCut.closed, true);
-        } else if (onStep) {
-            roundEnd(chain({e14, p18, p17, c13}, true), V61);
-        } else {
-            roundEnd(chain(withCorner({q14, p18, p17, c13}), true), V61);
-        }
-        closeGroup(out.g2);
-        if (mirrored) out.m2 = silhouettes(out.g2, axis);
+            out.g2 = openGroup();
+            if (cut) {
+                chain(rightCut.closed, true);
+            } else if (onStep) {
+                roundEnd(chain({e14, p18, p17, c13}, true), V61);
+            } else {
+                roundEnd(chain(withCorner({q14, p18, p17, c13}), true), V61);
+            }
+            closeGroup(out.g2);
+            if (mirrored) out.m2 = silhouettes(out.g2, axis);
         }
 
         out.g3 = openGroup();
