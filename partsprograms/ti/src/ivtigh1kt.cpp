@@ -243,7 +243,8 @@ struct Gh1Drawing {
     void view3() {
         int32_t p3 = g_gh1Points.p3;
         IVTIGH1KT_VIEW3(&W, &F, &p3, v(15), v(17), v(48), v(39), v(60), v(36), v(37), v(38), v(19), v(24), v(56), v(42),
-                        v(41), v(54), v(16), v(40), v(43), v(51), v(64), v(49), v(50), v(69), v(25), v(27), v(14));
+                        v(41), v(54), v(16), v(40), v(43), v(51), v(64), v(49), v(50), v(69), v(25), v(27), v(14),
+                        v(18));
         Turn(90);
         shaftEnd(g_gh1Points.o, listA(code));
         Turn(-90);
@@ -256,7 +257,8 @@ struct Gh1Drawing {
     void view6() {
         int32_t p6 = g_gh1Points.p6;
         IVTIGH1KT_VIEW6(&W, &F, &p6, v(15), v(17), v(48), v(39), v(60), v(36), v(37), v(38), v(19), v(24), v(56), v(42),
-                        v(41), v(54), v(16), v(40), v(43), v(51), v(64), v(49), v(50), v(69), v(25), v(27), v(14));
+                        v(41), v(54), v(16), v(40), v(43), v(51), v(64), v(49), v(50), v(69), v(25), v(27), v(14),
+                        v(18));
         Turn(90);
         shaftEnd(g_gh1Points.q6, listB(code));
         Turn(-90);
@@ -436,6 +438,18 @@ void checkRibUnderTop(const RootRequest& r) {
                "V(18) = " +
                    Num(top) + " at x = V(36) sin V(33) + V(19) - V(18) = " + Num(meet) +
                    ": it must meet it inside the right side V(16) = " + Num(r.V(16)));
+}
+
+// The plug, V57 across at V62 above the axis, screws into the housing's face: its upper edge V62 +
+// V57/2 above a lower top would stand in the air, which view 7 draws as it stands. Every code
+// refuses such a size (a plug beside the face is left out in every code, and needs no rule).
+void checkPlugUnderTop(const RootRequest& r) {
+    if (!PlugOffFace(r.V(16), r.V(57), r.V(63)).empty()) return;
+    const double top = r.V(19) - r.V(18), edge = r.V(62) + r.V(57) / 2;
+    if (edge > top)
+        Refuse("IVTIGH1KT", "the plug at V(62) = " + Num(r.V(62)) + ", V(57) = " + Num(r.V(57)) +
+                                " across, reaches V(62) + V(57)/2 = " + Num(edge) +
+                                ": it must stay within the top V(19) - V(18) = " + Num(top));
 }
 
 // The front views' lower-right rib runs at 45 degrees from its end down to the chamfer from the
@@ -623,6 +637,7 @@ bool gh1Dispatch(RootRequest& r) {
     checkRibEnds(r);
     checkTopChamfers(r);
     checkRibUnderTop(r);
+    checkPlugUnderTop(r);
     // The coloured model's outlines and slots, which it checks as it builds them.
     if (r.view >= 2 && r.view <= 7) CheckColouredOutlines(r, kViews[r.view - 2]);
     switch (r.view) {

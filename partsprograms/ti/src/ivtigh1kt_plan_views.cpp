@@ -34,7 +34,7 @@ struct PlanPoint {
 
 struct PlanValues {
     double V15, V17, V48, V39, V60, V36, V37, V38, V19, V24, V56, V42, V41, V16, V40, V43, V64, V49, V50, V69, V25, V27,
-        V14;
+        V14, V18;
     double rightTaper;  // degrees: V51 in view 3, V54 in view 6
 };
 
@@ -47,11 +47,16 @@ void drawPlan(const char* routine, int32_t width, int32_t font, int32_t o, const
     setDefaults(font, width);
     const double t43 = std::tan(v.V43 * kDegToRad), t = std::tan(v.rightTaper * kDegToRad);
     const double xa = -v.V15 + (v.V19 - v.V24 - v.V56) / 4, e = v.V17 / 2, step = (v.V25 - v.V27) / 2;
+    // A top at or below the upper side chamfer's end leaves the left side a square corner: the
+    // upper-left rib, along the diagonal, meets the top at x = -(V19 - V18), its trace kept inside
+    // the left side.
+    const double top = v.V19 - v.V18;
+    const double xl = top <= (v.V24 + v.V56) / 2 ? -std::min(top, v.V15 - v.V36 * s / 2) : xa;
     auto P = [o](double x, double y) { return at(o, x, y); };
     const double x17 = -v.V40 - v.V41 + (v.V42 - v.V17) * t43 / 2, x23 = v.V49 - v.V50 + (v.V42 - v.V17) * t / 2;
     const int32_t p1 = P(0, 0), p2 = P(-v.V15, -e), p3 = P(-v.V15, e), p4 = P(v.V16, e), p5 = P(v.V16, -e),
-                  p6 = P(-v.V15, 0), p7 = P(xa - v.V36 * s / 2, -e), p8 = P(xa - v.V37 * s / 2, -v.V48 / 2),
-                  p9 = P(xa + v.V37 * s / 2, -v.V48 / 2), p10 = P(xa + v.V36 * s / 2, -e),
+                  p6 = P(-v.V15, 0), p7 = P(xl - v.V36 * s / 2, -e), p8 = P(xl - v.V37 * s / 2, -v.V48 / 2),
+                  p9 = P(xl + v.V37 * s / 2, -v.V48 / 2), p10 = P(xl + v.V36 * s / 2, -e),
                   p11 = P(-(v.V24 + v.V39) / 2, -e), p12 = P(-(v.V24 + v.V39) / 2, e), p13 = P((v.V39 - v.V24) / 2, e),
                   p14 = P((v.V39 - v.V24) / 2, -e), p15 = P(0, -e), p16 = P(-v.V40 - v.V41, -e),
                   p17 = P(x17, -v.V42 / 2), p18 = P(-v.V40 + (v.V17 - v.V42) * t43 / 2, -v.V42 / 2),
@@ -131,9 +136,9 @@ void drawPlan(const char* routine, int32_t width, int32_t font, int32_t o, const
 PlanValues planValues(double* v15, double* v17, double* v48, double* v39, double* v60, double* v36, double* v37,
                       double* v38, double* v19, double* v24, double* v56, double* v42, double* v41, double* v16,
                       double* v40, double* v43, double* v64, double* v49, double* v50, double* v69, double* v25,
-                      double* v27, double* v14, double rightTaper) {
-    return {*v15, *v17, *v48, *v39, *v60, *v36, *v37, *v38, *v19, *v24, *v56, *v42,
-            *v41, *v16, *v40, *v43, *v64, *v49, *v50, *v69, *v25, *v27, *v14, rightTaper};
+                      double* v27, double* v14, double* v18, double rightTaper) {
+    return {*v15, *v17, *v48, *v39, *v60, *v36, *v37, *v38, *v19, *v24, *v56, *v42,      *v41,
+            *v16, *v40, *v43, *v64, *v49, *v50, *v69, *v25, *v27, *v14, *v18, rightTaper};
 }
 
 }  // namespace
@@ -145,22 +150,24 @@ void RequireBossTaper(const char* routine, int32_t k, double degrees) {
 void IVTIGH1KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* v15, double* v17, double* v48, double* v39,
                      double* v60, double* v36, double* v37, double* v38, double* v19, double* v24, double* v56,
                      double* v42, double* v41, double* v54, double* v16, double* v40, double* v43, double* v51,
-                     double* v64, double* v49, double* v50, double* v69, double* v25, double* v27, double* v14) {
+                     double* v64, double* v49, double* v50, double* v69, double* v25, double* v27, double* v14,
+                     double* v18) {
     (void)v54;
     drawPlan("IVTIGH1KT_VIEW3", *width, *font, *point,
              planValues(v15, v17, v48, v39, v60, v36, v37, v38, v19, v24, v56, v42, v41, v16, v40, v43, v64, v49, v50,
-                        v69, v25, v27, v14, *v51),
+                        v69, v25, v27, v14, v18, *v51),
              false);
 }
 
 void IVTIGH1KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* v15, double* v17, double* v48, double* v39,
                      double* v60, double* v36, double* v37, double* v38, double* v19, double* v24, double* v56,
                      double* v42, double* v41, double* v54, double* v16, double* v40, double* v43, double* v51,
-                     double* v64, double* v49, double* v50, double* v69, double* v25, double* v27, double* v14) {
+                     double* v64, double* v49, double* v50, double* v69, double* v25, double* v27, double* v14,
+                     double* v18) {
     (void)v51;
     drawPlan("IVTIGH1KT_VIEW6", *width, *font, *point,
              planValues(v15, v17, v48, v39, v60, v36, v37, v38, v19, v24, v56, v42, v41, v16, v40, v43, v64, v49, v50,
-                        v69, v25, v27, v14, *v54),
+                        v69, v25, v27, v14, v18, *v54),
              true);
 }
 

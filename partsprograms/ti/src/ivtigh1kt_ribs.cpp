@@ -3,6 +3,7 @@
 // are their mirror images about the shaft axis, built on the top chamfers where the top is not as
 // far from the axis as the underside. The rib outlines are silhouettes only; the drawn groups hold
 // the visible rib lines and the inner outlines in width 2.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -256,11 +257,13 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         return ((a.x - b.x) + (a.y - b.y)) / den < 0;
     };
 
-    // The central region's edges cut each rib end where they cross it: the end, from the side it
-    // leaves at `from` (on the side line `fromSide`) round its corners `a` and `b` to the other side
-    // `toSide`, is clipped to the half-planes outside the region. An edge that misses the end leaves
-    // its corner whole; an edge that passes beyond a corner cuts the side too. The points between
-    // the two sides' far ends come back in order, each the crossing of the two lines it lies on.
+    // The central region's edges cut each rib end where they cross it: the rib's outline, from its
+    // outer end (on the chamfer, the side or the top) along one side round its end corners and back
+    // along the other side, is clipped to the half-planes outside the region. An edge that misses
+    // the outline leaves its corners whole; an edge that passes beyond a corner cuts the side, and
+    // one that passes beyond the outer end (a rib short of the region's edge) cuts the outer end
+    // too. The points come back in order round the outline, each a given point or the crossing of
+    // the two lines it lies on.
     struct Line {
         int32_t id;
         XY p, d;
@@ -283,63 +286,88 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         const double t = ((b.p.x - a.p.x) * b.d.y - (b.p.y - a.p.y) * b.d.x) / den;
         return XY{a.p.x + t * a.d.x, a.p.y + t * a.d.y};
     };
-    struct Vertex {
-        XY at;
-        int32_t id, before, after;  // the given point, or the lines it is the crossing of
+    // A corner of the outline and the line of its edge to the next corner (none: an edge of the
+    // outer end, taken through its corners).
+    struct Corner {
+        int32_t id;
+        const Line* edge;
     };
-    const auto cutEnd = [&](const Line& fromSide, const Line& end, const Line& toSide, int32_t a, int32_t b,
-                            const Cut& first, const Cut& second) {
-        const double far = 1e3 * (std::fabs(V34) + std::fabs(V15) + std::fabs(V16) + std::fabs(V18) + 1);
-        const XY ea = meet(fromSide, end), eb = meet(end, toSide);
-        // The far ends: along each side away from the end (the end lies V34 out from the axis).
-        const XY mid{(ea.x + eb.x) / 2, (ea.y + eb.y) / 2};
-        const auto away = [&](const Line& side, XY from) {
-            const double n = std::hypot(side.d.x, side.d.y);
-            double dx = side.d.x / n, dy = side.d.y / n;
-            if (dx * mid.x + dy * mid.y < 0) dx = -dx, dy = -dy;
-            return XY{from.x + far * dx, from.y + far * dy};
+    struct Clipped {
+        std::vector<int32_t> closed, open;  // the outline; its edges but the outer end's, in order
+    };
+    const double far = 1e3 * (std::fabs(V34) + std::fabs(V15) + std::fabs(V16) + std::fabs(V18) + 1);
+    const auto clipEnd = [&](const std::vector<Corner>& outline, const Cut& first, const Cut& second) {
+        struct Vertex {
+            XY at;
+            int32_t id;
+            Line edge;   // to the next vertex
+            bool outer;  // that edge on the outer end
         };
-        std::vector<Vertex> pts{{away(fromSide, ea), 0, 0, fromSide.id},
-                                {ea, a, fromSide.id, end.id},
-                                {eb, b, end.id, toSide.id},
-                                {away(toSide, eb), 0, toSide.id, 0}};
-        std::vector<const Line*> segs{&fromSide, &end, &toSide};
+        std::vector<Vertex> pts;
+        for (const Corner& c : outline) {
+            const auto [x, y] = offsetFrom(c.id, o);
+            pts.push_back({{x, y}, c.id, c.edge ? *c.edge : Line{0, {x, y}, {0, 0}}, c.edge == nullptr});
+        }
+        for (size_t i = 0; i < pts.size(); ++i) {
+            if (!pts[i].outer) continue;
+            const XY& n = pts[(i + 1) % pts.size()].at;
+            pts[i].edge.d = {n.x - pts[i].at.x, n.y - pts[i].at.y};
+        }
         for (const Cut* c : {&first, &second}) {
             const auto outside = [&](XY q) {
                 const double off = c->vertical ? q.x - c->line.p.x : q.y - c->line.p.y;
                 return c->sign * off > 1e-9 * far;
             };
-            std::vector<Vertex> out{pts.front()};
-            std::vector<const Line*> outSegs;
-            for (size_t i = 0; i + 1 < pts.size(); ++i) {
-                const Vertex &u = pts[i], &w = pts[i + 1];
+            const auto on = [&](const Vertex& u, bool outer) {
+                const XY q = meet(u.edge, c->line);
+                const int32_t id = u.outer ? P(q.x, q.y) : crossingOf(u.edge.id, c->line.id);
+                return Vertex{q, id, outer ? u.edge : c->line, outer && u.outer};
+            };
+            std::vector<Vertex> out;
+            for (size_t i = 0; i < pts.size(); ++i) {
+                const Vertex &u = pts[(i + pts.size() - 1) % pts.size()], &w = pts[i];
                 const bool ou = outside(u.at), ow = outside(w.at);
                 if (!ou && !ow) {
-                    outSegs.push_back(segs[i]);
                     out.push_back(w);
                 } else if (!ou) {
-                    outSegs.push_back(segs[i]);
-                    out.push_back({meet(*segs[i], c->line), 0, segs[i]->id, c->line.id});
+                    out.push_back(on(u, false));
                 } else if (!ow) {
-                    outSegs.push_back(&c->line);
-                    out.push_back({meet(*segs[i], c->line), 0, c->line.id, segs[i]->id});
-                    outSegs.push_back(segs[i]);
+                    out.push_back(on(u, true));
                     out.push_back(w);
                 }
             }
             pts = out;
-            segs = outSegs;
         }
-        std::vector<int32_t> ids;
-        for (size_t i = 1; i + 1 < pts.size(); ++i) {
-            const Vertex& q = pts[i];
-            const XY& last = pts[i - 1].at;
-            if (i > 1 && std::hypot(q.at.x - last.x, q.at.y - last.y) <= 1e-9 * far) continue;
-            ids.push_back(q.id ? q.id : crossingOf(q.before, q.after));
+        Clipped result;
+        std::vector<const Vertex*> kept;
+        for (const Vertex& q : pts) {
+            if (!kept.empty() && std::hypot(q.at.x - kept.back()->at.x, q.at.y - kept.back()->at.y) <= 1e-9 * far)
+                continue;
+            kept.push_back(&q);
         }
-        return ids;
+        while (kept.size() > 1 &&
+               std::hypot(kept.back()->at.x - kept.front()->at.x, kept.back()->at.y - kept.front()->at.y) <= 1e-9 * far)
+            kept.pop_back();
+        // Round from the outline's first corner where it stays.
+        for (size_t i = 0; i < kept.size(); ++i)
+            if (kept[i]->id == outline.front().id) {
+                std::rotate(kept.begin(), kept.begin() + i, kept.end());
+                break;
+            }
+        for (const Vertex* q : kept) result.closed.push_back(q->id);
+        // The open chain: from the end of the outer end's edges on round the others.
+        size_t start = 0;
+        for (size_t i = 0; i < kept.size(); ++i)
+            if (kept[(i + kept.size() - 1) % kept.size()]->outer && !kept[i]->outer) start = i;
+        for (size_t k = 0; k < kept.size(); ++k) {
+            const Vertex* q = kept[(start + k) % kept.size()];
+            result.open.push_back(q->id);
+            if (q->outer) break;
+        }
+        return result;
     };
-    std::vector<int32_t> leftCut, rightCut;
+    Line side3{}, end4{}, side2{}, side12{}, end13{}, side11{};
+    Cut left{}, right{}, below{};
     if (cut) {
         known(l2, l5, q3);
         known(l5, l4, q4);
@@ -349,13 +377,15 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         known(l14, l13, q10);
         known(l5, l13, q11);
         known(l5, l12, q12);
-        const Line side3{l3, a5, {1, 1}}, end4{l4, a5, {a6.x - a5.x, a6.y - a5.y}}, side2{l2, a6, {1, 1}};
-        const Line side12{l12, a18, {1, -1}}, end13{l13, a18, {a17.x - a18.x, a17.y - a18.y}},
-            side11{l11, a17, {1, -1}};
-        const Cut left{{l6, {-*v70 / 2, 0}, {0, 1}}, 1, true}, right{{l14, {*v70 / 2, 0}, {0, 1}}, -1, true},
-            below{{l5, {0, -*v71 / 2}, {1, 0}}, 1, false};
-        leftCut = cutEnd(side3, end4, side2, p5, p6, left, below);
-        rightCut = cutEnd(side12, end13, side11, p18, p17, below, right);
+        side3 = {l3, a5, {1, 1}};
+        end4 = {l4, a5, {a6.x - a5.x, a6.y - a5.y}};
+        side2 = {l2, a6, {1, 1}};
+        side12 = {l12, a18, {1, -1}};
+        end13 = {l13, a18, {a17.x - a18.x, a17.y - a18.y}};
+        side11 = {l11, a17, {1, -1}};
+        left = {{l6, {-*v70 / 2, 0}, {0, 1}}, 1, true};
+        right = {{l14, {*v70 / 2, 0}, {0, 1}}, -1, true};
+        below = {{l5, {0, -*v71 / 2}, {1, 0}}, 1, false};
     }
 
     // The two lower ribs (and, upside down, the upper ones) on their chamfer lines: the lower-left rib
@@ -419,31 +449,53 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
             points.insert(points.end(), more.begin(), more.end());
             return points;
         };
-        out.g1 = openGroup();
-        if (cut && !corners.empty()) {
-            chain(joined(joined(joined(corners, {c2}), leftCut), {c1}), true);
-        } else if (cut) {
-            chain(joined({c1, c2}, leftCut), true);
-        } else {
-            roundEnd(chain(joined({c2, p5, p6, c1}, corners), true), V61);
+        // The left rib's outline round its cut end: the outer end's corners (or from c1), c2, along the
+        // inner side round the end and back along the outer side to c1.
+        Clipped leftCut;
+        if (cut) {
+            std::vector<Corner> outline;
+            if (corners.empty()) outline.push_back({c1, nullptr});
+            for (int32_t c : corners) outline.push_back({c, nullptr});
+            outline.insert(outline.end(), {{c2, &side3}, {p5, &end4}, {p6, &side2}});
+            if (!corners.empty()) outline.push_back({c1, nullptr});
+            leftCut = clipEnd(outline, left, below);
         }
-        closeGroup(out.g1);
-        if (mirrored) silhouettes(out.g1, axis);
+        // The right rib's outline: c13, the outer end's corners to the other side's end, along that
+        // side round the end and back along the first side to c13. (Both made before the groups open:
+        // the crossings they make are no members of them.)
+        Clipped rightCut;
+        if (cut) {
+            std::vector<Corner> outline;
+            for (int32_t c : onStep ? std::vector<int32_t>{c13} : withCorner({c13})) outline.push_back({c, nullptr});
+            outline.insert(outline.end(), {{onStep ? e14 : q14, &side12}, {p18, &end13}, {p17, &side11}});
+            rightCut = clipEnd(outline, below, right);
+        }
+        // A rib within the central region (short of a top inside it) is cut away whole: its groups are
+        // not made (0).
+        const bool leftStays = !cut || leftCut.closed.size() > 2, rightStays = !cut || rightCut.closed.size() > 2;
+        if (leftStays) {
+            out.g1 = openGroup();
+            if (cut) {
+                chain(leftCut.closed, true);
+            } else {
+                roundEnd(chain(joined({c2, p5, p6, c1}, corners), true), V61);
+            }
+            closeGroup(out.g1);
+            if (mirrored) silhouettes(out.g1, axis);
+        }
 
-        out.g2 = openGroup();
-        if (cut && onStep) {
-            chain(joined({c13, e14}, rightCut), true);
-        } else if (cut) {
-            std::vector<int32_t> points = withCorner({c13});
-            points.push_back(q14);
-            chain(joined(points, rightCut), true);
-        } else if (onStep) {
-            roundEnd(chain({e14, p18, p17, c13}, true), V61);
-        } else {
-            roundEnd(chain(withCorner({q14, p18, p17, c13}), true), V61);
+        if (rightStays) {
+            out.g2 = openGroup();
+            if (cut) {
+                chain(rightCut.closed, true);
+            } else if (onStep) {
+                roundEnd(chain({e14, p18, p17, c13}, true), V61);
+            } else {
+                roundEnd(chain(withCorner({q14, p18, p17, c13}), true), V61);
+            }
+            closeGroup(out.g2);
+            if (mirrored) out.m2 = silhouettes(out.g2, axis);
         }
-        closeGroup(out.g2);
-        if (mirrored) out.m2 = silhouettes(out.g2, axis);
 
         out.g3 = openGroup();
         setDefaultWidth(2);
@@ -454,9 +506,10 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         closeGroup(out.g3);
         if (mirrored) out.m3 = mirror(out.g3, axis);
 
+        if (!leftStays) return out;
         out.g4 = openGroup();
         if (cut)
-            chain(joined(joined({c2}, leftCut), {c1}), false);
+            chain(leftCut.open, false);
         else
             roundEnd(chain({c2, p5, p6, c1}, false), V61);
         closeGroup(out.g4);
@@ -470,13 +523,14 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         return;
     }
     const Ribs lower = build(l1, nullptr, false);
-    contourSilhouette(lower.g1);
-    contourSilhouette(lower.g2);
+    if (lower.g1) contourSilhouette(lower.g1);
+    if (lower.g2) contourSilhouette(lower.g2);
     const Ribs upper = build(up.left, &up, false);
-    const int32_t m1 = mirror(upper.g1, axis), m2 = mirror(upper.g2, axis), m3 = mirror(upper.g3, axis),
-                  m4 = mirror(upper.g4, axis);
-    contourSilhouette(m1);
-    contourSilhouette(m2);
+    const auto mirrored = [&](int32_t group) { return group ? mirror(group, axis) : 0; };
+    const int32_t m1 = mirrored(upper.g1), m2 = mirrored(upper.g2), m3 = mirror(upper.g3, axis),
+                  m4 = mirrored(upper.g4);
+    if (m1) contourSilhouette(m1);
+    if (m2) contourSilhouette(m2);
     fixAll({lower.g2, m2, lower.g3, m3, lower.g4, m4});
 }
 

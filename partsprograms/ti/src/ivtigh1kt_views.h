@@ -46,11 +46,13 @@ void IVTIGH1KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* v25,
 void IVTIGH1KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* v15, double* v17, double* v48, double* v39,
                      double* v60, double* v36, double* v37, double* v38, double* v19, double* v24, double* v56,
                      double* v42, double* v41, double* v54, double* v16, double* v40, double* v43, double* v51,
-                     double* v64, double* v49, double* v50, double* v69, double* v25, double* v27, double* v14);
+                     double* v64, double* v49, double* v50, double* v69, double* v25, double* v27, double* v14,
+                     double* v18);
 void IVTIGH1KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* v15, double* v17, double* v48, double* v39,
                      double* v60, double* v36, double* v37, double* v38, double* v19, double* v24, double* v56,
                      double* v42, double* v41, double* v54, double* v16, double* v40, double* v43, double* v51,
-                     double* v64, double* v49, double* v50, double* v69, double* v25, double* v27, double* v14);
+                     double* v64, double* v49, double* v50, double* v69, double* v25, double* v27, double* v14,
+                     double* v18);
 
 // A shaft end seen from the side along +x from the outer face to the housing face (V14 - V25)/2,
 // with the flange plate V12 by V13 (VIEW3456) or without (VIEW3456_B); both refuse an arc radius

@@ -275,7 +275,7 @@ const parttest::Table kTable(
                     "cuts the pad away and must lie above the left boss V(40) + V(41) = 30"),
         {.values = "IVTIGH1KT",
          .label = "padgoneoverboss",
-         .changes = "V(19) = 130.5\nV(34) = 30",
+         .changes = "V(19) = 130.5\nV(34) = 30\nV(62) = 20",
          .code = 21,
          .at = kFrontInfo},
         refusedView(21, "padgoneribside", "V(19) = 139.5\nV(34) = 30\nV(15) = 45",
@@ -287,7 +287,7 @@ const parttest::Table kTable(
                     "the top V(19) - V(18) = 35, which cuts the upper side pad away"),
         [] {
             parttest::Row row = withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 3, 2 * 6 + 12 - 2), "padgone",
-                                            "V(19) = 135\nV(34) = 30");
+                                            "V(19) = 135\nV(34) = 30\nV(62) = 20");
             row.whole = parttest::Box{-110, -100, -440, 130, 70, 0};  // the flange 140 across
             row.note =
                 "left out the upper side pad's tapped holes (V(24)/2 + V(21)/2 = 66 at or above the top V(19) - "
@@ -298,13 +298,21 @@ const parttest::Table kTable(
         }(),
         {.values = "IVTIGH1KT",
          .label = "padgone",
-         .changes = "V(19) = 135\nV(34) = 30",
+         .changes = "V(19) = 135\nV(34) = 30\nV(62) = 20",
          .code = 13,
          .note = "left out the upper side pad's tapped holes (V(24)/2 + V(21)/2 = 66 at or above the top V(19) - "
                  "V(18) = 35, which cuts the upper side pad)",
          .at = kBom},
-        {.values = "IVTIGH1KT", .label = "padgone", .changes = "V(19) = 135\nV(34) = 30", .code = 41, .at = kFrontInfo},
-        {.values = "IVTIGH1KT", .label = "padgone", .changes = "V(19) = 135\nV(34) = 30", .code = 61, .at = kSideInfo},
+        {.values = "IVTIGH1KT",
+         .label = "padgone",
+         .changes = "V(19) = 135\nV(34) = 30\nV(62) = 20",
+         .code = 41,
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "padgone",
+         .changes = "V(19) = 135\nV(34) = 30\nV(62) = 20",
+         .code = 61,
+         .at = kSideInfo},
         // Its tapped holes reaching the top are left out in every code, the models naming them (the
         // lower side pad keeps its own); holes below the top stay.
         [] {
@@ -1125,6 +1133,29 @@ const parttest::Table kTable(
                      "hub V31 = 100: V11 + V20 = 101 must be below V31"),
         {.values = "IVTIGH1KT", .label = "ringinhub", .changes = "V(11) = 85", .code = 13, .at = kBom, .solids = 10},
         refusedModel(13, "noplug", "V(57) = 0", "the plug size V(57) = 0 must be above 0.001"),
+        // The plug's upper edge V(62) + V(57)/2 = 47 above a lower top (short ribs under it) would
+        // stand in the air: every code refuses it; flush with the top it is built.
+        refusedModel(11, "plugpasttop", "V(19) = 146.9\nV(34) = 40\nV(35) = 30",
+                     "the plug at V(62) = 40, V(57) = 14 across, reaches V(62) + V(57)/2 = 47: it must stay within "
+                     "the top V(19) - V(18) = 46.9"),
+        refusedView(71, "plugpasttop", "V(19) = 146.9\nV(34) = 40\nV(35) = 30",
+                    "the plug at V(62) = 40, V(57) = 14 across, reaches V(62) + V(57)/2 = 47: it must stay within "
+                    "the top V(19) - V(18) = 46.9"),
+        {.values = "IVTIGH1KT",
+         .label = "plugflushtop",
+         .changes = "V(19) = 147\nV(34) = 40\nV(35) = 30",
+         .code = 11,
+         .note =
+             "left out the upper side pad's tapped holes (V(24)/2 + V(21)/2 = 66 at or above the top V(19) - V(18) = "
+             "47, which cuts the upper side pad); left out the second ledge block (V(64) = 80 at or above the top "
+             "V(19) - V(18) = 47: it has no height); left out the upper ledge block (V(64) = 80 at or above the top "
+             "V(19) - V(18) = 47: it has no height)",
+         .at = kBom},
+        {.values = "IVTIGH1KT",
+         .label = "plugflushtop",
+         .changes = "V(19) = 147\nV(34) = 40\nV(35) = 30",
+         .code = 71,
+         .at = kFrontInfo},
         // Long flat side chamfers: the left ribs leave the body through the side (LeftRibsEndOnTheSide).
         {.values = "IVTIGH1KT",
          .label = "ribsthroughside",
@@ -1145,6 +1176,23 @@ const parttest::Table kTable(
          .label = "belowmirrorcut",
          .changes = "V(19) = 191\nV(70) = 60\nV(71) = 60",
          .code = 21,
+         .at = kFrontInfo},
+        // A top 50 above the axis, below the upper side chamfer's end (V(24) + V(56))/2 = 80: a square
+        // corner, the upper-left rib meeting the top at x = -50.
+        {.values = "IVTIGH1KT", .label = "squaretop", .changes = "V(19) = 150", .code = 31, .at = kSideInfo},
+        {.values = "IVTIGH1KT", .label = "squaretop", .changes = "V(19) = 150", .code = 61, .at = kSideInfo},
+        // A top 42 above the axis, just above the central region's edge V(71)/2 = 40 that cuts the
+        // short upper ribs (V(34) = 40): only a sliver of them stays below the top (the plug moved
+        // down under it).
+        {.values = "IVTIGH1KT",
+         .label = "lowtopcut",
+         .changes = "V(19) = 142\nV(34) = 40\nV(35) = 30\nV(62) = 20",
+         .code = 21,
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "lowtopcut",
+         .changes = "V(19) = 142\nV(34) = 40\nV(35) = 30\nV(62) = 20",
+         .code = 71,
          .at = kFrontInfo},
         // A right side V(16) = 99.5 inside the plug's near edge at -V(63) - V(57)/2 = 108 leaves the
         // plug beside the housing, in the air: both models go without it, naming it, and view 7 draws
@@ -1442,23 +1490,39 @@ TEST(IVTIGH1KT, PlugOfViewSevenBySize) {
 // The upper ribs stay inside the housing's top: no drawn line of a front view ends above the top
 // V19 - V18 (the centre lines, dash-dotted, run past it), whatever the top's height (at or below the
 // body's upper edge V65 too, which it then is) and the ribs' ends (rounded, or cut by the central
-// region V70 by V71).
+// region V70 by V71). A top below the end face's flats V32/2 = 49 leaves that face in front of it,
+// above the top along its top flat from -V30/2 to V30/2 = 30.
 TEST(IVTIGH1KT, UpperRibsEndBelowTheTop) {
     struct Case {
         const char* label;
         int code;
-        double top;
-    } cases[] = {{"belowmirror", 21, 91},    {"belowmirror", 71, 91}, {"hightop", 21, 115},
-                 {"belowmirrorcut", 21, 91}, {"lowtop", 21, 90},      {"lowtop", 71, 85}};
+        double top, face = 0;
+    } cases[] = {{"belowmirror", 21, 91},    {"belowmirror", 71, 91},  {"hightop", 21, 115},
+                 {"belowmirrorcut", 21, 91}, {"lowtop", 21, 90},       {"lowtop", 71, 85},
+                 {"lowtopcut", 21, 42, 30},  {"lowtopcut", 71, 42, 30}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.label) + " " + std::to_string(c.code));
         const parttest::Drawing& d = kTable.result("IVTIGH1KT", c.code, c.label).drawing;
         const auto lines = d.of("LINE", true);
         ASSERT_FALSE(lines.empty());
         for (const auto& l : lines) {
-            EXPECT_LE(static_cast<double>(l["start"][1]), c.top + 1e-6) << l.dump();
-            EXPECT_LE(static_cast<double>(l["end"][1]), c.top + 1e-6) << l.dump();
+            for (const char* end : {"start", "end"}) {
+                if (std::fabs(l[end][0].get<double>()) <= c.face + 1e-6) continue;
+                EXPECT_LE(l[end][1].get<double>(), c.top + 1e-6) << l.dump();
+            }
         }
+    }
+}
+
+// A square top corner (V(19) - V(18) = 50 below (V(24) + V(56))/2 = 80): the views 3 and 6 draw the
+// upper-left rib's trace where the rib meets the top on the diagonal, x = -50, V(36) sin V(38) = 11.3
+// wide at the housing's faces (it ran outside the left side).
+TEST(IVTIGH1KT, SquareTopRibTraceOnTheTop) {
+    for (const auto& [code, y] : {std::pair{31, 120.0}, {61, -120.0}}) {
+        SCOPED_TRACE(code);
+        const parttest::Drawing& d = kTable.result("IVTIGH1KT", code, "squaretop").drawing;
+        EXPECT_GE(d.lineEndsAt(-55.657, y, 1e-3), 1);
+        EXPECT_GE(d.lineEndsAt(-44.343, y, 1e-3), 1);
     }
 }
 
