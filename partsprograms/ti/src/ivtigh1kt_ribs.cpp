@@ -104,7 +104,15 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
     const int32_t l14 = cut ? line(p24, p25) : 0;
     const int32_t l16 = line(p26, p28), l17 = line(p27, p29), axis = line(p2, p1);
 
-    const int32_t q1 = crossing(l1, l2), q2 = crossing(l1, l3);
+    // A lower-left chamfer at the ribs' 45 degrees (its run across as long as its drop: a foot out past
+    // the left side) runs beside the ribs' sides and never meets them: they leave through the side
+    // or, below the chamfer's start, along it onto the underside.
+    const auto alongRibs = [&](double low) {
+        const double run = V15 - (V24 + *v39) / 2, drop = (V24 + *v56) / 2 - low;
+        return std::fabs(run - drop) <= 1e-9 * (std::fabs(run) + std::fabs(drop) + 1);
+    };
+    const bool lowAlongRibs = !squareLow && alongRibs(V18);
+    const int32_t q1 = lowAlongRibs ? 0 : crossing(l1, l2), q2 = lowAlongRibs ? 0 : crossing(l1, l3);
     int32_t q3 = 0, q4 = 0, q5 = 0, q6 = 0;
     if (cut) {
         q3 = crossing(l2, l5);
@@ -112,7 +120,7 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         q5 = crossing(l4, l6);
         q6 = crossing(l3, l6);
     }
-    const int32_t q7 = crossing(l1, l7), q8 = crossing(l1, l8);
+    const int32_t q7 = lowAlongRibs ? 0 : crossing(l1, l7), q8 = lowAlongRibs ? 0 : crossing(l1, l8);
     int32_t q9 = 0, q10 = 0, q11 = 0, q12 = 0;
     if (cut) {
         q9 = crossing(l14, l11);
@@ -234,8 +242,9 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
     // (a long flat chamfer, V56 near V18 or the top): it leaves the body through the side and ends
     // there, p4 a corner of the rib's end. Without a chamfer the rib's line is the side already.
     const auto pastSideStart = [&](XY a, bool squareEnd) { return !squareEnd && a.y - a.x - V15 > -(V24 + *v56) / 2; };
-    int32_t leftSideLine = 0;
+    int32_t leftSideLine = 0, alongUnderLine = 0;
     const auto leftSide = [&] { return leftSideLine ? leftSideLine : leftSideLine = line(p4, P(-V15, 0)); };
+    const auto alongUnder = [&] { return alongUnderLine ? alongUnderLine : alongUnderLine = line(p3, P(0, -V18)); };
     const int32_t lowUnder = squareLow ? line(lowCorner, P(0, -V18)) : 0;
     const auto pastLowCorner = [&](XY a) { return squareLow && pastEnd(lowSideStart, lowCornerAt, a); };
     // Where a rib side along the diagonal direction (d, -d) from a meets the upper-right chamfer
@@ -398,11 +407,12 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
     const auto build = [&](int32_t chamfer, const Upper* upper, bool mirrored) {
         Ribs out{};
         // The upper-left rib's sides (and inner outline's) on the chamfer, or past its end on the top.
-        const bool squareEnd = upper ? square : squareLow;
+        const bool squareEnd = upper ? square : squareLow, along = upper ? !square && alongRibs(top) : lowAlongRibs;
         const auto leftEnd = [&](int32_t side, XY through, int32_t lowerEnd) {
             if (pastSideStart(through, squareEnd)) return crossing(leftSide(), side);
+            if (!upper && along) return crossing(alongUnder(), side);
             if (!upper) return pastLowCorner(through) ? crossing(lowUnder, side) : lowerEnd;
-            return crossing(pastLeftChamfer(through) ? upper->top : chamfer, side);
+            return crossing(pastLeftChamfer(through) || along ? upper->top : chamfer, side);
         };
         const int32_t c1 = leftEnd(l2, a6, q1), c2 = leftEnd(l3, a5, q2);
         const int32_t c7 = leftEnd(l7, a14, q7), c8 = leftEnd(l8, a13, q8);
@@ -414,7 +424,10 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         // The end's corners after c1, in order round the outline: the chamfer's start where the outer
         // side leaves through the left side, the chamfer's far end where the inner side passes it.
         std::vector<int32_t> corners;
-        if (pastSideStart(a6, squareEnd) && !pastSideStart(a5, squareEnd)) corners.push_back(p4);
+        if (pastSideStart(a6, squareEnd) && !pastSideStart(a5, squareEnd)) {
+            corners.push_back(p4);
+            if (along) corners.push_back(upper ? upper->corner : p3);
+        }
         if (leftCorner) corners.push_back(cornerId);
         const bool onTop = upper && stepAboveTop, onUnder = !upper && flatUnder, onStep = lowOnStep || onTop || onUnder;
         const bool rightUp = upper && !onTop && !lowOnStep && onUpperChamfer(a17),

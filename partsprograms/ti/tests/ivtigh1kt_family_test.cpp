@@ -1167,6 +1167,18 @@ const parttest::Table kTable(
          .changes = "V(56) = 70\nV(19) = 220",
          .code = 71,
          .at = kFrontInfo},
+        // A foot out past the left side with the lower chamfer at the ribs' 45 degrees: the ribs run
+        // beside it and end on the side (views 2 and 7 failed in TsKrnlIntr2lin, naming no value).
+        {.values = "IVTIGH1KT",
+         .label = "chamferalongribs",
+         .changes = "V(15) = 80.5\nV(18) = 113.5\nV(24) = 148\nV(39) = 44\nV(56) = 48",
+         .code = 21,
+         .at = parttest::Point{0, -113.5}},
+        {.values = "IVTIGH1KT",
+         .label = "chamferalongribs",
+         .changes = "V(15) = 80.5\nV(18) = 113.5\nV(24) = 148\nV(39) = 44\nV(56) = 48",
+         .code = 71,
+         .at = parttest::Point{0, -113.5}},
         // A top below the mirrored underside (V19 - V18 = 91, not V18 = 100): the upper ribs end on the
         // top chamfers and the top (below), as a higher top ("hightop": 115) has them reach the longer
         // chamfers.
