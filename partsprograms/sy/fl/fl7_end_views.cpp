@@ -50,8 +50,7 @@ struct Notch {
     bool bite, miss;
     double S41;
     Notch(int32_t O, int32_t Z, double hx, double hy, double S20, double S41)
-        : bite(fl7NotchBites(2 * std::hypot(hx, hy), S20, S41)),
-          miss(fl7NotchMisses(2 * std::hypot(hx, hy), S20, S41)),
+        : bite(fl7NotchBites(2 * std::hypot(hx, hy), S20, S41)), miss(fl7NotchMisses(2 * std::hypot(hx, hy), S20, S41)),
           S41(S41) {
         H = at(O, hx, hy);
         VH = normalAt(H);
