@@ -78,16 +78,28 @@ struct Side00 : Frame {
         if (G1) contourSilhouette(G1);
 
         level();
+        // Bosses whose edge lies past the back face's rim end (S13/2 + 30 above S19/2 - 5) stand out
+        // of the neck's taper there: the outline runs down the back face to their edge and along it
+        // to the collar, the taper hidden behind them.
+        const bool bossesOut = boss > S19 / 2 - 5;
         const int32_t G2 = draw2d::openGroup();
-        fldraw::path({P1, P6, P7, P8, P9, P10, P11, P12, P13, P14});
+        if (bossesOut)
+            fldraw::path({P1, P6, P7, P18, P9, P10, P11, P12, P13, P14});
+        else
+            fldraw::path({P1, P6, P7, P8, P9, P10, P11, P12, P13, P14});
         closeGroup(G2);
         const int32_t M1 = mirror(G2, A);
         silhouette(draw2d::contour({G2, M1}));
         const int32_t G3 = linesGroup({{P33, P34}, {P33, P37}, {P35, P36}, {P38, P39}, {P40, P42}});
         const int32_t M2 = mirror(G3, A);
         auto at2 = [&](double y) { return std::pair{P(-S24, y), P(-S22, y)}; };
-        std::vector<std::pair<int32_t, int32_t>> across{{P8, P17},  {P9, P18}, {P10, P16}, {P12, P15},
-                                                        {P19, P20}, at2(4),    at2(-4)};
+        // The back face's edge along the neck: from the rim's end, or the whole bosses' height.
+        std::vector<std::pair<int32_t, int32_t>> across{
+            bossesOut ? std::pair{P18, P20} : std::pair{P8, P17}, {P10, P16}, {P12, P15}, at2(4), at2(-4)};
+        if (!bossesOut) {
+            across.insert(across.begin() + 1, {P9, P18});
+            across.insert(across.begin() + 4, {P19, P20});
+        }
         if (meetsCollar)
             for (double y : {y5, -y5, x5, -x5}) across.push_back(at2(y));
         const int32_t G4 = linesGroup(across);

@@ -25,6 +25,9 @@ void refuseFl7Shape(bool size120, double S12, double S28, double S36, double S41
 // The notches' bottom arcs S41 about the holes on the circle S12 end (their tangent points with the
 // flanks) on the disc's rim S20 or past it: each notch is then the arc S41 inside the rim alone.
 bool fl7NotchBites(double S12, double S20, double S41);
+// The notches' bottom arcs S41 about the holes on the circle S12 lie on the disc's rim S20 or wholly
+// beyond it (the flange 120): there are no notches, the disc is whole and the holes lie past it.
+bool fl7NotchMisses(double S12, double S20, double S41);
 // Whether the arm's nose, 2 S28 at 135 degrees from where its upper edge of half width
 // (S28 + 50)/2 leaves the plate circle S36, ends outside that circle; inside it there is no nose.
 bool fl7NoseStandsOut(double S28, double S36);

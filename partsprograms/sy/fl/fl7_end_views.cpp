@@ -43,16 +43,19 @@ int32_t hole(int32_t P, double S13, int32_t F, int32_t W) {
 // from P0 through the tangent point of the circle S41 about H (on the counterclockwise side of
 // H -> P0) to the rim at K1, the second flank to K1 mirrored about the radial line at K2. Where the
 // tangent points lie on the rim or past it (fl7NotchBites), the notch is the circle S41's arc on O's
-// side between its crossings K1 and K2 with the rim, and has no flanks.
+// side between its crossings K1 and K2 with the rim, and has no flanks; where that circle lies on the
+// rim or beyond it (fl7NotchMisses, the flange 120 alone) there is no notch.
 struct Notch {
-    int32_t H, VH, C20, P0 = 0, K1, K2;
-    bool bite;
+    int32_t H, VH, C20, P0 = 0, K1 = 0, K2 = 0;
+    bool bite, miss;
     double S41;
     Notch(int32_t O, int32_t Z, double hx, double hy, double S20, double S41)
-        : bite(fl7NotchBites(2 * std::hypot(hx, hy), S20, S41)), S41(S41) {
+        : bite(fl7NotchBites(2 * std::hypot(hx, hy), S20, S41)), miss(fl7NotchMisses(2 * std::hypot(hx, hy), S20, S41)),
+          S41(S41) {
         H = at(O, hx, hy);
         VH = normalAt(H);
         C20 = circle(S20 / 2, Z);
+        if (miss) return;
         if (bite) {
             // Along the hole's radial line u, d out; across it on the first flank's side, e.
             const double a = std::hypot(hx, hy), R = S20 / 2, ux = hx / a, uy = hy / a;
@@ -185,12 +188,17 @@ struct Fl7Front {
 // The notched disc of IVSYFL7KT_VIEW2: four notches and the rim between them.
 void notchedDisc(Fl7Front& v) {
     const Notch n(v.O, v.Zp, v.hx(), v.hy(), v.S20, v.S41);
-    const int32_t K3 = turned(n.K1, v.O, 90);
-    const int32_t G3 = draw2d::openGroup();
-    n.flanks();
-    arc(v.S20 / 2, n.K2, K3, v.Zp);
-    closeGroup(G3);
-    std::vector<int32_t> ids = fourOf(G3, v.O, 90);
+    std::vector<int32_t> ids;
+    if (n.miss) {
+        ids.push_back(circle(v.S20 / 2, v.Zp));  // the whole disc, the holes past its rim
+    } else {
+        const int32_t K3 = turned(n.K1, v.O, 90);
+        const int32_t G3 = draw2d::openGroup();
+        n.flanks();
+        arc(v.S20 / 2, n.K2, K3, v.Zp);
+        closeGroup(G3);
+        ids = fourOf(G3, v.O, 90);
+    }
     for (int32_t j : v.holes(n.H)) ids.push_back(j);
     TurnSystem(-v.S40, 0, 0);
     fixAll(ids);
@@ -316,7 +324,9 @@ void rear(const Rear& v, bool small, const char*) {
     nextLevel(v.VV);
     const Notch n(v.O, Zp, v.hx(), v.hy(), v.S20, v.S41);
     std::vector<int32_t> level2;
-    if (small) {
+    if (small && n.miss) {
+        // No notches: the holes alone, past the disc's rim.
+    } else if (small) {
         const int32_t G2 = draw2d::openGroup();
         n.flanks();
         closeGroup(G2);
@@ -389,6 +399,8 @@ bool fl7NoseStandsOut(double S28, double S36) {
     const double m = std::sqrt(r * r - h * h), s = std::sqrt(2.0) * S28, x = m - s, y = h + s;
     return x * x + y * y > r * r;
 }
+
+bool fl7NotchMisses(double S12, double S20, double S41) { return !(S12 / 2 - S41 < S20 / 2); }
 
 bool fl7NotchBites(double S12, double S20, double S41) {
     const double rim = S20 / 2, q = S41 / std::sqrt(2.0);

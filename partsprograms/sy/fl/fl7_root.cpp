@@ -41,19 +41,14 @@ const ValueRule kFl7Rules[] = {
 // an ear of radius V(38) about the hole. The holes may lie on the rim or past it, in the notches'
 // mouths. Where the bottom arcs would end on the rim or past it (their ends lie V(41)/sqrt 2 inside
 // the hole's radius and as far across), the flange 120's notches are the arcs' parts inside the rim,
-// which they must reach into; the other sizes' cut-outs join the next notch's second flank, and
-// there the arcs end inside the rim. The ears still meet it: the disc's shape, checked in every view.
+// and arcs on the rim or wholly beyond it leave the disc whole; the other sizes' cut-outs join the
+// next notch's second flank, and there the arcs end inside the rim. The ears still meet it: the
+// disc's shape, checked in every view.
 void checkFl7Notches(const Request& r) {
     const double rim = r.V(20) / 2, q = r.V(41) / std::sqrt(2.0);
     if (!(rim > q)) return;  // the rules of the views that draw the disc refuse it
     const double limit = 2 * (std::sqrt(rim * rim - q * q) + q);
-    if (r.V(18) == 120.0) {
-        if (!(r.V(12) < r.V(20) + 2 * r.V(41)))
-            Refuse("IVSYFL7KT", "the hole circle V(12) = " + Num(r.V(12)) +
-                                    " must be below V(20) + 2 V(41) = " + Num(r.V(20) + 2 * r.V(41)) +
-                                    ", where the notches' arcs of radius V(41) = " + Num(r.V(41)) +
-                                    " about the holes reach into the disc's rim V(20) = " + Num(r.V(20)));
-    } else if (!(r.V(12) < limit)) {
+    if (r.V(18) != 120.0 && !(r.V(12) < limit)) {
         Refuse("IVSYFL7KT", "the hole circle V(12) = " + Num(r.V(12)) +
                                 " must be below 2 (sqrt((V(20)/2)^2 - V(41)^2/2) + V(41)/sqrt 2) = " + Num(limit) +
                                 ", where the notches' bottom arcs of radius V(41) = " + Num(r.V(41)) +

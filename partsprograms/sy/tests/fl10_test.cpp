@@ -99,6 +99,12 @@ std::vector<Row> rows() {
     // other variant's routines draw.
     r.push_back({.values = "IVSYFL10KT", .label = "onAxes", .changes = "V(36) = 0", .code = 21, .at = below});
     r.push_back({.values = "IVSYFL10KT", .label = "pitch300", .changes = "V(13) = 300", .code = 51, .at = below});
+    for (int code : {31, 41, 51})
+        r.push_back({.values = "IVSYFL10KT",
+                     .label = "bossesout",
+                     .changes = "V(19) = 374",
+                     .code = code,
+                     .at = code == 31 ? Point{0, 0} : Point{0, -187}});
     r.push_back({.values = "IVSYFL10KT-25", .label = "pitch50", .changes = "V(33) = 50", .code = 71, .at = below});
     r.push_back({.values = "IVSYFL10KT-40",
                  .label = "short",
@@ -475,6 +481,18 @@ TEST(IVSYFL10KT, RightViewOfTheBossesAtTheCollar) {
         const auto [from, till] = r.drawing.horizontalAt(y);
         EXPECT_NEAR(from, -100, 1e-6) << y;
         EXPECT_NEAR(till, to, 1e-6) << y;
+    }
+}
+
+// Side views of "00" with the plate 374: the bosses' edge at 310/2 + 30 = 185 lies past the back
+// face's rim end at 374/2 - 5 = 182, so the outline runs down the back face (-S22 = -40) to 185 and
+// along the edge to the collar; the neck's taper from 182 is hidden (it was drawn, the edge's line
+// running outside the outline). The right view, in the routine's frame.
+TEST(IVSYFL10KT, SideViewsOfBossesPastTheTaper) {
+    const parttest::Result& r = kTable.result("IVSYFL10KT", 51, "bossesout");
+    for (double y : {185.0, -185.0}) {
+        EXPECT_EQ(r.drawing.lineEndsAt(-40, y), 3) << y;
+        EXPECT_EQ(r.drawing.lineEndsAt(-40, y > 0 ? 182 : -182), 0) << y;
     }
 }
 

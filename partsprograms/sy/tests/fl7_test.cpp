@@ -142,8 +142,8 @@ std::vector<Row> rows() {
                      .changes = "V(12) = 400",
                      .code = code,
                      .status = parttest::kRefused,
-                     .fault = "IVSYFL7KT: the hole circle V(12) = 400 must be below V(20) + 2 V(41) = 126, where "
-                              "the notches' arcs of radius V(41) = 8 about the holes reach into the disc's rim"});
+                     .fault = "IVSYFL7KT: the hole circle V(12) = 400 must be below V(20) + 2 V(38) = 134, where "
+                              "the rear ears of radius V(38) about the holes meet the disc's rim"});
     // Holes on the disc's rim or past it, in the notches' mouths (each refused before by the hole
     // circle inside the rim): their notches' bottom arcs still end inside the rim, the rear ears
     // still meet it; 121 puts the arcs' ends past the rim: the flange 120's notches are then the
@@ -159,12 +159,15 @@ std::vector<Row> rows() {
     for (int code : {21, 41, 71})
         for (auto [label, changes] : {std::pair{"notchpastrim", "V(12) = 121"}, {"notchjustin", "V(12) = 125.999"}})
             r.push_back({.values = "IVSYFL7KT", .label = label, .changes = changes, .code = code, .at = kBelow});
-    r.push_back({.values = "IVSYFL7KT",
-                 .label = "notchoutside",
-                 .changes = "V(12) = 126",
-                 .code = 71,
-                 .status = parttest::kRefused,
-                 .fault = "IVSYFL7KT: the hole circle V(12) = 126 must be below V(20) + 2 V(41) = 126"});
+    // The arcs on the rim (126) or wholly beyond it leave the flange 120's disc whole, no notches,
+    // the holes past its rim (every code refused them), while the rear ears still meet it.
+    for (int code : {21, 31, 71})
+        for (auto [label, changes] : {std::pair{"notchoutside", "V(12) = 126"}, {"notchesmiss", "V(12) = 130"}})
+            r.push_back({.values = "IVSYFL7KT",
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .at = code == 31 ? kAtO : kBelow});
     r.push_back({.values = "IVSYFL7KT-B",
                  .label = "notchpastrim",
                  .changes = "V(12) = 121",
