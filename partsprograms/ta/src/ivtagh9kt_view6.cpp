@@ -222,6 +222,13 @@ void view6(const Gh9View& v, bool twin) {
 
 }  // namespace
 
+void gh9::checkView6Foot(const char* routine, const Values& v) {
+    if (!(v(24) > v(59)))
+        Refuse(routine, "the foot's bottom V(24) = " + Num(v(24)) +
+                            " must lie below the housing's lower side V(59) = " + Num(v(59)) +
+                            ": the foot hangs from it, its slots mirrored about the line between them");
+}
+
 void IVTAGH9KT_VIEW6(const Gh9View& v) { view6(v, false); }
 void IVTAGH9KT_VIEW6_63(const Gh9View& v) { view6(v, true); }
 

@@ -109,6 +109,10 @@ void checkView45Block(const char* routine, const Values& v);
 // (v holds view 4's arguments): refused on behalf of the routine where it has none.
 void checkView4ArcOverFlange(const char* routine, const Gh9View& v);
 void checkView7Block(const char* routine, const Values& v);
+// View 61's foot hangs below the housing's lower side -V(59) to its bottom -V(24), its slots
+// mirrored about the line between them: refused, naming both, where the bottom is not below that
+// side. Every code checks it, so that a size has one answer.
+void checkView6Foot(const char* routine, const Values& v);
 // Views 2 and 7 draw the shaft beside the housing: above the axis from its shoulder (the top
 // edge's end V(30) + V(42) + V(33)) at V(82) to the conical step's foot V(80) before its end V(30) +
 // V(34) + V(37), up the step to V(19)/2 and on to the end; below it back from the end along -V(19)/2

@@ -325,6 +325,14 @@ const parttest::Table kTable(
         // The foot's ends of no height: the slot's arc through their middle would have its three
         // points on one line.
         refused(61, "foot0", "V(27) = 0", "IVTAGH9KT_VIEW6: the foot's ends' height V(27) = 0 must be greater than 0"),
+        // The foot's bottom on the housing's lower side: the slots' axis between them has no length
+        // (MIRGEN failed, naming no value); every code refuses it, just below it draws.
+        refused(61, "footonside", "V(24) = 60",
+                "IVTAGH9KT_VIEW6: the foot's bottom V(24) = 60 must lie below the housing's lower side V(59) = 60: "
+                "the foot hangs from it, its slots mirrored about the line between them"),
+        refused(11, "footonside", "V(24) = 60",
+                "IVTAGH9KT_SOLID11: the foot's bottom V(24) = 60 must lie below the housing's lower side V(59) = 60"),
+        served("IVTAGH9KT", 61, kHalf, "footbelowside", "V(24) = 60.5"),
         refused(
             61,
             "cone0", "V(76) = 0",
