@@ -362,7 +362,8 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
                                        : checkedAs.c_str(),
                           r.v);
     if (code != 71) gh9::checkView7Block(checkedAs.c_str(), r.v);
-    gh9::checkView6Foot(checkedAs.c_str(), r.v);
+    // The models do not read the foot: their own sets leave V(24) out (0).
+    if (code > 13 || r.v(24) != 0) gh9::checkView6Foot(checkedAs.c_str(), r.v);
     if (!twin && code == 11) CheckValueRules("IVTAGH9KT_SOLID11", r.v, 1, kGh9Rules);
     CheckValueRules(checkedAs.c_str(), r.v, 1, kGh9TubeRules);
     // The tube is written faceted, its wall on average a little thinner than drawn: a wall a tenth
