@@ -23,10 +23,6 @@ void IVTIGH3KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* v46,
                    {58, v58}, {48, v48},   {14, v14}, {22, v22}, {69, v69},   {87, v87},   {82, v82},  {83, v83},
                    {45, v45}, {77, v77},   {75, v75}, {84, v84}, {85, v85},   {90, v90},   {26, v26},  {91, v91},
                    {93, v93}, {92, v92},   {89, v89}, {88, v88}, {104, v104}, {103, v103}, {109, v109}};
-    // The slope 44-45 meets the sector's edge at the height HY + V31/2 only when it rises.
-    if (V(91) == V(93))
-        Refuse("IVTIGH3KT_VIEW3",
-               "V91 = V93 = " + Num(V(91)) + " makes the shaft sector's slope level: it never meets the sector's edge");
     setDefaults(*font, *width);
     HiddenLines hidden;
     raiseLevel(1.0);
@@ -85,7 +81,15 @@ void IVTIGH3KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* v46,
                     {48, XS, HY - V(88)},
                     {49, XL, HY + V(31) / 2},
                     {50, XS, HY + V(31) / 2}});
-    const int32_t x = crossing(line(at(*point, XL, HY + V(91)), at(*point, XS, HY + V(93))), line(p[49], p[50]));
+    // The sector's edge at the height HY + V31/2 runs from XL to where the slope 44-45 meets it; a
+    // slope that stays below it within the sector (level, or crossing it past XS) leaves the edge
+    // its whole width to XS, one that starts on or above it leaves it no length.
+    const double edge = V(31) / 2, rise = V(93) - V(91);
+    const bool crosses = rise != 0 && (edge - V(91)) / rise >= 0 && (edge - V(91)) / rise <= 1;
+    const int32_t x = crosses
+                          ? crossing(line(at(*point, XL, HY + V(91)), at(*point, XS, HY + V(93))), line(p[49], p[50]))
+                      : V(91) < edge ? p[50]
+                                     : p[49];
     p.make(*point, {{51, XW, HY},
                     {52, 0, HY},
                     {53, V(102) / 2 - V(46), HY},
@@ -129,14 +133,9 @@ void IVTIGH3KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* v46,
     contourSilhouette(g1);
     const int32_t g2 = openGroup();
     mirror(gather(inner), axis);
-    lines({{p[30], p[4]},
-           {p[44], p[45]},
-           {p[44], p[46]},
-           {p[47], p[41]},
-           {p[47], p[48]},
-           {p[47], p[51]},
-           {p[49], x},
-           {p[51], p[39]}});
+    lines({{p[30], p[4]}, {p[44], p[45]}, {p[44], p[46]}, {p[47], p[41]}, {p[47], p[48]}, {p[47], p[51]}});
+    if (x != p[49]) line(p[49], x);
+    line(p[51], p[39]);
     closeGroup(g2);
     fixAll({g1, g2});
     raiseLevel(1.0);

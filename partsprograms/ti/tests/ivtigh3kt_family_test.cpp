@@ -5,8 +5,11 @@
 // lower face y = -180, the foot plate 90 deep.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "parttest/family_table.h"
@@ -239,11 +242,13 @@ const parttest::Table kTable(
         refused("square", "V(11) = 160", 41,
                 "the tapered block's flanks, from V15 = 160 out to V11 = 160 at V16 = 135 degrees, 0 long, must be "
                 "longer than the 1.24264 their lower corners' rounding of the fixed radius 3 takes along them"),
-        // The slope of view 3 that never rises to the sector's edge; a drum inside the square
+        // View 3's slope that meets the sector's edge (y = 110, from XL = 250) at none of the sector's
+        // width up to XS = 270: level or crossing past XS (the edge then runs to XS), or starting
+        // above it (no edge); a level slope was refused in view 3 alone. A drum inside the square
         // plate (no crossing with its sides).
-        refused("level", "V(93) = 50", 31,
-                "IVTIGH3KT_VIEW3: V91 = V93 = 50 makes the shaft sector's slope level: it never meets the "
-                "sector's edge"),
+        {.values = "IVTIGH3KT", .label = "level", .changes = "V(93) = 50", .code = 31, .at = kPlaneInfo},
+        {.values = "IVTIGH3KT", .label = "slopepastsector", .changes = "V(93) = 55", .code = 31, .at = kPlaneInfo},
+        {.values = "IVTIGH3KT", .label = "slopeabove", .changes = "V(91) = 65", .code = 31, .at = kPlaneInfo},
         // The square plate's corners rounded by V(47) = 0: sharp, the diagonal meeting the corner.
         {.values = "IVTIGH3KT",
          .label = "sharpcorners",
@@ -1178,6 +1183,26 @@ TEST(IVTIGH3KT, CodeTwelveWritesTheInformationEntity) {
     EXPECT_NEAR(at[0].get<double>(), 0, 1e-9);
     EXPECT_NEAR(at[1].get<double>(), 0, 1e-9);
     EXPECT_TRUE(r.report["model"]["bom_points"].empty());
+}
+
+// View 3's lines along the sector's edge y = 110 (the upper half): the step's 250..260 and the edge
+// from XL = 250 to where the slope meets it, on the main set at 260; to XS = 270 where the slope stays
+// below (level, or crossing past XS); none where it starts above.
+TEST(IVTIGH3KT, SectorEdgeEndsOnTheSlopeOrTheSector) {
+    const auto spans = [](const char* label) {
+        std::multiset<std::pair<double, double>> out;
+        for (const auto& l : kTable.result("IVTIGH3KT", 31, label).drawing.of("LINE")) {
+            const double x0 = l["start"][0].get<double>(), x1 = l["end"][0].get<double>();
+            if (std::abs(l["start"][1].get<double>() - 110) < 1e-6 && std::abs(l["end"][1].get<double>() - 110) < 1e-6)
+                out.insert({std::round(std::min(x0, x1) * 1e6) / 1e6, std::round(std::max(x0, x1) * 1e6) / 1e6});
+        }
+        return out;
+    };
+    using Spans = std::multiset<std::pair<double, double>>;
+    EXPECT_EQ(spans(""), (Spans{{250, 260}, {250, 260}}));
+    EXPECT_EQ(spans("level"), (Spans{{250, 260}, {250, 270}}));
+    EXPECT_EQ(spans("slopepastsector"), (Spans{{250, 260}, {250, 270}}));
+    EXPECT_EQ(spans("slopeabove"), (Spans{{250, 260}}));
 }
 
 // "5, 6, 8" adds to the views 2 and 7 only the two tapped foot holes: eleven lines each and a
