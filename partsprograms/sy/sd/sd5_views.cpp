@@ -296,7 +296,7 @@ void IVSYSD5KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
     RaisedFrame frame(*W, *F);
     auto P = [R](double dx, double dy) { return at(*R, dx, dy); };
     const int32_t F3 = P(0, -*V13), F5 = P(-*V22, -*V24), F7 = P(*V23, -*V24), F11 = P(-h, -*V13), F12 = P(-h, 0),
-                  F13 = P(h, -*V13), F14 = P(h, 0), F15 = P(0, (*V15 - *V14) / 2);
+                  F13 = P(h, -*V13), F14 = P(h, 0), F15 = P(0, *V15 - *V14);
     const int32_t VR = normalAt(*R), V3 = normalAt(F3), V5 = normalAt(F5), V7 = normalAt(F7), V15v = normalAt(F15);
     const int32_t I1 = x > 0 ? P(-x, -*V14) : 0, I2 = x > 0 ? P(x, -*V14) : 0;
     const int32_t g1 = openGroup();
@@ -319,6 +319,7 @@ void IVSYSD5KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
     closeGroup(g1);
     silhouette(g1);
     raiseLevel(1.0);
+    // The boss on its axis V(15) above the base, where the side view, view 4 and the models have it.
     const int32_t g2 = openGroup();
     circle(*V16 / 2, V15v);
     closeGroup(g2);

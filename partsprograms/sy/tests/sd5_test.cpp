@@ -293,7 +293,22 @@ const std::vector<Row> kPinsBelowOrigin{{.values = "IVSYSD5KT",
                                          .changes = "V(15) = 46.5",
                                          .code = 51,
                                          .at = kInfo,
-                                         .counts = {{"CIRCLE", 3}}}};
+                                         .counts = {{"CIRCLE", 3}}},
+                                        // The boss's axis 110 above the base, 20 above the origin:
+                                        // view 5 draws its circle there, as view 4 and the model
+                                        // (view 5 drew it halfway, 10 above the origin).
+                                        {.values = "IVSYSD5KT",
+                                         .label = "highaxis",
+                                         .changes = "V(15) = 110",
+                                         .code = 51,
+                                         .at = kInfo,
+                                         .extents = Extents{-47, -90, 47, 67}},
+                                        {.values = "IVSYSD5KT",
+                                         .label = "highaxis",
+                                         .changes = "V(15) = 110",
+                                         .code = 11,
+                                         .at = kBom,
+                                         .boxes = {Box{40, -25, -45, 100, 65, 45}}}};
 
 const parttest::Table
     kTable("IVSYSD5KT",
