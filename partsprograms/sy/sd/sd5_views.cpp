@@ -286,7 +286,8 @@ void IVSYSD5KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
     closeGroup(g2);
     silhouette(g2);
     fixAll({g1, g2});
-    centreLine(*R, *V16 / 2 + 2, *V16 / 2 + 4, 2);
+    // The boss's centre lines through its centre on the axis, as view 5 draws them.
+    centreLine(E11, *V16 / 2 + 2, *V16 / 2 + 4, 2);
     frame.finish();
 }
 
