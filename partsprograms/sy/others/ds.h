@@ -50,6 +50,11 @@ struct WindowOutline {
 };
 WindowOutline windowOutline(const Values& v, double inset, double end, double rim, double atFace, double atRim);
 
+// The coloured model's web sector spans this many degrees either side of the arm: 41, or less
+// where its rim 0.95 max(V(21), V(22)) would reach there past the flanks' outer faces; it then
+// ends where the rim meets them.
+double webHalfAngle(const Values& v);
+
 // Whether a screw head on the pitch circle at `angle` degrees from +x (the arm pointing to 180)
 // reaches onto the hub's far face or the web's: heads wholly off them would stand in the air, and
 // neither the models nor the views have them.

@@ -1,6 +1,7 @@
 // IVSYDSKT 3D. Mode 1: the hub turned about its axis (bore, spigot, chamfered body), two flank
 // plates turned by the flank angle onto the tangents from the arm root to the hub, the arm plate
-// with its cross bore, a web sector of 82 degrees about the arm direction, and one socket-head
+// with its cross bore, a web sector of 82 degrees about the arm direction (narrower where its rim
+// would stand out of the flanks), and one socket-head
 // screw per screw position on the far face, in the set "IVSYDSKT ". Mode 3: four extrusions from
 // absolute points (arm plate, spigot, hub with flanks, the envelope of hub and screw heads).
 #include <algorithm>
@@ -120,7 +121,8 @@ int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::stri
     const int32_t Khub = build3d::contour({Ghub}), Kf1 = build3d::contour({Gf1}), Kf2 = build3d::contour({Gf2}),
                   Karm = build3d::contour({Garm});
     const int32_t Kweb = build3d::contour({Gweb});
-    rotate(Kweb, O3, 49.0, 0.0, 0.0);
+    const double webHalf = webHalfAngle(v);
+    rotate(Kweb, O3, 90.0 - webHalf, 0.0, 0.0);
     const int32_t Shub = surface(Khub), Sf1 = surface(Kf1), Sf2 = surface(Kf2), Sweb = surface(Kweb);
     const int32_t Sarm = open || !bore ? surface(Karm) : surface(Karm, {build3d::contour({Cb})});
     if (!bore) leaveOutBore(v);
@@ -135,7 +137,7 @@ int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::stri
     const int32_t flank2 = extrude(Sf2, along, std::abs(Lf));
     if (flank2 != 0) rotate(flank2, O3, a, 0.0, 0.0);
     const int32_t arm = extrude(Sarm, {0, -1, 0}, v.ARM_H);
-    const int32_t web = revolve(Sweb, Az, 82.0);
+    const int32_t web = revolve(Sweb, Az, 2 * webHalf);
     return gatherBuilt("IVSYDSKT_SOLID11",
                        {{"hub", hub}, {"first flank", flank1}, {"second flank", flank2}, {"arm", arm}, {"web", web}},
                        missing);
@@ -306,9 +308,19 @@ double toFlankEnds(const Values& v, double dc, double x, double y) {
 
 }  // namespace
 
+double webHalfAngle(const Values& v) {
+    // The flank's outer face is the line p.n = R (n its tangent point's normal, at theta from the
+    // arm's axis): the rim's corner at alpha from the axis reaches it where rim cos(theta - alpha) = R.
+    const FlankNormal n = flankNormal(v);
+    const double R = v.HUB_D / 2, rim = k95 * std::max(v.WEB_R1, v.WEB_R2);
+    if (!n.valid || !(rim > R)) return 41.0;
+    const double theta = std::atan2(n.y, n.x) / kDegToRad, reach = theta - std::acos(R / rim) / kDegToRad;
+    return std::min(41.0, reach);
+}
+
 // The hub's far face at zf is flat from the bore V(19) out to the end faces' circle V(17) (beyond
-// it the chamfer falls away), the web sector's face from the bore to 0.95 of its rim V(21), 41
-// degrees either side of the arm, and the flanks' ends: a head whose circle reaches onto none of
+// it the chamfer falls away), the web sector's face from the bore to 0.95 of its rim V(21),
+// webHalfAngle either side of the arm, and the flanks' ends: a head whose circle reaches onto none of
 // them would stand in the air over the chamfer, the window or the bore.
 bool screwHeadOnFace(const Values& v, double angle) {
     const double r = v.SCREW_HD / 2, rho = v.PCD / 2, hb = v.HUB_BORE / 2;
@@ -319,7 +331,7 @@ bool screwHeadOnFace(const Values& v, double angle) {
     const double rw = k95 * v.WEB_R1;
     if (!(rw > hb)) return false;
     // The head's angle from the arm's direction (180 degrees), within -180 .. 180.
-    const double off = std::remainder(angle - 180.0, 360.0), half = 41.0;
+    const double off = std::remainder(angle - 180.0, 360.0), half = webHalfAngle(v);
     if (std::abs(off) <= half) return std::max(hb - rho, rho - rw) < r;
     const double a = off * kDegToRad, x = rho * std::cos(a), y = rho * std::sin(a);
     return std::min(toRadialEdge(x, y, half * kDegToRad, hb, rw), toRadialEdge(x, y, -half * kDegToRad, hb, rw)) < r;

@@ -126,8 +126,8 @@ const Why kDsWhy[] = {
      "the hub has none"},
     {20, "V(26)",
      "the arm plate narrows from its start V(26), the hub's length wide, to the arm's thickness V(15) "
-     "at the root, and a root at its start or before it leaves the narrowing no length or turns it back "
-     "over itself"},
+     "at the root, over the coloured model's slanted flank ends: a root at its start leaves the plate "
+     "touching them along their outer edges alone, and one before it leaves a gap between them"},
     {21, "V(20)",
      "the window lies on the flanks between the web's rim and the arm's root, and a rim at the root or "
      "past it meets the flanks beyond their end"},

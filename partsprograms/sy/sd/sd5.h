@@ -7,11 +7,11 @@
 
 namespace tivrend::sy::sd {
 
-// The side view draws the body's edge where the circle of radius V(12) - V(14) about V(13) below
-// the origin crosses the boss's circle V(16)/2 about it, the view from below where the body's lower
-// arcs V(11)/2 about V(13) cross it (with the base at or above V(13) the straight sides or the base
-// that cuts them): every code refuses a size whose circles do not meet, as those views cannot draw
-// it.
+// The side view and the view from below draw one edge, where the boss's circle V(16)/2 about the
+// origin crosses the body's lower arcs V(11)/2 about V(13) below it (with the base at or above V(13)
+// the straight sides or the base that cuts them): the side view at its height, from the body's top
+// V(12) - V(14) down, the view from below at its half-width. Every code refuses a size whose
+// circles do not meet, or whose side-view top lies below that edge, as those views cannot draw it.
 void checkSd5Crossings(const char* routine, double V11, double V12, double V13, double V14, double V16);
 
 }  // namespace tivrend::sy::sd

@@ -70,11 +70,6 @@ Crossing circlesCross(const char* routine, Radius a, Radius b, Radius c) {
     return {std::sqrt(a.value * a.value - y * y), y};
 }
 
-// The boss's circle V(16)/2 about the origin crosses, in the side view, the circle of radius
-// V(12) - V(14) about V(13) below it and, in the view from below, the body's lower arcs V(11)/2.
-Crossing sideCrossing(const char* routine, double V12, double V13, double V14, double V16) {
-    return circlesCross(routine, {"V(16)/2", V16 / 2}, {"V(12) - V(14)", V12 - V14}, {"V(13)", V13});
-}
 // With the base cutting the straight sides the boss's circle crosses, in the view from below, those
 // sides (x = V(11)/2 down to the base) or the base itself; it meets neither where it lies within
 // them or takes in the whole lower part.
@@ -155,8 +150,14 @@ struct RaisedFrame {
 
 void tivrend::sy::sd::checkSd5Crossings(const char* routine, double V11, double V12, double V13, double V14,
                                         double V16) {
-    bottomCrossing(routine, V11, V13, V14, V16);
-    sideCrossing(routine, V12, V13, V14, V16);
+    // The side view draws the edge where the boss's circle crosses the body's lower arcs (view 6's
+    // lines across at x1) at the crossing's height, from the body's top down: a top below it would
+    // put the edge above the outline.
+    const double y = bottomCrossing(routine, V11, V13, V14, V16).y;
+    if (!(V12 - V14 >= y))
+        Refuse(routine, "the body's top in the side view V(12) - V(14) = " + Num(V12 - V14) +
+                            " must not lie below the edge at " + Num(y) + " where the boss's circle V(16)/2 = " +
+                            Num(V16 / 2) + " about the origin crosses the body's lower part (V(11), V(13), V(14))");
 }
 
 void IVSYSD5KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V12, double* V14, double* V17,
@@ -168,7 +169,7 @@ void IVSYSD5KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
     const double rise = (*V15 + *V16 / 2) - *V12;
     const bool level = rise == 0;
     const double r = std::min(*V18, std::fabs(rise));
-    const Crossing I = sideCrossing(routine, *V12, *V13, *V14, *V16);
+    const Crossing I = bottomCrossing(routine, *V11, *V13, *V14, *V16);
     RaisedFrame frame(*W, *F);
     auto P = [R](double x, double y) { return at(*R, x, y); };
     const double xb = *V17 - *V19, top = *V12 - *V14, axis = *V15 - *V14;
@@ -285,7 +286,8 @@ void IVSYSD5KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
     closeGroup(g2);
     silhouette(g2);
     fixAll({g1, g2});
-    centreLine(*R, *V16 / 2 + 2, *V16 / 2 + 4, 2);
+    // The boss's centre lines through its centre on the axis, as view 5 draws them.
+    centreLine(E11, *V16 / 2 + 2, *V16 / 2 + 4, 2);
     frame.finish();
 }
 
@@ -296,7 +298,7 @@ void IVSYSD5KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
     RaisedFrame frame(*W, *F);
     auto P = [R](double dx, double dy) { return at(*R, dx, dy); };
     const int32_t F3 = P(0, -*V13), F5 = P(-*V22, -*V24), F7 = P(*V23, -*V24), F11 = P(-h, -*V13), F12 = P(-h, 0),
-                  F13 = P(h, -*V13), F14 = P(h, 0), F15 = P(0, (*V15 - *V14) / 2);
+                  F13 = P(h, -*V13), F14 = P(h, 0), F15 = P(0, *V15 - *V14);
     const int32_t VR = normalAt(*R), V3 = normalAt(F3), V5 = normalAt(F5), V7 = normalAt(F7), V15v = normalAt(F15);
     const int32_t I1 = x > 0 ? P(-x, -*V14) : 0, I2 = x > 0 ? P(x, -*V14) : 0;
     const int32_t g1 = openGroup();
@@ -319,6 +321,7 @@ void IVSYSD5KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
     closeGroup(g1);
     silhouette(g1);
     raiseLevel(1.0);
+    // The boss on its axis V(15) above the base, where the side view, view 4 and the models have it.
     const int32_t g2 = openGroup();
     circle(*V16 / 2, V15v);
     closeGroup(g2);

@@ -345,8 +345,19 @@ const parttest::Table kTable(
         // The refusals on the arm's root and the web's rims say what the geometry needs, in every code.
         refused("armrootatplate", "V(20) = 48", 41,
                 "IVSYDSKT: the arm's root V(20) = 48 must be above V(26) = 50: the arm plate narrows from its start "
-                "V(26), the hub's length wide, to the arm's thickness V(15) at the root, and a root at its start or "
-                "before it leaves the narrowing no length or turns it back over itself"),
+                "V(26), the hub's length wide, to the arm's thickness V(15) at the root, over the coloured model's "
+                "slanted flank ends: a root at its start leaves the plate touching them along their outer edges "
+                "alone, and one before it leaves a gap between them"),
+        // Web rims 50 and 52: the sector's corners 41 degrees off the arm would reach 9.4 past the
+        // flanks' outer faces (the web stood out of the part to y = +-32.4); the sector narrows to
+        // where its rim meets them and the part keeps the hub's 30 either side.
+        {.values = "IVSYDSKT",
+         .label = "widerim",
+         .changes = "V(21) = 50\nV(22) = 52",
+         .code = 11,
+         .at = kBom,
+         .solids = 29,
+         .whole = kWhole},
         refused("webpastroot", "V(21) = 72", 13,
                 "IVSYDSKT: the web's rim at the faces V(21) = 72 must be below V(20) = 60: the window lies on the "
                 "flanks between the web's rim and the arm's root, and a rim at the root or past it meets the flanks "

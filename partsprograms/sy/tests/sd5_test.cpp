@@ -25,11 +25,6 @@ using parttest::Point;
 using parttest::Row;
 
 const std::string kBody = "solid_surface_deepskyblue4", kHeads = "solid_surface_azure3";
-// The side view's refusal of a height V(12) whose arc misses the boss's circle.
-#define SIDE_CIRCLES_APART(arc)                                                                     \
-    "the circle of radius V(16)/2 = 45 about the origin and the arc of radius V(12) - V(14) = " arc \
-    " about V(13) "                                                                                 \
-    "= 60 below it do not meet: V(12) - V(14) must lie between |V(13) - V(16)/2| and V(13) + V(16)/2"
 const Point kInfo{0, -90}, kHalfWidth{0, -40}, kBom{0, -90, 0};
 
 // Side view: x from 0 to 100, the boss's top 45, the base -90. View 3: the boss +-45, the axis
@@ -88,24 +83,21 @@ std::vector<Row> rows() {
          .code = 21,
          .at = kInfo,
          .counts = {{"ARC", 2}, {"LINE", 6 + 4 + 3 + 2}}},  // outline, pin, edges, centre lines
+        // The side view's edge lies where the boss's circle crosses the body's lower arcs, as view
+        // 6 draws it, whatever the body's height in the side view (they were refused where the
+        // circle of radius V(12) - V(14) about V(13) missed the boss's); a top below that edge is
+        // refused in every code.
+        {.values = "IVSYSD5KT", .label = "tall", .changes = "V(12) = 200", .code = 21, .at = kInfo},
+        {.values = "IVSYSD5KT", .label = "taller", .changes = "V(12) = 390", .code = 21, .at = kInfo},
+        {.values = "IVSYSD5KT", .label = "lowtop", .changes = "V(12) = 57", .code = 21, .at = kInfo},
         {.values = "IVSYSD5KT",
-         .label = "tall",
-         .changes = "V(12) = 200",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVSYSD5KT: " SIDE_CIRCLES_APART("110")},
-        {.values = "IVSYSD5KT",
-         .label = "taller",
-         .changes = "V(12) = 390",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVSYSD5KT: " SIDE_CIRCLES_APART("300")},
-        {.values = "IVSYSD5KT",
-         .label = "lowtop",
-         .changes = "V(12) = 89.5",
+         .label = "belowedge",
+         .changes = "V(12) = 56",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYSD5KT: " SIDE_CIRCLES_APART("-0.5")},
+         .fault = "IVSYSD5KT: the body's top in the side view V(12) - V(14) = -34 must not lie below the edge at "
+                  "-33.5417 where the boss's circle V(16)/2 = 45 about the origin crosses the body's lower part "
+                  "(V(11), V(13), V(14))"},
         {.values = "IVSYSD5KT",
          .label = "fardrop",
          .changes = "V(13) = 120\nV(14) = 125",
@@ -293,7 +285,30 @@ const std::vector<Row> kPinsBelowOrigin{{.values = "IVSYSD5KT",
                                          .changes = "V(15) = 46.5",
                                          .code = 51,
                                          .at = kInfo,
-                                         .counts = {{"CIRCLE", 3}}}};
+                                         .counts = {{"CIRCLE", 3}}},
+                                        // The boss's axis 110 above the base, 20 above the origin:
+                                        // view 5 draws its circle there, as view 4 and the model
+                                        // (view 5 drew it halfway, 10 above the origin).
+                                        {.values = "IVSYSD5KT",
+                                         .label = "highaxis",
+                                         .changes = "V(15) = 110",
+                                         .code = 51,
+                                         .at = kInfo,
+                                         .extents = Extents{-47, -90, 47, 67}},
+                                        // View 4's centre lines cross on the boss's centre too,
+                                        // 49 above it (they crossed at the origin).
+                                        {.values = "IVSYSD5KT",
+                                         .label = "highaxis",
+                                         .changes = "V(15) = 110",
+                                         .code = 41,
+                                         .at = kInfo,
+                                         .extents = Extents{-47, -90, 47, 69}},
+                                        {.values = "IVSYSD5KT",
+                                         .label = "highaxis",
+                                         .changes = "V(15) = 110",
+                                         .code = 11,
+                                         .at = kBom,
+                                         .boxes = {Box{40, -25, -45, 100, 65, 45}}}};
 
 const parttest::Table
     kTable("IVSYSD5KT",
@@ -326,6 +341,7 @@ TEST(IVSYSD5KT, CrossingsOfTheCirclesAndTheBase) {
     EXPECT_TRUE(hasLine(six, 0, x2, 20, x2));
     EXPECT_TRUE(hasLine(six, 0, -x2, 20, -x2));
     EXPECT_TRUE(hasLine(kTable.result("IVSYSD5KT", 21).drawing, 40, y, 20, y));
+    EXPECT_TRUE(hasLine(kTable.result("IVSYSD5KT", 21, "tall").drawing, 40, y, 20, y));
 }
 
 // With the base 45 below the origin, above the lower arcs' centre 90 below, the boss's circle
