@@ -206,14 +206,15 @@ bool fu3HandOver(const Request& r) {
         return true;
     case 4:
         // It is also handed the shaft's end and the flange's face (V(40), V(41)): a shaft of no
-        // length shows no end circle.
+        // length shows no end circle; and the housing's length and the ribs' start (V(39), V(50)):
+        // ribs starting within the housing show no boss.
         IVTEFU3KT_VIEW4(&p, &w, &f,
                         r.v.only({{11, 11},
                                   {17, 33},
                                   {35, 36},
-                                  {40, 41},
+                                  {39, 41},
                                   {45, 46},
-                                  {51, 51},
+                                  {50, 51},
                                   {54, 56},
                                   {58, 61},
                                   {64, 68},
