@@ -79,7 +79,7 @@ const parttest::Row kRibsBehind{.values = kMain,
                                         "face V(40) - V(39) = 100: they lie within the housing)",
                                 .at = kBom,
                                 .solids = 8,
-                                .styles = kSimple};
+                                .styles = te_styles::styles(6, 0, 2)};
 const parttest::Row kRibsInStep{.values = kMain,
                                 .label = "ribsinstep",
                                 .changes = "V(50) = 99.9  # within the step ahead of the housing face (100)",
@@ -1114,7 +1114,12 @@ const parttest::Table kTable(
         parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
         kRibsBehind,
         kRibsInStep,
-        parttest::scaledCopy(kRibsBehind, {"ribsbehindhundredfold", 100}, kNotLengths),
+        [] {
+            parttest::Row r = parttest::scaledCopy(kRibsBehind, {"ribsbehindhundredfold", 100}, kNotLengths);
+            r.note = "left out the ribs (their start V(50) = 15000 lies at or behind the housing face V(40) - V(39) = "
+                     "10000: they lie within the housing)";
+            return r;
+        }(),
         // The top plug stands on the top of the section it lies over: on the main set the middle
         // one's, 150 above the axis (it stood at the face's top, 130, buried in it); with the face
         // 542 high, on that same top (it stood at 292, in the air).
