@@ -590,8 +590,9 @@ std::string fu3NoShaftNote(const Values& V) {
 }
 
 std::string fu3NoRibsNote(const Values& V) {
-    return "their start V(50) = " + Num(V(50)) + " lies at or behind the housing face V(40) - V(39) = " +
-           Num(V(40) - V(39)) + ": they lie within the housing";
+    return "their start V(50) = " + Num(V(50)) +
+           " lies at or behind the housing face V(40) - V(39) = " + Num(V(40) - V(39)) +
+           ": they lie within the housing";
 }
 
 std::string fu3FootHolesOffPlatesNote(const Values& V) {

@@ -75,8 +75,9 @@ const parttest::Row kRibsBehind{.values = kMain,
                                 .label = "ribsbehind",
                                 .changes = "V(50) = 150  # behind the housing face (100)",
                                 .code = 13,
-                                .note = "left out the ribs (their start V(50) = 150 lies at or behind the housing "
-                                        "face V(40) - V(39) = 100: they lie within the housing)",
+                                .note =
+                                    "left out the ribs (their start V(50) = 150 lies at or behind the housing "
+                                    "face V(40) - V(39) = 100: they lie within the housing)",
                                 .at = kBom,
                                 .solids = 8,
                                 .styles = te_styles::styles(6, 0, 2)};
@@ -1116,8 +1117,9 @@ const parttest::Table kTable(
         kRibsInStep,
         [] {
             parttest::Row r = parttest::scaledCopy(kRibsBehind, {"ribsbehindhundredfold", 100}, kNotLengths);
-            r.note = "left out the ribs (their start V(50) = 15000 lies at or behind the housing face V(40) - V(39) = "
-                     "10000: they lie within the housing)";
+            r.note =
+                "left out the ribs (their start V(50) = 15000 lies at or behind the housing face V(40) - V(39) = "
+                "10000: they lie within the housing)";
             return r;
         }(),
         // The top plug stands on the top of the section it lies over: on the main set the middle
