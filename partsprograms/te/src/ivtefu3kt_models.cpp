@@ -159,7 +159,7 @@ int32_t outputSide(const Values& V, std::string* missing) {
         if (eight) pattern.insert(pattern.end(), {H[3], H[5]});
     }
     const int32_t flange = build3d::surface(outer, pattern);
-    const int32_t G2 = extruded(flange, f2, 1, V(41) - V(39));
+    const int32_t G2 = fu3Flanged(V) ? extruded(flange, f2, 1, V(41) - V(39)) : 0;
 
     const double A = V(40) - V(39), h = std::sqrt(hr * hr - hw * hw);
     // The rib runs from its start V(50) to the housing face A, its two halves joined by a step 0.2
@@ -176,7 +176,10 @@ int32_t outputSide(const Values& V, std::string* missing) {
                                      : build3d::profile(u, {{1, 2}, {4, 3}, {5, 1}, {6, 4}, {3, 5}, {2, 6}});
         return extruded(p, f, 1, V(20));
     };
-    pieces.push_back({"flange", G2});
+    if (fu3Flanged(V))
+        pieces.push_back({"flange", G2});
+    else
+        build3d::optionalPiece("the output flange", fu3NoFlangeNote(V), [] { return 0; });
     if (fu3RibsAhead(V)) {
         const int32_t G3 = rib({0, 0, -V(20) / 2}, {0, 0, 1}), G4 = rib({0, -V(20) / 2, 0}, {0, 1, 0});
         pieces.insert(pieces.end(), {{"rib 1", G3}, {"rib 2", G4}});
@@ -587,6 +590,11 @@ std::string fu3NoShaftNote(const Values& V) {
     const std::string where = V(40) > V(41) ? "within " + Num(kKernelTolerance) + " of" : "at or behind";
     return "its end V(40) = " + Num(V(40)) + " from the far end lies " + where +
            " the flange's face V(41) = " + Num(V(41)) + ": it has no length";
+}
+
+std::string fu3NoFlangeNote(const Values& V) {
+    return "its face V(41) = " + Num(V(41)) + " from the far end lies at or behind the housing face V(39) = " +
+           Num(V(39)) + ": it has no length, the shaft running on to the face";
 }
 
 std::string fu3NoRibsNote(const Values& V) {

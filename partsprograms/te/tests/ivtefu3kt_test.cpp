@@ -173,28 +173,61 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the slanted foot edge's angle V(26) = 0 must lie "
                   "strictly between 0 and 180 degrees"},
-        // An output flange whose face lies at the housing face (V(41) = V(39) = 400) has no length:
-        // the side and plan views failed in PNTI2E, the simplified model's flange was not built,
-        // naming no value; every code refuses it by name, and one a unit ahead draws.
+        // An output flange whose face lies at or behind the housing face (V(41) <= V(39) = 400) has
+        // no length ahead of it: the side and plan views failed in PNTI2E, the simplified model's
+        // flange was not built, naming no value. Without holes it is the shaft's diameter in both
+        // models: every code leaves it out, the shaft running on to the face with the ribs on it
+        // (every code refused it). The flange with its holes is refused by every code by name, and
+        // one a unit ahead draws.
+        {.values = kMain, .label = "flangeatface", .changes = "V(41) = 400", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "flangeatface", .changes = "V(41) = 400", .code = 31, .at = kBelowPlan},
+        {.values = kMain, .label = "flangeatface", .changes = "V(41) = 400", .code = 41, .at = kBelow},
         {.values = kMain,
+         .label = "flangeatface",
+         .changes = "V(41) = 400",
+         .code = 13,
+         .note = "left out the output flange (its face V(41) = 400 from the far end lies at or behind the housing face "
+                 "V(39) = 400: it has no length, the shaft running on to the face)",
+         .at = kBom,
+         .solids = 9,
+         .boxes = {{0, -70, -70, 100.1, 70, 70}}},
+        {.values = kMain, .label = "flangeatface", .changes = "V(41) = 400", .code = 11, .at = kBom, .solids = 24},
+        {.values = kMain, .label = "flangebehindface", .changes = "V(41) = 350", .code = 21, .at = kBelow},
+        {.values = kMain,
+         .label = "flangebehindface",
+         .changes = "V(41) = 350",
+         .code = 13,
+         .note = "left out the output flange (its face V(41) = 350 from the far end lies at or behind the housing face "
+                 "V(39) = 400: it has no length, the shaft running on to the face)",
+         .at = kBom,
+         .solids = 9},
+        {.values = kHoles6,
          .label = "flangeatface",
          .changes = "V(41) = 400",
          .code = 21,
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the output flange's face V(41) = 400 from the far end must lie ahead "
-                  "of the housing face V(39) = 400: the flange between them would have no length"},
-        {.values = kMain,
+                  "of the housing face V(39) = 400: the flange between them would have no length (with its holes, "
+                  "V(73) = 1, or with no shaft ahead of it)"},
+        {.values = kHoles6,
          .label = "flangeatface",
          .changes = "V(41) = 400",
          .code = 41,
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the output flange's face V(41) = 400"},
-        {.values = kMain,
+        {.values = kHoles6,
          .label = "flangeatface",
          .changes = "V(41) = 400",
          .code = 13,
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the output flange's face V(41) = 400"},
+        {.values = kHoles6,
+         .label = "flangeatface",
+         .changes = "V(41) = 400",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the output flange's face V(41) = 400"},
+        {.values = kHoles6, .label = "flangeahead", .changes = "V(41) = 401", .code = 13, .at = kBom, .solids = 10},
         {.values = kMain, .label = "flangeahead", .changes = "V(41) = 401", .code = 13, .at = kBom, .solids = 10},
         {.values = kMain, .label = "flangeahead", .changes = "V(41) = 401", .code = 21, .at = kBelow},
         // The camber's peak at the housing face (V(37) = V(39) = 400): the side view crossed the
@@ -1516,6 +1549,19 @@ TEST(IVTEFU3KT, FlangeHidesTheFaceWithinItsCircle) {
     EXPECT_EQ(plugArcs, 1);
     EXPECT_GT(kTable.result(kMain, 41).drawing.lineEndsAt(20, 100), 0);
     EXPECT_EQ(kTable.result(kMain, 41, "ribsbehindface").drawing.lineEndsAt(20, 100), 0);
+}
+
+// A flange face behind the housing face (x = 150 against 100) leaves the flange out: the side view's
+// outline runs along the shaft's top (30 above the axis) from its end to where the ribs' edge from
+// the boss's top (100, 100) towards (60, 10) meets it, x = 100 - 40 x 70/90; no flange corner is
+// drawn at x = 150.
+TEST(IVTEFU3KT, NoFlangeTheShaftRunsToTheRibs) {
+    const parttest::Drawing& d = kTable.result(kMain, 21, "flangebehindface").drawing;
+    const double x7 = 100 - 40 * 70.0 / 90;
+    for (double y : {30.0, -30.0}) {
+        EXPECT_GE(d.lineEndsAt(x7, y, 1e-4), 1) << y;
+        EXPECT_EQ(d.lineEndsAt(150, 70 * y / 30), 0) << y;
+    }
 }
 
 // View 2 of size 100 is the _B routine, view 7 the plain one: its lines mirrored are not view 2's.
