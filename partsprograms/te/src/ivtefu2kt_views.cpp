@@ -379,8 +379,8 @@ void IVTEFU2KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     // A shaft of no length (the shoulder at or ahead of its end) is left out: the shoulder's face
     // ends the outline.
     const bool shaft = fu2ShaftHasLength(*v19, *v42, *v43, *v44);
-    const std::vector<int32_t> shoulderEnd = shaft ? std::vector<int32_t>{p9, p10, p11, p12, p13, p14}
-                                                   : std::vector<int32_t>{p9, p10, p13, p14};
+    const std::vector<int32_t> shoulderEnd =
+        shaft ? std::vector<int32_t>{p9, p10, p11, p12, p13, p14} : std::vector<int32_t>{p9, p10, p13, p14};
     int32_t outline = openGroup();
     if (fromAbove) {
         polygon(shoulderEnd);

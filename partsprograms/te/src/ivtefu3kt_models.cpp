@@ -593,8 +593,9 @@ std::string fu3NoShaftNote(const Values& V) {
 }
 
 std::string fu3NoFlangeNote(const Values& V) {
-    return "its face V(41) = " + Num(V(41)) + " from the far end lies at or behind the housing face V(39) = " +
-           Num(V(39)) + ": it has no length, the shaft running on to the face";
+    return "its face V(41) = " + Num(V(41)) +
+           " from the far end lies at or behind the housing face V(39) = " + Num(V(39)) +
+           ": it has no length, the shaft running on to the face";
 }
 
 std::string fu3NoRibsNote(const Values& V) {
