@@ -98,7 +98,8 @@ void checkBandFillets(const char* routine, const Values& v) {
 //   diameter in both models, and the shaft runs on to the face, the ribs standing on it: every code
 //   leaves the flange out (fu3Flanged). The flange with its holes has no such stand-in: the size is
 //   refused (the side and plan views' flange line of no length crossed nothing: error 121 in
-//   PNTI2E; the simplified model's flange was not built). Neither shaft nor flange is refused too.
+//   PNTI2E; the simplified model's flange was not built), and so is a housing face at or ahead of
+//   the shaft's end, which leaves no shaft ahead of it either.
 // - The output shaft runs from its end V(40) to the flange's face V(41): a face at or ahead of the
 //   shaft's end leaves the shaft no length, and every code leaves it out (fu3ShaftHasLength).
 // - The bands' shaft-side boss runs from the housing face V(39) back to its inner edge V(38): an
@@ -115,15 +116,17 @@ struct AxialOrder {
 };
 constexpr AxialOrder kAxialOrders[] = {
     {41, "the output flange's face", true, 39, "the housing face",
-     "the flange between them would have no length (with its holes, V(73) = 1, or with no shaft ahead of it)"},
+     "the flange between them would have no length (with its holes, V(73) = 1, or with the face at or ahead of "
+     "the shaft's end V(40))"},
     {38, "the shaft-side boss's inner edge", false, 39, "the housing face",
      "ahead of it the boss would stand before the face"},
 };
 
 void checkAxialOrder(const char* routine, const Values& v) {
     for (const AxialOrder& o : kAxialOrders) {
-        // A flange without holes of no length is left out, where the shaft runs on to the face.
-        if (o.k == 41 && v(73) != 1.0 && fu3ShaftHasLength(v)) continue;
+        // A flange without holes of no length is left out, where the shaft runs on to the face
+        // (the face beyond the shaft's end: else no shaft stands ahead of it either).
+        if (o.k == 41 && v(73) != 1.0 && v(40) - v(39) > kKernelTolerance) continue;
         const double a = v(o.k), b = v(o.of);
         if (o.ahead ? a > b : a <= b) continue;
         Refuse(routine, std::string(o.name) + " V(" + std::to_string(o.k) + ") = " + Num(a) +

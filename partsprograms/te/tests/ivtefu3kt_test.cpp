@@ -208,7 +208,7 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the output flange's face V(41) = 400 from the far end must lie ahead "
                   "of the housing face V(39) = 400: the flange between them would have no length (with its holes, "
-                  "V(73) = 1, or with no shaft ahead of it)"},
+                  "V(73) = 1, or with the face at or ahead of the shaft's end V(40))"},
         {.values = kHoles6,
          .label = "flangeatface",
          .changes = "V(41) = 400",
@@ -228,6 +228,16 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the output flange's face V(41) = 400"},
         {.values = kHoles6, .label = "flangeahead", .changes = "V(41) = 401", .code = 13, .at = kBom, .solids = 10},
+        // A housing face at the shaft's end (V(39) = V(40) = 500) leaves no shaft ahead of it to stand
+        // in for the flange: refused by name (the detailed model failed, its shaft of no length not
+        // built).
+        {.values = kMain,
+         .label = "faceatshaftendflanged",
+         .changes = "V(39) = 500",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the output flange's face V(41) = 480 from the far end must lie ahead "
+                  "of the housing face V(39) = 500"},
         {.values = kMain, .label = "flangeahead", .changes = "V(41) = 401", .code = 13, .at = kBom, .solids = 10},
         {.values = kMain, .label = "flangeahead", .changes = "V(41) = 401", .code = 21, .at = kBelow},
         // The camber's peak at the housing face (V(37) = V(39) = 400): the side view crossed the
