@@ -124,13 +124,8 @@ namespace {
 void checkFu2Part(const Request& r) {
     const std::string routine = r.view == 1 ? (r.mode == 1 ? "IVTEFU2KT_SOLID11" : "IVTEFU2KT_SOLID13")
                                             : "IVTEFU2KT_VIEW" + std::to_string(r.view);
-    // The shaft runs from its end (x = 0) to the shoulder: at or behind its end the shaft has no
-    // length, its end inside the housing.
-    const double shoulder = r.v(19) - r.v(42) - r.v(43) - r.v(44);
-    if (!(shoulder > kKernelTolerance))
-        Refuse(routine.c_str(), "the shoulder V(19) - V(42) - V(43) - V(44) = " + Num(shoulder) +
-                                    " must lie beyond the shaft's end by more than " + Num(kKernelTolerance) +
-                                    ": the shaft would have no length, its end inside the housing");
+    // A shoulder at or ahead of the shaft's end leaves the shaft no length: every code leaves it out
+    // (fu2ShaftHasLength).
     checkFeetWidth(routine.c_str(), r.v);
     if (r.view == 1) {
         checkFlanks(routine.c_str(), r.v);
@@ -190,7 +185,7 @@ bool fu2HandOver(const Request& r) {
         IVTEFU2KT_VIEW45(&p, &w, &f, &view, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(18),
                          c.v.at(21), c.v.at(22), c.v.at(23), c.v.at(26), c.v.at(27), c.v.at(30), c.v.at(31), c.v.at(32),
                          c.v.at(33), c.v.at(34), c.v.at(35), c.v.at(37), c.v.at(38), c.v.at(39), c.v.at(40), c.v.at(41),
-                         c.v.at(45), c.v.at(47), off, screws, ribs, housingBore);
+                         c.v.at(45), c.v.at(47), off, screws, ribs, housingBore, fu2ShaftHasLength(c.v));
         return true;
     }
     default:  // view 7 and every other view number

@@ -31,7 +31,7 @@ void IVTEFU2KT_VIEW45(int32_t* p, int32_t* width, int32_t* font, int32_t* view, 
                       double* v14, double* v15, double* v18, double* v21, double* v22, double* v23, double* v26,
                       double* v27, double* v30, double* v31, double* v32, double* v33, double* v34, double* v35,
                       double* v37, double* v38, double* v39, double* v40, double* v41, double* v45, double* v47,
-                      const bool* off, const bool* screws, bool ribs, bool housingBore);
+                      const bool* off, const bool* screws, bool ribs, bool housingBore, bool shaft);
 
 // The 3D models read the values V11-V16, V18-V23, V25-V27, V29-V35 and V37-V47 of the root's
 // copy (V47 only the detailed model).
@@ -64,6 +64,14 @@ bool footHoleInside(const Values& v, double x);
 // with a note.
 bool footHoleOff(const Values& v, double x);
 std::string footHoleOffNote(const Values& v);
+// The shaft runs from its end (x = 0) to the shoulder V(19) - V(42) - V(43) - V(44): at or ahead of
+// its end it has no length, its end within the middle body, and every code leaves it out, the
+// shoulder's face ending the part (the models with the note fu2NoShaftNote).
+inline bool fu2ShaftHasLength(double v19, double v42, double v43, double v44) {
+    return v19 - v42 - v43 - v44 > kKernelTolerance;
+}
+inline bool fu2ShaftHasLength(const Values& v) { return fu2ShaftHasLength(v(19), v(42), v(43), v(44)); }
+std::string fu2NoShaftNote(const Values& v);
 // Ribs whose ends V(13) - V(21) lie at the middle body V(14) or inside it are buried in it, and
 // ribs whose start V(19) - V(25) lies at the front face V(20) or behind it have no length before
 // it, within the housing: every code leaves them out, the models with a note, the views without

@@ -131,6 +131,11 @@ bool fu2RibsBehindFace(const Values& v) { return !(v(20) - (v(19) - v(25)) > kKe
 
 bool fu2RibsBuried(const Values& v) { return fu2RibsBuried(v(13), v(14), v(21)) || fu2RibsBehindFace(v); }
 
+std::string fu2NoShaftNote(const Values& v) {
+    return "the shoulder V(19) - V(42) - V(43) - V(44) = " + Num(v(19) - v(42) - v(43) - v(44)) +
+           " lies at or ahead of its end: it has no length";
+}
+
 std::string fu2RibsBuriedNote(const Values& v) {
     if (!fu2RibsBuried(v(13), v(14), v(21)))
         return "their start V(19) - V(25) = " + Num(v(19) - v(25)) + " lies at the front face V(20) = " + Num(v(20)) +
@@ -308,12 +313,15 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
     int32_t p58 = m.point(v(19) - v(25), ribY, ribZ), p59 = m.point(x20, ribY, ribZ);
     int32_t p60 = m.point(x20, v(13) - v(21), ribZ);
 
-    int32_t f1 = M::profile([&] {
+    // A shaft of no length (the shoulder at or ahead of its end) is left out, with its profile.
+    const bool shaft = fu2ShaftHasLength(v);
+    int32_t f1 = shaft ? M::profile([&] {
         M::line(p1, p2);
         M::line(p2, p3);
         M::line(p3, p4);
         M::line(p4, p1);
-    });
+    })
+                       : 0;
     int32_t f2 = M::profile([&] {
         M::line(p22, p17);
         M::line(p17, p18);
@@ -378,10 +386,10 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
     int32_t c6 = M::circle(holeRadius, n6), c7 = M::circle(holeRadius, n7);
     int32_t c8 = M::circle(holeRadius, n8), c9 = M::circle(holeRadius, n9);
 
-    int32_t t1 = M::contour(f1), t2 = M::contour(f2), t3 = M::contour(f3), t4 = M::contour(f4);
+    int32_t t1 = shaft ? M::contour(f1) : 0, t2 = M::contour(f2), t3 = M::contour(f3), t4 = M::contour(f4);
     int32_t t5 = M::contour(f5), t5m = M::contour(f5m), t6 = buried ? 0 : M::contour(f6);
     int32_t t6h = M::contour(c6), t7h = M::contour(c7), t8h = M::contour(c8), t9h = M::contour(c9);
-    int32_t a1 = M::face(t1), a2 = M::face(t2), a3 = M::face(t3), a4 = M::face(t4);
+    int32_t a1 = shaft ? M::face(t1) : 0, a2 = M::face(t2), a3 = M::face(t3), a4 = M::face(t4);
     // A hole wholly on its foot is a hole of the foot's face; one that notches an end is bored
     // through the foot after it is built.
     const bool frontInside = footHoleInside(v, xHole), rearInside = footHoleInside(v, xHole + v(43));
@@ -399,7 +407,7 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
     auto housing = [&] { applySurfaceStyle(styles.housing, styles.housingLength); };
     housing();
     double full = 360.0;
-    int32_t s1 = SLD_REVOLUTION(&a1, &full, &ax, &cad);
+    int32_t s1 = shaft ? SLD_REVOLUTION(&a1, &full, &ax, &cad) : 0;
     housing();
     int32_t s2 = M::extrude(a2, dx, v(20) - xS);
     // A front face at the rear body (V(20) = V(19) - V(29)) leaves the detailed model's front body
@@ -481,6 +489,10 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
 
     std::vector<build3d::Built> solids{{"shaft", s1}, {"middle body", s2}, {"housing", s3}, {"rear body", s4}};
     if (s3 == 0) solids.erase(solids.begin() + 2);
+    if (!shaft) {
+        solids.erase(solids.begin());
+        build3d::optionalPiece("the shaft", fu2NoShaftNote(v), [] { return 0; });
+    }
     if (detailed)
         for (int i = 0; i < 5; ++i)
             if (screwOnFace[i]) solids.push_back({"screw head " + std::to_string(1 + i), screwSolids[i]});

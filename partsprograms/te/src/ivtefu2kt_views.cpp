@@ -240,6 +240,9 @@ void IVTEFU2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v12,
     HoleEdges e2 = holeEdges(h2, *v40, *v41);
 
     const int32_t faceTop = ribs ? p6 : p10;
+    // A shaft of no length (the shoulder at or ahead of its end) is left out: the shoulder's face
+    // ends the outline.
+    const bool shaft = fu2ShaftHasLength(*v19, *v42, *v43, *v44);
     int32_t outline = openGroup();
     if (ribs)
         polygon({p4, p5, p6, p10});
@@ -247,7 +250,10 @@ void IVTEFU2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v12,
         polygon({p4, p5, p10});
     int32_t toShoulder = line(p10, p7), down = line(p7, p11);
     fillet(toShoulder, down, *v17);
-    polygon({p11, p12, p13, p14, p15, p16, p17, p18, p4});
+    if (shaft)
+        polygon({p11, p12, p13, p14, p15, p16, p17, p18, p4});
+    else
+        polygon({p11, p14, p15, p16, p17, p18, p4});
     closeGroup(outline);
 
     // Under the housing past the front face a hole ends at the feet's top: its end line from the
@@ -257,7 +263,7 @@ void IVTEFU2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v12,
     for (const auto& [i, x, h] : {std::tuple{0, -*v42 - *v43, h1}, {1, -*v42, h2}})
         if (x - r40 < front && x + r40 > front) topFrom[i] = at(h, front - x, *v41 / 2);
     int32_t inner = openGroup();
-    line(p11, p14);
+    if (shaft) line(p11, p14);
     line(p19, p20);
     line(p17, p21);
     line(p21, r);
@@ -370,18 +376,26 @@ void IVTEFU2KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     const NotchedEdge lowerEdge = fromAbove ? planEdge(r, p14, p5, -S, -edgeAtShoulder, 0, -*v39 / 2, r40, lower)
                                             : planEdge(r, p14, p15, -S, -edgeAtShoulder, -*v29, -*v39 / 2, r40, lower);
 
+    // A shaft of no length (the shoulder at or ahead of its end) is left out: the shoulder's face
+    // ends the outline.
+    const bool shaft = fu2ShaftHasLength(*v19, *v42, *v43, *v44);
+    const std::vector<int32_t> shoulderEnd =
+        shaft ? std::vector<int32_t>{p9, p10, p11, p12, p13, p14} : std::vector<int32_t>{p9, p10, p13, p14};
     int32_t outline = openGroup();
     if (fromAbove) {
-        polygon({p9, p10, p11, p12, p13, p14});
+        polygon(shoulderEnd);
         drawEdge(lowerEdge);
         line(p5, p4);
         drawEdge(upperEdge);
     } else if (upperEdge.cuts.empty() && lowerEdge.cuts.empty()) {
-        polygon({r, p6, p7, p8, p9, p10, p11, p12, p13, p14, p15, p16, p17, r});
+        std::vector<int32_t> all{r, p6, p7, p8};
+        all.insert(all.end(), shoulderEnd.begin(), shoulderEnd.end());
+        all.insert(all.end(), {p15, p16, p17, r});
+        polygon(all);
     } else {
         polygon({r, p6, p7, p8});
         drawEdge(upperEdge);
-        polygon({p9, p10, p11, p12, p13, p14});
+        polygon(shoulderEnd);
         drawEdge(lowerEdge);
         polygon({p15, p16, p17, r});
     }
@@ -393,7 +407,7 @@ void IVTEFU2KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
             clipped[i] = clipHole(r, plan[i].x, holes[i].z, r40, front, *v27 / 2, fromAbove);
 
     int32_t inner = openGroup();
-    line(p10, p13);
+    if (shaft) line(p10, p13);
     for (int i = 0; i < 4; ++i) {
         if (clipped[i].whole) circle(r40, holes[i].normal);
         for (const auto& [from, to] : clipped[i].arcs) arc(r40, from, to, holes[i].normal);
@@ -441,7 +455,7 @@ void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
                       double* v13, double* v14, double* v15, double* v18, double* v21, double* v22, double* v23,
                       double* v26, double* v27, double* v30, double* v31, double* v32, double* v33, double* v34,
                       double* v35, double* v37, double* v38, double* v39, double* v40, double* v41, double* v45,
-                      double* v47, const bool* off, const bool* screws, bool ribs, bool housingBore) {
+                      double* v47, const bool* off, const bool* screws, bool ribs, bool housingBore, bool shaft) {
     setDefaults(*font, *width);
     const int32_t p = *point;
     const double rib = *v22 * kDegToRad, sr = std::sin(rib), cr = std::cos(rib);
@@ -533,7 +547,7 @@ void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
         }
         line(p39, p36);
         line(p36, p35);
-        circle(*v18 / 2, w0);
+        if (shaft) circle(*v18 / 2, w0);  // a shaft of no length shows no end
         for (const auto& [w, on] :
              {std::pair{w3, screws[0]}, {w4, screws[1]}, {w5, screws[2]}, {w6, screws[1]}, {w7, screws[2]}})
             if (on) circle(*v47 / 2, w);  // the screws beside the front face are left out

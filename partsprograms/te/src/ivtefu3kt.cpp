@@ -94,8 +94,12 @@ void checkBandFillets(const char* routine, const Values& v) {
 // The places along the axis, each from the far end, whose order the part needs; every code checks
 // them, so that a size gets one answer.
 // - The output flange runs from its face V(41) to the housing face V(39): one at or behind the
-//   housing face has no length (the side and plan views' flange line of no length crossed nothing:
-//   error 121 in PNTI2E; the simplified model's flange was not built).
+//   housing face has no length ahead of it. Without holes (V(73) other than 1) it is the shaft's
+//   diameter in both models, and the shaft runs on to the face, the ribs standing on it: every code
+//   leaves the flange out (fu3Flanged). The flange with its holes has no such stand-in: the size is
+//   refused (the side and plan views' flange line of no length crossed nothing: error 121 in
+//   PNTI2E; the simplified model's flange was not built), and so is a housing face at or ahead of
+//   the shaft's end, which leaves no shaft ahead of it either.
 // - The output shaft runs from its end V(40) to the flange's face V(41): a face at or ahead of the
 //   shaft's end leaves the shaft no length, and every code leaves it out (fu3ShaftHasLength).
 // - The bands' shaft-side boss runs from the housing face V(39) back to its inner edge V(38): an
@@ -111,13 +115,18 @@ struct AxialOrder {
     const char* why;
 };
 constexpr AxialOrder kAxialOrders[] = {
-    {41, "the output flange's face", true, 39, "the housing face", "the flange between them would have no length"},
+    {41, "the output flange's face", true, 39, "the housing face",
+     "the flange between them would have no length (with its holes, V(73) = 1, or with the face at or ahead of "
+     "the shaft's end V(40))"},
     {38, "the shaft-side boss's inner edge", false, 39, "the housing face",
      "ahead of it the boss would stand before the face"},
 };
 
 void checkAxialOrder(const char* routine, const Values& v) {
     for (const AxialOrder& o : kAxialOrders) {
+        // A flange without holes of no length is left out, where the shaft runs on to the face
+        // (the face beyond the shaft's end: else no shaft stands ahead of it either).
+        if (o.k == 41 && v(73) != 1.0 && v(40) - v(39) > kKernelTolerance) continue;
         const double a = v(o.k), b = v(o.of);
         if (o.ahead ? a > b : a <= b) continue;
         Refuse(routine, std::string(o.name) + " V(" + std::to_string(o.k) + ") = " + Num(a) +
@@ -206,14 +215,15 @@ bool fu3HandOver(const Request& r) {
         return true;
     case 4:
         // It is also handed the shaft's end and the flange's face (V(40), V(41)): a shaft of no
-        // length shows no end circle.
+        // length shows no end circle; and the housing's length and the ribs' start (V(39), V(50)):
+        // ribs starting within the housing show no boss.
         IVTEFU3KT_VIEW4(&p, &w, &f,
                         r.v.only({{11, 11},
                                   {17, 33},
                                   {35, 36},
-                                  {40, 41},
+                                  {39, 41},
                                   {45, 46},
-                                  {51, 51},
+                                  {50, 51},
                                   {54, 56},
                                   {58, 61},
                                   {64, 68},

@@ -119,6 +119,20 @@ inline bool sizeHundred(const Values& v) { return v(75) == 100.0; }
 inline bool fu3ShaftHasLength(const Values& v) { return v(40) - v(41) > kKernelTolerance; }
 std::string fu3NoShaftNote(const Values& v);
 
+// The output flange runs from its face V(41) to the housing face V(39): at or behind it, it has no
+// length ahead of the face and is left out, the shaft running on to the face (only without holes,
+// V(73) other than 1: the models' shaft is then the flange's diameter V(22); the models with the
+// note fu3NoFlangeNote).
+inline bool fu3Flanged(const Values& v) { return v(40) - v(41) < v(40) - v(39) - kKernelTolerance; }
+std::string fu3NoFlangeNote(const Values& v);
+
+// The ribs run from their start V(50) (from the shaft's end, where the side view ends the boss
+// edges) to the housing face V(40) - V(39). Starting at or behind the face they lie within the
+// housing: every code leaves them out (the side view and the plans their edges and the boss
+// edges, the end view the boss and the ribs' edges, the models the ribs with fu3NoRibsNote).
+inline bool fu3RibsAhead(const Values& v) { return v(50) < v(40) - v(39) - kKernelTolerance; }
+std::string fu3NoRibsNote(const Values& v);
+
 // The first foot holes, V(42) from the far end, may reach past the foot's end at the far-end
 // section V(34): they notch it, the foot's outline running round each hole's arc within the foot.
 // The notch's half width across at the section and how far its arc reaches into the foot.

@@ -2,8 +2,10 @@
 // with its size-100 form). x runs across the unit, y up, the axis at REF; the foot underside lies
 // at y = -V(67).
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -148,15 +150,100 @@ void footHoleLines(const EndSection& e, const Values& V) {
     restyle({line(e.Hc[1], e.Hc[3]), line(e.Hc[0], e.Hc[2]), line(e.Hc_[0], e.Hc_[2]), line(e.Hc_[1], e.Hc_[3])}, 3, 4);
 }
 
-// The band edges but the outer ones of the lower band's right end and of the top.
-void bandLines(const EndSection& e) {
-    line(e.L1m, e.L2m);
-    line(e.U2, e.U1);
-    line(e.U1m, e.U2m);
-    line(e.L2_, e.L1_);
-    line(e.L1m_, e.L2m_);
-    line(e.U2_, e.U1_);
-    line(e.U1m_, e.U2m_);
+// The pieces of the line from A to B (their places (ax, ay) and (bx, by) about P) outside the
+// circle of radius rf about P: the line itself where it does not run into the circle.
+std::vector<std::pair<int32_t, int32_t>> outsideFlange(int32_t P, int32_t A, int32_t B, double ax, double ay, double bx,
+                                                       double by, double rf) {
+    // The line's points A + t (B - A) within the circle: t from t0 to t1.
+    const double dx = bx - ax, dy = by - ay, qa = dx * dx + dy * dy, qb = ax * dx + ay * dy;
+    const double disc = qb * qb - qa * (ax * ax + ay * ay - rf * rf);
+    const double root = disc > 0 ? std::sqrt(disc) : 0;
+    const double t0 = (-qb - root) / qa, t1 = (-qb + root) / qa;
+    if (!(disc > 0) || t1 <= kKernelTolerance || t0 >= 1 - kKernelTolerance) return {{A, B}};
+    std::vector<std::pair<int32_t, int32_t>> pieces;
+    if (t0 > kKernelTolerance) pieces.push_back({A, at(P, ax + t0 * dx, ay + t0 * dy)});
+    if (t1 < 1 - kKernelTolerance) pieces.push_back({at(P, ax + t1 * dx, ay + t1 * dy), B});
+    return pieces;
+}
+
+// What the output flange ahead of the housing hides in the shaft-end view: the disc of radius rf
+// about P (rf = 0 where the view has no flange). A line is drawn as its pieces outside it, their
+// points made first (clip, before the group that draws them: a point made inside a group would be
+// drawn with it); draw returns the pieces that end at the line's start and end (0 where that end
+// lies under the disc).
+struct FlangeDisc {
+    int32_t P;
+    double rf;
+    struct Clipped {
+        int32_t A, B;
+        std::vector<std::pair<int32_t, int32_t>> pieces;
+    };
+    struct Drawn {
+        int32_t atStart = 0, atEnd = 0;
+    };
+    Clipped clip(int32_t A, int32_t B) const {
+        if (rf <= 0) return {A, B, {{A, B}}};
+        const auto [ax, ay] = offsetFrom(A, P);
+        const auto [bx, by] = offsetFrom(B, P);
+        return {A, B, outsideFlange(P, A, B, ax, ay, bx, by, rf)};
+    }
+    static Drawn draw(const Clipped& c) {
+        Drawn d;
+        for (auto [a, b] : c.pieces) {
+            const int32_t l = line(a, b);
+            if (a == c.A) d.atStart = l;
+            if (b == c.B) d.atEnd = l;
+        }
+        return d;
+    }
+};
+
+// The face plug as the hexagon end view draws it (three circles of diameters D2, the hexagon's
+// corners and D1 about (zx, zy) from P, the hexagon S across flats, corner up) where the flange's
+// disc covers part of it: each circle as its arc outside the disc, each hexagon side as its pieces
+// outside it, one group.
+int32_t plugOutsideDisc(const FlangeDisc& disc, double zx, double zy, double D1, double D2, double S) {
+    const double R = (S / 2) / kHalfSqrt3, d = std::hypot(zx, zy), rf = disc.rf;
+    // Points and the circles' normal first, outside the group.
+    const int32_t normal = normalAt(at(disc.P, zx, zy));
+    std::vector<std::array<int32_t, 3>> arcs;
+    std::vector<double> circles;
+    for (double radius : {D2 / 2, R, D1 / 2}) {
+        if (d - radius >= rf || radius >= d + rf) {
+            circles.push_back(radius);
+        } else if (d + radius > rf) {
+            // The circle meets the disc's edge at +-c about the direction from Z back to P.
+            const double c = std::acos(std::clamp((d * d + radius * radius - rf * rf) / (2 * d * radius), -1.0, 1.0));
+            const double away = std::atan2(zy, zx), reach = std::numbers::pi - c;
+            auto on = [&](double t) { return at(disc.P, zx + radius * std::cos(t), zy + radius * std::sin(t)); };
+            arcs.push_back({on(away - reach), on(away), on(away + reach)});
+        }  // else wholly under the disc
+    }
+    const double corner[6][2] = {{0, R},  {-R * kHalfSqrt3, R / 2}, {-R * kHalfSqrt3, -R / 2},
+                                 {0, -R}, {R * kHalfSqrt3, -R / 2}, {R * kHalfSqrt3, R / 2}};
+    int32_t h[6];
+    for (int i = 0; i < 6; ++i) h[i] = at(disc.P, zx + corner[i][0], zy + corner[i][1]);
+    std::vector<FlangeDisc::Clipped> sides;
+    for (int i = 0; i < 6; ++i) sides.push_back(disc.clip(h[i], h[(i + 1) % 6]));
+    const int32_t g = openGroup();
+    for (double radius : circles) circle(radius, normal);
+    for (const auto& a : arcs) arcThrough(a[0], a[1], a[2]);
+    for (const auto& side : sides) FlangeDisc::draw(side);
+    closeGroup(g);
+    return g;
+}
+
+// The band edges but the outer ones of the lower band's right end and of the top, each drawn by
+// `draw` (from, to).
+template <typename Draw>
+void bandLines(const EndSection& e, Draw draw) {
+    draw(e.L1m, e.L2m);
+    draw(e.U2, e.U1);
+    draw(e.U1m, e.U2m);
+    draw(e.L2_, e.L1_);
+    draw(e.L1m_, e.L2m_);
+    draw(e.U2_, e.U1_);
+    draw(e.U1m_, e.U2m_);
 }
 
 void centreLines(int32_t P, const EndSection& e, const Values& V) {
@@ -193,22 +280,6 @@ struct ShaftBoss {
     // circle: the flange ahead of the boss hides what lies within it.
     std::vector<std::pair<int32_t, int32_t>> edges[8];
 };
-
-// The pieces of the boss's edge from A to B (their places (ax, ay) and (bx, by) about P) outside
-// the flange's circle of radius rf: the edge itself where it does not run into the circle.
-std::vector<std::pair<int32_t, int32_t>> outsideFlange(int32_t P, int32_t A, int32_t B, double ax, double ay, double bx,
-                                                       double by, double rf) {
-    // The edge's points A + t (B - A) within the circle: t from t0 to t1.
-    const double dx = bx - ax, dy = by - ay, qa = dx * dx + dy * dy, qb = ax * dx + ay * dy;
-    const double disc = qb * qb - qa * (ax * ax + ay * ay - rf * rf);
-    const double root = disc > 0 ? std::sqrt(disc) : 0;
-    const double t0 = (-qb - root) / qa, t1 = (-qb + root) / qa;
-    if (!(disc > 0) || t1 <= kKernelTolerance || t0 >= 1 - kKernelTolerance) return {{A, B}};
-    std::vector<std::pair<int32_t, int32_t>> pieces;
-    if (t0 > kKernelTolerance) pieces.push_back({A, at(P, ax + t0 * dx, ay + t0 * dy)});
-    if (t1 < 1 - kKernelTolerance) pieces.push_back({at(P, ax + t1 * dx, ay + t1 * dy), B});
-    return pieces;
-}
 
 ShaftBoss shaftBoss(int32_t P, const Values& V, int32_t MV, int32_t MH) {
     ShaftBoss b{};
@@ -314,21 +385,26 @@ void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     level += 1;
     raiseLevel(1);
     const int32_t A = fu3Outline(e, V);
+    // The output flange ahead of the housing hides the housing's lines within its circle.
+    const FlangeDisc disc{P, V(22) / 2};
+    const FlangeDisc::Clipped cLeft = disc.clip(e.L1_, e.T1_), cRight = disc.clip(hundred ? e.L1m : e.L1, e.T1);
+    const FlangeDisc::Clipped cEnd = disc.clip(e.L2, e.L1);
+    std::vector<FlangeDisc::Clipped> cBands;
+    bandLines(e, [&](int32_t a, int32_t b) { cBands.push_back(disc.clip(a, b)); });
+    const FlangeDisc::Clipped cTop = disc.clip(e.T1, e.T2), cTop_ = disc.clip(e.T1_, e.T2_);
+    const FlangeDisc::Clipped cFeet = disc.clip(e.O[6], e.O_[6]), cStep = disc.clip(e.K1, e.K1_);
     const int32_t B = openGroup();
-    const int32_t eLeft = line(e.L1_, e.T1_);
+    const int32_t eLeft = FlangeDisc::draw(cLeft).atEnd;
     footHoleLines(e, V);
-    int32_t eRight = 0;
-    if (hundred) {
-        eRight = line(e.L1m, e.T1);
-    } else {
-        eRight = line(e.L1, e.T1);
-        line(e.L2, e.L1);
-    }
-    bandLines(e);
-    const int32_t top = e.throughTop ? 0 : line(e.T1, e.T2), top_ = e.throughTop ? 0 : line(e.T1_, e.T2_);
+    const int32_t eRight = FlangeDisc::draw(cRight).atEnd;
+    if (!hundred) FlangeDisc::draw(cEnd);
+    for (const auto& c : cBands) FlangeDisc::draw(c);
+    FlangeDisc::Drawn top, top_;
+    if (!e.throughTop) top = FlangeDisc::draw(cTop), top_ = FlangeDisc::draw(cTop_);
+    // A corner under the flange is hidden with its fillet (a line's end there is 0: none).
     if (!e.throughTop) {
-        fillet(eRight, top, V(51));
-        fillet(eLeft, top_, V(51));
+        fillet(eRight, top.atStart, V(51));
+        fillet(eLeft, top_.atStart, V(51));
     }
     // The foot edge's top runs in from the holes' inner edges, or where they are left out (beside
     // the foot) from the housing's side, the foot's top beyond drawn by the outline.
@@ -342,23 +418,30 @@ void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
         fillet(s1, s2, bandFillet);
         fillet(s2, s3, bandFillet);
     }
-    drawShaftBoss(boss, V);
+    // Ribs starting at or behind the face lie within the housing: no boss stands ahead of it.
+    if (fu3RibsAhead(V)) drawShaftBoss(boss, V);
     circle(V(22) / 2, boss.up);
     // A shaft of no diameter or of no length has no end circle.
     if (V(21) != 0 && fu3ShaftHasLength(V)) circle(V(21) / 2, boss.up);
     if (!e.throughTop) {
-        fillet(top, LT2, e.T2fillet);
-        fillet(top_, LT2_, e.T2fillet);
+        fillet(top.atEnd, LT2, e.T2fillet);
+        fillet(top_.atEnd, LT2_, e.T2fillet);
     }
-    if (!topCutsBossEdges(V)) line(e.O[6], e.O_[6]);  // the chamfers' feet, unless the top runs there
-    line(e.K1, e.K1_);
+    if (!topCutsBossEdges(V)) FlangeDisc::draw(cFeet);  // the chamfers' feet, unless the top runs there
+    FlangeDisc::draw(cStep);
     closeGroup(B);
 
     int32_t C = 0, plugAt = Z, noCentreLines = 0;
     double d1 = 1.25 * V(61), d2 = 0.0001, across = 0.65 * V(61);
     // A face plug off the face, or wholly in the bands' notch, is left out, as the models leave it.
-    if (!fu3FacePlugOffFace(V) && !fu3FacePlugInNotch(V))
-        HEX_END_VIEW_3CIR(&d1, &d2, &across, &plugAt, &noCentreLines, font, width, width, &C);
+    // The flange ahead of the face hides the plug where it covers it.
+    const double plugReach = std::hypot(V(60), V(59)) - std::max(d1 / 2, (across / 2) / kHalfSqrt3);
+    if (!fu3FacePlugOffFace(V) && !fu3FacePlugInNotch(V)) {
+        if (plugReach < disc.rf - kKernelTolerance)
+            C = plugOutsideDisc(disc, -V(60), V(59), d1, d2, across);
+        else
+            HEX_END_VIEW_3CIR(&d1, &d2, &across, &plugAt, &noCentreLines, font, width, width, &C);
+    }
     if (flangeHoles) pitchHoles(P, width, font, {V(65), V(72), V(66), V(74)}, true);
     centreLines(P, e, V);
     silhouette(A);
@@ -415,7 +498,7 @@ void farEndView(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bo
     for (int i = 5; i < 10; ++i) line(octagon[i], octagon[i + 1]);
     footHoleLines(e, V);
     line(e.L2, e.L1);
-    bandLines(e);
+    bandLines(e, [](int32_t a, int32_t b) { line(a, b); });
     const int32_t top = e.throughTop ? 0 : line(e.T1, e.T2), top_ = e.throughTop ? 0 : line(e.T1_, e.T2_);
     if (!topCutsBossEdges(V)) line(e.O[6], e.O_[6]);  // the chamfers' feet, unless the top runs there
     line(e.K1, e.K1_);

@@ -159,14 +159,14 @@ int32_t outputSide(const Values& V, std::string* missing) {
         if (eight) pattern.insert(pattern.end(), {H[3], H[5]});
     }
     const int32_t flange = build3d::surface(outer, pattern);
-    const int32_t G2 = extruded(flange, f2, 1, V(41) - V(39));
+    const int32_t G2 = fu3Flanged(V) ? extruded(flange, f2, 1, V(41) - V(39)) : 0;
 
     const double A = V(40) - V(39), h = std::sqrt(hr * hr - hw * hw);
     // The rib runs from its start V(50) to the housing face A, its two halves joined by a step 0.2
-    // in front of the face. Where it starts behind the face (V(50) > A), the chain through the six
-    // points in the listed order runs back across the side at the face, a loop crossing itself
-    // whose regions meet in single points. From the step on (V(50) > A - 0.2, as in IVTEAN2KT) the
-    // same points are joined round their outline, one region from the step to V(50).
+    // in front of the face (ribs starting at or behind the face lie within the housing and are left
+    // out). Starting within the step (V(50) > A - 0.2, as in IVTEAN2KT), the chain through the six
+    // points in the listed order would cross itself: the same points are joined round their
+    // outline, one region from the step to the face.
     const bool behindStep = V(50) > A - kSingle0p2;
     auto rib = [&](build3d::Vec origin, build3d::Vec z) {
         SolidFrame f({1, 0, 0}, z, origin);
@@ -176,8 +176,16 @@ int32_t outputSide(const Values& V, std::string* missing) {
                                      : build3d::profile(u, {{1, 2}, {4, 3}, {5, 1}, {6, 4}, {3, 5}, {2, 6}});
         return extruded(p, f, 1, V(20));
     };
-    const int32_t G3 = rib({0, 0, -V(20) / 2}, {0, 0, 1}), G4 = rib({0, -V(20) / 2, 0}, {0, 1, 0});
-    pieces.insert(pieces.end(), {{"flange", G2}, {"rib 1", G3}, {"rib 2", G4}});
+    if (fu3Flanged(V))
+        pieces.push_back({"flange", G2});
+    else
+        build3d::optionalPiece("the output flange", fu3NoFlangeNote(V), [] { return 0; });
+    if (fu3RibsAhead(V)) {
+        const int32_t G3 = rib({0, 0, -V(20) / 2}, {0, 0, 1}), G4 = rib({0, -V(20) / 2, 0}, {0, 1, 0});
+        pieces.insert(pieces.end(), {{"rib 1", G3}, {"rib 2", G4}});
+    } else {
+        build3d::optionalPiece("the ribs", fu3NoRibsNote(V), [] { return 0; });
+    }
     return build3d::gatherBuilt("IVTEFU3KT_SOLID13_PART1", pieces, missing);
 }
 
@@ -584,6 +592,18 @@ std::string fu3NoShaftNote(const Values& V) {
            " the flange's face V(41) = " + Num(V(41)) + ": it has no length";
 }
 
+std::string fu3NoFlangeNote(const Values& V) {
+    return "its face V(41) = " + Num(V(41)) +
+           " from the far end lies at or behind the housing face V(39) = " + Num(V(39)) +
+           ": it has no length, the shaft running on to the face";
+}
+
+std::string fu3NoRibsNote(const Values& V) {
+    return "their start V(50) = " + Num(V(50)) +
+           " lies at or behind the housing face V(40) - V(39) = " + Num(V(40) - V(39)) +
+           ": they lie within the housing";
+}
+
 std::string fu3FootHolesOffPlatesNote(const Values& V) {
     const double in = std::abs(V(36) / 2) - V(70) / 2, out = std::abs(V(36) / 2) + V(70) / 2;
     const std::string hole = "V(70) = " + Num(V(70)) + " wide at V(36)/2 = " + Num(V(36) / 2) + " across";
@@ -841,7 +861,11 @@ void IVTEFU3KT_VIEW11(int32_t* p3, const Values& V) {
         const double start = shaft ? 0 : V(40) - V(41);
         int32_t P0 = build3d::at(*p3, {start, 0, 0}), P1 = build3d::at(*p3, {V(40) - V(39), 0, 0});
         AddOn a{};
-        a.H = V(19), a.T = V(20), a.D = V(22), a.X0 = V(39), a.X1 = shaft ? V(40) : V(41), a.X2 = V(41), a.K = V(50);
+        // The ribs start at V(50) from the shaft's end, as the simplified model and the views start
+        // them: the component starts them K beyond the flange's face V(40) - V(41).
+        a.H = V(19), a.T = V(20), a.D = V(22), a.X0 = V(39), a.X1 = shaft ? V(40) : V(41), a.X2 = V(41),
+        a.K = V(50) - (V(40) - V(41));
+        if (!fu3RibsAhead(V)) a.noRibs = fu3NoRibsNote(V);
         a.Sb = Sb, a.Sr = Sr;
         int32_t component = 0, one = 1;
         if (V(73) == 1.0) {

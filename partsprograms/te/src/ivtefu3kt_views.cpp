@@ -63,7 +63,11 @@ void IVTEFU3KT_VIEW2367_PART1(int32_t* ref, int32_t* width, int32_t* font, int32
     const int32_t S1 = at(P, face, *v19 / 2), S2 = at(P, flange, *v22 / 2), S3 = at(P, flange, *v21 / 2),
                   S4 = at(P, 0, *v21 / 2);
     const int32_t S4m = mirror(S4, AX), S3m = mirror(S3, AX), S2m = mirror(S2, AX), S1m = mirror(S1, AX);
-    const int32_t S5 = at(P, face, *v22 / 2), LS1 = line(S2, S5);
+    // A flange face at or behind the housing face leaves the flange no length ahead of it: the
+    // shaft runs on to the face, and its top line S4-F there takes the place of the flange's S2-S5.
+    const bool flanged = flange < face - kKernelTolerance;
+    const int32_t S5 = at(P, face, *v22 / 2), F = flanged ? 0 : at(P, face, *v21 / 2);
+    const int32_t LS1 = flanged ? line(S2, S5) : line(S4, F);
     const int32_t S6 = at(P, *v50, *v22 / 2 - *v50), LS2 = line(S1, S6);
     // The ribs' slanted edges from the boss's size at the face S1 towards S6 leave the flange's
     // outline at S7; a flange at least as wide as the boss (V(22) >= V(19)) hides them within it
@@ -71,8 +75,9 @@ void IVTEFU3KT_VIEW2367_PART1(int32_t* ref, int32_t* width, int32_t* font, int32
     // the flange's circle at S5, and the edges run from S1.
     // Ribs starting at or behind the face (V(50) >= V(40) - V(39)) lie within the housing: their
     // edges and the boss edges along them are left out, and the outline runs up the face too.
-    const bool ribsAhead = *v50 < face - kKernelTolerance, overBoss = *v22 >= *v19 || !ribsAhead;
-    const int32_t S7 = overBoss ? S5 : crossing(LS2, LS1), S7m = mirror(S7, AX), S6m = mirror(S6, AX);
+    // Without the flange, the shaft at least as wide as the boss hides them so.
+    const bool ribsAhead = *v50 < face - kKernelTolerance, overBoss = (flanged ? *v22 : *v21) >= *v19 || !ribsAhead;
+    const int32_t S7 = overBoss ? (flanged ? S5 : F) : crossing(LS2, LS1), S7m = mirror(S7, AX), S6m = mirror(S6, AX);
     const int32_t R1 = overBoss ? S1 : S7, R1m = overBoss ? S1m : S7m;
     const int32_t S8 = at(P, face, half), S9 = at(P, *v50, half);
     const int32_t S9m = mirror(S9, AX), S8m = mirror(S8, AX);
@@ -83,7 +88,11 @@ void IVTEFU3KT_VIEW2367_PART1(int32_t* ref, int32_t* width, int32_t* font, int32
     // face ends the outline.
     const bool shaft = flange > kKernelTolerance;
     const int32_t G1 = openGroup();
-    if (overBoss && shaft)
+    if (!flanged && overBoss)
+        polygon({S7m, S7, S4, S4m, S7m});
+    else if (!flanged)
+        polygon({S1m, S1, S7, S4, S4m, S7m, S1m});
+    else if (overBoss && shaft)
         polygon({S7m, S7, S2, S3, S4, S4m, S3m, S2m, S7m});
     else if (overBoss)
         polygon({S7m, S7, S2, S2m, S7m});
@@ -98,7 +107,7 @@ void IVTEFU3KT_VIEW2367_PART1(int32_t* ref, int32_t* width, int32_t* font, int32
         return;
     }
     const int32_t G2 = openGroup();
-    if (shaft) line(S3, S3m);
+    if (shaft && flanged) line(S3, S3m);
     if (!ribsAhead) {
         closeGroup(G2);
         silhouette(G1);

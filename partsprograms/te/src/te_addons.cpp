@@ -42,7 +42,7 @@ Worked worked(const char* routine, const AddOn& a) {
     w.e = a.H / 2 - w.h;
     w.d = a.X2 - a.X0 - a.K;
     w.s = std::sqrt(w.d * w.d + w.e * w.e);
-    if (!(w.s > 0))
+    if (!(w.s > 0) && a.noRibs.empty())
         Refuse(routine, "the rib has neither run nor rise: d = X2 - X0 - K = 0 (X2 = " + Num(a.X2) + ", X0 = " +
                             Num(a.X0) + ", K = " + Num(a.K) + ") and e = H/2 - h = 0 (H = " + Num(a.H) + ")");
     // A rib of no run (it starts at the housing's face) stands straight up to it.
@@ -291,16 +291,28 @@ std::vector<Built> named(const std::vector<int32_t>& ids, const char* name) {
     return out;
 }
 
+// The rib and its copies about the axis; where the component goes without them, the note why.
+void addRibs(const Component& c, int32_t ribSurface, int copies, const AddOn& a, std::vector<Built>& solids) {
+    if (!a.noRibs.empty()) {
+        build3d::optionalPiece("the ribs", a.noRibs, [] { return 0; });
+        return;
+    }
+    const int32_t rib = c.rib(ribSurface);
+    solids.push_back({"rib", rib});
+    for (const Built& b : named(c.copies(rib, copies), "rib copy")) solids.push_back(b);
+}
+
 // Shaft and ribs, no shoulder (PART2: two ribs, PART4: four).
 int32_t ribsOnly(const char* routine, int32_t* P, const AddOn& a, int copies, std::string* missing) {
     const Worked w = worked(routine, a);
     Component c(*P, a, w);
-    const int32_t shaftProfile = c.shaftGroup(a.D), ribProfile = c.ribGroup(2.9);
+    const bool ribs = a.noRibs.empty();
+    const int32_t shaftProfile = c.shaftGroup(a.D), ribProfile = ribs ? c.ribGroup(2.9) : 0;
     const int32_t shaftSurface = build3d::surface(build3d::contour({shaftProfile}));
-    const int32_t ribSurface = build3d::surface(build3d::contour({ribProfile}));
-    const int32_t shaft = c.shaft(shaftSurface), rib = c.rib(ribSurface);
-    std::vector<Built> solids{{"shaft", shaft}, {"rib", rib}};
-    for (const Built& b : named(c.copies(rib, copies), "rib copy")) solids.push_back(b);
+    const int32_t ribSurface = ribs ? build3d::surface(build3d::contour({ribProfile})) : 0;
+    const int32_t shaft = c.shaft(shaftSurface);
+    std::vector<Built> solids{{"shaft", shaft}};
+    addRibs(c, ribSurface, copies, a, solids);
     return build3d::gatherBuilt(routine, solids, missing);
 }
 
@@ -344,11 +356,12 @@ int32_t roundShoulder(const char* routine, int32_t* P, const AddOn& a, int copie
     const int n = holeCount(routine, a);
     Component c(*P, a, w, true);
     if (std::string(routine).starts_with("IVTEFU3KT")) c.thicknessName = "V(40) - V(39)", c.threadName = "V(66)";
-    const int32_t shaftProfile = c.shaftGroup(a.Ds), ribProfile = c.ribGroup(2.9);
+    const bool ribs = a.noRibs.empty();
+    const int32_t shaftProfile = c.shaftGroup(a.Ds), ribProfile = ribs ? c.ribGroup(2.9) : 0;
     c.shoulderPlacement();
     const int32_t shaftGroup = shaftProfile, ribGroup = ribProfile;
     const int32_t circle = build3d::circle(a.D / 2, c.Q(), 0);
-    const int32_t shaftContour = build3d::contour({shaftGroup}), ribContour = build3d::contour({ribGroup});
+    const int32_t shaftContour = build3d::contour({shaftGroup}), ribContour = ribs ? build3d::contour({ribGroup}) : 0;
     const int32_t circleContour = build3d::contour({circle});
     std::vector<int32_t> rings, holeContours, cutters;
     if (!c.allHolesInside(n)) {
@@ -357,11 +370,11 @@ int32_t roundShoulder(const char* routine, int32_t* P, const AddOn& a, int copie
     } else {
         holeContours = c.holePattern(n, rings);
     }
-    const int32_t shaftSurface = build3d::surface(shaftContour), ribSurface = build3d::surface(ribContour);
+    const int32_t shaftSurface = build3d::surface(shaftContour), ribSurface = ribs ? build3d::surface(ribContour) : 0;
     const int32_t shoulderSurface = build3d::surface(circleContour, holeContours);
-    const int32_t shaft = c.shaft(shaftSurface), rib = c.rib(ribSurface);
-    std::vector<Built> solids{{"shaft", shaft}, {"rib", rib}};
-    for (const Built& b : named(c.copies(rib, copies), "rib copy")) solids.push_back(b);
+    const int32_t shaft = c.shaft(shaftSurface);
+    std::vector<Built> solids{{"shaft", shaft}};
+    addRibs(c, ribSurface, copies, a, solids);
     solids.push_back({"shoulder", c.cutOut(c.shoulder(shoulderSurface, true), cutters)});
     for (const Built& b : named(rings, "ring")) solids.push_back(b);
     return build3d::gatherBuilt(routine, solids, missing);

@@ -25,6 +25,8 @@ struct AddOn {
     double N, Dh, Ds, Dp,
         F;               // hole pattern: count, hole, shaft and pitch diameters, half-pitch flag
     std::string Sb, Sr;  // body and ring styles, 40 characters
+    // Why the component goes without its ribs, where it does ("": it has them).
+    std::string noRibs;
 };
 
 // Four ribs and a shoulder with filleted corners (6 solids), two ribs (3), four ribs (5); and the

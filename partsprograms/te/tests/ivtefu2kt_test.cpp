@@ -469,7 +469,8 @@ const parttest::Table kTable(
          .code = 61,
          .at = kBelowRibs},
         // The shaft runs from its end to the shoulder V(19) - V(42) - V(43) - V(44): 0.5 long it
-        // is built, of no length refused in every code.
+        // is built; of no length (the shoulder at or ahead of its end) every code leaves it out, the
+        // shoulder's face ending the part (every code refused it).
         {.values = "IVTEFU2KT",
          .label = "shortshaft",
          .changes = "V(19) = 400.5",
@@ -481,15 +482,22 @@ const parttest::Table kTable(
          .label = "noshaft",
          .changes = "V(19) = 400",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the shoulder V(19) - V(42) - V(43) - V(44) = 0 must lie beyond the "
-                  "shaft's end by more than 0.001"},
+         .note = "left out the shaft (the shoulder V(19) - V(42) - V(43) - V(44) = 0 lies at or ahead of its end: it "
+                 "has no length)",
+         .at = kBom,
+         .solids = 7},
+        {.values = "IVTEFU2KT", .label = "noshaft", .changes = "V(19) = 400", .code = 31, .at = kBelowRibs},
         {.values = "IVTEFU2KT",
-         .label = "noshaft",
-         .changes = "V(19) = 400",
-         .code = 31,
-         .status = kRefused,
-         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW3: the shoulder V(19) - V(42) - V(43) - V(44) = 0"},
+         .label = "shaftinside",
+         .changes = "V(19) = 390  # shoulder 10 ahead of the shaft's end",
+         .code = 11,
+         .note = "left out the shaft (the shoulder V(19) - V(42) - V(43) - V(44) = -10 lies at or ahead of its end: "
+                 "it has no length)",
+         .at = kBom,
+         .solids = 27},
+        {.values = "IVTEFU2KT", .label = "shaftinside", .changes = "V(19) = 390", .code = 21, .at = kBelowAxis},
+        {.values = "IVTEFU2KT", .label = "shaftinside", .changes = "V(19) = 390", .code = 41, .at = kBelowAxis},
+        {.values = "IVTEFU2KT", .label = "shaftinside", .changes = "V(19) = 390", .code = 61, .at = kBelowRibs},
         // Across the front face and the feet's inner edges' line (x = 300, z = 115, 106 to 124,
         // across 110) the rear pair notches the feet's ends and bores up into the housing behind
         // the face, clear of the recess (60): the end view shows both its edges.
@@ -793,6 +801,19 @@ TEST(IVTEFU2KT, EndViewFourLeavesOutTheScrewsBesideTheFace) {
     const size_t all = kTable.result("IVTEFU2KT", 41).drawing.circleRadii().count(10);
     EXPECT_GE(all, 5u);
     EXPECT_EQ(kTable.result("IVTEFU2KT", 41, "lowerscrewsbeside").drawing.circleRadii().count(10), all - 2);
+}
+
+// A shoulder 10 ahead of the shaft's end (x = -10) leaves the shaft out: the side view's outline
+// runs down the shoulder's face at x = -10 across the shaft's place (30 either side of the axis),
+// and no line ends at the shaft's end (0, +-30); the shaft-end view draws no shaft circle (30).
+TEST(IVTEFU2KT, NoShaftTheShoulderEndsThePart) {
+    const parttest::Drawing& side = kTable.result("IVTEFU2KT", 21, "shaftinside").drawing;
+    for (double y : {30.0, -30.0}) {
+        EXPECT_GE(side.lineEndsAt(-10, y), 1) << y;
+        EXPECT_EQ(side.lineEndsAt(0, y), 0) << y;
+    }
+    EXPECT_EQ(kTable.result("IVTEFU2KT", 41, "shaftinside").drawing.circleRadii().count(30), 0u);
+    EXPECT_GE(kTable.result("IVTEFU2KT", 41).drawing.circleRadii().count(30), 1u);
 }
 
 // Ribs of no thickness are refused before the model's set is opened: nothing of it is built (the

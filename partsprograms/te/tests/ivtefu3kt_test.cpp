@@ -56,6 +56,10 @@ std::map<std::string, int> detailed(int body, int rings) { return te_styles::sty
 const parttest::Box kHousingFace{100, -250, -160, 140, 130, 160};
 const parttest::Box kFootPlate{100, -250, 160, 440, -210, 200};
 const parttest::Box kWhole{0, -250, -200, 500, 153.6, 200};  // the top plug's head 3.6 over the top
+// The detailed model's upright rib: from its start V(50) = 60 at h = sqrt(70^2 - 20^2) = 67.082 on
+// the flange, 40 deep and 2.9 x 40 wide at its foot, turned by atan(32.918/40) up to the boss's
+// top 100 at the face (x = 100); its foot's far corner reaches 40 + 40 sin 39.45 = 65.418 past it.
+const parttest::Box kRibUp{60, 36.196, -58, 125.418, 100, 58};
 
 // The models of the main set, for their scaled copies, in which the angles, the flange holes' count and switches and
 // the size code are no lengths.
@@ -63,17 +67,28 @@ const parttest::Row kDetailedModel{
     .values = kMain, .code = 11, .at = kBom, .solids = 24, .styles = detailed(18, 0), .whole = kWhole};
 const parttest::Row kSimplifiedModel{.values = kMain, .code = 13, .at = kBom, .solids = 10, .styles = kSimple};
 const std::vector<int> kNotLengths{26, 33, 46, 65, 73, 74, 75, 77, 78, 79};
-// Ribs that start behind the step in front of the housing face (x = 150 against 99.8): each is the
-// one region round the outline of its six points, from the step to 150 and 100 either side of the
-// axis; valid at a hundredfold too, where the listed chain's regions met in points.
+// Ribs that start within the step 0.2 in front of the housing face (x = 99.9 against 99.8): each is
+// the one region round the outline of its six points, from the step to the face and 100 either side
+// of the axis. Ribs starting behind the face (x = 150) lie within the housing and are left out, at a
+// hundredfold too.
 const parttest::Row kRibsBehind{.values = kMain,
                                 .label = "ribsbehind",
                                 .changes = "V(50) = 150  # behind the housing face (100)",
                                 .code = 13,
+                                .note =
+                                    "left out the ribs (their start V(50) = 150 lies at or behind the housing "
+                                    "face V(40) - V(39) = 100: they lie within the housing)",
+                                .at = kBom,
+                                .solids = 8,
+                                .styles = te_styles::styles(6, 0, 2)};
+const parttest::Row kRibsInStep{.values = kMain,
+                                .label = "ribsinstep",
+                                .changes = "V(50) = 99.9  # within the step ahead of the housing face (100)",
+                                .code = 13,
                                 .at = kBom,
                                 .solids = 10,
                                 .styles = kSimple,
-                                .boxes = {{99.8, -100, -20, 150, 100, 20}, {99.8, -20, -100, 150, 20, 100}}};
+                                .boxes = {{99.8, -100, -20, 100, 100, 20}, {99.8, -20, -100, 100, 20, 100}}};
 
 const parttest::Table kTable(
     "IVTEFU3KT",
@@ -83,7 +98,7 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 24,
          .styles = detailed(18, 0),
-         .boxes = {kHousingFace, kFootPlate},
+         .boxes = {kHousingFace, kFootPlate, kRibUp},
          .whole = kWhole},
         {.values = k100,
          .code = 11,
@@ -158,28 +173,71 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the slanted foot edge's angle V(26) = 0 must lie "
                   "strictly between 0 and 180 degrees"},
-        // An output flange whose face lies at the housing face (V(41) = V(39) = 400) has no length:
-        // the side and plan views failed in PNTI2E, the simplified model's flange was not built,
-        // naming no value; every code refuses it by name, and one a unit ahead draws.
+        // An output flange whose face lies at or behind the housing face (V(41) <= V(39) = 400) has
+        // no length ahead of it: the side and plan views failed in PNTI2E, the simplified model's
+        // flange was not built, naming no value. Without holes it is the shaft's diameter in both
+        // models: every code leaves it out, the shaft running on to the face with the ribs on it
+        // (every code refused it). The flange with its holes is refused by every code by name, and
+        // one a unit ahead draws.
+        {.values = kMain, .label = "flangeatface", .changes = "V(41) = 400", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "flangeatface", .changes = "V(41) = 400", .code = 31, .at = kBelowPlan},
+        {.values = kMain, .label = "flangeatface", .changes = "V(41) = 400", .code = 41, .at = kBelow},
         {.values = kMain,
+         .label = "flangeatface",
+         .changes = "V(41) = 400",
+         .code = 13,
+         .note = "left out the output flange (its face V(41) = 400 from the far end lies at or behind the housing face "
+                 "V(39) = 400: it has no length, the shaft running on to the face)",
+         .at = kBom,
+         .solids = 9,
+         .boxes = {{0, -70, -70, 100.1, 70, 70}}},
+        {.values = kMain, .label = "flangeatface", .changes = "V(41) = 400", .code = 11, .at = kBom, .solids = 24},
+        {.values = kMain, .label = "flangebehindface", .changes = "V(41) = 350", .code = 21, .at = kBelow},
+        {.values = kMain,
+         .label = "flangebehindface",
+         .changes = "V(41) = 350",
+         .code = 13,
+         .note = "left out the output flange (its face V(41) = 350 from the far end lies at or behind the housing face "
+                 "V(39) = 400: it has no length, the shaft running on to the face)",
+         .at = kBom,
+         .solids = 9},
+        {.values = kHoles6,
          .label = "flangeatface",
          .changes = "V(41) = 400",
          .code = 21,
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the output flange's face V(41) = 400 from the far end must lie ahead "
-                  "of the housing face V(39) = 400: the flange between them would have no length"},
-        {.values = kMain,
+                  "of the housing face V(39) = 400: the flange between them would have no length (with its holes, "
+                  "V(73) = 1, or with the face at or ahead of the shaft's end V(40))"},
+        {.values = kHoles6,
          .label = "flangeatface",
          .changes = "V(41) = 400",
          .code = 41,
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the output flange's face V(41) = 400"},
-        {.values = kMain,
+        {.values = kHoles6,
          .label = "flangeatface",
          .changes = "V(41) = 400",
          .code = 13,
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the output flange's face V(41) = 400"},
+        {.values = kHoles6,
+         .label = "flangeatface",
+         .changes = "V(41) = 400",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the output flange's face V(41) = 400"},
+        {.values = kHoles6, .label = "flangeahead", .changes = "V(41) = 401", .code = 13, .at = kBom, .solids = 10},
+        // A housing face at the shaft's end (V(39) = V(40) = 500) leaves no shaft ahead of it to stand
+        // in for the flange: refused by name (the detailed model failed, its shaft of no length not
+        // built).
+        {.values = kMain,
+         .label = "faceatshaftendflanged",
+         .changes = "V(39) = 500",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the output flange's face V(41) = 480 from the far end must lie ahead "
+                  "of the housing face V(39) = 500"},
         {.values = kMain, .label = "flangeahead", .changes = "V(41) = 401", .code = 13, .at = kBom, .solids = 10},
         {.values = kMain, .label = "flangeahead", .changes = "V(41) = 401", .code = 21, .at = kBelow},
         // The camber's peak at the housing face (V(37) = V(39) = 400): the side view crossed the
@@ -878,9 +936,37 @@ const parttest::Table kTable(
         // housing (face at 100): the edges end at the ribs' start x = 60, closed by a straight line.
         {.values = kMain, .label = "arcpastface", .changes = "V(41) = 405", .code = 21, .at = kBelow},
         {.values = kMain, .label = "arcpastface", .changes = "V(41) = 405", .code = 31, .at = kBelowPlan},
+        // The ribs start at V(50) = 60 from the shaft's end in every code, ahead of the face also with
+        // the flange's face at 95 (the detailed model started them V(50) past it, at 155, within the
+        // housing).
+        {.values = kMain,
+         .label = "arcpastface",
+         .changes = "V(41) = 405",
+         .code = 11,
+         .at = kBom,
+         .solids = 24,
+         .boxes = {kRibUp}},
         // Ribs starting behind the face (V(50) = 120) lie within the housing: no rib or boss edge
-        // is drawn there, and the outline runs up the face to the flange.
+        // is drawn there, and the outline runs up the face to the flange; the end view shows no
+        // boss, and the models go without the ribs.
         {.values = kMain, .label = "ribsbehindface", .changes = "V(50) = 120", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "ribsbehindface", .changes = "V(50) = 120", .code = 41, .at = kBelow},
+        {.values = kMain,
+         .label = "ribsbehindface",
+         .changes = "V(50) = 120",
+         .code = 11,
+         .note = "left out the ribs (their start V(50) = 120 lies at or behind the housing face V(40) - V(39) = 100: "
+                 "they lie within the housing)",
+         .at = kBom,
+         .solids = 20},
+        // A flange 232 across ahead of the face hides the bands' notch lines at V(83)/2 = 100 and the
+        // face plug's edge (113 to 143 from the axis) within its circle.
+        {.values = kMain,
+         .label = "flangeoverface",
+         .changes = "V(20) = 120\nV(22) = 232",
+         .code = 41,
+         .at = kBelow,
+         .extents = kEnd},
         // The shaft's end at or behind the flange's face (V(41) >= V(40) = 500): the shaft has no
         // length and every code leaves it out, the flange's face ending the part (every code refused
         // it); a flange face 20 past the shaft's end stands there, and a shaft 0.5 long still builds.
@@ -1071,7 +1157,14 @@ const parttest::Table kTable(
         parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
         parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
         kRibsBehind,
-        parttest::scaledCopy(kRibsBehind, {"ribsbehindhundredfold", 100}, kNotLengths),
+        kRibsInStep,
+        [] {
+            parttest::Row r = parttest::scaledCopy(kRibsBehind, {"ribsbehindhundredfold", 100}, kNotLengths);
+            r.note =
+                "left out the ribs (their start V(50) = 15000 lies at or behind the housing face V(40) - V(39) = "
+                "10000: they lie within the housing)";
+            return r;
+        }(),
         // The top plug stands on the top of the section it lies over: on the main set the middle
         // one's, 150 above the axis (it stood at the face's top, 130, buried in it); with the face
         // 542 high, on that same top (it stood at 292, in the air).
@@ -1436,6 +1529,49 @@ TEST(IVTEFU3KT, FlangeWiderThanTheBossHidesItsMiddle) {
     EXPECT_GT(boss, 0);
     const auto side = lineEnds(kTable.result(kMain, 21, "flangeoverboss").drawing, 1);
     EXPECT_EQ(std::count(side.begin(), side.end(), std::array<double, 4>{100, -rf, 100, rf}), 1);
+}
+
+// A flange of 232 ahead of the face hides what lies within its circle in the shaft-end view: no
+// line or arc but the centre lines runs inside it; the face plug shows its outer circle's arc
+// outside it. Ribs starting behind the face leave the end view without the boss: no line ends at
+// its corner (20, 100).
+TEST(IVTEFU3KT, FlangeHidesTheFaceWithinItsCircle) {
+    const parttest::Drawing& d = kTable.result(kMain, 41, "flangeoverface").drawing;
+    const double rf = 116;
+    for (const json& l : d.of("LINE", true)) {
+        const double x0 = l["start"][0].get<double>(), y0 = l["start"][1].get<double>();
+        const double x1 = l["end"][0].get<double>(), y1 = l["end"][1].get<double>();
+        for (int i = 0; i <= 10; ++i)
+            EXPECT_GE(std::hypot(x0 + (x1 - x0) * i / 10, y0 + (y1 - y0) * i / 10), rf - 1e-6) << l.dump();
+    }
+    int plugArcs = 0;
+    for (const json& a : d.of("ARC")) {
+        const double cx = a["center"][0].get<double>(), cy = a["center"][1].get<double>();
+        if (std::hypot(cx + 100, cy - 80) > 1e-6) continue;
+        ++plugArcs;
+        const double r = a["radius"].get<double>(), t0 = a["start_angle"].get<double>();
+        const double t1 = a["end_angle"].get<double>() + (a["end_angle"].get<double>() < t0 ? 360 : 0);
+        for (int i = 0; i <= 20; ++i) {
+            const double t = (t0 + (t1 - t0) * i / 20) * M_PI / 180;
+            EXPECT_GE(std::hypot(cx + r * std::cos(t), cy + r * std::sin(t)), rf - 1e-6) << a.dump();
+        }
+    }
+    EXPECT_EQ(plugArcs, 1);
+    EXPECT_GT(kTable.result(kMain, 41).drawing.lineEndsAt(20, 100), 0);
+    EXPECT_EQ(kTable.result(kMain, 41, "ribsbehindface").drawing.lineEndsAt(20, 100), 0);
+}
+
+// A flange face behind the housing face (x = 150 against 100) leaves the flange out: the side view's
+// outline runs along the shaft's top (30 above the axis) from its end to where the ribs' edge from
+// the boss's top (100, 100) towards (60, 10) meets it, x = 100 - 40 x 70/90; no flange corner is
+// drawn at x = 150.
+TEST(IVTEFU3KT, NoFlangeTheShaftRunsToTheRibs) {
+    const parttest::Drawing& d = kTable.result(kMain, 21, "flangebehindface").drawing;
+    const double x7 = 100 - 40 * 70.0 / 90;
+    for (double y : {30.0, -30.0}) {
+        EXPECT_GE(d.lineEndsAt(x7, y, 1e-4), 1) << y;
+        EXPECT_EQ(d.lineEndsAt(150, 70 * y / 30), 0) << y;
+    }
 }
 
 // View 2 of size 100 is the _B routine, view 7 the plain one: its lines mirrored are not view 2's.
