@@ -72,7 +72,8 @@ Anything else is a fault, counted by its class:
   piece apart      a model whose solids OpenCASCADE finds in more groups standing apart from each
                    other than its main run's (meru_occtcheck --groups: solids that meet or overlap,
                    their fine meshes crossing or their exact faces within a small gap, or one
-                   within another, are one group): a lug or screw left in the air
+                   within another, are one group): a lug or screw left in the air; a main run's
+                   model whose own solids fall into more than one group is one as well
   scale changes    a model of lengths scaled whose kernel solids are not as many as its main run's (the
                    same solids written in more or fewer pieces are "off scale": the runner refuses a
                    piece that is a sliver)
@@ -625,6 +626,14 @@ def judge_counts(runs):
                   f"the main set's into {main.get('groups', 0)}{told}")
 
 
+def judge_main_groups(runs):
+    """A main run's model whose own solids fall into more than one group standing apart is a piece
+    apart (the other runs are held against it: judged after them)."""
+    for r in runs:
+        if r["variant"] == "main" and r.get("verdict") == "drawn" and r["code"] // 10 == 1 and r.get("groups", 0) > 1:
+            fault(r, "piece apart", f"the set's own solids fall into {r['groups']} groups standing apart from each other")
+
+
 def off_scale(run, main, factor):
     """How far a run with every length times `factor` lies from its main run made `factor` times larger:
     the largest shift of a side of its box, as a share of the scaled main box's largest side, and for a
@@ -741,6 +750,7 @@ def main():
     verdicts(runs, a.bin.resolve(), a.jobs)
     judge_counts(runs)
     judge_scale(runs)
+    judge_main_groups(runs)
     (out / "sweep.json").write_text(json.dumps(
         [{k: r.get(k) for k in ("family", "set", "variant", "code", "changed", "status", "verdict", "class", "why",
                                 "box", "volume")}

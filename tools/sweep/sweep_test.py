@@ -234,6 +234,12 @@ class JudgeReports(unittest.TestCase):
                      "not_lengths": set()}
                 sweep.judge_counts([main, r])
                 self.assertEqual(r.get("class"), kind, r.get("why"))
+        # The main run's own model in two groups is a piece apart; in one group it is sound.
+        for groups, kind in [(2, "piece apart"), (1, None)]:
+            with self.subTest(main_groups=groups):
+                own = dict(main, groups=groups)
+                sweep.judge_main_groups([own])
+                self.assertEqual(own.get("class"), kind, own.get("why"))
 
     def test_every_value_at_the_generic_edges(self):
         text = "V(4) = 1\nV(11) = 18  # foot hole\nV(12) = 0\nV(13) = 0.001\n"
