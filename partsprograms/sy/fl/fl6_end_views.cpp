@@ -52,7 +52,8 @@ std::vector<int32_t> fl6Rim(int32_t C, int32_t N, double df, double dp, double d
 struct EndView {
     int32_t W, F, C, N, S, NS, Q6, Q10, Q11, T[4], Cf;
     int32_t Q1 = 0, Q2 = 0, Q3 = 0, Q4 = 0, Q5 = 0, Q9 = 0, I1 = 0, I2 = 0, AX = 0;
-    bool corner = false;  // the square flange's corners notched by the tapped holes
+    bool corner = false;        // the square flange's corners notched by the tapped holes
+    bool pastCorners = false;  // the tapped holes wholly beyond the square flange's corners
     const Fl6Flange& v;
     EndView(int32_t w, int32_t f, int32_t P, const Fl6Flange& fl) : W(w), F(f), v(fl) {
         setDefaults(F, W);
@@ -141,7 +142,7 @@ struct EndView {
     // The four tapped holes, each with its centre line along its radius, turned to the diagonals.
     // None where they lie wholly beyond the rim (0 back).
     int32_t tappedHoles() const {
-        if (Fl6NotchOf(v.df, v.dp, v.dt1).outside) return 0;
+        if (holesOutside()) return 0;
         std::vector<int32_t> groups;
         const int32_t modes[] = {3, 1, 3, 1};
         const double outward[] = {90, 180, 270, 0};
@@ -162,8 +163,9 @@ struct EndView {
         return GT;
     }
     int32_t slotEnd() const { return arcThrough(Q3, Q4, Q5); }
-    // The tapped holes lie wholly beyond the rim: neither they nor their pitch circle are drawn.
-    bool holesOutside() const { return Fl6NotchOf(v.df, v.dp, v.dt1).outside; }
+    // The tapped holes lie wholly beyond the rim or the square's corners: neither they nor their
+    // pitch circle are drawn.
+    bool holesOutside() const { return pastCorners || Fl6NotchOf(v.df, v.dp, v.dt1).outside; }
 };
 
 // IVSYFL6KT1 and IVSYFL6KT2: the quarter in the flange's group with the washer seat or screw;
@@ -219,6 +221,7 @@ void IVSYFL6KT2_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds
         e.corner = true;
     } else if (v.w * std::sqrt(2.0) <= v.df) {
         quarter = {draw2d::line(R1, R2), draw2d::line(R2, R3)};
+        e.pastCorners = k.outside;
     } else {
         e.I1 = draw2d::crossing(e.Cf, draw2d::line(R1, R2));
         e.I2 = draw2d::crossing(e.Cf, draw2d::line(R2, R3));

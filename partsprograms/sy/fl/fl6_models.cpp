@@ -222,7 +222,7 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
     const bool square = b.kind == Fl6Kind::square && b.w * std::sqrt(2.0) <= b.df && b.w < b.df;
     const Fl6Corner corner = square ? Fl6CornerOf(b.w, b.dp, b.dt1) : Fl6Corner{};
     const int32_t CT =
-        notch.cuts || notch.outside || corner.cuts ? 0 : circle(b.dt1 / 2, across(P, b.x2, b.dp / 2), 0);
+        notch.cuts || notch.outside || corner.cuts || corner.outside ? 0 : circle(b.dt1 / 2, across(P, b.x2, b.dp / 2), 0);
     const int32_t O4 = at(P, {b.x2, b.dp / 2, 0}), O5 = at(P, {b.x3 + b.l1, 0, 0});
 
     // The flange outline: a quarter and three copies, its rim notched where the tapped holes
@@ -319,6 +319,11 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
                                "the holes V(19) = " + Num(b.dt1) + " on the circle V(18) = " + Num(b.dp) +
                                    " wholly outside the flange's rim V(17) = " + Num(b.df),
                                [] { return 0; });
+    else if (corner.outside)
+        build3d::optionalPiece("the four tapped holes",
+                               "the holes V(19) = " + Num(b.dt1) + " on the circle V(18) = " + Num(b.dp) +
+                                   " wholly beyond the corners of the flats V(31) = " + Num(b.w),
+                               [] { return 0; });
     else if (!notch.cuts && !corner.cuts) {
         const int32_t KT0 = build3d::contour({CT});
         rotate(KT0, O3, 0, 45, 0);
@@ -405,8 +410,9 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
     const Fl6Corner coreCorner = corner.cuts ? Fl6CornerOf(b.w, b.dp, dt2) : Fl6Corner{};
     const double gamma = corner.cuts ? std::max(corner.gamma, coreCorner.cuts ? coreCorner.gamma : 0.0)
                                      : std::max(notch.gamma, core.cuts ? core.gamma : 0.0);
-    const bool coreInside =
-        corner.cuts ? !coreCorner.outside : !(b.dp / 2 - dt2 / 2 >= b.df / 2);
+    const bool coreInside = corner.outside ? false
+                            : corner.cuts  ? !coreCorner.outside
+                                           : !(b.dp / 2 - dt2 / 2 >= b.df / 2);
     const bool threadsFit = dt2 < dt1 && L > dt1 - dt2 && coreInside;
     if (b.threads && !threadsFit)
         build3d::optionalPiece(
@@ -415,7 +421,7 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
             : !(L > dt1 - dt2) ? "the flange V(11) - V(25) = " + Num(L) +
                                      " no thicker than their chamfers V(19) - V(34) = " + Num(dt1 - dt2)
                                : "their core V(34) = " + Num(dt2) + " on the circle V(18) = " + Num(b.dp) +
-                                     (corner.cuts ? " outside the flats V(31) = " + Num(b.w)
+                                     (corner.cuts || corner.outside ? " outside the flats V(31) = " + Num(b.w)
                                                   : " outside the flange's rim V(17) = " + Num(b.df)),
             [] { return 0; });
     if (b.threads && threadsFit) {

@@ -476,7 +476,7 @@ bool fl6HandOver1(const Request& r) {
 // IVSYFL6KT2's flange that is the square V(31): a tapped hole V(19) on a diagonal lies inside the
 // flats, or notches the corner between them, its arc within the flange from one flat to the other.
 // One crossing the flats with the corner outside it would cut the corner off as a piece apart; one
-// beyond the corner misses the flange; the notches of neighbouring corners must not meet on the
+// beyond the corner misses the flange and is no hole in it (the model says so); the notches of neighbouring corners must not meet on the
 // flats' middles. A thread's three-quarter circle V(34) wider than a hole inside the flats lies
 // inside them with it; where the hole notches the corner it is cut back to the flange.
 void fl6CheckHolesAtCorners(const Request& r) {
@@ -490,14 +490,11 @@ void fl6CheckHolesAtCorners(const Request& r) {
         Refuse("IVSYFL6KT2", holes + " cross " + flats + " and must reach over their corners, or the corners stand " +
                                  "apart: 0.7071 V(18) + 0.7071 V(19) = " +
                                  Num(0.7071 * r.V(18) + std::sqrt(0.5) * r.V(19)) + " must be above V(31)");
-    if (hole.outside)
-        Refuse("IVSYFL6KT2", holes + " must reach inside " + flats + " at their corners, 0.7071 V(18) - 0.7071 " +
-                                 "V(19) = " + Num(0.7071 * r.V(18) - std::sqrt(0.5) * r.V(19)) + " below V(31)");
     if (hole.cuts && !(hole.from > near))
         Refuse("IVSYFL6KT2", holes + " notch the corners of " + flats +
                                  ": the notches must end before the flats' middles, they reach " + Num(-hole.from) +
                                  " past them");
-    if (hole.cuts || !(r.V(34) > r.V(19))) return;
+    if (hole.cuts || hole.outside || !(r.V(34) > r.V(19))) return;
     const Fl6Corner thread = Fl6CornerOf(r.V(31), r.V(18), r.V(34));
     if (!(thread.near > r.V(34) / 2 + near))
         Refuse("IVSYFL6KT2", "the tapped holes' thread V(34) = " + Num(r.V(34)) + " on the circle V(18) = " +

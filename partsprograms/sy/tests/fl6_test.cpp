@@ -399,8 +399,8 @@ std::vector<Row> rows2() {
     // circle 150 past flats 106 apart notch its corners, the arc within the flange and the threads
     // over it (they were refused); so do they down to flats 100.45, their centres past the corners,
     // where the threads' core 6.8 lies outside the flats and the detailed model goes without them,
-    // and up to 111.7. Between 111.73 and 114.07 they would cut the corners off; at 100 they miss
-    // the flange: refused in every code.
+    // and up to 111.7. Between 111.73 and 114.07 they would cut the corners off: refused in every
+    // code. Holes wholly beyond the corners, as past flats 100, are none: the models say so.
     for (const auto& [label, flats, codes] :
          {std::tuple{"squarenotched", "106", std::vector{11, 13, 21, 51}},
           std::tuple{"squarenotchedwide", "111.7", std::vector{11, 51}},
@@ -419,15 +419,20 @@ std::vector<Row> rows2() {
                          .boxes = code == 13 && std::string(flats) == "106"
                                       ? std::vector<Box>{{38, -53, -53, 50, 53, 53}}
                                       : std::vector<Box>{}});
-    for (const auto& [label, changes, code, message] :
-         {std::tuple{"squarecornersapart", "V(27) = 100\nV(31) = 113", 11,
-                     "the tapped holes V(19) = 8 on the circle V(18) = 150 cross the flats V(31) = 113 and must reach "
-                     "over their corners, or the corners stand apart: 0.7071 V(18) + 0.7071 V(19) = 111.722 must be "
-                     "above V(31)"},
-          std::tuple{"squareholesoutside", "V(27) = 100\nV(31) = 100", 51,
-                     "the tapped holes V(19) = 8 on the circle V(18) = 150 must reach inside the flats V(31) = 100 at "
-                     "their corners, 0.7071 V(18) - 0.7071 V(19) = 100.408 below V(31)"}})
-        for (int c : {code, 13}) r.push_back(refusedAs("IVSYFL6KT2", label, changes, c, message));
+    for (int code : {11, 13})
+        r.push_back(refusedAs("IVSYFL6KT2", "squarecornersapart", "V(27) = 100\nV(31) = 113", code,
+                              "the tapped holes V(19) = 8 on the circle V(18) = 150 cross the flats V(31) = 113 and "
+                              "must reach over their corners, or the corners stand apart: 0.7071 V(18) + 0.7071 V(19) "
+                              "= 111.722 must be above V(31)"));
+    for (int code : {13, 51})
+        r.push_back({.values = "IVSYFL6KT2",
+                     .label = "squareholesoutside",
+                     .changes = "V(27) = 100\nV(31) = 100",
+                     .code = code,
+                     .note = code == 13 ? "left out the four tapped holes (the holes V(19) = 8 on the circle V(18) = "
+                                          "150 wholly beyond the corners of the flats V(31) = 100)"
+                                        : "",
+                     .at = code < 20 ? Point{0, -60, 0} : Point{0, -60}});
     // Beyond the corner circle there are no holes to keep inside the flats.
     r.push_back({.values = "IVSYFL6KT2",
                  .label = "holespastcorners",
