@@ -123,6 +123,10 @@ const parttest::Table kTable(
         {.values = "IVSYFP2KT", .label = "holespastends", .changes = "V(18) = 75", .code = 31, .at = kInfo},
         {.values = "IVSYFP2KT", .label = "narrowlugends", .changes = "V(13) = 100", .code = 13, .at = kBom},
         {.values = "IVSYFP2KT", .label = "narrowlugends", .changes = "V(13) = 100", .code = 21, .at = kInfo},
+        // Beyond the base's side V(11)/2 a hole is clear of the lug's sides but outside it (the lugs
+        // and the base were not built, naming no value).
+        refused("holesbesidelug", "V(18) = 120", 11,
+                "IVSYFP2KT: the bolt hole V(17) = 14 at V(18) = 120, V(23)/2 = 100 lies outside the lug"),
         refused("holesacrossside", "V(18) = 83", 61,
                 "IVSYFP2KT: the bolt hole V(17) = 14 at V(18) = 83, V(23)/2 = 100 lies 6.26099 from the lug's "
                 "outer side from V(11)/2 to V(13)/2: it must lie inside the lug, clear of its sides"),
