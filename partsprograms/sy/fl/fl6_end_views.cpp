@@ -52,7 +52,7 @@ std::vector<int32_t> fl6Rim(int32_t C, int32_t N, double df, double dp, double d
 struct EndView {
     int32_t W, F, C, N, S, NS, Q6, Q10, Q11, T[4], Cf;
     int32_t Q1 = 0, Q2 = 0, Q3 = 0, Q4 = 0, Q5 = 0, Q9 = 0, I1 = 0, I2 = 0, AX = 0;
-    bool corner = false;        // the square flange's corners notched by the tapped holes
+    bool corner = false;       // the square flange's corners notched by the tapped holes
     bool pastCorners = false;  // the tapped holes wholly beyond the square flange's corners
     const Fl6Flange& v;
     EndView(int32_t w, int32_t f, int32_t P, const Fl6Flange& fl) : W(w), F(f), v(fl) {

@@ -221,8 +221,9 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
     // The square flange's corners notched by the tapped holes (then no hole inside).
     const bool square = b.kind == Fl6Kind::square && b.w * std::sqrt(2.0) <= b.df && b.w < b.df;
     const Fl6Corner corner = square ? Fl6CornerOf(b.w, b.dp, b.dt1) : Fl6Corner{};
-    const int32_t CT =
-        notch.cuts || notch.outside || corner.cuts || corner.outside ? 0 : circle(b.dt1 / 2, across(P, b.x2, b.dp / 2), 0);
+    const int32_t CT = notch.cuts || notch.outside || corner.cuts || corner.outside
+                           ? 0
+                           : circle(b.dt1 / 2, across(P, b.x2, b.dp / 2), 0);
     const int32_t O4 = at(P, {b.x2, b.dp / 2, 0}), O5 = at(P, {b.x3 + b.l1, 0, 0});
 
     // The flange outline: a quarter and three copies, its rim notched where the tapped holes
@@ -422,12 +423,12 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
                                      " no thicker than their chamfers V(19) - V(34) = " + Num(dt1 - dt2)
                                : "their core V(34) = " + Num(dt2) + " on the circle V(18) = " + Num(b.dp) +
                                      (corner.cuts || corner.outside ? " outside the flats V(31) = " + Num(b.w)
-                                                  : " outside the flange's rim V(17) = " + Num(b.df)),
+                                                                    : " outside the flange's rim V(17) = " + Num(b.df)),
             [] { return 0; });
     if (b.threads && threadsFit) {
         int32_t o4 = O4;
-        const int32_t t = notch.cuts || corner.cuts ? fl6NotchThread(O4, b, L, gamma)
-                                                    : SLD_TAPER_RED(&o4, &dt1, &dt2, &L, &angle);
+        const int32_t t =
+            notch.cuts || corner.cuts ? fl6NotchThread(O4, b, L, gamma) : SLD_TAPER_RED(&o4, &dt1, &dt2, &L, &angle);
         if (t != 0) rotate(t, O3, 0, 45, 0);
         const char* names[] = {"thread 1", "thread 2", "thread 3", "thread 4"};
         int i = 0;

@@ -476,9 +476,10 @@ bool fl6HandOver1(const Request& r) {
 // IVSYFL6KT2's flange that is the square V(31): a tapped hole V(19) on a diagonal lies inside the
 // flats, or notches the corner between them, its arc within the flange from one flat to the other.
 // One crossing the flats with the corner outside it would cut the corner off as a piece apart; one
-// beyond the corner misses the flange and is no hole in it (the model says so); the notches of neighbouring corners must not meet on the
-// flats' middles. A thread's three-quarter circle V(34) wider than a hole inside the flats lies
-// inside them with it; where the hole notches the corner it is cut back to the flange.
+// beyond the corner misses the flange and is no hole in it (the model says so); the notches of
+// neighbouring corners must not meet on the flats' middles. A thread's three-quarter circle V(34)
+// wider than a hole inside the flats lies inside them with it; where the hole notches the corner
+// it is cut back to the flange.
 void fl6CheckHolesAtCorners(const Request& r) {
     const Fl6Corner hole = Fl6CornerOf(r.V(31), r.V(18), r.V(19));
     const double radius = r.V(19) / 2, near = 1e-9 * std::max(1.0, r.V(31));
@@ -497,10 +498,10 @@ void fl6CheckHolesAtCorners(const Request& r) {
     if (hole.cuts || hole.outside || !(r.V(34) > r.V(19))) return;
     const Fl6Corner thread = Fl6CornerOf(r.V(31), r.V(18), r.V(34));
     if (!(thread.near > r.V(34) / 2 + near))
-        Refuse("IVSYFL6KT2", "the tapped holes' thread V(34) = " + Num(r.V(34)) + " on the circle V(18) = " +
-                                 Num(r.V(18)) + " must lie inside " + flats + ", 0.7071 V(18) + V(34) = " +
-                                 Num(0.7071 * r.V(18) + r.V(34)) + " below V(31), or the holes V(19) = " +
-                                 Num(r.V(19)) + " notch their corners");
+        Refuse("IVSYFL6KT2", "the tapped holes' thread V(34) = " + Num(r.V(34)) +
+                                 " on the circle V(18) = " + Num(r.V(18)) + " must lie inside " + flats +
+                                 ", 0.7071 V(18) + V(34) = " + Num(0.7071 * r.V(18) + r.V(34)) +
+                                 " below V(31), or the holes V(19) = " + Num(r.V(19)) + " notch their corners");
 }
 
 // IVSYFL6KT2's tapped holes on the diagonals lie inside the flats as well as the corner circle

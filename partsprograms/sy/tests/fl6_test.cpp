@@ -400,11 +400,12 @@ std::vector<Row> rows2() {
     // over it (they were refused); so do they down to flats 100.45, their centres past the corners,
     // where the threads' core 6.8 lies outside the flats and the detailed model goes without them,
     // and up to 111.7. Between 111.73 and 114.07 they would cut the corners off: refused in every
-    // code. Holes wholly beyond the corners, as past flats 100, are none: the models say so.
-    for (const auto& [label, flats, codes] :
-         {std::tuple{"squarenotched", "106", std::vector{11, 13, 21, 51}},
-          std::tuple{"squarenotchedwide", "111.7", std::vector{11, 51}},
-          std::tuple{"squarenotchednarrow", "100.45", std::vector{11, 13, 51}}})
+    // code; past 114.07 they lie inside the flats. Holes wholly beyond the corners, as past flats
+    // 100, are none: the models say so.
+    for (const auto& [label, flats, codes] : {std::tuple{"squarenotched", "106", std::vector{11, 13, 21, 51}},
+                                              std::tuple{"squarenotchedwide", "111.7", std::vector{11, 51}},
+                                              std::tuple{"squareholesinside", "114.1", std::vector{51}},
+                                              std::tuple{"squarenotchednarrow", "100.45", std::vector{11, 13, 51}}})
         for (int code : codes)
             r.push_back({.values = "IVSYFL6KT2",
                          .label = label,
