@@ -7,6 +7,8 @@
 // height). Every argument is passed by address.
 #pragma once
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace tivrend::sy {
 
@@ -30,6 +32,22 @@ struct Fl6Notch {
     bool outside = false;
 };
 Fl6Notch Fl6NotchOf(double df, double dp, double d);
+// A circle of the diameter d about a point dp/2 from the axis on a diagonal of the square flange w
+// across its flats, against the flats' corner there. It lies inside the flats (nothing cut), or
+// crosses both with the corner inside it (`cuts`): then it leaves the flats `from` from their
+// middles, and its arc within the flange runs from gamma degrees past its outward radius round to
+// gamma short of it. One crossing the flats with the corner outside it would cut the corner off
+// (`apart`); one past the corner misses the flange (`outside`). `near` = the circle's centre w/2
+// minus its distance from the flats (d/2 at the touch).
+struct Fl6Corner {
+    bool cuts = false, apart = false, outside = false;
+    double near = 0, from = 0, gamma = 0;
+};
+Fl6Corner Fl6CornerOf(double w, double dp, double d);
+// The angles (degrees about the circle's centre from its outward radius) of the parts of that
+// circle outside the square's corner: none, one about the outward radius, or two about the flats'
+// normals.
+std::vector<std::pair<double, double>> Fl6CornerOutside(double w, double dp, double d);
 // The kernel builds a face's rim arc from chords, one for each 18 degrees of it (at least one, the
 // rest of the angle dropped). The flange's rim arc about each tapped hole's diagonal (of the
 // corner circle df; the flats or slots w take the rest, by `kind`) is built in two, meeting on

@@ -52,6 +52,8 @@ std::vector<int32_t> fl6Rim(int32_t C, int32_t N, double df, double dp, double d
 struct EndView {
     int32_t W, F, C, N, S, NS, Q6, Q10, Q11, T[4], Cf;
     int32_t Q1 = 0, Q2 = 0, Q3 = 0, Q4 = 0, Q5 = 0, Q9 = 0, I1 = 0, I2 = 0, AX = 0;
+    bool corner = false;       // the square flange's corners notched by the tapped holes
+    bool pastCorners = false;  // the tapped holes wholly beyond the square flange's corners
     const Fl6Flange& v;
     EndView(int32_t w, int32_t f, int32_t P, const Fl6Flange& fl) : W(w), F(f), v(fl) {
         setDefaults(F, W);
@@ -107,14 +109,24 @@ struct EndView {
         int32_t xPoint = at(t, 1.0, 0.0), planePoint = at(t, 0.0, 1.0);
         int32_t system = LCSGEN(&t, &xPoint, &planePoint);
         const CrossEnds ends = crossEnds(t, v.dt1);
-        const Fl6Notch core = Fl6NotchOf(v.df, v.dp, v.dt2);
-        std::vector<std::pair<double, double>> pieces;
-        if (!core.cuts) pieces.push_back({67.5, 337.5});
-        for (double k : {-360.0, 0.0, 360.0}) {
-            if (!core.cuts) break;
-            const double a = std::max(67.5, beta + core.gamma + k), e = std::min(337.5, beta + 360 - core.gamma + k);
-            if (e > a + 1e-9) pieces.push_back({a, e});
+        // The three-quarter circle less its parts outside the flange (angles from the outward radius).
+        std::vector<std::pair<double, double>> outside;
+        if (corner) {
+            outside = Fl6CornerOutside(v.w, v.dp, v.dt2);
+        } else if (const Fl6Notch core = Fl6NotchOf(v.df, v.dp, v.dt2); core.cuts) {
+            outside.push_back({-core.gamma, core.gamma});
         }
+        std::vector<std::pair<double, double>> pieces{{67.5, 337.5}};
+        for (auto [o1, o2] : outside)
+            for (double k : {-360.0, 0.0, 360.0}) {
+                std::vector<std::pair<double, double>> left;
+                for (auto [a, e] : pieces) {
+                    const double c1 = beta + o1 + k, c2 = beta + o2 + k;
+                    if (std::min(e, c1) > a + 1e-9) left.push_back({a, std::min(e, c1)});
+                    if (e > std::max(a, c2) + 1e-9) left.push_back({std::max(a, c2), e});
+                }
+                pieces = left;
+            }
         const int32_t g = draw2d::openGroup();
         for (auto [a, e] : pieces) {
             double radius = v.dt2 / 2, start = a, end = e;
@@ -130,11 +142,11 @@ struct EndView {
     // The four tapped holes, each with its centre line along its radius, turned to the diagonals.
     // None where they lie wholly beyond the rim (0 back).
     int32_t tappedHoles() const {
-        if (Fl6NotchOf(v.df, v.dp, v.dt1).outside) return 0;
+        if (holesOutside()) return 0;
         std::vector<int32_t> groups;
         const int32_t modes[] = {3, 1, 3, 1};
         const double outward[] = {90, 180, 270, 0};
-        const bool notched = Fl6NotchOf(v.df, v.dp, v.dt1).cuts;
+        const bool notched = corner || Fl6NotchOf(v.df, v.dp, v.dt1).cuts;
         for (int i = 0; i < 4; ++i) {
             if (notched) {
                 groups.push_back(notchedThread(T[i], outward[i], modes[i]));
@@ -151,8 +163,9 @@ struct EndView {
         return GT;
     }
     int32_t slotEnd() const { return arcThrough(Q3, Q4, Q5); }
-    // The tapped holes lie wholly beyond the rim: neither they nor their pitch circle are drawn.
-    bool holesOutside() const { return Fl6NotchOf(v.df, v.dp, v.dt1).outside; }
+    // The tapped holes lie wholly beyond the rim or the square's corners: neither they nor their
+    // pitch circle are drawn.
+    bool holesOutside() const { return pastCorners || Fl6NotchOf(v.df, v.dp, v.dt1).outside; }
 };
 
 // IVSYFL6KT1 and IVSYFL6KT2: the quarter in the flange's group with the washer seat or screw;
@@ -200,8 +213,15 @@ void IVSYFL6KT2_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds
     if (v.w >= v.df) {
         const int32_t top = at(e.C, 0, v.df / 2), left = at(e.C, -v.df / 2, 0);
         quarter = fl6Rim(e.C, e.N, v.df, v.dp, v.dt1, top, left);
+    } else if (const Fl6Corner k = Fl6CornerOf(v.w, v.dp, v.dt1); v.w * std::sqrt(2.0) <= v.df && k.cuts) {
+        // The tapped hole about (-a, a) notches the corner R2: the flats to it, its arc within.
+        const double in = (v.dp / 2 - v.dt1 / 2) / std::sqrt(2.0);
+        const int32_t K1 = at(e.C, -v.w / 2, k.from), K2 = at(e.C, -k.from, v.w / 2), K0 = at(e.C, -in, in);
+        quarter = {draw2d::line(R1, K1), arcThrough(K1, K0, K2), draw2d::line(K2, R3)};
+        e.corner = true;
     } else if (v.w * std::sqrt(2.0) <= v.df) {
         quarter = {draw2d::line(R1, R2), draw2d::line(R2, R3)};
+        e.pastCorners = k.outside;
     } else {
         e.I1 = draw2d::crossing(e.Cf, draw2d::line(R1, R2));
         e.I2 = draw2d::crossing(e.Cf, draw2d::line(R2, R3));

@@ -218,7 +218,12 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
     const int32_t O3 = at(P, {b.x2, 0, 0}), A3 = across(P, b.x2);
     const int32_t CF = circle(b.df / 2, A3, 0);
     const Fl6Notch notch = Fl6NotchOf(b.df, b.dp, b.dt1);
-    const int32_t CT = notch.cuts || notch.outside ? 0 : circle(b.dt1 / 2, across(P, b.x2, b.dp / 2), 0);
+    // The square flange's corners notched by the tapped holes (then no hole inside).
+    const bool square = b.kind == Fl6Kind::square && b.w * std::sqrt(2.0) <= b.df && b.w < b.df;
+    const Fl6Corner corner = square ? Fl6CornerOf(b.w, b.dp, b.dt1) : Fl6Corner{};
+    const int32_t CT = notch.cuts || notch.outside || corner.cuts || corner.outside
+                           ? 0
+                           : circle(b.dt1 / 2, across(P, b.x2, b.dp / 2), 0);
     const int32_t O4 = at(P, {b.x2, b.dp / 2, 0}), O5 = at(P, {b.x3 + b.l1, 0, 0});
 
     // The flange outline: a quarter and three copies, its rim notched where the tapped holes
@@ -239,6 +244,19 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
         } else {
             arc(b.df / 2, E1, E2, A3, 1);
         }
+        closeGroup();
+    } else if (corner.cuts) {
+        // The quarter about the hole on the first diagonal: from the middle of one flat to the hole,
+        // the hole's arc within the flange, on to the middle of the next flat. In the hole's own
+        // frame (its centre on y), the flats' corner at w/sqrt 2 on y, then turned to the diagonal.
+        const double q = 1 / std::sqrt(2.0), h = b.w / 2, f = corner.from;
+        auto on = [&](double y, double z) { return rotated(at(P, {b.x2, y, z}), O3, 0, 45, 0); };
+        const int32_t F1 = on(h * q, -h * q), J1 = on((h + f) * q, (f - h) * q), J0 = on(b.dp / 2 - b.dt1 / 2, 0);
+        const int32_t J2 = on((h + f) * q, (h - f) * q), F2 = on(h * q, h * q);
+        GQ = build3d::openGroup();
+        build3d::line(F1, J1);
+        fl6Arc3(J1, J0, J2);
+        build3d::line(J2, F2);
         closeGroup();
     } else if (b.kind == Fl6Kind::square && b.w * std::sqrt(2.0) <= b.df) {
         // A corner circle past the flats' corners: the flange is the square.
@@ -302,7 +320,12 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
                                "the holes V(19) = " + Num(b.dt1) + " on the circle V(18) = " + Num(b.dp) +
                                    " wholly outside the flange's rim V(17) = " + Num(b.df),
                                [] { return 0; });
-    else if (!notch.cuts) {
+    else if (corner.outside)
+        build3d::optionalPiece("the four tapped holes",
+                               "the holes V(19) = " + Num(b.dt1) + " on the circle V(18) = " + Num(b.dp) +
+                                   " wholly beyond the corners of the flats V(31) = " + Num(b.w),
+                               [] { return 0; });
+    else if (!notch.cuts && !corner.cuts) {
         const int32_t KT0 = build3d::contour({CT});
         rotate(KT0, O3, 0, 45, 0);
         tapped = fl6ModelFourOf(KT0, O3);
@@ -383,9 +406,14 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
     // A hole whose centre lies past the rim keeps its thread over the part of its core within the
     // flange (from the core's crossing with the rim, beyond the hole's); a core wholly outside the
     // rim leaves no thread.
+    // The square's corners: the hole's arc and its core's within the flange.
     const Fl6Notch core = Fl6NotchOf(b.df, b.dp, dt2);
-    const double gamma = std::max(notch.gamma, core.cuts ? core.gamma : 0.0);
-    const bool coreInside = !(b.dp / 2 - dt2 / 2 >= b.df / 2);
+    const Fl6Corner coreCorner = corner.cuts ? Fl6CornerOf(b.w, b.dp, dt2) : Fl6Corner{};
+    const double gamma = corner.cuts ? std::max(corner.gamma, coreCorner.cuts ? coreCorner.gamma : 0.0)
+                                     : std::max(notch.gamma, core.cuts ? core.gamma : 0.0);
+    const bool coreInside = corner.outside ? false
+                            : corner.cuts  ? !coreCorner.outside
+                                           : !(b.dp / 2 - dt2 / 2 >= b.df / 2);
     const bool threadsFit = dt2 < dt1 && L > dt1 - dt2 && coreInside;
     if (b.threads && !threadsFit)
         build3d::optionalPiece(
@@ -394,11 +422,13 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
             : !(L > dt1 - dt2) ? "the flange V(11) - V(25) = " + Num(L) +
                                      " no thicker than their chamfers V(19) - V(34) = " + Num(dt1 - dt2)
                                : "their core V(34) = " + Num(dt2) + " on the circle V(18) = " + Num(b.dp) +
-                                     " outside the flange's rim V(17) = " + Num(b.df),
+                                     (corner.cuts || corner.outside ? " outside the flats V(31) = " + Num(b.w)
+                                                                    : " outside the flange's rim V(17) = " + Num(b.df)),
             [] { return 0; });
     if (b.threads && threadsFit) {
         int32_t o4 = O4;
-        const int32_t t = notch.cuts ? fl6NotchThread(O4, b, L, gamma) : SLD_TAPER_RED(&o4, &dt1, &dt2, &L, &angle);
+        const int32_t t =
+            notch.cuts || corner.cuts ? fl6NotchThread(O4, b, L, gamma) : SLD_TAPER_RED(&o4, &dt1, &dt2, &L, &angle);
         if (t != 0) rotate(t, O3, 0, 45, 0);
         const char* names[] = {"thread 1", "thread 2", "thread 3", "thread 4"};
         int i = 0;

@@ -308,6 +308,32 @@ Fl6Notch Fl6NotchOf(double df, double dp, double d) {
     return {true, alpha, gamma};
 }
 
+Fl6Corner Fl6CornerOf(double w, double dp, double d) {
+    const double a = dp / 2 / std::sqrt(2.0), r = d / 2, n = w / 2 - a, deg = 180 / M_PI;
+    Fl6Corner c{.near = n};
+    if (!(r > 0) || !(n < r)) return c;
+    if (!(n < r / std::sqrt(2.0))) {
+        c.apart = true;
+        return c;
+    }
+    if (!(n > -r / std::sqrt(2.0))) {
+        c.outside = true;
+        return c;
+    }
+    c.cuts = true;
+    c.from = a - std::sqrt(r * r - n * n);
+    c.gamma = 45 + std::acos(std::clamp(n / r, -1.0, 1.0)) * deg;
+    return c;
+}
+
+std::vector<std::pair<double, double>> Fl6CornerOutside(double w, double dp, double d) {
+    const double n = w / 2 - dp / 2 / std::sqrt(2.0), r = d / 2;
+    if (!(r > 0) || !(n < r)) return {};
+    const double h = n > -r ? std::acos(std::clamp(n / r, -1.0, 1.0)) * 180 / M_PI : 180;
+    if (h >= 45) return {{-45 - h, 45 + h}};
+    return {{-45 - h, -45 + h}, {45 - h, 45 + h}};
+}
+
 namespace {
 
 // The washer seats V(30) on the slot ends' circle V(27) cut holes into the first step V(23) and the
@@ -447,6 +473,37 @@ bool fl6HandOver1(const Request& r) {
     fl6CheckSeats("IVSYFL6KT1", r);
     return handOver(r, Fl6Kind::slotted);
 }
+// IVSYFL6KT2's flange that is the square V(31): a tapped hole V(19) on a diagonal lies inside the
+// flats, or notches the corner between them, its arc within the flange from one flat to the other.
+// One crossing the flats with the corner outside it would cut the corner off as a piece apart; one
+// beyond the corner misses the flange and is no hole in it (the model says so); the notches of
+// neighbouring corners must not meet on the flats' middles. A thread's three-quarter circle V(34)
+// wider than a hole inside the flats lies inside them with it; where the hole notches the corner
+// it is cut back to the flange.
+void fl6CheckHolesAtCorners(const Request& r) {
+    const Fl6Corner hole = Fl6CornerOf(r.V(31), r.V(18), r.V(19));
+    const double radius = r.V(19) / 2, near = 1e-9 * std::max(1.0, r.V(31));
+    const std::string holes = "the tapped holes V(19) = " + Num(r.V(19)) + " on the circle V(18) = " + Num(r.V(18));
+    const std::string flats = "the flats V(31) = " + Num(r.V(31));
+    if (std::fabs(hole.near - radius) <= near)
+        Refuse("IVSYFL6KT2", holes + " must not touch " + flats + ": they lie inside them or notch their corners");
+    if (hole.apart)
+        Refuse("IVSYFL6KT2", holes + " cross " + flats + " and must reach over their corners, or the corners stand " +
+                                 "apart: 0.7071 V(18) + 0.7071 V(19) = " +
+                                 Num(0.7071 * r.V(18) + std::sqrt(0.5) * r.V(19)) + " must be above V(31)");
+    if (hole.cuts && !(hole.from > near))
+        Refuse("IVSYFL6KT2", holes + " notch the corners of " + flats +
+                                 ": the notches must end before the flats' middles, they reach " + Num(-hole.from) +
+                                 " past them");
+    if (hole.cuts || hole.outside || !(r.V(34) > r.V(19))) return;
+    const Fl6Corner thread = Fl6CornerOf(r.V(31), r.V(18), r.V(34));
+    if (!(thread.near > r.V(34) / 2 + near))
+        Refuse("IVSYFL6KT2", "the tapped holes' thread V(34) = " + Num(r.V(34)) +
+                                 " on the circle V(18) = " + Num(r.V(18)) + " must lie inside " + flats +
+                                 ", 0.7071 V(18) + V(34) = " + Num(0.7071 * r.V(18) + r.V(34)) +
+                                 " below V(31), or the holes V(19) = " + Num(r.V(19)) + " notch their corners");
+}
+
 // IVSYFL6KT2's tapped holes on the diagonals lie inside the flats as well as the corner circle
 // (their thread's three-quarter circle V(34) too where it is the larger), unless they lie wholly
 // beyond the corner circle, where there are none. Flats outside the corner circle leave the round
@@ -458,12 +515,13 @@ void fl6CheckHolesInFlats(const Request& r) {
     const bool arcs = r.V(31) * std::sqrt(2.0) > r.V(17);
     const double h = r.V(31) / 2, R = r.V(17) / 2, a = r.V(18) / 2 / std::sqrt(2.0);
     const double end = std::sqrt(std::max(0.0, R * R - h * h));  // the flats' ends on the circle, from their middles
+    if (!arcs) {
+        fl6CheckHolesAtCorners(r);
+        return;
+    }
     for (int k : {19, 34}) {
         const double least = 0.7071 * r.V(18) + r.V(k);
         if (r.V(31) > least) continue;
-        if (!arcs)
-            Refuse("IVSYFL6KT2", "the flats V(31) = " + Num(r.V(31)) + " must be above 0.7071 V(18) + V(" +
-                                     std::to_string(k) + ") = " + Num(least));
         // The hole about (a, a) against the flat x = h, |y| <= end.
         const double clear = std::hypot(h - a, a - std::min(a, end)), radius = r.V(k) / 2;
         if (!(clear > radius * (1 + 1e-9)))

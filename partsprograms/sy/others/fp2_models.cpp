@@ -261,6 +261,19 @@ void checkHoleInLug(const Values& v) {
                                     ", V(23)/2 = " + Num(-hz) + " lies " + Num(d) + " from the lug's " + e.name +
                                     ": it must lie inside the lug, clear of its sides");
     }
+    // Clear of every side, the hole lies wholly inside the lug or wholly outside it: its centre
+    // (one across the end taken onto the end) inside the lug's outline.
+    const double cz = end == HoleAtEnd::across ? std::max(hz, -bl) : hz;
+    bool inside = false;
+    for (size_t i = 0, n = std::size(sides); i < n; ++i) {
+        const Side& e = sides[i];
+        if ((e.za > cz) != (e.zb > cz) && hx < e.xa + (cz - e.za) * (e.xb - e.xa) / (e.zb - e.za)) inside = !inside;
+    }
+    if (!inside)
+        Refuse("IVSYFP2KT", "the bolt hole V(17) = " + Num(v.BoreDia) + " at V(18) = " + Num(v.HoleOffsetX) +
+                                ", V(23)/2 = " + Num(-hz) +
+                                " lies outside the lug: it must lie inside it, between its inner flank and side "
+                                "(V(14)/2, V(15)/2) and its outer side (V(13)/2, V(11)/2)");
 }
 
 // The lug's inner end and outer side between its start and its end, (V(19) - V(20))/2 long, are

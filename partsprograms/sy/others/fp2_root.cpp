@@ -38,9 +38,7 @@ const ValueRule kFp2Rules[] = {
     {14, "the lugs' inner span", '>', "V(15)"},
     {17, "the bolt holes", '>', "0", InViews({3, 6})},
     {17, "the bolt holes", '>', "0.001", InViews({1})},
-    {17, "the bolt holes", '<', "V(13)/2 - V(14)/2"},
     {18, "the holes' offset", '>', "0.001", InViews({1})},
-    {18, "the holes' offset", '<', "V(13)/2"},
     // The plans' notch line takes its direction from the offset: of none it has no direction.
     {18, "the holes' offset", '>', "0"},
     {15, "the notch", '>', "0", InViews({6})},

@@ -111,7 +111,25 @@ const parttest::Table kTable(
         // Bolt holes wider than the lugs (the lugs were not built), a base's middle longer than
         // the base (the end view failed in a 2D routine): refused naming the rule.
         refused("wideholes", "V(17) = 56", 11,
-                "IVSYFP2KT: the bolt holes V(17) = 56 must be below V(13)/2 - V(14)/2 = 40"),
+                "IVSYFP2KT: the bolt holes V(17) = 56 at V(23)/2 = 100 across the base's end V(12)/2 = 120 at "
+                "V(18) = 60 notch it"),
+        // The lugs widen from their ends V(13)/2 - V(14)/2 to their start: a hole inside the lug,
+        // clear of its sides, may be wider than the end (66 at 85 along) or lie beyond its outer
+        // span (at 75 across, or at 60 past ends 50 - 40); they were refused. 6.26 from the outer
+        // side (at 83) a hole 14 crosses it.
+        {.values = "IVSYFP2KT", .label = "widelugholes", .changes = "V(17) = 66\nV(23) = 170", .code = 11, .at = kBom},
+        {.values = "IVSYFP2KT", .label = "widelugholes", .changes = "V(17) = 66\nV(23) = 170", .code = 61, .at = kInfo},
+        {.values = "IVSYFP2KT", .label = "holespastends", .changes = "V(18) = 75", .code = 11, .at = kBom},
+        {.values = "IVSYFP2KT", .label = "holespastends", .changes = "V(18) = 75", .code = 31, .at = kInfo},
+        {.values = "IVSYFP2KT", .label = "narrowlugends", .changes = "V(13) = 100", .code = 13, .at = kBom},
+        {.values = "IVSYFP2KT", .label = "narrowlugends", .changes = "V(13) = 100", .code = 21, .at = kInfo},
+        // Beyond the base's side V(11)/2 a hole is clear of the lug's sides but outside it (the lugs
+        // and the base were not built, naming no value).
+        refused("holesbesidelug", "V(18) = 120", 11,
+                "IVSYFP2KT: the bolt hole V(17) = 14 at V(18) = 120, V(23)/2 = 100 lies outside the lug"),
+        refused("holesacrossside", "V(18) = 83", 61,
+                "IVSYFP2KT: the bolt hole V(17) = 14 at V(18) = 83, V(23)/2 = 100 lies 6.26099 from the lug's "
+                "outer side from V(11)/2 to V(13)/2: it must lie inside the lug, clear of its sides"),
         // The simplified base: a notch of no width is none, the slab whole (it was not built); its
         // bolt holes at V(16)/2 across must lie clear of the notches and inside the slab.
         {.values = "IVSYFP2KT",
