@@ -1,6 +1,6 @@
 // The FL6 adapters' 3D drivers and body models: along x from the origin, the first step (0 to l1),
 // the collar (l1 to x2), the flange (x2 to x3) with its slots or flats and four tapped holes on the
-// diagonals, the spigot ring from x3 + l1 (IVSYFL6KT3: four lugs on the flange's outer face); in
+// diagonals, the spigot ring on the flange's outer face (IVSYFL6KT3: four lugs there); in
 // mode 1 a red thread in each tapped hole. The drivers add the keyed output shaft turned to point
 // away from the body and, for IVSYFL6KT2 in mode 1, four socket-head screws. IVSYFL6KT3 builds into
 // the set of IVSYFL6KT1.
@@ -224,7 +224,9 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
     const int32_t CT = notch.cuts || notch.outside || corner.cuts || corner.outside
                            ? 0
                            : circle(b.dt1 / 2, across(P, b.x2, b.dp / 2), 0);
-    const int32_t O4 = at(P, {b.x2, b.dp / 2, 0}), O5 = at(P, {b.x3 + b.l1, 0, 0});
+    // The spigot ring on the flange's outer face x3, where the views draw it (from x3 + l1 it stood
+    // apart from the flange).
+    const int32_t O4 = at(P, {b.x2, b.dp / 2, 0}), O5 = at(P, {b.x3, 0, 0});
 
     // The flange outline: a quarter and three copies, its rim notched where the tapped holes
     // reach past it (then no hole inside).
@@ -476,9 +478,12 @@ void fl6Drive(int32_t P, Drive v, Fl6Kind kind, bool detailed) {
             "the key", "V(20) = " + Num(v[20]) + ": its top within the shaft V(22) = " + Num(v[22]) + " at its edges",
             [] { return 0; });
     buildInSet(set, [&](std::string* missing) {
-        int32_t Q = at(P, {v[26] + v[11], 0, 0});
+        // The shaft's shoulder on the flange's outer face V(11) and the screws' heads on its inner
+        // face V(25), where the views draw them (placed V(26) further on, they stood apart from the
+        // body, in the air).
+        int32_t Q = at(P, {v[11], 0, 0});
         std::vector<int32_t> K;
-        if (kind == Fl6Kind::square) K = fl6ModelFourOf(at(P, {v[26] + v[25], v[27] / 2, 0}), P);
+        if (kind == Fl6Kind::square) K = fl6ModelFourOf(at(P, {v[25], v[27] / 2, 0}), P);
         const Body b{v[11], v[12], v[16], v[17], v[18], v[19], v[23], v[24], v[25],
                      v[26], v[27], v[28], v[30], v[31], v[34], v[32], kind,  detailed};
         int32_t one = 1;

@@ -44,19 +44,21 @@ struct Family {
 std::vector<Row> rows(const Family& f) {
     const Point info{0, f.info}, bom{0, f.bomY, 0};
     const std::string v = f.name;
+    // The models from the first step's face x = 0 to the shaft's end 50 + 80 = 130: the shaft's
+    // shoulder on the flange's outer face, where the views draw it (it stood 20 further on, apart).
     std::vector<Row> r{
         {.values = v,
          .code = 11,
          .at = bom,
          .solids = f.blue11 + f.shaft11 + 4,
          .styles = {{kBody, f.blue11}, {kRed, 4}, {kShaft, f.shaft11}},
-         .whole = Box{0, -f.whole11, -f.whole11, 150, f.whole11, f.whole11}},
+         .whole = Box{0, -f.whole11, -f.whole11, 130, f.whole11, f.whole11}},
         {.values = v,
          .code = 13,
          .at = bom,
          .solids = f.blue13 + 3,
          .styles = {{kBody, f.blue13}, {kShaft, 3}},
-         .whole = Box{0, -f.whole13, -f.whole13, 150, f.whole13, f.whole13}},
+         .whole = Box{0, -f.whole13, -f.whole13, 130, f.whole13, f.whole13}},
         {.values = v, .code = 21, .at = info, .extents = parttest::Extents{-3, -f.across, kShaftLine, f.across}},
         {.values = v, .code = 23, .at = info, .extents = parttest::Extents{-3, -f.across, kShaftLine, f.across}},
         {.values = v, .code = 31, .at = info, .extents = parttest::Extents{-3, -f.across, kShaftLine, f.across}},
@@ -631,17 +633,34 @@ TEST(IVSYFL6KT2, FlatsMeetTheCornerCircle) {
     EXPECT_EQ(halves, 8);
 }
 
+// The spigot ring 98 across stands on the flange's outer face, from x = 50 to 56 as the side views
+// draw it, in both models of the two families that have a ring (it stood 20 further on, apart).
+TEST(IVSYFL6KT, SpigotRingOnTheFlangesOuterFace) {
+    const std::pair<const parttest::Table*, const char*> families[] = {{&kTable1, "IVSYFL6KT1"},
+                                                                       {&kTable2, "IVSYFL6KT2"}};
+    for (const auto& [table, name] : families)
+        for (int code : {11, 13}) {
+            int rings = 0;
+            for (const json& solid : table->result(name, code).report["model"]["solids"]) {
+                const json& b = solid["box"];
+                rings += std::fabs(b[0].get<double>() - 50) < 1e-3 && std::fabs(b[3].get<double>() - 56) < 1e-3 &&
+                         std::fabs(b[4].get<double>() - 49) < 1e-3;
+            }
+            EXPECT_GE(rings, 1) << name << " " << code;
+        }
+}
+
 // Code 11 builds four screws (four solids each) at quarter turns on the circle 140; code 13 none.
 TEST(IVSYFL6KT2, ScrewsInTheDetailedModelOnly) {
     const json& detailed = kTable2.result("IVSYFL6KT2", 11).report["model"];
     const json& simple = kTable2.result("IVSYFL6KT2", 13).report["model"];
     EXPECT_EQ(detailed["sets"], json::array({"IVSYFL6KT2"}));
-    // The heads' solids stand from x = 58 (S26 + S25) to 66 (their height 8), four about each of
-    // the points 70 out on the y and z axes.
+    // The heads' solids stand from the flange's inner face x = 38 (S25, where the views draw them)
+    // to 46 (their height 8), four about each of the points 70 out on the y and z axes.
     std::map<std::pair<long, long>, int> heads;
     for (const json& s : detailed["solids"]) {
         const json& b = s["box"];
-        if (b[0].get<double>() < 58 - 1e-3 || b[3].get<double>() > 66 + 1e-3) continue;
+        if (b[0].get<double>() < 38 - 1e-3 || b[3].get<double>() > 46 + 1e-3) continue;
         const long y = std::lround((b[1].get<double>() + b[4].get<double>()) / 2);
         const long z = std::lround((b[2].get<double>() + b[5].get<double>()) / 2);
         ++heads[{y, z}];
