@@ -89,14 +89,24 @@ void checkChamferBaseHoles(const char* routine, const Values& V, const HousingMo
                             " either side of the axis), must lie wholly on the lower chamfer out to " + Num(out) +
                             ", V(52) = " + Num(V(52)) +
                             (e.lowerOnChamfer ? " short of where the waist crosses it" : " short of the side faces"));
-    const bool intoSideHoles = z + r > lowerStart - reach && y + reach > -V(57) - m / 2;
-    const bool intoWaist = z + r > V(26) / 2 && y + reach > std::min(e.lowerCorner.y, e.lower.y);
-    if (intoSideHoles || intoWaist)
+    // The model cuts both rows 1.3 V(60) deep from where they start, the base holes up and the lower
+    // side holes in across, at the same places along the axis: the bores must not meet. (The views
+    // cut no lower side hole.) On the side faces the lower row has its pad, 1.3 V(60) square.
+    const bool lowerOn = onSideFace(V, k, -V(57));
+    const double lowerHalf = lowerOn ? m / 2 : r;
+    if (z + r > lowerStart - m && z - r < side && y + m > -V(57) - lowerHalf && -V(65) < -V(57) + lowerHalf)
         Refuse(routine, "the base holes of thread V(60) = " + Num(V(60)) + " at V(71)/2 = " + Num(z) +
-                            " on the lower chamfer, V(62) = " + Num(V(62)) + " deep from " + Num(y) +
+                            " on the lower chamfer, 1.3 V(60) = " + Num(m) + " deep from " + Num(y) +
                             ", must stay clear of the lower side holes at -V(57) = " + Num(-V(57)) +
-                            ", 1.3 V(60) = " + Num(m) + " high, and of the waist V(26)/2 = " + Num(V(26) / 2) +
-                            " across from " + Num(std::min(e.lowerCorner.y, e.lower.y)) + " up");
+                            (lowerOn ? ", their pads " + Num(m) + " square" : ", cut " + Num(m) + " deep from " +
+                                                                                     Num(lowerStart) + " across"));
+    // The views draw the base holes V(62) deep: they must not break into the waist.
+    if (z + r > V(26) / 2 && y + reach > std::min(e.lowerCorner.y, e.lower.y))
+        Refuse(routine, "the base holes of thread V(60) = " + Num(V(60)) + " at V(71)/2 = " + Num(z) +
+                            " on the lower chamfer, " + Num(reach) + " deep from " + Num(y) +
+                            " (V(62) = " + Num(V(62)) + ", 1.3 V(60) = " + Num(m) +
+                            "), must stay clear of the waist V(26)/2 = " + Num(V(26) / 2) + " across from " +
+                            Num(std::min(e.lowerCorner.y, e.lower.y)) + " up");
 }
 
 }  // namespace
