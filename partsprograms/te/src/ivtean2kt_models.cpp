@@ -413,13 +413,14 @@ void checkSideFaces(const char* routine, const Values& V, const HousingModel& k)
         Refuse(routine, waist + "V(40) = " + Num(V(40)) + ", above the side faces' upper end " + Num(top) +
                             ", must cross the top chamfer below V(66) - V(65) = " + Num(V(66) - V(65)) + corner);
     // A waist standing out of the side faces past their end runs on over the chamfer there: it
-    // must stay within the housing's height, and clear of the side holes' pads.
+    // must stay within the housing's height, and clear of the side holes' pads (a row off the side
+    // faces has none: checkChamferHoles keeps its holes clear of the waist's end).
     const std::string out = ", standing out of the side faces (V(26) = " + Num(V(26)) +
                             " not under V(67) = " + Num(V(67)) + ") past their ";
     const double pad = k.lugs ? 1.3 * V(60) / 2 : 0;
     const auto clearOfPads = [&](double from, double to, const std::string& what) {
         for (double y : {V(56), -V(57)})
-            if (k.lugs && y - pad < to && y + pad > from)
+            if (k.lugs && onSideFace(V, k, y) && y - pad < to && y + pad > from)
                 Refuse(routine, what + ", must stay clear of the side holes' pads, 1.3 V(60) = " + Num(2 * pad) +
                                     " square at V(56) = " + Num(V(56)) + " and -V(57) = " + Num(-V(57)));
     };

@@ -600,6 +600,23 @@ const parttest::Table kTable(
          .note = "left out the base pads (the base holes lie off the bottom face)",
          .at = kBom,
          .solids = 39},
+        // A waist standing out of the side faces (V(26)/2 = 155 against 150) past their foot (-60) down
+        // to its apex (-65), beside the lower side holes at -72 on the chamfer: a row off the faces has
+        // no pad for the waist to reach; its holes (to -66) clear the waist's end (every code refused
+        // it, as if the row had its pad).
+        {.values = kMain,
+         .label = "waistoutlowerholes",
+         .changes = "V(19) = 150\nV(26) = 310\nV(39) = 65\nV(57) = 72",
+         .code = 11,
+         .note = "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer); left out "
+                 "the base pads (the base recess cuts into the lower chamfers, leaving no bottom face)",
+         .at = kBom,
+         .solids = 37},
+        {.values = kMain,
+         .label = "waistoutlowerholes",
+         .changes = "V(19) = 150\nV(26) = 310\nV(39) = 65\nV(57) = 72",
+         .code = 41,
+         .at = kBelow},
         {.values = kMain, .label = "baseonchamfers", .changes = "V(71) = 200", .code = 41, .at = kBelow},
         // Base holes on the lower chamfer (118 aside, from -122) beside the lower side holes there
         // (-100, from 140 across): both cut 1.3 V(60) = 15.6 deep, they pass each other (every code
