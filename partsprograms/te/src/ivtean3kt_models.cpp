@@ -48,7 +48,7 @@ HousingModel an3Section(const Values& V) {
 
 HousingModel an3Housing(const Values& V) {
     HousingModel k = an3Section(V);
-    k.lugs = k.basePads = k.chamferHoles = true;
+    k.lugs = k.basePads = k.chamferHoles = k.clipWaistPlates = true;
     k.cornerRadius = V(49);
     return k;
 }
@@ -142,10 +142,19 @@ void checkChamferHoles(const char* routine, const Values& V, const HousingModel&
         // corner too, its axes on the chamfer, onto the waist's line short of the waist's rounded
         // corner: its holes notch the corner.
         const double crossing = lower ? e.lower.y : e.upper.y, lineEnd = waistLineEnd(V, k, !lower);
+        // Where the holes lie on the waist plates, which fill the waist there out to the chamfer,
+        // they meet the chamfer whatever the waist does at the housing face.
         const bool farEndClear = lower ? from <= row.y - r : row.y + r < to;
-        const bool axesOn = acrossCorner || (lower ? row.y <= crossing && row.y + r <= lineEnd
-                                                   : crossing <= row.y && lineEnd <= row.y - r);
+        const bool axesOn = acrossCorner || holesOnWaistPlates(V, k) ||
+                            (lower ? row.y <= crossing && row.y + r <= lineEnd
+                                   : crossing <= row.y && lineEnd <= row.y - r);
         if (farEndClear && axesOn) continue;
+        // Off the waist plates' run along the axis the holes meet the waist.
+        const double first = V(36) - V(59) - V(58), second = V(36) - V(59);
+        const std::string platesRun =
+            ", or the holes, from " + Num(std::min(first, second) - r) + " to " + Num(std::max(first, second) + r) +
+            " along the axis, on the waist plates from V(36) - V(35) = " + Num(V(36) - V(35)) +
+            " to V(36) - V(33) = " + Num(V(36) - V(33));
         const std::string farEnd = lower ? " above " + Num(from) + " (above the base pads, 1.3 V(60) high)"
                                          : " below " + Num(to) + " (short of the top face V(66) - V(65))";
         const std::string axes = acrossCorner
@@ -154,7 +163,8 @@ void checkChamferHoles(const char* routine, const Values& V, const HousingModel&
                                            Num(crossing) + " (where the waist's line from V(" + (lower ? "39" : "40") +
                                            ") = " + Num(lower ? V(39) : V(40)) + " meets it) and the holes " +
                                            (lower ? "below " : "above ") + Num(lineEnd) +
-                                           " (short of the waist's corner rounded by V(49) = " + Num(V(49)) + ")";
+                                           " (short of the waist's corner rounded by V(49) = " + Num(V(49)) + ")" +
+                                           platesRun;
         Refuse(routine, row.name + std::string(" = ") + Num(row.y) + " of thread V(60) = " + Num(V(60)) +
                             ", off the side faces from " + Num(k.sideFoot) + " to " + Num(top) +
                             " (V(19) = " + Num(V(19)) + " high), must lie on the " + (lower ? "lower" : "top") +
