@@ -127,8 +127,7 @@ void chamferRows(int32_t O, const Values& V, const HousingModel& k, int32_t S5, 
             int32_t bore = build3d::extrude(face, {0, 0, -1}, depth);
             int32_t farBore = shifted(bore, {0, 0, depth - V(67)});
             // Through the waist plates too, where the holes lie on them.
-            const bool throughPlates =
-                holesOnWaistPlates(V, k) && y - V(60) / 2 < V(40) && y + V(60) / 2 > -V(39);
+            const bool throughPlates = holesOnWaistPlates(V, k) && y - V(60) / 2 < V(40) && y + V(60) / 2 > -V(39);
             for (Built& plate : solids) {
                 if (!throughPlates || (plate.name != "waist plate 1" && plate.name != "waist plate 2")) continue;
                 int32_t cut = shifted(plate.name == "waist plate 1" ? bore : farBore, {0, 0, 0});
@@ -339,8 +338,8 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
                               {"flange", solid(S2, {1, 0, 0}, V(32))}};
     if (waistDepth && platesLeft) {
         build3d::optionalPiece("the waist plates",
-                               "the waist's face V(26) = " + Num(V(26)) + " lies past the chamfers from -V(39) = " +
-                                   Num(-V(39)) + " to V(40) = " + Num(V(40)),
+                               "the waist's face V(26) = " + Num(V(26)) +
+                                   " lies past the chamfers from -V(39) = " + Num(-V(39)) + " to V(40) = " + Num(V(40)),
                                [] { return 0; });
     } else if (waistDepth && clippedPlates) {
         solids.push_back({"waist plate 1", solid(S3, {1, 0, 0}, plateRun)});

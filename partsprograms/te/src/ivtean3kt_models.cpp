@@ -98,8 +98,8 @@ void checkChamferBaseHoles(const char* routine, const Values& V, const HousingMo
         Refuse(routine, "the base holes of thread V(60) = " + Num(V(60)) + " at V(71)/2 = " + Num(z) +
                             " on the lower chamfer, 1.3 V(60) = " + Num(m) + " deep from " + Num(y) +
                             ", must stay clear of the lower side holes at -V(57) = " + Num(-V(57)) +
-                            (lowerOn ? ", their pads " + Num(m) + " square" : ", cut " + Num(m) + " deep from " +
-                                                                                     Num(lowerStart) + " across"));
+                            (lowerOn ? ", their pads " + Num(m) + " square"
+                                     : ", cut " + Num(m) + " deep from " + Num(lowerStart) + " across"));
     // The views draw the base holes V(62) deep: they must not break into the waist.
     if (z + r > V(26) / 2 && y + reach > std::min(e.lowerCorner.y, e.lower.y))
         Refuse(routine, "the base holes of thread V(60) = " + Num(V(60)) + " at V(71)/2 = " + Num(z) +
@@ -145,9 +145,9 @@ void checkChamferHoles(const char* routine, const Values& V, const HousingModel&
         // Where the holes lie on the waist plates, which fill the waist there out to the chamfer,
         // they meet the chamfer whatever the waist does at the housing face.
         const bool farEndClear = lower ? from <= row.y - r : row.y + r < to;
-        const bool axesOn = acrossCorner || holesOnWaistPlates(V, k) ||
-                            (lower ? row.y <= crossing && row.y + r <= lineEnd
-                                   : crossing <= row.y && lineEnd <= row.y - r);
+        const bool axesOn =
+            acrossCorner || holesOnWaistPlates(V, k) ||
+            (lower ? row.y <= crossing && row.y + r <= lineEnd : crossing <= row.y && lineEnd <= row.y - r);
         if (farEndClear && axesOn) continue;
         // Off the waist plates' run along the axis the holes meet the waist.
         const double first = V(36) - V(59) - V(58), second = V(36) - V(59);
@@ -157,14 +157,13 @@ void checkChamferHoles(const char* routine, const Values& V, const HousingModel&
             " to V(36) - V(33) = " + Num(V(36) - V(33));
         const std::string farEnd = lower ? " above " + Num(from) + " (above the base pads, 1.3 V(60) high)"
                                          : " below " + Num(to) + " (short of the top face V(66) - V(65))";
-        const std::string axes = acrossCorner
-                                     ? std::string()
-                                     : ", its axes " + std::string(lower ? "at or below " : "at or above ") +
-                                           Num(crossing) + " (where the waist's line from V(" + (lower ? "39" : "40") +
-                                           ") = " + Num(lower ? V(39) : V(40)) + " meets it) and the holes " +
-                                           (lower ? "below " : "above ") + Num(lineEnd) +
-                                           " (short of the waist's corner rounded by V(49) = " + Num(V(49)) + ")" +
-                                           platesRun;
+        const std::string axes =
+            acrossCorner
+                ? std::string()
+                : ", its axes " + std::string(lower ? "at or below " : "at or above ") + Num(crossing) +
+                      " (where the waist's line from V(" + (lower ? "39" : "40") + ") = " + Num(lower ? V(39) : V(40)) +
+                      " meets it) and the holes " + (lower ? "below " : "above ") + Num(lineEnd) +
+                      " (short of the waist's corner rounded by V(49) = " + Num(V(49)) + ")" + platesRun;
         Refuse(routine, row.name + std::string(" = ") + Num(row.y) + " of thread V(60) = " + Num(V(60)) +
                             ", off the side faces from " + Num(k.sideFoot) + " to " + Num(top) +
                             " (V(19) = " + Num(V(19)) + " high), must lie on the " + (lower ? "lower" : "top") +

@@ -155,8 +155,8 @@ WaistEnds waistEnds(const Values& V, const HousingModel& k) {
 
 std::vector<SidePoint> waistPlateProfile(const Values& V, const HousingModel& k, bool* clipped) {
     const double side = V(67) / 2, inner = V(26) / 2, upper = k.sideFoot + V(19), top = V(66) - V(65);
-    std::vector<SidePoint> profile{{-V(39), inner, false}, {-V(39), side, false}, {V(40), side, false},
-                                   {V(40), inner, false}};
+    std::vector<SidePoint> profile{
+        {-V(39), inner, false}, {-V(39), side, false}, {V(40), side, false}, {V(40), inner, false}};
     *clipped = false;
     if (!k.clipWaistPlates || !(inner < side)) return profile;
     // Each chamfer as the half-plane z <= side + (y - y0) slope of the section's side.
@@ -182,7 +182,15 @@ std::vector<SidePoint> waistPlateProfile(const Values& V, const HousingModel& k,
         clip(k.sideFoot, -(k.baseCorner - side) / (k.sideFoot + V(65)));
         *clipped = true;
     }
-    return profile;
+    // A chamfer through a corner, or all but through it, leaves no edge of length there.
+    std::vector<SidePoint> corners;
+    for (const SidePoint& p : profile)
+        if (corners.empty() || std::hypot(p.y - corners.back().y, p.z - corners.back().z) >= kKernelTolerance)
+            corners.push_back(p);
+    while (corners.size() > 1 &&
+           std::hypot(corners.front().y - corners.back().y, corners.front().z - corners.back().z) < kKernelTolerance)
+        corners.pop_back();
+    return corners;
 }
 
 bool holesOnWaistPlates(const Values& V, const HousingModel& k) {

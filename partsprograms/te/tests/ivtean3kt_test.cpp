@@ -585,8 +585,16 @@ const parttest::Table kTable(
          .note = "left out the upper side holes' pads (their holes lie off the side faces, on the chamfer)",
          .at = kBom,
          .solids = 39},
-        {.values = kMain, .label = "holesbelowwaistcrossing", .changes = "V(40) = 110\nV(56) = 100", .code = 41, .at = kBelow},
-        {.values = kMain, .label = "holesbelowwaistcrossing", .changes = "V(40) = 110\nV(56) = 100", .code = 31, .at = kBelow},
+        {.values = kMain,
+         .label = "holesbelowwaistcrossing",
+         .changes = "V(40) = 110\nV(56) = 100",
+         .code = 41,
+         .at = kBelow},
+        {.values = kMain,
+         .label = "holesbelowwaistcrossing",
+         .changes = "V(40) = 110\nV(56) = 100",
+         .code = 31,
+         .at = kBelow},
         // The top's corner rounded by V(49) = 10 carries on the chamfer's face from 147.071 up to the
         // top face at 150: a row from 137.5 to 149.5 starts on it, one from 139 to 151 breaks through.
         {.values = kMain,
