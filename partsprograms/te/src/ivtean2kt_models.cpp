@@ -126,6 +126,13 @@ void chamferRows(int32_t O, const Values& V, const HousingModel& k, int32_t S5, 
             build3d::surfaceStyle(Sb);
             int32_t bore = build3d::extrude(face, {0, 0, -1}, depth);
             int32_t farBore = shifted(bore, {0, 0, depth - V(67)});
+            // Through the waist plates too, where the holes lie on them.
+            const bool throughPlates = holesOnWaistPlates(V, k) && y - V(60) / 2 < V(40) && y + V(60) / 2 > -V(39);
+            for (Built& plate : solids) {
+                if (!throughPlates || (plate.name != "waist plate 1" && plate.name != "waist plate 2")) continue;
+                int32_t cut = shifted(plate.name == "waist plate 1" ? bore : farBore, {0, 0, 0});
+                plate.id = DIFFERENCE_SLD(&plate.id, &cut, &cad);
+            }
             solids[0].id = DIFFERENCE_SLD(&solids[0].id, &bore, &cad);
             solids[0].id = DIFFERENCE_SLD(&solids[0].id, &farBore, &cad);
         }
@@ -287,8 +294,20 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     // A waist face in the side faces (V(26) = V(67)) leaves the waist plates and the inclined
     // plates between the two of no width: the housing goes without them.
     const bool waistDepth = std::fabs(g) >= kKernelTolerance;
+    // Where a chamfer ends them, the plates are built along the axis from their profile across it,
+    // at the band end nearer the housing face, each side's own.
+    bool clippedPlates = false;
+    const std::vector<SidePoint> plateProfile = waistPlateProfile(V, k, &clippedPlates);
+    const double plateFrom = std::min(w1, w2), plateRun = std::fabs(w2 - w1);
+    const auto plateGroup = [&](double sign) {
+        std::vector<int32_t> points;
+        for (const SidePoint& p : plateProfile) points.push_back(at(plateFrom, p.y, sign * p.z));
+        return build3d::polygonGroup(points);
+    };
+    const bool platesLeft = clippedPlates && plateProfile.size() < 3;
     const int32_t Gf = build3d::polygonGroup(flange);
-    const int32_t Gw = waistDepth ? build3d::polygonGroup(waist) : 0, Gw2 = waistDepth ? mirrored(Gw, N) : 0;
+    const int32_t Gw = !waistDepth || platesLeft ? 0 : clippedPlates ? plateGroup(1) : build3d::polygonGroup(waist);
+    const int32_t Gw2 = !waistDepth || platesLeft ? 0 : clippedPlates ? plateGroup(-1) : mirrored(Gw, N);
     const int32_t Gl = lugs ? build3d::polygonGroup(lug) : 0;
     const int32_t Gp = waistDepth ? build3d::polygonGroup(plate) : 0, Gp2 = waistDepth ? mirrored(Gp, L) : 0;
     const int32_t Gp3 = waistDepth ? shifted(Gp, {V(35) - V(33), 0, 0}) : 0;
@@ -305,8 +324,8 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     const int32_t S1 =
         build3d::surface(build3d::contour({Gs}), ring ? std::vector<int32_t>{plugContour} : std::vector<int32_t>{});
     const int32_t S2 = build3d::surface(build3d::contour({Gf}));
-    const int32_t S3 = waistDepth ? build3d::surface(build3d::contour({Gw})) : 0;
-    const int32_t S4 = waistDepth ? build3d::surface(build3d::contour({Gw2})) : 0;
+    const int32_t S3 = Gw != 0 ? build3d::surface(build3d::contour({Gw})) : 0;
+    const int32_t S4 = Gw2 != 0 ? build3d::surface(build3d::contour({Gw2})) : 0;
     const int32_t S5 = lugs ? build3d::surface(build3d::contour({Gl}), {bore1, bore2}) : 0;
     int32_t plates[4] = {0, 0, 0, 0};
     const int32_t plateGroups[4] = {Gp, Gp2, Gp3, Gp4};
@@ -317,7 +336,15 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     };
     std::vector<Built> solids{{"housing", solid(S1, {1, 0, 0}, V(36) - V(32))},
                               {"flange", solid(S2, {1, 0, 0}, V(32))}};
-    if (waistDepth) {
+    if (waistDepth && platesLeft) {
+        build3d::optionalPiece("the waist plates",
+                               "the waist's face V(26) = " + Num(V(26)) +
+                                   " lies past the chamfers from -V(39) = " + Num(-V(39)) + " to V(40) = " + Num(V(40)),
+                               [] { return 0; });
+    } else if (waistDepth && clippedPlates) {
+        solids.push_back({"waist plate 1", solid(S3, {1, 0, 0}, plateRun)});
+        solids.push_back({"waist plate 2", solid(S4, {1, 0, 0}, plateRun)});
+    } else if (waistDepth) {
         solids.push_back({"waist plate 1", solid(S3, {0, -1, 0}, V(40) + V(39))});
         solids.push_back({"waist plate 2", solid(S4, {0, -1, 0}, V(40) + V(39))});
     } else {
@@ -413,13 +440,14 @@ void checkSideFaces(const char* routine, const Values& V, const HousingModel& k)
         Refuse(routine, waist + "V(40) = " + Num(V(40)) + ", above the side faces' upper end " + Num(top) +
                             ", must cross the top chamfer below V(66) - V(65) = " + Num(V(66) - V(65)) + corner);
     // A waist standing out of the side faces past their end runs on over the chamfer there: it
-    // must stay within the housing's height, and clear of the side holes' pads.
+    // must stay within the housing's height, and clear of the side holes' pads (a row off the side
+    // faces has none: checkChamferHoles keeps its holes clear of the waist's end).
     const std::string out = ", standing out of the side faces (V(26) = " + Num(V(26)) +
                             " not under V(67) = " + Num(V(67)) + ") past their ";
     const double pad = k.lugs ? 1.3 * V(60) / 2 : 0;
     const auto clearOfPads = [&](double from, double to, const std::string& what) {
         for (double y : {V(56), -V(57)})
-            if (k.lugs && y - pad < to && y + pad > from)
+            if (k.lugs && onSideFace(V, k, y) && y - pad < to && y + pad > from)
                 Refuse(routine, what + ", must stay clear of the side holes' pads, 1.3 V(60) = " + Num(2 * pad) +
                                     " square at V(56) = " + Num(V(56)) + " and -V(57) = " + Num(-V(57)));
     };

@@ -49,9 +49,11 @@ const ViewRoutine kAn3Views[5] = {
                         {65, 68},
                         {72, 72}});
      }},
+    // The end view also takes where the waist plates run and the side holes lie along the axis
+    // (V(35), V(36), V(58), V(59)): holes on the plates meet the chamfer, not the waist.
     {IVTEAN3KT_VIEW4,
      [](const Values& v) {
-         return v.only({{16, 31}, {33, 33}, {39, 41}, {46, 46}, {49, 57}, {60, 72}});
+         return v.only({{16, 31}, {33, 33}, {35, 36}, {39, 41}, {46, 46}, {49, 72}});
      }},
     {IVTEAN3KT_VIEW5,
      [](const Values& v) {

@@ -48,7 +48,7 @@ HousingModel an3Section(const Values& V) {
 
 HousingModel an3Housing(const Values& V) {
     HousingModel k = an3Section(V);
-    k.lugs = k.basePads = k.chamferHoles = true;
+    k.lugs = k.basePads = k.chamferHoles = k.clipWaistPlates = true;
     k.cornerRadius = V(49);
     return k;
 }
@@ -89,14 +89,24 @@ void checkChamferBaseHoles(const char* routine, const Values& V, const HousingMo
                             " either side of the axis), must lie wholly on the lower chamfer out to " + Num(out) +
                             ", V(52) = " + Num(V(52)) +
                             (e.lowerOnChamfer ? " short of where the waist crosses it" : " short of the side faces"));
-    const bool intoSideHoles = z + r > lowerStart - reach && y + reach > -V(57) - m / 2;
-    const bool intoWaist = z + r > V(26) / 2 && y + reach > std::min(e.lowerCorner.y, e.lower.y);
-    if (intoSideHoles || intoWaist)
+    // The model cuts both rows 1.3 V(60) deep from where they start, the base holes up and the lower
+    // side holes in across, at the same places along the axis: the bores must not meet. (The views
+    // cut no lower side hole.) On the side faces the lower row has its pad, 1.3 V(60) square.
+    const bool lowerOn = onSideFace(V, k, -V(57));
+    const double lowerHalf = lowerOn ? m / 2 : r;
+    if (z + r > lowerStart - m && z - r < side && y + m > -V(57) - lowerHalf && -V(65) < -V(57) + lowerHalf)
         Refuse(routine, "the base holes of thread V(60) = " + Num(V(60)) + " at V(71)/2 = " + Num(z) +
-                            " on the lower chamfer, V(62) = " + Num(V(62)) + " deep from " + Num(y) +
+                            " on the lower chamfer, 1.3 V(60) = " + Num(m) + " deep from " + Num(y) +
                             ", must stay clear of the lower side holes at -V(57) = " + Num(-V(57)) +
-                            ", 1.3 V(60) = " + Num(m) + " high, and of the waist V(26)/2 = " + Num(V(26) / 2) +
-                            " across from " + Num(std::min(e.lowerCorner.y, e.lower.y)) + " up");
+                            (lowerOn ? ", their pads " + Num(m) + " square"
+                                     : ", cut " + Num(m) + " deep from " + Num(lowerStart) + " across"));
+    // The views draw the base holes V(62) deep: they must not break into the waist.
+    if (z + r > V(26) / 2 && y + reach > std::min(e.lowerCorner.y, e.lower.y))
+        Refuse(routine, "the base holes of thread V(60) = " + Num(V(60)) + " at V(71)/2 = " + Num(z) +
+                            " on the lower chamfer, " + Num(reach) + " deep from " + Num(y) +
+                            " (V(62) = " + Num(V(62)) + ", 1.3 V(60) = " + Num(m) +
+                            "), must stay clear of the waist V(26)/2 = " + Num(V(26) / 2) + " across from " +
+                            Num(std::min(e.lowerCorner.y, e.lower.y)) + " up");
 }
 
 }  // namespace
@@ -132,19 +142,28 @@ void checkChamferHoles(const char* routine, const Values& V, const HousingModel&
         // corner too, its axes on the chamfer, onto the waist's line short of the waist's rounded
         // corner: its holes notch the corner.
         const double crossing = lower ? e.lower.y : e.upper.y, lineEnd = waistLineEnd(V, k, !lower);
+        // Where the holes lie on the waist plates, which fill the waist there out to the chamfer,
+        // they meet the chamfer whatever the waist does at the housing face.
         const bool farEndClear = lower ? from <= row.y - r : row.y + r < to;
-        const bool axesOn = acrossCorner || (lower ? row.y <= crossing && row.y + r <= lineEnd
-                                                   : crossing <= row.y && lineEnd <= row.y - r);
+        const bool axesOn =
+            acrossCorner || holesOnWaistPlates(V, k) ||
+            (lower ? row.y <= crossing && row.y + r <= lineEnd : crossing <= row.y && lineEnd <= row.y - r);
         if (farEndClear && axesOn) continue;
+        // Off the waist plates' run along the axis the holes meet the waist.
+        const double first = V(36) - V(59) - V(58), second = V(36) - V(59);
+        const std::string platesRun =
+            ", or the holes, from " + Num(std::min(first, second) - r) + " to " + Num(std::max(first, second) + r) +
+            " along the axis, on the waist plates from V(36) - V(35) = " + Num(V(36) - V(35)) +
+            " to V(36) - V(33) = " + Num(V(36) - V(33));
         const std::string farEnd = lower ? " above " + Num(from) + " (above the base pads, 1.3 V(60) high)"
                                          : " below " + Num(to) + " (short of the top face V(66) - V(65))";
-        const std::string axes = acrossCorner
-                                     ? std::string()
-                                     : ", its axes " + std::string(lower ? "at or below " : "at or above ") +
-                                           Num(crossing) + " (where the waist's line from V(" + (lower ? "39" : "40") +
-                                           ") = " + Num(lower ? V(39) : V(40)) + " meets it) and the holes " +
-                                           (lower ? "below " : "above ") + Num(lineEnd) +
-                                           " (short of the waist's corner rounded by V(49) = " + Num(V(49)) + ")";
+        const std::string axes =
+            acrossCorner
+                ? std::string()
+                : ", its axes " + std::string(lower ? "at or below " : "at or above ") + Num(crossing) +
+                      " (where the waist's line from V(" + (lower ? "39" : "40") + ") = " + Num(lower ? V(39) : V(40)) +
+                      " meets it) and the holes " + (lower ? "below " : "above ") + Num(lineEnd) +
+                      " (short of the waist's corner rounded by V(49) = " + Num(V(49)) + ")" + platesRun;
         Refuse(routine, row.name + std::string(" = ") + Num(row.y) + " of thread V(60) = " + Num(V(60)) +
                             ", off the side faces from " + Num(k.sideFoot) + " to " + Num(top) +
                             " (V(19) = " + Num(V(19)) + " high), must lie on the " + (lower ? "lower" : "top") +

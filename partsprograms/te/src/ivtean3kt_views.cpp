@@ -310,7 +310,8 @@ void IVTEAN3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     // A row across the corner where the waist ends the top chamfer: its mouth turns there, onto
     // the waist's line.
     const WaistEnds waistAt = waistEnds(V, k);
-    if (!sideFace && waistAt.upperOnChamfer && V(56) > k.sideFoot && -e < waistAt.upper.y - V(56))
+    if (!sideFace && waistAt.upperOnChamfer && !holesOnWaistPlates(V, k) && V(56) > k.sideFoot &&
+        -e < waistAt.upper.y - V(56))
         topBends.insert(topBends.begin(), waistAt.upper.y - V(56));
     const auto side = [&](int32_t hole, double turn, double sign) {
         if (sideFace)

@@ -25,6 +25,9 @@ namespace tivrend::te {
 // top cuts the chamfers at (ridgeY, +-ridgeZ), the housing's underside between them.
 struct HousingModel {
     bool lugs = false, basePads = false, plugRing = false, chamferHoles = false;
+    // The waist plates, which fill the waist between the band ends out to the side faces' plane,
+    // end on the chamfers where an apex lies past the side faces (waistPlateProfile).
+    bool clipWaistPlates = false;
     double sideFoot = 0, baseCorner = 0, cornerRadius = 0;
     bool recessRidges = false, ridge = false, ridgeOnTop = false;
     double ridgeY = 0, ridgeZ = 0;
@@ -54,6 +57,17 @@ struct WaistEnds {
     bool upperFaceOnChamfer = false, lowerFaceOnChamfer = false;
 };
 WaistEnds waistEnds(const Values& V, const HousingModel& k);
+// The profile across the axis (y, z) of the waist plate on the +z side of housing k: from the
+// waist's face V(26)/2 out to the side faces' plane, -V(39) to V(40) high, ended by the chamfers
+// (clipWaistPlates) where an apex lies past the side faces' ends: the corners in order, empty where
+// nothing of it is left inside the section. clipped: whether a chamfer ends it.
+std::vector<SidePoint> waistPlateProfile(const Values& V, const HousingModel& k, bool* clipped);
+// Whether both holes of each row of side holes (V(58) apart, the first V(59) from the flange face)
+// lie within the waist plates' run along the axis, V(35) to V(33) from the flange face, with a
+// waist face inside the side faces and its lines not leaning out (V(41) at 0 or above): there the
+// plates fill the waist, and the section the holes meet is the octagon's, its side faces and
+// chamfers.
+bool holesOnWaistPlates(const Values& V, const HousingModel& k);
 // Whether a row of side holes at height y has its axes on the side faces of housing k.
 bool onSideFace(const Values& V, const HousingModel& k, double y);
 // How far across the row of side holes at height y meets the housing k's section: V(67)/2 on the

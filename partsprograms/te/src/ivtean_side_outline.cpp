@@ -153,6 +153,54 @@ WaistEnds waistEnds(const Values& V, const HousingModel& k) {
     return e;
 }
 
+std::vector<SidePoint> waistPlateProfile(const Values& V, const HousingModel& k, bool* clipped) {
+    const double side = V(67) / 2, inner = V(26) / 2, upper = k.sideFoot + V(19), top = V(66) - V(65);
+    std::vector<SidePoint> profile{
+        {-V(39), inner, false}, {-V(39), side, false}, {V(40), side, false}, {V(40), inner, false}};
+    *clipped = false;
+    if (!k.clipWaistPlates || !(inner < side)) return profile;
+    // Each chamfer as the half-plane z <= side + (y - y0) slope of the section's side.
+    const auto clip = [&](double y0, double slope) {
+        const auto f = [&](const SidePoint& p) { return p.z - side - (p.y - y0) * slope; };
+        std::vector<SidePoint> out;
+        for (size_t i = 0; i < profile.size(); ++i) {
+            const SidePoint &a = profile[i], &b = profile[(i + 1) % profile.size()];
+            const double fa = f(a), fb = f(b);
+            if (fa <= 0) out.push_back(a);
+            if ((fa < 0 && fb > 0) || (fa > 0 && fb < 0)) {
+                const double t = fa / (fa - fb);
+                out.push_back({a.y + t * (b.y - a.y), a.z + t * (b.z - a.z), false});
+            }
+        }
+        profile = out;
+    };
+    if (V(40) > upper && top > upper) {
+        clip(upper, (V(16) / 2 - side) / (top - upper));
+        *clipped = true;
+    }
+    if (-V(39) < k.sideFoot && k.sideFoot + V(65) > 0) {
+        clip(k.sideFoot, -(k.baseCorner - side) / (k.sideFoot + V(65)));
+        *clipped = true;
+    }
+    // A chamfer through a corner, or all but through it, leaves no edge of length there.
+    std::vector<SidePoint> corners;
+    for (const SidePoint& p : profile)
+        if (corners.empty() || std::hypot(p.y - corners.back().y, p.z - corners.back().z) >= kKernelTolerance)
+            corners.push_back(p);
+    while (corners.size() > 1 &&
+           std::hypot(corners.front().y - corners.back().y, corners.front().z - corners.back().z) < kKernelTolerance)
+        corners.pop_back();
+    return corners;
+}
+
+bool holesOnWaistPlates(const Values& V, const HousingModel& k) {
+    const double from = std::min(V(36) - V(35), V(36) - V(33)), to = std::max(V(36) - V(35), V(36) - V(33));
+    const double first = V(36) - V(59) - V(58), second = V(36) - V(59), r = V(60) / 2;
+    // Waist lines leaning out (V(41) below 0) put the waist's corners past the plates' height.
+    return k.clipWaistPlates && V(26) < V(67) && V(67) / 2 - V(26) / 2 >= kKernelTolerance && TanDeg(V(41)) >= 0 &&
+           from <= std::min(first, second) - r && std::max(first, second) + r <= to;
+}
+
 bool onSideFace(const Values& V, const HousingModel& k, double y) {
     return !k.chamferHoles || (k.sideFoot <= y && y <= k.sideFoot + V(19));
 }
@@ -189,7 +237,10 @@ double sideHoleStartDrawn(const Values& V, const HousingModel& k, double y) {
     // its corner with the chamfer sharp.
     const WaistEnds e = waistEnds(V, k);
     const double middle = (e.lowerCorner.y + e.upperCorner.y) / 2;
-    if ((e.upperOnChamfer && middle < y && y < e.upper.y) || (e.lowerOnChamfer && e.lower.y < y && y < middle)) {
+    // Holes on the waist plates meet the chamfer: the plates fill the waist there.
+    const bool onPlates = holesOnWaistPlates(V, k);
+    if (!onPlates &&
+        ((e.upperOnChamfer && middle < y && y < e.upper.y) || (e.lowerOnChamfer && e.lower.y < y && y < middle))) {
         HousingModel plain = k;
         plain.lugs = false;
         const std::vector<SidePoint> outline = sideOutline(V, plain);

@@ -518,6 +518,15 @@ const parttest::Table kTable(
          .changes = "V(26) = 280\nV(40) = 105",
          .code = 41,
          .at = kBelow},
+        // So too the model: the waist plates end on the chamfer, at 100 on the waist's face (they stood
+        // out past it to V(40) = 105 on the side faces' plane).
+        {.values = kMain,
+         .label = "waistcornerpastchamfer",
+         .changes = "V(26) = 280\nV(40) = 105",
+         .code = 11,
+         .at = kBom,
+         .solids = 41,
+         .boxes = {{140, -60, 140, 360, 100, 150}, {140, -60, -150, 360, 100, -140}}},
         // Apexes at 100 past the side faces' ends (90): the waist ends both chamfers, sharp, at
         // 98.1 either way. Rows of thread 18 with their axes on the chamfers at 104 reach across
         // that corner onto the waist's line, short of its corner rounded by V(49) = 10 (from 94.76):
@@ -540,16 +549,52 @@ const parttest::Table kTable(
          .changes = "V(39) = 100\nV(40) = 100\nV(60) = 18\nV(56) = 104\nV(57) = 104",
          .code = 31,
          .at = kBelow},
+        // Where the holes lie on the waist plates (from 40 to 260 along the axis), which fill the waist
+        // out to the chamfers, they meet the chamfer: a row from 94 builds there (every code refused
+        // it). Moved along the axis to reach past the plates (V(59) = 41: to 268), it meets the waist's
+        // rounded corner.
         {.values = kMain,
          .label = "holesontowaistcorner",
          .changes = "V(39) = 100\nV(40) = 100\nV(60) = 18\nV(56) = 103\nV(57) = 104",
+         .code = 41,
+         .at = kBelow},
+        {.values = kMain,
+         .label = "holesontowaistcorner",
+         .changes = "V(39) = 100\nV(40) = 100\nV(60) = 18\nV(56) = 103\nV(57) = 104",
+         .code = 11,
+         .note = "left out the upper side holes' pads (their holes lie off the side faces, on the chamfer); "
+                 "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer)",
+         .at = kBom,
+         .solids = 37},
+        {.values = kMain,
+         .label = "holesofftheplates",
+         .changes = "V(39) = 100\nV(40) = 100\nV(60) = 18\nV(56) = 103\nV(57) = 104\nV(59) = 41",
          .code = 41,
          .status = kRefused,
          .fault =
              "IVTEAN3KT: IVTEAN3KT_VIEW4: the upper side holes at V(56) = 103 of thread V(60) = 18, off the side "
              "faces from -90 to 90 (V(19) = 180 high), must lie on the top chamfer below 150 (short of the top face "
              "V(66) - V(65)), its axes at or above 98.0965 (where the waist's line from V(40) = 100 meets it) and "
-             "the holes above 94.7599 (short of the waist's corner rounded by V(49) = 10)"},
+             "the holes above 94.7599 (short of the waist's corner rounded by V(49) = 10), or the holes, from 190 "
+             "to 268 along the axis, on the waist plates from V(36) - V(35) = 40 to V(36) - V(33) = 260"},
+        // A row below where the waist's line meets the top chamfer (106.2), its holes on the plates.
+        {.values = kMain,
+         .label = "holesbelowwaistcrossing",
+         .changes = "V(40) = 110\nV(56) = 100",
+         .code = 11,
+         .note = "left out the upper side holes' pads (their holes lie off the side faces, on the chamfer)",
+         .at = kBom,
+         .solids = 39},
+        {.values = kMain,
+         .label = "holesbelowwaistcrossing",
+         .changes = "V(40) = 110\nV(56) = 100",
+         .code = 41,
+         .at = kBelow},
+        {.values = kMain,
+         .label = "holesbelowwaistcrossing",
+         .changes = "V(40) = 110\nV(56) = 100",
+         .code = 31,
+         .at = kBelow},
         // The top's corner rounded by V(49) = 10 carries on the chamfer's face from 147.071 up to the
         // top face at 150: a row from 137.5 to 149.5 starts on it, one from 139 to 151 breaks through.
         {.values = kMain,
@@ -600,7 +645,44 @@ const parttest::Table kTable(
          .note = "left out the base pads (the base holes lie off the bottom face)",
          .at = kBom,
          .solids = 39},
+        // A waist standing out of the side faces (V(26)/2 = 155 against 150) past their foot (-60) down
+        // to its apex (-65), beside the lower side holes at -72 on the chamfer: a row off the faces has
+        // no pad for the waist to reach; its holes (to -66) clear the waist's end (every code refused
+        // it, as if the row had its pad).
+        {.values = kMain,
+         .label = "waistoutlowerholes",
+         .changes = "V(19) = 150\nV(26) = 310\nV(39) = 65\nV(57) = 72",
+         .code = 11,
+         .note = "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer); left out "
+                 "the base pads (the base recess cuts into the lower chamfers, leaving no bottom face)",
+         .at = kBom,
+         .solids = 37},
+        {.values = kMain,
+         .label = "waistoutlowerholes",
+         .changes = "V(19) = 150\nV(26) = 310\nV(39) = 65\nV(57) = 72",
+         .code = 41,
+         .at = kBelow},
         {.values = kMain, .label = "baseonchamfers", .changes = "V(71) = 200", .code = 41, .at = kBelow},
+        // Base holes on the lower chamfer (118 aside, from -122) beside the lower side holes there
+        // (-100, from 140 across): both cut 1.3 V(60) = 15.6 deep, they pass each other (every code
+        // refused them at V(62) = 24); at 120 aside the bores meet.
+        {.values = kMain,
+         .label = "basebesideholes",
+         .changes = "V(57) = 100\nV(71) = 236",
+         .code = 11,
+         .note = "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer); left out "
+                 "the base pads (the base holes lie off the bottom face)",
+         .at = kBom,
+         .solids = 37},
+        {.values = kMain, .label = "basebesideholes", .changes = "V(57) = 100\nV(71) = 236", .code = 41, .at = kBelow},
+        {.values = kMain,
+         .label = "baseintoholes",
+         .changes = "V(57) = 100\nV(71) = 240",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the base holes of thread V(60) = 12 at V(71)/2 = 120 on the lower "
+                  "chamfer, 1.3 V(60) = 15.6 deep from -120, must stay clear of the lower side holes at -V(57) = "
+                  "-100, cut 15.6 deep from 140 across"},
         {.values = kMain,
          .label = "baseinrecess",
          .changes = "V(71) = 40  # base holes 20 aside, under the base recess's top (40)",
