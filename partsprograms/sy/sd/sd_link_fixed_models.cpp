@@ -136,6 +136,11 @@ int32_t linkFixed(const char* model, const LinkFixed& f) {
     const double face = f.T + f.KH, back = f.X - f.LC1;
     if (f.kind == Link::kSD5 && back - face > 1e-9 * std::max(1.0, std::fabs(f.X)))
         solids.push_back({"upper part", slot(f, face, std::min(f.F, f.D1 / 2 - (f.YA - f.F)), back - face)});
+    else if (f.kind == Link::kSD5)
+        build3d::optionalPiece("the body's upper part",
+                               "the cylinder reaches back to the plate: V(17) - V(19) = " + Num(back) +
+                                   " is not in front of its face V(20) + V(25) = " + Num(face),
+                               [] { return 0; });
     auto turnRibs = [&](int32_t first, int32_t pivot) {
         rotate(first, pivot, 0, f.WR, 0);
         return rotated(first, pivot, 0, -2 * f.WR, 0);

@@ -340,6 +340,11 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
     if (upperBuilt) {
         surfaceStyle(style1);
         add("upper part", extrude(upperFace, {1, 0, 0}, XJ - T));
+    } else if (l.kind == Link::kSD5) {
+        build3d::optionalPiece("the body's upper part",
+                               "the boss reaches back to the plate: V(17) - V(19) = " + Num(XJ) +
+                                   " is not in front of its face V(20) = " + Num(T),
+                               [] { return 0; });
     }
     surfaceStyle(style1);
     add("hub", (grooved || stepped) && !collar ? extrude(hubFace, {1, 0, 0}, l.LJ) : revolve(hubFace, AH));

@@ -269,8 +269,22 @@ std::vector<Row> rows() {
         {.values = "IVSYSD5KT", .label = "deepbase", .changes = "V(13) = 30", .code = 21, .at = kInfo},
         // A boss longer than the body's front leaves reaches back into the plate: built as the views
         // draw it, in both models.
-        {.values = "IVSYSD5KT", .label = "longboss", .changes = "V(19) = 90", .code = 11, .at = kBom, .solids = 10},
-        {.values = "IVSYSD5KT", .label = "longboss", .changes = "V(19) = 90", .code = 13, .at = kBom},
+        // The body's upper part, from the plate's face to the boss, is then none: both models say so.
+        {.values = "IVSYSD5KT",
+         .label = "longboss",
+         .changes = "V(19) = 90",
+         .code = 11,
+         .note = "left out the body's upper part (the boss reaches back to the plate: V(17) - V(19) = 10 is not in "
+                 "front of its face V(20) = 20)",
+         .at = kBom,
+         .solids = 10},
+        {.values = "IVSYSD5KT",
+         .label = "longboss",
+         .changes = "V(19) = 90",
+         .code = 13,
+         .note = "left out the body's upper part (the cylinder reaches back to the plate: V(17) - V(19) = 10 is not in "
+                 "front of its face V(20) + V(25) = 28)",
+         .at = kBom},
         // Values a view or the model cannot take, refused naming the rule (they failed in a 2D routine
         // or left a piece out without naming a value).
         {.values = "IVSYSD5KT",
