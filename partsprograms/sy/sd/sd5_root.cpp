@@ -44,9 +44,9 @@ bool sd5HandOver(const Request& r) {
     // reaches no higher than that face's lowest point would leave the boss standing apart from it.
     const double backFace = r.V(15) - r.V(14) - std::max(r.V(16) / 2 - r.V(18), 0.0);
     if (!(backFace < r.V(11) / 2))
-        Refuse("IVSYSD5KT", "the boss's back face within its fillet, V(15) - V(14) - (V(16)/2 - V(18)) = " +
-                                Num(backFace) + " at its lowest, must lie below the body's top V(11)/2 = " +
-                                Num(r.V(11) / 2));
+        Refuse("IVSYSD5KT",
+               "the boss's back face within its fillet, V(15) - V(14) - (V(16)/2 - V(18)) = " + Num(backFace) +
+                   " at its lowest, must lie below the body's top V(11)/2 = " + Num(r.V(11) / 2));
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
