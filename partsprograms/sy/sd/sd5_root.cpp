@@ -1,6 +1,7 @@
 // IVSYSD5KT: the root on the SD root (values 11 to 26 without 21, information offset V14, no view
 // 7), its hand-over to the five view routines (width, font and point first), the 3D driver (code
 // 11) and the wrapper (code 13).
+#include <algorithm>
 #include <cstdint>
 
 #include "root_frame.h"
@@ -9,6 +10,7 @@
 #include "sd_root.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/value_rules.h"
+#include "tivrend/values.h"
 
 namespace tivrend::sy::sd {
 
@@ -37,6 +39,14 @@ const ValueRule kSd5Rules[] = {
 bool sd5HandOver(const Request& r) {
     CheckValueRules("IVSYSD5KT", r.v, r.view, kSd5Rules);
     checkSd5Crossings("IVSYSD5KT", r.V(11), r.V(12), r.V(13), r.V(14), r.V(16));
+    // The body runs from the plate's face to the boss as the plate's outline cut across at the
+    // boss's lowest point, and meets the boss's back face within its fillet V(18): a body whose top
+    // reaches no higher than that face's lowest point would leave the boss standing apart from it.
+    const double backFace = r.V(15) - r.V(14) - std::max(r.V(16) / 2 - r.V(18), 0.0);
+    if (!(backFace < r.V(11) / 2))
+        Refuse("IVSYSD5KT",
+               "the boss's back face within its fillet, V(15) - V(14) - (V(16)/2 - V(18)) = " + Num(backFace) +
+                   " at its lowest, must lie below the body's top V(11)/2 = " + Num(r.V(11) / 2));
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;

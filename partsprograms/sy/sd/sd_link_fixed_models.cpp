@@ -3,6 +3,7 @@
 // with its corners rounded (IVSYSD4KT, IVSYSD7KT), one cylinder (IVSYSD5KT) or two (IVSYSD6KT),
 // and the two ribs of IVSYSD6KT and IVSYSD7KT turned by WR each way; every point placed through a
 // placement matrix, every body one extrusion.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -54,29 +55,37 @@ void checkLinkFixed(const char* model, const LinkFixed& f) {
                           (f.kind == Link::kSD6 ? "cylinder D1 = " : "bar " + D + " = ") + Num(width));
 }
 
-// The slot outline cut straight across at y = -F, in the plane x = 0, extruded along +x.
-int32_t plate(const LinkFixed& f) {
-    SolidFrame p({0, 1, 0}, {1, 0, 0}, {0, 0, 0});
-    if (f.F <= f.A) {
+// The slot outline cut straight across at y = -cut, in the plane x = x0, extruded along +x by the
+// length: the plate (x0 = 0, cut F) and IVSYSD5KT's body from the plate's face to the cylinder; a
+// cut at or above the first half circle's centre leaves a segment of that circle.
+int32_t slot(const LinkFixed& f, double x0, double cut, double length) {
+    SolidFrame p({0, 1, 0}, {1, 0, 0}, {x0, 0, 0});
+    if (cut <= 0) {
+        const double h = f.W / 2, q = std::sqrt(std::max(h * h - cut * cut, 0.0));
+        // The arc in two halves over the top: a contour of three corners.
+        const int32_t R1 = p.point(-cut, -q), R6 = p.point(-cut, q), top = p.point(h, 0);
+        return linkPrism({p.arc(0, 0, R1, top), p.arc(0, 0, top, R6), build3d::line(R6, R1)}, p.normal(1), length);
+    }
+    if (cut <= f.A) {
         // A cut at or above the second half circle's centre meets the straight sides.
         const double h = f.W / 2;
-        const int32_t R1 = p.point(-f.F, -h), R2 = p.point(0, -h), R4 = p.point(0, h), R6 = p.point(-f.F, h);
+        const int32_t R1 = p.point(-cut, -h), R2 = p.point(0, -h), R4 = p.point(0, h), R6 = p.point(-cut, h);
         return linkPrism({build3d::line(R6, R1), p.arc(0, 0, R2, R4), build3d::line(R1, R2), build3d::line(R4, R6)},
-                         p.normal(1), f.T + f.KH);
+                         p.normal(1), length);
     }
-    if (f.F - f.A >= f.W / 2) {
+    if (cut - f.A >= f.W / 2) {
         // A cut at or beyond the second half circle's end cuts nothing: that half circle closes it.
         const double h = f.W / 2;
         const int32_t R2 = p.point(0, -h), R4 = p.point(0, h), R5 = p.point(-f.A, h), R7 = p.point(-f.A, -h);
         return linkPrism({p.arc(-f.A, 0, R5, R7), p.arc(0, 0, R2, R4), build3d::line(R7, R2), build3d::line(R5, R4)},
-                         p.normal(1), f.T + f.KH);
+                         p.normal(1), length);
     }
-    const double q = std::sqrt(f.W * f.W / 4 - (f.F - f.A) * (f.F - f.A)), h = f.W / 2;
-    const int32_t R1 = p.point(-f.F, -q), R2 = p.point(0, -h), R4 = p.point(0, h), R5 = p.point(-f.A, h),
-                  R6 = p.point(-f.F, q), R7 = p.point(-f.A, -h);
+    const double q = std::sqrt(f.W * f.W / 4 - (cut - f.A) * (cut - f.A)), h = f.W / 2;
+    const int32_t R1 = p.point(-cut, -q), R2 = p.point(0, -h), R4 = p.point(0, h), R5 = p.point(-f.A, h),
+                  R6 = p.point(-cut, q), R7 = p.point(-f.A, -h);
     return linkPrism({p.arc(-f.A, 0, R5, R6), build3d::line(R6, R1), p.arc(0, 0, R2, R4), build3d::line(R7, R2),
                       build3d::line(R5, R4), p.arc(-f.A, 0, R1, R7)},
-                     p.normal(1), f.T + f.KH);
+                     p.normal(1), length);
 }
 
 // The square bar D with its corners on the circle of radius rc, half-chord c at the sides; the
@@ -121,7 +130,17 @@ int32_t rib(const LinkFixed& f, double width) {
 
 int32_t linkFixed(const char* model, const LinkFixed& f) {
     checkLinkFixed(model, f);
-    std::vector<Built> solids{{"plate", plate(f)}};
+    std::vector<Built> solids{{"plate", slot(f, 0, f.F, f.T + f.KH)}};
+    // IVSYSD5KT's body from the plate's face to the cylinder, cut across at the cylinder's lowest
+    // point where that lies above the plate's cut.
+    const double face = f.T + f.KH, back = f.X - f.LC1;
+    if (f.kind == Link::kSD5 && back - face > 1e-9 * std::max(1.0, std::fabs(f.X)))
+        solids.push_back({"upper part", slot(f, face, std::min(f.F, f.D1 / 2 - (f.YA - f.F)), back - face)});
+    else if (f.kind == Link::kSD5)
+        build3d::optionalPiece("the body's upper part",
+                               "the cylinder reaches back to the plate: V(17) - V(19) = " + Num(back) +
+                                   " is not in front of its face V(20) + V(25) = " + Num(face),
+                               [] { return 0; });
     auto turnRibs = [&](int32_t first, int32_t pivot) {
         rotate(first, pivot, 0, f.WR, 0);
         return rotated(first, pivot, 0, -2 * f.WR, 0);

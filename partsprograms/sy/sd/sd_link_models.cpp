@@ -136,6 +136,48 @@ int32_t steppedHubFace(int32_t P0, const Link& l) {
     return face([&] { build3d::closedLines(p); });
 }
 
+// The plate's outline in the plane x, cut straight across at `cut` below the origin (LC < cut <
+// LC + B/2: across the lower half circle, beyond it none; 0 < cut <= LC: across the straight sides; -B/2 < cut <= 0:
+// across the upper half circle, a segment of it), counterclockwise seen from +x.
+int32_t linkSectionFace(int32_t P0, double x, double B, double LC, double cut) {
+    const double h = B / 2;
+    auto Q = [P0, x](double y, double z) { return at(P0, {x, y, z}); };
+    const int32_t PA = placement(P0, {x, 0, 0}, {1, 0, 0}, {0, 1, 0}),
+                  PB = placement(P0, {x, -LC, 0}, {1, 0, 0}, {0, 1, 0});
+    return face([&] {
+        if (cut <= 0) {
+            const double w = std::sqrt(std::max(h * h - cut * cut, 0.0));
+            // The arc in two halves over the top: a contour of three corners.
+            const int32_t A = Q(-cut, w), C = Q(-cut, -w), top = Q(h, 0);
+            arc(h, A, top, PA, 0);
+            arc(h, top, C, PA, 0);
+            build3d::line(C, A);
+            return;
+        }
+        const int32_t S1 = Q(0, h), S2 = Q(0, -h);
+        if (cut <= LC) {
+            const int32_t E1 = Q(-cut, h), E2 = Q(-cut, -h);
+            build3d::line(E1, S1);
+            arc(h, S1, S2, PA, 0);
+            build3d::line(S2, E2);
+            build3d::line(E2, E1);
+            return;
+        }
+        const double w = std::sqrt(std::max(h * h - (cut - LC) * (cut - LC), 0.0));
+        const int32_t C1 = Q(-LC, h), C2 = Q(-LC, -h), E1 = Q(-cut, w), E2 = Q(-cut, -w);
+        build3d::line(C1, S1);
+        arc(h, S1, S2, PA, 0);
+        build3d::line(S2, C2);
+        if (!(cut - LC < h)) {  // a cut at or beyond the lower half circle's end cuts nothing
+            arc(h, C2, C1, PB, 0);
+            return;
+        }
+        arc(h, C2, E2, PB, 0);
+        build3d::line(E2, E1);
+        arc(h, E1, C1, PB, 0);
+    });
+}
+
 int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style1, const char* style2,
                   std::string* missing) {
     const double YH = l.A - l.LF, XJ = l.X - l.LJ, T = l.T;
@@ -179,6 +221,12 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
         build3d::line(O9, O8);
         arc(l.B / 2, O8, O1, PB, 0);
     });
+    // IVSYSD5KT's body above the plate, from its face to the hub: the plate's outline cut straight
+    // across at the hub's lowest point (the side view's lower edge along the hub) where that lies
+    // above the plate's lower edge, as wide as the plate (the view from above).
+    const double cut = std::min(l.LF, l.D / 2 - YH);
+    const bool upperBuilt = l.kind == Link::kSD5 && XJ - T > 1e-9 * std::max(1.0, std::fabs(l.X));
+    const int32_t upperFace = upperBuilt ? linkSectionFace(P0, T, l.B, l.LC, cut) : 0;
     // IVSYSD4KT's jaws' circle inside the hub makes grooves along the hub's corners: the hub is the
     // end views' profile extruded; as wide as the hub, the jaws are none.
     // IVSYSD4KT's hub reaching the square's corners (D at least S sqrt 2) holds the whole square and
@@ -289,6 +337,15 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
     };
     surfaceStyle(style1);
     add("plate", extrude(plateFace, {1, 0, 0}, T));
+    if (upperBuilt) {
+        surfaceStyle(style1);
+        add("upper part", extrude(upperFace, {1, 0, 0}, XJ - T));
+    } else if (l.kind == Link::kSD5) {
+        build3d::optionalPiece("the body's upper part",
+                               "the boss reaches back to the plate: V(17) - V(19) = " + Num(XJ) +
+                                   " is not in front of its face V(20) = " + Num(T),
+                               [] { return 0; });
+    }
     surfaceStyle(style1);
     add("hub", (grooved || stepped) && !collar ? extrude(hubFace, {1, 0, 0}, l.LJ) : revolve(hubFace, AH));
     if (jawsBuilt) {

@@ -47,22 +47,65 @@ std::vector<Row> rows() {
     const std::vector<Row> more{
         {.values = "IVSYSD5KT", .code = 71, .status = kNotServed, .at = kInfo},
         {.values = "IVSYSD5KT", .code = 22, .status = kNotServed},
-        // Plate and hub; two screw heads of four solids each.
+        // Plate, the body's upper part from the plate's face to the hub (the plate's outline cut
+        // across at the hub's lowest point, 45 below the origin) and hub; two screw heads of four
+        // solids each (the hub stood apart, 20 in front of the plate).
         {.values = "IVSYSD5KT",
          .code = 11,
          .at = kBom,
-         .solids = 10,
-         .styles = {{kBody, 2}, {kHeads, 8}},
-         .boxes = {Box{0, -90, -40, 20, 40, 40}, Box{40, -45, -45, 100, 45, 45}},
+         .solids = 11,
+         .styles = {{kBody, 3}, {kHeads, 8}},
+         .boxes = {Box{0, -90, -40, 20, 40, 40}, Box{20, -45, -40, 40, 40, 40}, Box{40, -45, -45, 100, 45, 45}},
          .whole = Box{0, -90, -45, 100, 45, 45}},
-        // The plate 20 + 8 thick and the cylinder from x = 100 back 60.
+        // The plate 20 + 8 thick, the upper part on to the cylinder and the cylinder from x = 100
+        // back 60.
         {.values = "IVSYSD5KT",
          .code = 13,
          .at = kBom,
-         .solids = 2,
-         .styles = {{kBody, 2}},
-         .boxes = {Box{0, -90, -40, 28, 40, 40}, Box{40, -45, -45, 100, 45, 45}},
+         .solids = 3,
+         .styles = {{kBody, 3}},
+         .boxes = {Box{0, -90, -40, 28, 40, 40}, Box{28, -45, -40, 40, 40, 40}, Box{40, -45, -45, 100, 45, 45}},
          .whole = Box{0, -90, -45, 100, 45, 45}},
+        // A boss whose lowest point lies 35 above the origin, within the body's upper half circle:
+        // the upper part is that circle's segment above it (19.36 each way); the boss's back face,
+        // its fillet 3 taken off, must reach below the body's top, in every code.
+        {.values = "IVSYSD5KT",
+         .label = "highboss",
+         .changes = "V(15) = 155\nV(16) = 60",
+         .code = 11,
+         .at = kBom,
+         .solids = 11,
+         .boxes = {Box{20, 35, -19.365, 40, 40, 19.365}}},
+        {.values = "IVSYSD5KT",
+         .label = "highboss",
+         .changes = "V(15) = 155\nV(16) = 60",
+         .code = 13,
+         .at = kBom,
+         .solids = 3,
+         .boxes = {Box{28, 35, -19.365, 40, 40, 19.365}}},
+        {.values = "IVSYSD5KT", .label = "nearboss", .changes = "V(15) = 156.9\nV(16) = 60", .code = 11, .at = kBom},
+        {.values = "IVSYSD5KT", .label = "nearboss", .changes = "V(15) = 156.9\nV(16) = 60", .code = 21, .at = kInfo},
+        {.values = "IVSYSD5KT",
+         .label = "bossabove",
+         .changes = "V(15) = 157\nV(16) = 60",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYSD5KT: the boss's back face within its fillet, V(15) - V(14) - (V(16)/2 - V(18)) = 40 at its "
+                  "lowest, must lie below the body's top V(11)/2 = 40"},
+        {.values = "IVSYSD5KT",
+         .label = "bossabove",
+         .changes = "V(15) = 157\nV(16) = 60",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYSD5KT: the boss's back face within its fillet, V(15) - V(14) - (V(16)/2 - V(18)) = 40 at its "
+                  "lowest, must lie below the body's top V(11)/2 = 40"},
+        {.values = "IVSYSD5KT",
+         .label = "bossabove",
+         .changes = "V(15) = 157\nV(16) = 60",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYSD5KT: the boss's back face within its fillet, V(15) - V(14) - (V(16)/2 - V(18)) = 40 at its "
+                  "lowest, must lie below the body's top V(11)/2 = 40"},
         // A body as wide as the boss (90): the top view runs the body's sides on into the boss's,
         // with no step between them (error 123 in the 2D routine, filleting the step of no length).
         {.values = "IVSYSD5KT",
@@ -123,7 +166,7 @@ std::vector<Row> rows() {
          .changes = "V(13) = 30",
          .code = 11,
          .at = kBom,
-         .solids = 10,
+         .solids = 11,
          .whole = Box{0, -71, -45, 100, 45, 45}},  // the pins 65 below the origin, 12 across
         // A base at or above the lower arcs' centre (45 or 90 below the origin, the centre 90 below)
         // cuts the straight sides: the end views draw them down to it (view 4 the top arc and the
@@ -154,14 +197,14 @@ std::vector<Row> rows() {
          .changes = "V(13) = 90\nV(14) = 45\nV(24) = 20",
          .code = 11,
          .at = Point{0, -45, 0},
-         .solids = 10,
+         .solids = 11,
          .whole = Box{0, -45, -45, 100, 90, 45}},
         {.values = "IVSYSD5KT",
          .label = "highbase",
          .changes = "V(13) = 90\nV(14) = 45\nV(24) = 20",
          .code = 13,
          .at = Point{0, -45, 0},
-         .solids = 2,
+         .solids = 3,
          .whole = Box{0, -45, -45, 100, 90, 45}},
         {.values = "IVSYSD5KT",
          .label = "flushbase",
@@ -226,8 +269,22 @@ std::vector<Row> rows() {
         {.values = "IVSYSD5KT", .label = "deepbase", .changes = "V(13) = 30", .code = 21, .at = kInfo},
         // A boss longer than the body's front leaves reaches back into the plate: built as the views
         // draw it, in both models.
-        {.values = "IVSYSD5KT", .label = "longboss", .changes = "V(19) = 90", .code = 11, .at = kBom, .solids = 10},
-        {.values = "IVSYSD5KT", .label = "longboss", .changes = "V(19) = 90", .code = 13, .at = kBom},
+        // The body's upper part, from the plate's face to the boss, is then none: both models say so.
+        {.values = "IVSYSD5KT",
+         .label = "longboss",
+         .changes = "V(19) = 90",
+         .code = 11,
+         .note = "left out the body's upper part (the boss reaches back to the plate: V(17) - V(19) = 10 is not in "
+                 "front of its face V(20) = 20)",
+         .at = kBom,
+         .solids = 10},
+        {.values = "IVSYSD5KT",
+         .label = "longboss",
+         .changes = "V(19) = 90",
+         .code = 13,
+         .note = "left out the body's upper part (the cylinder reaches back to the plate: V(17) - V(19) = 10 is not in "
+                 "front of its face V(20) + V(25) = 28)",
+         .at = kBom},
         // Values a view or the model cannot take, refused naming the rule (they failed in a 2D routine
         // or left a piece out without naming a value).
         {.values = "IVSYSD5KT",
@@ -248,7 +305,7 @@ std::vector<Row> rows() {
                  "20 "
                  "across, does not reach onto the plate's front face)",
          .at = kBom,
-         .solids = 2},
+         .solids = 3},
         {.values = "IVSYSD5KT",
          .label = "pinsbelow",
          .changes = "V(24) = 130",
@@ -271,7 +328,7 @@ const std::vector<Row> kPinsBelowOrigin{{.values = "IVSYSD5KT",
                                          .changes = "V(15) = 46.5",
                                          .code = 11,
                                          .at = kBom,
-                                         .solids = 10,
+                                         .solids = 11,
                                          .boxes = {Box{20, -71, 14, 24, -59, 26}},
                                          .whole = Box{0, -90, -45, 100, 40, 45}},
                                         {.values = "IVSYSD5KT",
