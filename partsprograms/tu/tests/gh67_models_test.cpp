@@ -293,8 +293,8 @@ const parttest::Table
               .boxes = {kOctagon},
               .whole = kSimplified},
              // Holes on a circle so wide that they lie wholly outside the plate bore nothing: the
-             // flanges go without them and say so; holes across the rim are refused, and on the
-             // circle where they just clear it (V(15) - V(18) = V(29)) they are left out.
+             // flanges go without them and say so; holes across the rim notch the plate (cut out of
+             // it), and on the circle where they just clear it (V(15) - V(18) = V(29)) they are left out.
              {.values = "IVTUGH7KT",
               .label = "flangeholesoutside",
               .changes = "V(15) = 800",
@@ -313,26 +313,44 @@ const parttest::Table
                       "bolt holes (the holes V(18) = 14 on the circle V(15) = 274 lie outside the plate V(29) = "
                       "260: V(15) - V(18) reaches V(29))",
               .solids = 13},
+             {.values = "IVTUGH7KT", .label = "flangeholesacrossrim", .changes = "V(15) = 273.5", .code = 13,
+              .solids = 13},
+             {.values = "IVTUGH7KT", .label = "flangeholesacrossrim", .changes = "V(15) = 273.5", .code = 11,
+              .solids = 24 + 48 + 8},
+             // Holes just across the rim notch it; holes inside it with a wall to it of 0.05 (less
+             // than V(29)/2000 = 0.13) or none are refused in every code (the detailed plate did not
+             // close); a wall of 0.15 builds.
+             {.values = "IVTUGH7KT", .label = "flangeholesjustacross", .changes = "V(15) = 246.01", .code = 11,
+              .solids = 24 + 48 + 8},
              {.values = "IVTUGH7KT",
-              .label = "flangeholesacrossrim",
-              .changes = "V(15) = 273.5",
+              .label = "flangeholesonrim",
+              .changes = "V(15) = 246",
               .code = 13,
               .status = parttest::kRefused,
-              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle "
-                       "V(15) = 273.5 do not lie inside the plate of diameter V(29) = 260 below its "
-                       "flat V(28) = 120: holes across its rim or flat would notch it"},
+              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle V(15) = 246 touch "
+                       "the rim of the plate of diameter V(29) = 260: their wall to it, (V(29) - V(15) - V(18))/2 "
+                       "= 0, must be at least V(29)/2000 = 0.13"},
+             {.values = "IVTUGH7KT",
+              .label = "flangeholesthinwall",
+              .changes = "V(15) = 245.9",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11_PART1: the holes V(18) = 14 on the circle V(15) = 245.9 "
+                       "touch the rim of the plate of diameter V(29) = 260: their wall to it, (V(29) - V(15) - "
+                       "V(18))/2 = 0.05"},
+             {.values = "IVTUGH7KT", .label = "flangeholeswall", .changes = "V(15) = 245.7", .code = 11,
+              .solids = 24 + 48 + 8},
              // Holes 14 on the circle 200 reach 106.86 from the axis at 60 degrees (3 off a side of
              // the rim's 20): inside a plate 216 across (its side 106.67 from the axis there) only as a
-             // circle, so every code refuses it (both models failed the plate); 216.5 builds.
+             // circle, so the holes there are cut out of the plate, as they are across the rim.
              {.values = "IVTUGH7KT",
               .label = "flangeholesatrim",
               .changes = "V(29) = 216",
               .code = 13,
-              .status = parttest::kRefused,
-              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle V(15) = "
-                       "200 reach 106.863 from the axis at 120 degrees, not inside the plate of "
-                       "diameter V(29) = 216 as the model holds it: its rim, a polygon of 20 sides, "
-                       "lies 106.67 from the axis there"},
+              .note = "left out the first flange's wedge (its flat V(28) = 120 at or above the plate's top V(29)/2 = "
+                      "108); left out the second flange's wedge (its flat V(28) = 120 at or above the plate's top "
+                      "V(29)/2 = 108)",
+              .solids = 11},
              {.values = "IVTUGH7KT",
               .label = "flangeholesnearrim",
               .changes = "V(29) = 216.5",
