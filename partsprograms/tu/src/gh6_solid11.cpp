@@ -1048,7 +1048,14 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
                                    " thick is no thicker than their 45-degree ends, 0.16 V(18) = " + Num(boltEnds),
                                [] { return 0; });
     // Holes across the plate's rim notch it: they are cut out of the plate, their bolts standing in
-    // the notches.
+    // the notches. Holes whose centres lie on the rim or beyond hold a bolt only by a sliver of the
+    // plate: the flange goes without the bolts, saying so (the notches stay).
+    const bool boltsOff = full && !beyond && !boltsOut && !(c(3) < c(6));
+    if (boltsOff)
+        build3d::optionalPiece(copy == 1 ? "the first flange's bolts" : "the second flange's bolts",
+                               "the holes V(18) = " + Num(c(7)) + " on the circle V(15) = " + Num(c(3)) +
+                                   " have their centres on or outside the plate's rim V(29) = " + Num(c(6)),
+                               [] { return 0; });
     std::vector<int32_t> holes, bolts, notches;
     if (full && !beyond) RefuseGh67FlangeHolesOnRim("IVTUGH6KT_SOLID11_PART1", c(3), c(7), c(6));
     if (full && !beyond) {
@@ -1076,7 +1083,7 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
             else
                 notches.push_back(build3d::extrude(build3d::surface(build3d::contour({tool})), {0, 0, -1},
                                                    T + 2 * simplified::kBeyond));
-            if (boltsOut) continue;
+            if (boltsOut || boltsOff) continue;
             const int32_t bolt = taper(boltAt, c(7), T);
             build3d::rotate(bolt, boltAt, 0, 0, 90);
             bolts.push_back(bolt);

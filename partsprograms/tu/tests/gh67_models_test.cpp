@@ -315,7 +315,17 @@ const parttest::Table
               .solids = 13},
              {.values = "IVTUGH7KT", .label = "flangeholesacrossrim", .changes = "V(15) = 273.5", .code = 13,
               .solids = 13},
-             {.values = "IVTUGH7KT", .label = "flangeholesacrossrim", .changes = "V(15) = 273.5", .code = 11,
+             // Holes with their centres outside the rim hold their bolts by a sliver: the bolts are left out.
+             {.values = "IVTUGH7KT",
+              .label = "flangeholesacrossrim",
+              .changes = "V(15) = 273.5",
+              .code = 11,
+              .note = "left out the first flange's bolts (the holes V(18) = 14 on the circle V(15) = 273.5 have their "
+                      "centres on or outside the plate's rim V(29) = 260); left out the second flange's bolts (the "
+                      "holes V(18) = 14 on the circle V(15) = 273.5 have their centres on or outside the plate's rim "
+                      "V(29) = 260)",
+              .solids = 12 + 48 + 8},
+             {.values = "IVTUGH7KT", .label = "flangeholescentreinside", .changes = "V(15) = 259.5", .code = 11,
               .solids = 24 + 48 + 8},
              // Holes just across the rim notch it; holes inside it with a wall to it of 0.05 (less
              // than V(29)/2000 = 0.13) or none are refused in every code (the detailed plate did not

@@ -456,6 +456,10 @@ const parttest::Table kGH6(
         refused("IVTUGH6KT", "lugonaxis", "V(65) = 0.001", 41,
                 "must leave its tangent's start at V(62) = 20 and the inner line V(26)/2 = 10 outside"),
         {.values = "IVTUGH6KT", .label = "lugnearaxis", .changes = "V(65) = 40", .code = 51, .at = kInfo},
+        // A lug covering the flat's start (20, 120) in views 4 and 5 takes the inner line's tangent on
+        // its upper side; the flange's edge (20, 130) stays outside it.
+        {.values = "IVTUGH6KT", .label = "lugoverflat", .changes = "V(65) = 100", .code = 41, .at = kInfo},
+        {.values = "IVTUGH6KT", .label = "lugoverflat", .changes = "V(65) = 100", .code = 51, .at = kInfo},
         // The flanges' slabs and wedges (model 13) and their ribs (model 11) run from V(62) behind the
         // flange's front back to the housing face (V(20) - V(21))/2 = 50: with V(62) at or past that
         // face nothing of them lies before it, and the models go without them (the views draw the
@@ -758,8 +762,16 @@ const parttest::Table kGH7(
                  "V(15) - V(18) reaches V(29))",
          .at = kBom,
          .solids = 12 + 48 + 8},
-        {.values = "IVTUGH7KT", .label = "flangeholesacrossrim", .changes = "V(15) = 273.5", .code = 11,
-         .at = kBom, .solids = 24 + 48 + 8},
+        {.values = "IVTUGH7KT",
+         .label = "flangeholesacrossrim",
+         .changes = "V(15) = 273.5",
+         .code = 11,
+         .note = "left out the first flange's bolts (the holes V(18) = 14 on the circle V(15) = 273.5 have their "
+                 "centres on or outside the plate's rim V(29) = 260); left out the second flange's bolts (the "
+                 "holes V(18) = 14 on the circle V(15) = 273.5 have their centres on or outside the plate's rim "
+                 "V(29) = 260)",
+         .at = kBom,
+         .solids = 12 + 48 + 8},
         {.values = "IVTUGH7KT", .label = "flangeholesacrossrim", .changes = "V(15) = 273.5", .code = 21,
          .at = kInfo},
         // Side feet without spacing: the detailed model refuses it as the simplified one does.
