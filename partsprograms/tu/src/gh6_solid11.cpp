@@ -568,8 +568,9 @@ bool Gh67FlangeHolesBeyondRim(double circle, double diameter, double plate) {
 
 namespace {
 std::string rimTouched(double circle, double diameter, double plate) {
-    return "the rim of the plate of diameter V(29) = " + Num(plate) + ": their wall to it, (V(29) - V(15) - V(18))/2 = " +
-           Num((plate - circle - diameter) / 2) + ", must be at least V(29)/2000 = " + Num(plate * kFlangeRimWallShare) +
+    return "the rim of the plate of diameter V(29) = " + Num(plate) +
+           ": their wall to it, (V(29) - V(15) - V(18))/2 = " + Num((plate - circle - diameter) / 2) +
+           ", must be at least V(29)/2000 = " + Num(plate * kFlangeRimWallShare) +
            " (or the holes reach across the rim), or the model's faceted rim and holes run into each other";
 }
 }  // namespace
@@ -578,8 +579,8 @@ void RefuseGh67FlangeHolesOnRim(const char* routine, double circle, double diame
     for (int i = 0; i < 6; ++i)
         if (Gh67FlangeHoleOnPlate(std::cos(i * 60 * kDegToRad) * circle / 2, std::sin(i * 60 * kDegToRad) * circle / 2,
                                   diameter, plate) == FlangeHole::touching)
-            Refuse(routine, "the holes V(18) = " + Num(diameter) + " on the circle V(15) = " + Num(circle) +
-                                " touch " + rimTouched(circle, diameter, plate));
+            Refuse(routine, "the holes V(18) = " + Num(diameter) + " on the circle V(15) = " + Num(circle) + " touch " +
+                                rimTouched(circle, diameter, plate));
 }
 
 FlangeHole Gh67FlangeHoleOnPlate(double u, double v, double diameter, double plate) {
@@ -1062,15 +1063,15 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
         int32_t hole = build3d::circle(c(7) / 2, build3d::placement(O, {c(3) / 2, 0, 0}, {0, 0, 1}, {1, 0, 0}), 0);
         bool inside[6];
         for (int i = 0; i < 6; ++i)
-            inside[i] = Gh67FlangeHoleOnPlate(std::cos(i * 60 * kDegToRad) * c(3) / 2,
-                                              std::sin(i * 60 * kDegToRad) * c(3) / 2, c(7), c(6)) == FlangeHole::inside;
+            inside[i] =
+                Gh67FlangeHoleOnPlate(std::cos(i * 60 * kDegToRad) * c(3) / 2, std::sin(i * 60 * kDegToRad) * c(3) / 2,
+                                      c(7), c(6)) == FlangeHole::inside;
         // A notch's cut starts just before the plate's face.
-        int32_t tool = std::all_of(inside, inside + 6, [](bool in) { return in; })
-                           ? 0
-                           : build3d::circle(c(7) / 2,
-                                             build3d::placement(O, {c(3) / 2, 0, simplified::kBeyond}, {0, 0, 1},
-                                                                {1, 0, 0}),
-                                             0);
+        int32_t tool =
+            std::all_of(inside, inside + 6, [](bool in) { return in; })
+                ? 0
+                : build3d::circle(c(7) / 2,
+                                  build3d::placement(O, {c(3) / 2, 0, simplified::kBeyond}, {0, 0, 1}, {1, 0, 0}), 0);
         int32_t boltAt = M1;
         for (int i = 0; i < 6; ++i) {
             if (i > 0) {

@@ -472,8 +472,7 @@ int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t 
                                    " lie outside the plate V(29) = " + Num(f(3)) + ": V(15) - V(18) reaches V(29)",
                                [] { return int32_t{0}; });
     for (size_t i = 0; i < x.faceHoles.size(); ++i)
-        if (x.faceHoles[i])
-            holes.push_back(simplified::circleContour(face, f(6), x.centres[i].u, x.centres[i].v));
+        if (x.faceHoles[i]) holes.push_back(simplified::circleContour(face, f(6), x.centres[i].u, x.centres[i].v));
     // A notched plate is the round plate with its holes and, above the flat, a block cut out of it:
     // its rim keeps the round plate's facets, on which the slabs' ends meet it.
     const bool notched = std::find(x.cutHoles.begin(), x.cutHoles.end(), true) != x.cutHoles.end();
@@ -490,18 +489,16 @@ int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t 
     for (size_t i = 0; i < x.cutHoles.size(); ++i)
         if (x.cutHoles[i])
             plate = simplified::cut(
-                plate, simplified::hole(build3d::SolidFrame(kX, kZ, {x.centres[i].u, x.centres[i].v,
-                                                                     x.zp + simplified::kBeyond}),
-                                        f(6), x.T + simplified::kBeyond, -1));
+                plate, simplified::hole(
+                           build3d::SolidFrame(kX, kZ, {x.centres[i].u, x.centres[i].v, x.zp + simplified::kBeyond}),
+                           f(6), x.T + simplified::kBeyond, -1));
     if (x.cut && notched) {
         const double out = f(3) / 2 + 1;
         build3d::SolidFrame before(kX, kZ, {0, 0, x.zp + simplified::kBeyond});
-        plate = simplified::cut(plate, simplified::extrude(before,
-                                                           simplified::outline(before, {{-out, f(7)},
-                                                                                        {out, f(7)},
-                                                                                        {out, out},
-                                                                                        {-out, out}}),
-                                                           -1, x.T + 2 * simplified::kBeyond));
+        plate = simplified::cut(
+            plate, simplified::extrude(
+                       before, simplified::outline(before, {{-out, f(7)}, {out, f(7)}, {out, out}, {-out, out}}), -1,
+                       x.T + 2 * simplified::kBeyond));
     }
 
     // Each piece named with the values it is built from, for the message of a piece the kernel did

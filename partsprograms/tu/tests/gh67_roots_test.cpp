@@ -529,7 +529,11 @@ const parttest::Table kGH7(
          .stepSolids = 24 + 48 + 8 - 2},
         // End flange holes past the plate's rim as the models hold it (a polygon of 20 sides) are cut
         // out of the plate in both models; the views draw the size.
-        {.values = "IVTUGH7KT", .label = "flangeholesatrim", .changes = "V(29) = 216", .code = 11, .at = kBom,
+        {.values = "IVTUGH7KT",
+         .label = "flangeholesatrim",
+         .changes = "V(29) = 216",
+         .code = 11,
+         .at = kBom,
          .solids = 24 + 48 + 8},
         {.values = "IVTUGH7KT", .label = "flangeholesatrim", .changes = "V(29) = 216", .code = 21, .at = kInfo},
         // Holes touching the rim from inside are refused in every code, the views too.
@@ -772,8 +776,7 @@ const parttest::Table kGH7(
                  "V(29) = 260)",
          .at = kBom,
          .solids = 12 + 48 + 8},
-        {.values = "IVTUGH7KT", .label = "flangeholesacrossrim", .changes = "V(15) = 273.5", .code = 21,
-         .at = kInfo},
+        {.values = "IVTUGH7KT", .label = "flangeholesacrossrim", .changes = "V(15) = 273.5", .code = 21, .at = kInfo},
         // Side feet without spacing: the detailed model refuses it as the simplified one does.
         {.values = "IVTUGH7KT",
          .label = "nosidespacing",
