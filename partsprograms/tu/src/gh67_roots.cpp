@@ -299,11 +299,12 @@ void checkSquareFaceGable(const Request& r, bool gh7) {
                             " on the axis: it must lie above the square's bottom -V(27)/2 = " + Num(bottom));
 }
 
-// The end flanges of views 3 to 5 draw tangents to their lugs, circles of radius V(64) about
-// ((V(20) - V(21))/2 - V(64), +-V(65)), from the flange's edge (V(62), V(29)/2); views 4 and 5 also
-// from the flat (V(62), V(28)) and the inner line (V(62), V(26)/2), view 3 from size 30 on from
-// the inner line at its body's step (V(17), V(26)/2). A start inside its lug has no tangent (the
-// 2D interface failed, naming no value).
+// The end flanges of views 3 to 6 draw tangents to their lugs, circles of radius V(64) about
+// ((V(20) - V(21))/2 - V(64), +-V(65)), from the flange's edge (V(62), V(29)/2); views 4 to 6 also
+// from the inner line (V(62), V(26)/2), view 3 from size 30 on from the inner line at its body's
+// step (V(17), V(26)/2). A start inside its lug has no tangent (the 2D interface failed, naming no
+// value). Views 4 and 5 also draw one from the flat (V(62), V(28)): a lug covering that start
+// takes the inner line's tangent on its upper side instead.
 void checkLugTangents(const Request& r, bool gh7) {
     if (r.view < 3 || r.view > 5) return;
     const double rl = r.v(64), cx = (r.v(20) - r.v(21)) / 2 - rl, cy = r.v(65);
@@ -314,7 +315,6 @@ void checkLugTangents(const Request& r, bool gh7) {
     };
     std::vector<Start> starts = {{62, r.v(29) / 2, "the flange's edge V(29)/2"}};
     if (r.view != 3) {
-        starts.push_back({62, r.v(28), "the flat V(28)"});
         starts.push_back({62, r.v(26) / 2, "the inner line V(26)/2"});
     } else if (r.v(87) >= 30) {
         starts.push_back({17, r.v(26) / 2, "the inner line V(26)/2"});

@@ -2,6 +2,7 @@
 // five-sided outline from the end face to the inner face X = (a4 - a5)/2, the two lugs with their
 // tangent lines, the inner lines at +-a10/2 closed by the convex end arc; with an end rectangle
 // before the end face (_B, _D) and the two tapered bands of the smaller sizes (_C, _D).
+#include <cmath>
 #include <cstdint>
 
 #include "draw2d.h"
@@ -21,11 +22,15 @@ void endFlange(const char* routine, int32_t width, int32_t font, int32_t p, cons
     setDefaults(font, width);
 
     // The upper lug: the tangent from the outline's top (P4) meets the circle on its upper side
-    // (clockwise as drawn), the one from the inner line (P5) on its lower side.
+    // (clockwise as drawn), the one from the inner line (P5) on its lower side. A lug that covers
+    // the top's start (on or inside its circle) leaves it no line: the lug's upper side is then
+    // the tangent from the inner line's start on that side.
     const int32_t P1 = at(p, X - a(6), a(7));
     const int32_t away = normalAt(P1, -1), toward = normalAt(P1, 1);
     const int32_t P4 = at(p, a(8), a(14)), P5 = at(p, a(8), half);
-    const int32_t P6 = LugTangentPoint(P4, a(6), away), P7 = LugTangentPoint(P5, a(6), toward);
+    const bool covered = !(std::hypot(a(8) - (X - a(6)), a(14) - a(7)) > a(6));
+    const int32_t upperFrom = covered ? P5 : P4;
+    const int32_t P6 = LugTangentPoint(upperFrom, a(6), away), P7 = LugTangentPoint(P5, a(6), toward);
 
     const int32_t P8 = at(p, X, half), P9 = at(p, a(8), -half), P10 = at(p, X, -half);
     const int32_t P11 = at(p, a(8) - setBack, 0), endNormal = normalAt(P11, 1);
@@ -45,7 +50,7 @@ void endFlange(const char* routine, int32_t width, int32_t font, int32_t p, cons
     const int32_t details = openGroup();
     setDefaultWidth(2);
     arc(a(6), P6, P7, away);
-    line(P4, P6);
+    line(upperFrom, P6);
     line(P5, P7);
     setDefaultWidth(1);
     line(P5, P8);

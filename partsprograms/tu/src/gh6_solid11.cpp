@@ -566,6 +566,34 @@ bool Gh67FlangeHolesBeyondRim(double circle, double diameter, double plate) {
     return circle / 2 - diameter / 2 >= plate / 2;
 }
 
+namespace {
+std::string rimTouched(double circle, double diameter, double plate) {
+    return "the rim of the plate of diameter V(29) = " + Num(plate) +
+           ": their wall to it, (V(29) - V(15) - V(18))/2 = " + Num((plate - circle - diameter) / 2) +
+           ", must be at least V(29)/2000 = " + Num(plate * kFlangeRimWallShare) +
+           " (or the holes reach across the rim), or the model's faceted rim and holes run into each other";
+}
+}  // namespace
+
+void RefuseGh67FlangeHolesOnRim(const char* routine, double circle, double diameter, double plate) {
+    for (int i = 0; i < 6; ++i)
+        if (Gh67FlangeHoleOnPlate(std::cos(i * 60 * kDegToRad) * circle / 2, std::sin(i * 60 * kDegToRad) * circle / 2,
+                                  diameter, plate) == FlangeHole::touching)
+            Refuse(routine, "the holes V(18) = " + Num(diameter) + " on the circle V(15) = " + Num(circle) + " touch " +
+                                rimTouched(circle, diameter, plate));
+}
+
+FlangeHole Gh67FlangeHoleOnPlate(double u, double v, double diameter, double plate) {
+    const double d = std::hypot(u, v), r = diameter / 2, wall = plate / 2 - d - r;
+    if (d - r >= plate / 2) return FlangeHole::outside;
+    if (wall > -kKernelTolerance && wall < plate * kFlangeRimWallShare) return FlangeHole::touching;
+    // The hole's reach across the rim's side nearest it, whose middle lies cos 9 degrees of the
+    // plate's radius off the axis.
+    const double angle = std::atan2(v, u) / kDegToRad, off = std::fabs(std::remainder(angle - 9, 18.0));
+    const double reach = d * std::cos(off * kDegToRad) + r, side = std::cos(9 * kDegToRad) * plate / 2;
+    return reach < side - kKernelTolerance ? FlangeHole::inside : FlangeHole::across;
+}
+
 void RefuseGh6FootHoles(const Values& d, std::string_view code) {
     // The holes V(90) bored V(89) from the middle into the bottom foot about x = V(35), V(36) wide,
     // and into the lower side foot about y = -V(32), V(33) wide.
@@ -1020,17 +1048,43 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
                                "the plate (V(20) - V(21))/2 - V(17) = " + Num(T) +
                                    " thick is no thicker than their 45-degree ends, 0.16 V(18) = " + Num(boltEnds),
                                [] { return 0; });
-    std::vector<int32_t> holes, bolts;
+    // Holes across the plate's rim notch it: they are cut out of the plate, their bolts standing in
+    // the notches. Holes whose centres lie on the rim or beyond hold a bolt only by a sliver of the
+    // plate: the flange goes without the bolts, saying so (the notches stay).
+    const bool boltsOff = full && !beyond && !boltsOut && !(c(3) < c(6));
+    if (boltsOff)
+        build3d::optionalPiece(copy == 1 ? "the first flange's bolts" : "the second flange's bolts",
+                               "the holes V(18) = " + Num(c(7)) + " on the circle V(15) = " + Num(c(3)) +
+                                   " have their centres on or outside the plate's rim V(29) = " + Num(c(6)),
+                               [] { return 0; });
+    std::vector<int32_t> holes, bolts, notches;
+    if (full && !beyond) RefuseGh67FlangeHolesOnRim("IVTUGH6KT_SOLID11_PART1", c(3), c(7), c(6));
     if (full && !beyond) {
         int32_t hole = build3d::circle(c(7) / 2, build3d::placement(O, {c(3) / 2, 0, 0}, {0, 0, 1}, {1, 0, 0}), 0);
+        bool inside[6];
+        for (int i = 0; i < 6; ++i)
+            inside[i] =
+                Gh67FlangeHoleOnPlate(std::cos(i * 60 * kDegToRad) * c(3) / 2, std::sin(i * 60 * kDegToRad) * c(3) / 2,
+                                      c(7), c(6)) == FlangeHole::inside;
+        // A notch's cut starts just before the plate's face.
+        int32_t tool =
+            std::all_of(inside, inside + 6, [](bool in) { return in; })
+                ? 0
+                : build3d::circle(c(7) / 2,
+                                  build3d::placement(O, {c(3) / 2, 0, simplified::kBeyond}, {0, 0, 1}, {1, 0, 0}), 0);
         int32_t boltAt = M1;
         for (int i = 0; i < 6; ++i) {
             if (i > 0) {
                 hole = build3d::rotated(hole, O, 60, 0, 0);
+                if (tool != 0) tool = build3d::rotated(tool, O, 60, 0, 0);
                 boltAt = build3d::rotated(boltAt, O, 60, 0, 0);
             }
-            holes.push_back(build3d::contour({hole}));
-            if (boltsOut) continue;
+            if (inside[i])
+                holes.push_back(build3d::contour({hole}));
+            else
+                notches.push_back(build3d::extrude(build3d::surface(build3d::contour({tool})), {0, 0, -1},
+                                                   T + 2 * simplified::kBeyond));
+            if (boltsOut || boltsOff) continue;
             const int32_t bolt = taper(boltAt, c(7), T);
             build3d::rotate(bolt, boltAt, 0, 0, 90);
             bolts.push_back(bolt);
@@ -1063,6 +1117,7 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
                                    Num(T0) + ": nothing of them lies before it",
                                [] { return 0; });
     }
+    for (int32_t notch : notches) E1 = DIFFERENCE_SLD(&E1, &notch, &cad);
     E1 = DIFFERENCE_SLD(&E1, &X, &cad);
     // Each piece named with the values it is built from.
     const Values V = ByValueNumber(c, kGh6Solid11Part1Elements);

@@ -346,6 +346,8 @@ struct Flange13 {
     double T0, T, zp, w7;
     std::vector<std::pair<double, double>> sixCorners, threeCorners, wedgeCorners;
     std::vector<build3d::Planar> centres;
+    // Which of the six holes are holes of the plate's face, and which notch it across its rim or flat.
+    std::vector<bool> faceHoles, cutHoles;
 };
 
 Flange13 flange13Of(const Values& f, std::string_view code, int32_t copy) {
@@ -410,42 +412,37 @@ Flange13 flange13Of(const Values& f, std::string_view code, int32_t copy) {
                                {"the plate's thickness (V(20) - V(21))/2 less a full flange's collar V(17)", x.T},
                                {"the wedge's width 2 sqrt(V(29)^2/4 - V(28)^2)", x.cut ? 2 * x.w7 : f(3)}})
         RequireThickness(routine, name, value, "plate's diameter V(29)", f(3));
-    // The holes of a full flange: big enough for the kernel (of no size: none) and inside the plate,
-    // below its flat.
+    // The holes of a full flange: big enough for the kernel (of no size: none).
     // Holes on a circle so wide that they lie wholly outside the plate bore nothing: the flange goes
     // without them (as the detailed flange goes without them and their bolts).
     x.beyond = x.full && f(6) > 0 && Gh67FlangeHolesBeyondRim(f(2), f(6), f(3));
     x.holed = x.full && f(6) != 0 && !x.beyond;
     if (x.holed) RequireFeatureSize(routine, "the holes", 18, f(6), 0.5, "their radius");
-    const double reach = std::hypot(hs, hc) + f(6) / 2, top = std::max(hc, 0.0) + f(6) / 2;
-    if (x.holed && !(reach < f(3) / 2 && (!x.cut || top < f(7))))
-        Refuse(routine, "the holes V(18) = " + Num(f(6)) + " on the circle V(15) = " + Num(f(2)) +
-                            " do not lie inside the plate of diameter V(29) = " + Num(f(3)) +
-                            " below its flat V(28) = " + Num(f(7)) +
-                            ": holes across its rim or flat would notch it; they must lie wholly inside it, or on a "
-                            "circle so wide that they lie outside it (V(15) - V(18) at V(29) or beyond), where the "
-                            "flange goes without them");
     x.centres = {{-hs, hc}, {hs, hc}, {-f(2) / 2, 0.0}, {f(2) / 2, 0.0}, {-hs, -hc}, {hs, -hc}};
-    // The model's file holds the plate's round rim as a polygon of 20 sides, a corner on the +x
-    // axis, and the holes as polygons inside their circles: a hole reaching past the rim's side
-    // nearest it leaves the plate no face (it was not built, while the views drew the size). The
-    // detailed flange has its six holes at 60-degree steps from +x, this one by the pitch.
-    if (x.holed) {
-        std::vector<build3d::Planar> all = x.centres;
-        for (int i = 0; i < 6; ++i)
-            all.push_back({std::cos(i * 60 * kDegToRad) * f(2) / 2, std::sin(i * 60 * kDegToRad) * f(2) / 2});
-        const double side = std::cos(9 * kDegToRad) * f(3) / 2;
-        for (const build3d::Planar& c : all) {
-            const double angle = std::atan2(c.v, c.u) / kDegToRad;
-            const double off = std::fabs(std::remainder(angle - 9, 18.0));
-            const double hole = std::hypot(c.u, c.v) * std::cos(off * kDegToRad) + f(6) / 2;
-            if (hole > side - kKernelTolerance)
-                Refuse(routine, "the holes V(18) = " + Num(f(6)) + " on the circle V(15) = " + Num(f(2)) + " reach " +
-                                    Num(hole) + " from the axis at " + Num(angle) +
-                                    " degrees, not inside the plate of diameter V(29) = " + Num(f(3)) +
-                                    " as the model holds it: its rim, a polygon of 20 sides, lies " + Num(side) +
-                                    " from the axis there");
-        }
+    // Each hole lies wholly inside the plate (a hole of its face), across its rim or its flat (it
+    // notches the plate and is cut out of it) or wholly off it (it bores nothing). The detailed
+    // flange has its six holes at 60-degree steps from +x, this one by the pitch: a hole of either
+    // touching the rim or the flat (Gh67FlangeHoleOnPlate) is refused in every code.
+    const double r = f(6) / 2;
+    x.cutHoles.assign(x.centres.size(), false);
+    x.faceHoles.assign(x.centres.size(), false);
+    // All lie on one circle: they touch the rim all at once.
+    if (x.holed) RefuseGh67FlangeHolesOnRim(routine, f(2), f(6), f(3));
+    for (size_t i = 0; x.holed && i < x.centres.size(); ++i) {
+        const build3d::Planar c = x.centres[i];
+        const FlangeHole on = Gh67FlangeHoleOnPlate(c.u, c.v, f(6), f(3));
+        if (on == FlangeHole::outside || (x.cut && c.v - r >= f(7))) continue;
+        if (x.cut && std::fabs(c.v + r - f(7)) <= kKernelTolerance)
+            Refuse(routine, "the holes V(18) = " + Num(f(6)) + " on the circle V(15) = " + Num(f(2)) +
+                                " touch the plate's flat V(28) = " + Num(f(7)) +
+                                " from below: they would leave it a wall of no thickness there");
+        (on == FlangeHole::inside && (!x.cut || c.v + r < f(7)) ? x.faceHoles : x.cutHoles)[i] = true;
+    }
+    // With some holes notching the plate all are cut out of it: the kernel's plate with the others as
+    // holes of its face (its rim's arc a polygon of its own) may not close beside the notches.
+    if (std::find(x.cutHoles.begin(), x.cutHoles.end(), true) != x.cutHoles.end()) {
+        for (size_t i = 0; i < x.centres.size(); ++i) x.cutHoles[i] = x.cutHoles[i] || x.faceHoles[i];
+        x.faceHoles.assign(x.centres.size(), false);
     }
     // The six holes lie at the pitch's half angle either side of the y axis and on the x axis: at
     // one or two holes to the circle, or a pitch too fine for the holes, they run into each other.
@@ -474,16 +471,35 @@ int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t 
                                "the holes V(18) = " + Num(f(6)) + " on the circle V(15) = " + Num(f(2)) +
                                    " lie outside the plate V(29) = " + Num(f(3)) + ": V(15) - V(18) reaches V(29)",
                                [] { return int32_t{0}; });
-    if (x.holed)
-        for (const build3d::Planar& c : x.centres) holes.push_back(simplified::circleContour(face, f(6), c.u, c.v));
+    for (size_t i = 0; i < x.faceHoles.size(); ++i)
+        if (x.faceHoles[i]) holes.push_back(simplified::circleContour(face, f(6), x.centres[i].u, x.centres[i].v));
+    // A notched plate is the round plate with its holes and, above the flat, a block cut out of it:
+    // its rim keeps the round plate's facets, on which the slabs' ends meet it.
+    const bool notched = std::find(x.cutHoles.begin(), x.cutHoles.end(), true) != x.cutHoles.end();
     int32_t rim = 0;
-    if (x.cut) {
+    if (x.cut && !notched) {
         const int32_t J1 = face.point(x.w7, f(7)), J2 = face.point(-x.w7, f(7));
         rim = build3d::contour({face.arc(0, 0, J2, J1), build3d::line(J2, J1)});
     } else {
         rim = simplified::circleContour(face, f(3));
     }
-    const int32_t plate = simplified::extrude(face, build3d::surface(rim, holes), -1, x.T);
+    int32_t plate = simplified::extrude(face, build3d::surface(rim, holes), -1, x.T);
+    // The holes across the rim or the flat notch the plate: each is cut out of it, from just before
+    // its face to just past its back.
+    for (size_t i = 0; i < x.cutHoles.size(); ++i)
+        if (x.cutHoles[i])
+            plate = simplified::cut(
+                plate, simplified::hole(
+                           build3d::SolidFrame(kX, kZ, {x.centres[i].u, x.centres[i].v, x.zp + simplified::kBeyond}),
+                           f(6), x.T + simplified::kBeyond, -1));
+    if (x.cut && notched) {
+        const double out = f(3) / 2 + 1;
+        build3d::SolidFrame before(kX, kZ, {0, 0, x.zp + simplified::kBeyond});
+        plate = simplified::cut(
+            plate, simplified::extrude(
+                       before, simplified::outline(before, {{-out, f(7)}, {out, f(7)}, {out, out}, {-out, out}}), -1,
+                       x.T + 2 * simplified::kBeyond));
+    }
 
     // Each piece named with the values it is built from, for the message of a piece the kernel did
     // not build.

@@ -132,6 +132,18 @@ bool Gh7FootHolesPastEnds(double apart, double diameter, double width);
 // Whether the end flange's bolt holes (diameter, on the circle) lie wholly outside its plate (of the
 // diameter): they bore nothing there, and the flange goes without them and their bolts.
 bool Gh67FlangeHolesBeyondRim(double circle, double diameter, double plate);
+// Where one of the end flange's bolt holes (its centre (u, v) off the axis, its diameter) lies on the
+// plate of the diameter, whose round rim the model's file holds as a polygon of 20 sides with a
+// corner on +x: inside it (a hole of the plate's face), across its rim (it notches the plate and is
+// cut out of it), or wholly outside it. A hole inside the round rim with a wall to it thinner than
+// kFlangeRimWallShare of the plate's diameter (or one reaching past it by no more than the kernel's
+// tolerance) is "touching": the model's faceted rim and hole run into each other there, and the
+// detailed plate does not close.
+enum class FlangeHole { inside, across, outside, touching };
+constexpr double kFlangeRimWallShare = 5e-4;
+// Refuses the holes on the circle (all the same distance off the axis) where they touch the rim.
+void RefuseGh67FlangeHolesOnRim(const char* routine, double circle, double diameter, double plate);
+FlangeHole Gh67FlangeHoleOnPlate(double u, double v, double diameter, double plate);
 // Which of the pieces on the top pad's level the detailed model builds (given: its values, as
 // IVTUGH6KT_SOLID11_ARGS hands them over): the screw, the disc pairs at -V(76), -V(73), V(74) and
 // V(75), and the upper ribs at V(70), V(69), -V(66), -V(67) and -V(68). One whose foot the body

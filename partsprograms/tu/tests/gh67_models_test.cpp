@@ -71,284 +71,320 @@ parttest::Row simplified(const char* values, const char* code) {
 // red taper parts of its code. IVTUGH7KT: " 8 " both flanges full and 8 taper parts; "7H " the
 // second flange full; "1L " holes in the side feet only; "6U " holes and taper parts in the bottom
 // feet.
-const parttest::Table
-    kGH7("IVTUGH7KT",
-         {
-             detailed("IVTUGH7KT", "", 24 + 48 + 8, 12 + 8),
-             simplified("IVTUGH7KT", ""),
-             detailed("IVTUGH7KT", "7H ", 5 + 12 + 48, 6),
-             detailed("IVTUGH7KT", "1L ", 5 + 5 + 48, 0),
-             simplified("IVTUGH7KT", "1L "),
-             detailed("IVTUGH7KT", "6U ", 5 + 5 + 48 + 4, 4),
-             simplified("IVTUGH7KT", "6U "),
-             // An inner wall V(52) = 184.5 beyond the side face V(13) = 179 runs in it, its walls 23.5
-             // thick: the recess between the side feet has no rise, and its slope in from the lower
-             // foot's top runs along that top over the plate's recess corner (the body's outline ran
-             // back over itself there).
-             {.values = "IVTUGH7KT",
-              .label = "wallbeyondside",
-              .changes = "V(13) = 179\nV(52) = 184.5\nV(53) = 208",
-              .code = 11,
-              .solids = 24 + 48 + 8,
-              .boxes = {kOctagon},
-              .stepSolids = 24 + 48 + 8},
-             // Walls V(53) - V(52) of no thickness: the body's slants and steps run straight and the
-             // webs and ribs of the walls' thickness are left out (IVTUGH6KT's foot plates, which take
-             // the walls' thickness, too). Thin plates that carry holes keep the walls' rule.
-             {.values = "IVTUGH7KT",
-              .label = "nowall",
-              .changes = "V(53) = 160",
-              .code = 11,
-              .note = "left out the side, inner edge's, lower corner's and lower right webs and the lower and side "
-                      "ribs (the walls V(53) - V(52) = -10 have no thickness)",
-              .solids = 24 + 48 + 8 - 4 - 16,
-              .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
-              .stepSolids = 24 + 48 + 8 - 4 - 16},
-             // With walls of none the lower side foot's underside runs level (y = -110): an inner wall
-             // at 195.5 has the lower corner's 45-degree edge from (-155, -150) reach it at x = -195,
-             // before the wall; the body runs from there along the underside to the plate's recess
-             // (the size was refused).
-             {.values = "IVTUGH7KT",
-              .label = "cornermeetsfoot",
-              .changes = "V(52) = 195.5",
-              .code = 11,
-              .note = "left out the side, inner edge's, lower corner's and lower right webs and the lower and side "
-                      "ribs (the walls V(53) - V(52) = -5.5 have no thickness)",
-              .solids = 24 + 48 + 8 - 4 - 16,
-              .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
-              .stepSolids = 24 + 48 + 8 - 4 - 16},
-             {.values = "IVTUGH7KT",
-              .label = "thinplatesnowall",
-              .changes = "V(91) = 0\nV(52) = 190",
-              .code = 11,
-              .status = parttest::kRefused,
-              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11: the walls V(53) - V(52) = 0 must be thicker than 0 (V(53) = "
-                       "190, V(52) = 190): the foot plates, V(91) = 0 below 0.01, take the walls' thickness and carry "
-                       "the holes V(90) = 14"},
-             {.values = "IVTUGH7KT",
-              .label = "nowall",
-              .changes = "V(53) = 170",
-              .code = 13,
-              .solids = 2 + 5 + 5 + 1,
-              .boxes = {kOctagon}},
-             // The end flanges' cut above the plates (the top edge at 150, the plates' 130):
-             // nothing is taken away, and OpenCASCADE reads every solid.
-             {.values = "IVTUGH7KT",
-              .label = "cutabove",
-              .changes = "V(41) = 300  # top edge y = 150\nV(28) = 150  # the cut's slant at y = 150",
-              .code = 11,
-              .solids = 24 + 48 + 8,
-              .styles = {{"solid_surface_red", 12 + 8}, {"solid_surface_azure3", 4 + 6}},
-              .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
-              .whole = kDetailed},
-             // The lower side foot about -95 (V(32)): its underside -135 lies below the bottom
-             // foot plates' top (-130), the recesses run into each other and the corner between
-             // them is left out with its web (the size was refused).
-             {.values = "IVTUGH7KT",
-              .label = "recessesmeet",
-              .changes = "V(32) = 95",
-              .code = 11,
-              .note = "left out the lower corner's web (the lower side foot's underside -V(32) - "
-                      "V(33)/2 = -135 is not above the left bottom foot plate's top -V(11) + V(91) "
-                      "= -130: the plates' recesses run into each other and the corner between them "
-                      "is left out)",
-              .solids = 24 + 48 + 8 - 1,
-              .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
-              .stepSolids = 24 + 48 + 8 - 1},
-             // The left bottom foot about -95 as well and the lowest side ribs about -145 (V(61)
-             // 65): with the web gone the corner is filled down to the plates' top (-130), the ribs
-             // (10 wide at the wall, 20 at their end) reach up to -135 and, from -190 to -150, touch
-             // neither the side plate (to -180) nor the foot plate (from -135): they stood apart and
-             // are left out. At V(61) = 62 they reach up to the side plate's underside and stay.
-             {.values = "IVTUGH7KT",
-              .label = "cornerribsapart",
-              .changes = "V(32) = 95\nV(34) = 95\nV(61) = 65",
-              .code = 11,
-              .note = "left out the lower corner's web (the lower side foot's underside -V(32) - "
-                      "V(33)/2 = -135 is not above the left bottom foot plate's top -V(11) + V(91) "
-                      "= -130: the plates' recesses run into each other and the corner between them "
-                      "is left out); left out the side ribs at y = -V(59) - V(60) - V(61) = -145 (their "
-                      "top -V(59) - V(60) - V(61) + V(40) = -135 is not above the left bottom foot plate's "
-                      "top -V(11) + V(91) = -130, and from -V(53) = -190 to -V(53) + 2 (V(53) - V(52)) = "
-                      "-150 they reach neither foot plate: they stand on the lower corner's web, which is "
-                      "left out)",
-              .solids = 24 + 48 + 8 - 1 - 2,
-              .boxes = {kOctagon, kRightFoot, kUpperSideFoot},
-              .stepSolids = 24 + 48 + 8 - 1 - 2},
-             {.values = "IVTUGH7KT",
-              .label = "cornerribsonplate",
-              .changes = "V(32) = 95\nV(34) = 95\nV(61) = 62",
-              .code = 11,
-              .note = "left out the lower corner's web (the lower side foot's underside -V(32) - "
-                      "V(33)/2 = -135 is not above the left bottom foot plate's top -V(11) + V(91) "
-                      "= -130: the plates' recesses run into each other and the corner between them "
-                      "is left out)",
-              .solids = 24 + 48 + 8 - 1,
-              .boxes = {kOctagon, kRightFoot, kUpperSideFoot},
-              .stepSolids = 24 + 48 + 8 - 1},
-             // A top edge at 95, below web W5's top V(47) = 100: the web stands on the
-             // step from the pad's side x = 100 (it reached out 5 over the pad).
-             {.values = "IVTUGH7KT",
-              .label = "webbesidepad",
-              .changes = "V(41) = 245",
-              .code = 11,
-              .solids = 24 + 48 + 8,
-              .boxes = {Box{100, 80, -160, 210, 100, -140}}},
-             // Both flanges full (" 8 "): the ribs' top section V(17) - V(62) = 2 before the
-             // plate stands past the cut's front 1 before it; the cut reaches past it, and
-             // the top rib keeps no sliver of its front in the air.
-             {.values = "IVTUGH7KT",
-              .label = "ribsbeforecut",
-              .changes = "V(62) = 13",
-              .code = 11,
-              .solids = 24 + 48 + 8,
-              .whole = kDetailed,
-              .stepSolids = 24 + 48 + 8},
-             // Bottom holes V(16)/2 between the feet are bored into nothing where the
-             // underside between them lies above the feet's; below them they stayed
-             // inside the body, a cavity the model's file held inside out.
-             {.values = "IVTUGH7KT",
-              .label = "holesbetweenfeet",
-              .changes = "V(16) = 60",
-              .code = 13,
-              .solids = 2 + 5 + 5 + 1,
-              .whole = kSimplified},
-             {.values = "IVTUGH7KT",
-              .label = "holecavity",
-              .changes = "V(16) = 60\nV(55) = 160",
-              .code = 13,
-              .status = parttest::kRefused,
-              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13: the bottom feet's hole V(90) = 14 at x = 30 "
-                       "(V(16)/2 = 30), bored V(91) = 20 up from the feet's underside -V(11) = "
-                       "-150, lies inside the body beside the feet"},
-             {.values = "IVTUGH7KT",
-              .label = "feetatone",
-              .changes = "V(34) = -115  # the left bottom foot on the right one",
-              .code = 11,
-              .status = parttest::kRefused,
-              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11: the bottom feet's spacing V(34) + V(35) = 0 is "
-                       "below 0.001: the second foot is not made"},
-             // The upper side foot's recess stops 0.9 below the top edge: at 30.5 it would end below its
-             // bottom at 30. The body runs from the foot's top (110) at the side face down to the top
-             // pad's left side (-100) at the top edge, as views 2 and 7 draw it; the recess ends where
-             // that line crosses the plate's inner face (-180, at 94.1), the plate stands on up to its
-             // top (the size was refused). A plate 95 thick under a top edge at 15 has that line pass
-             // its inner face (-105) at 19.75, below the recess's bottom: the plate would stand on
-             // nothing of the body.
-             {.values = "IVTUGH7KT",
-              .label = "lowtop",
-              .changes = "V(41) = 180.5  # top edge y = 30.5",
-              .code = 11,
-              .note = "left out the first flange's top rib (cut away above the top edge V(41) - V(11) = 30.5); left "
-                      "out the second flange's top rib (cut away above the top edge V(41) - V(11) = 30.5)",
-              .solids = 24 + 48 + 8,
-              .boxes = {kOctagon, kUpperSideFoot},
-              .stepSolids = 24 + 48 + 8 - 2},
-             {.values = "IVTUGH7KT",
-              .label = "lowtopwideplate",
-              .changes = "V(41) = 165\nV(91) = 95",
-              .code = 11,
-              .status = parttest::kRefused,
-              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11: the top edge V(41) - V(11) = 15, less 0.9, is not above the "
-                       "upper side foot's recess bottom V(31) - V(33)/2 = 30: the body runs from the foot's top "
-                       "V(31) + V(33)/2 = 110 down to the top pad's left side V(14) - V(46) - V(45) = -100, and must "
-                       "pass the foot plate's inner face -V(13) + V(91) = -105 above the recess's bottom: it passes "
-                       "at y = 19.75"},
-             {.values = "IVTUGH7KT",
-              .label = "noholes",
-              .changes = "V(19) = 0  # no pitch of the flange holes",
-              .code = 13,
-              .status = parttest::kRefused,
-              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the number of holes V(19) is 0: their "
-                       "pitch 360/V(19) does not exist"},
-             // One hole to the circle puts the holes either side of the y axis on one another.
-             {.values = "IVTUGH7KT",
-              .label = "onehole",
-              .changes = "V(19) = 1  # a pitch of 360 degrees",
-              .code = 13,
-              .status = parttest::kRefused,
-              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 at the pitch "
-                       "360/V(19) = 360 degrees on the circle V(15) = 200 run into each other"},
-             // The foot holes of the simplified housing (" 8 " bores both faces): two holes
-             // of a foot nearer than their size run into each other; at one place they are one.
-             {.values = "IVTUGH7KT",
-              .label = "footholesnear",
-              .changes = "V(92) = 10",
-              .code = 13,
-              .status = parttest::kRefused,
-              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13: the foot holes V(90) = 14 V(92) = 10 apart "
-                       "run into each other"},
-             // Holes V(89) = 0 from the middle lie between the side feet and beside the
-             // bottom ones: the model goes without them, as the detailed one does.
-             {.values = "IVTUGH7KT",
-              .label = "footholesatone",
-              .changes = "V(89) = 0",
-              .code = 13,
-              .note = "left out the bottom feet's holes (the foot holes V(90) = 14 at V(89) = 0 lie "
-                      "beside the bottom foot about V(35) = 115, V(36) = 80 wide: |V(89) - V(35)| is "
-                      "not below V(36)/2 + V(90)/2); left out the side feet's holes (the foot holes "
-                      "V(90) = 14 at V(89) = 0 lie beside the side foot about V(32) = 70, V(33) = 80 "
-                      "wide: |V(89) - V(32)| is not below V(33)/2 + V(90)/2)",
-              .solids = 2 + 5 + 5 + 1,
-              .boxes = {kOctagon},
-              .whole = kSimplified},
-             // Holes on a circle so wide that they lie wholly outside the plate bore nothing: the
-             // flanges go without them and say so; holes across the rim are refused, and on the
-             // circle where they just clear it (V(15) - V(18) = V(29)) they are left out.
-             {.values = "IVTUGH7KT",
-              .label = "flangeholesoutside",
-              .changes = "V(15) = 800",
-              .code = 13,
-              .note = "left out the first flange's bolt holes (the holes V(18) = 14 on the circle V(15) = 800 lie "
-                      "outside the plate V(29) = 260: V(15) - V(18) reaches V(29)); left out the second flange's "
-                      "bolt holes (the holes V(18) = 14 on the circle V(15) = 800 lie outside the plate V(29) = "
-                      "260: V(15) - V(18) reaches V(29))",
-              .solids = 13},
-             {.values = "IVTUGH7KT",
-              .label = "flangeholesclear",
-              .changes = "V(15) = 274",
-              .code = 13,
-              .note = "left out the first flange's bolt holes (the holes V(18) = 14 on the circle V(15) = 274 lie "
-                      "outside the plate V(29) = 260: V(15) - V(18) reaches V(29)); left out the second flange's "
-                      "bolt holes (the holes V(18) = 14 on the circle V(15) = 274 lie outside the plate V(29) = "
-                      "260: V(15) - V(18) reaches V(29))",
-              .solids = 13},
-             {.values = "IVTUGH7KT",
-              .label = "flangeholesacrossrim",
-              .changes = "V(15) = 273.5",
-              .code = 13,
-              .status = parttest::kRefused,
-              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle "
-                       "V(15) = 273.5 do not lie inside the plate of diameter V(29) = 260 below its "
-                       "flat V(28) = 120: holes across its rim or flat would notch it"},
-             // Holes 14 on the circle 200 reach 106.86 from the axis at 60 degrees (3 off a side of
-             // the rim's 20): inside a plate 216 across (its side 106.67 from the axis there) only as a
-             // circle, so every code refuses it (both models failed the plate); 216.5 builds.
-             {.values = "IVTUGH7KT",
-              .label = "flangeholesatrim",
-              .changes = "V(29) = 216",
-              .code = 13,
-              .status = parttest::kRefused,
-              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle V(15) = "
-                       "200 reach 106.863 from the axis at 120 degrees, not inside the plate of "
-                       "diameter V(29) = 216 as the model holds it: its rim, a polygon of 20 sides, "
-                       "lies 106.67 from the axis there"},
-             {.values = "IVTUGH7KT",
-              .label = "flangeholesnearrim",
-              .changes = "V(29) = 216.5",
-              .code = 11,
-              .solids = 24 + 48 + 8,
-              .stepSolids = 24 + 48 + 8},
-             // Flange holes of no size are left out.
-             {.values = "IVTUGH7KT",
-              .label = "noflangeholes",
-              .changes = "V(18) = 0",
-              .code = 13,
-              .solids = 2 + 5 + 5 + 1,
-              .boxes = {kOctagon},
-              .whole = kSimplified},
-         },
-         driverParts());
+const parttest::Table kGH7(
+    "IVTUGH7KT",
+    {
+        detailed("IVTUGH7KT", "", 24 + 48 + 8, 12 + 8),
+        simplified("IVTUGH7KT", ""),
+        detailed("IVTUGH7KT", "7H ", 5 + 12 + 48, 6),
+        detailed("IVTUGH7KT", "1L ", 5 + 5 + 48, 0),
+        simplified("IVTUGH7KT", "1L "),
+        detailed("IVTUGH7KT", "6U ", 5 + 5 + 48 + 4, 4),
+        simplified("IVTUGH7KT", "6U "),
+        // An inner wall V(52) = 184.5 beyond the side face V(13) = 179 runs in it, its walls 23.5
+        // thick: the recess between the side feet has no rise, and its slope in from the lower
+        // foot's top runs along that top over the plate's recess corner (the body's outline ran
+        // back over itself there).
+        {.values = "IVTUGH7KT",
+         .label = "wallbeyondside",
+         .changes = "V(13) = 179\nV(52) = 184.5\nV(53) = 208",
+         .code = 11,
+         .solids = 24 + 48 + 8,
+         .boxes = {kOctagon},
+         .stepSolids = 24 + 48 + 8},
+        // Walls V(53) - V(52) of no thickness: the body's slants and steps run straight and the
+        // webs and ribs of the walls' thickness are left out (IVTUGH6KT's foot plates, which take
+        // the walls' thickness, too). Thin plates that carry holes keep the walls' rule.
+        {.values = "IVTUGH7KT",
+         .label = "nowall",
+         .changes = "V(53) = 160",
+         .code = 11,
+         .note = "left out the side, inner edge's, lower corner's and lower right webs and the lower and side "
+                 "ribs (the walls V(53) - V(52) = -10 have no thickness)",
+         .solids = 24 + 48 + 8 - 4 - 16,
+         .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
+         .stepSolids = 24 + 48 + 8 - 4 - 16},
+        // With walls of none the lower side foot's underside runs level (y = -110): an inner wall
+        // at 195.5 has the lower corner's 45-degree edge from (-155, -150) reach it at x = -195,
+        // before the wall; the body runs from there along the underside to the plate's recess
+        // (the size was refused).
+        {.values = "IVTUGH7KT",
+         .label = "cornermeetsfoot",
+         .changes = "V(52) = 195.5",
+         .code = 11,
+         .note = "left out the side, inner edge's, lower corner's and lower right webs and the lower and side "
+                 "ribs (the walls V(53) - V(52) = -5.5 have no thickness)",
+         .solids = 24 + 48 + 8 - 4 - 16,
+         .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
+         .stepSolids = 24 + 48 + 8 - 4 - 16},
+        {.values = "IVTUGH7KT",
+         .label = "thinplatesnowall",
+         .changes = "V(91) = 0\nV(52) = 190",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11: the walls V(53) - V(52) = 0 must be thicker than 0 (V(53) = "
+                  "190, V(52) = 190): the foot plates, V(91) = 0 below 0.01, take the walls' thickness and carry "
+                  "the holes V(90) = 14"},
+        {.values = "IVTUGH7KT",
+         .label = "nowall",
+         .changes = "V(53) = 170",
+         .code = 13,
+         .solids = 2 + 5 + 5 + 1,
+         .boxes = {kOctagon}},
+        // The end flanges' cut above the plates (the top edge at 150, the plates' 130):
+        // nothing is taken away, and OpenCASCADE reads every solid.
+        {.values = "IVTUGH7KT",
+         .label = "cutabove",
+         .changes = "V(41) = 300  # top edge y = 150\nV(28) = 150  # the cut's slant at y = 150",
+         .code = 11,
+         .solids = 24 + 48 + 8,
+         .styles = {{"solid_surface_red", 12 + 8}, {"solid_surface_azure3", 4 + 6}},
+         .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
+         .whole = kDetailed},
+        // The lower side foot about -95 (V(32)): its underside -135 lies below the bottom
+        // foot plates' top (-130), the recesses run into each other and the corner between
+        // them is left out with its web (the size was refused).
+        {.values = "IVTUGH7KT",
+         .label = "recessesmeet",
+         .changes = "V(32) = 95",
+         .code = 11,
+         .note = "left out the lower corner's web (the lower side foot's underside -V(32) - "
+                 "V(33)/2 = -135 is not above the left bottom foot plate's top -V(11) + V(91) "
+                 "= -130: the plates' recesses run into each other and the corner between them "
+                 "is left out)",
+         .solids = 24 + 48 + 8 - 1,
+         .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
+         .stepSolids = 24 + 48 + 8 - 1},
+        // The left bottom foot about -95 as well and the lowest side ribs about -145 (V(61)
+        // 65): with the web gone the corner is filled down to the plates' top (-130), the ribs
+        // (10 wide at the wall, 20 at their end) reach up to -135 and, from -190 to -150, touch
+        // neither the side plate (to -180) nor the foot plate (from -135): they stood apart and
+        // are left out. At V(61) = 62 they reach up to the side plate's underside and stay.
+        {.values = "IVTUGH7KT",
+         .label = "cornerribsapart",
+         .changes = "V(32) = 95\nV(34) = 95\nV(61) = 65",
+         .code = 11,
+         .note = "left out the lower corner's web (the lower side foot's underside -V(32) - "
+                 "V(33)/2 = -135 is not above the left bottom foot plate's top -V(11) + V(91) "
+                 "= -130: the plates' recesses run into each other and the corner between them "
+                 "is left out); left out the side ribs at y = -V(59) - V(60) - V(61) = -145 (their "
+                 "top -V(59) - V(60) - V(61) + V(40) = -135 is not above the left bottom foot plate's "
+                 "top -V(11) + V(91) = -130, and from -V(53) = -190 to -V(53) + 2 (V(53) - V(52)) = "
+                 "-150 they reach neither foot plate: they stand on the lower corner's web, which is "
+                 "left out)",
+         .solids = 24 + 48 + 8 - 1 - 2,
+         .boxes = {kOctagon, kRightFoot, kUpperSideFoot},
+         .stepSolids = 24 + 48 + 8 - 1 - 2},
+        {.values = "IVTUGH7KT",
+         .label = "cornerribsonplate",
+         .changes = "V(32) = 95\nV(34) = 95\nV(61) = 62",
+         .code = 11,
+         .note = "left out the lower corner's web (the lower side foot's underside -V(32) - "
+                 "V(33)/2 = -135 is not above the left bottom foot plate's top -V(11) + V(91) "
+                 "= -130: the plates' recesses run into each other and the corner between them "
+                 "is left out)",
+         .solids = 24 + 48 + 8 - 1,
+         .boxes = {kOctagon, kRightFoot, kUpperSideFoot},
+         .stepSolids = 24 + 48 + 8 - 1},
+        // A top edge at 95, below web W5's top V(47) = 100: the web stands on the
+        // step from the pad's side x = 100 (it reached out 5 over the pad).
+        {.values = "IVTUGH7KT",
+         .label = "webbesidepad",
+         .changes = "V(41) = 245",
+         .code = 11,
+         .solids = 24 + 48 + 8,
+         .boxes = {Box{100, 80, -160, 210, 100, -140}}},
+        // Both flanges full (" 8 "): the ribs' top section V(17) - V(62) = 2 before the
+        // plate stands past the cut's front 1 before it; the cut reaches past it, and
+        // the top rib keeps no sliver of its front in the air.
+        {.values = "IVTUGH7KT",
+         .label = "ribsbeforecut",
+         .changes = "V(62) = 13",
+         .code = 11,
+         .solids = 24 + 48 + 8,
+         .whole = kDetailed,
+         .stepSolids = 24 + 48 + 8},
+        // Bottom holes V(16)/2 between the feet are bored into nothing where the
+        // underside between them lies above the feet's; below them they stayed
+        // inside the body, a cavity the model's file held inside out.
+        {.values = "IVTUGH7KT",
+         .label = "holesbetweenfeet",
+         .changes = "V(16) = 60",
+         .code = 13,
+         .solids = 2 + 5 + 5 + 1,
+         .whole = kSimplified},
+        {.values = "IVTUGH7KT",
+         .label = "holecavity",
+         .changes = "V(16) = 60\nV(55) = 160",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13: the bottom feet's hole V(90) = 14 at x = 30 "
+                  "(V(16)/2 = 30), bored V(91) = 20 up from the feet's underside -V(11) = "
+                  "-150, lies inside the body beside the feet"},
+        {.values = "IVTUGH7KT",
+         .label = "feetatone",
+         .changes = "V(34) = -115  # the left bottom foot on the right one",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11: the bottom feet's spacing V(34) + V(35) = 0 is "
+                  "below 0.001: the second foot is not made"},
+        // The upper side foot's recess stops 0.9 below the top edge: at 30.5 it would end below its
+        // bottom at 30. The body runs from the foot's top (110) at the side face down to the top
+        // pad's left side (-100) at the top edge, as views 2 and 7 draw it; the recess ends where
+        // that line crosses the plate's inner face (-180, at 94.1), the plate stands on up to its
+        // top (the size was refused). A plate 95 thick under a top edge at 15 has that line pass
+        // its inner face (-105) at 19.75, below the recess's bottom: the plate would stand on
+        // nothing of the body.
+        {.values = "IVTUGH7KT",
+         .label = "lowtop",
+         .changes = "V(41) = 180.5  # top edge y = 30.5",
+         .code = 11,
+         .note = "left out the first flange's top rib (cut away above the top edge V(41) - V(11) = 30.5); left "
+                 "out the second flange's top rib (cut away above the top edge V(41) - V(11) = 30.5)",
+         .solids = 24 + 48 + 8,
+         .boxes = {kOctagon, kUpperSideFoot},
+         .stepSolids = 24 + 48 + 8 - 2},
+        {.values = "IVTUGH7KT",
+         .label = "lowtopwideplate",
+         .changes = "V(41) = 165\nV(91) = 95",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11: the top edge V(41) - V(11) = 15, less 0.9, is not above the "
+                  "upper side foot's recess bottom V(31) - V(33)/2 = 30: the body runs from the foot's top "
+                  "V(31) + V(33)/2 = 110 down to the top pad's left side V(14) - V(46) - V(45) = -100, and must "
+                  "pass the foot plate's inner face -V(13) + V(91) = -105 above the recess's bottom: it passes "
+                  "at y = 19.75"},
+        {.values = "IVTUGH7KT",
+         .label = "noholes",
+         .changes = "V(19) = 0  # no pitch of the flange holes",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the number of holes V(19) is 0: their "
+                  "pitch 360/V(19) does not exist"},
+        // One hole to the circle puts the holes either side of the y axis on one another.
+        {.values = "IVTUGH7KT",
+         .label = "onehole",
+         .changes = "V(19) = 1  # a pitch of 360 degrees",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 at the pitch "
+                  "360/V(19) = 360 degrees on the circle V(15) = 200 run into each other"},
+        // The foot holes of the simplified housing (" 8 " bores both faces): two holes
+        // of a foot nearer than their size run into each other; at one place they are one.
+        {.values = "IVTUGH7KT",
+         .label = "footholesnear",
+         .changes = "V(92) = 10",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13: the foot holes V(90) = 14 V(92) = 10 apart "
+                  "run into each other"},
+        // Holes V(89) = 0 from the middle lie between the side feet and beside the
+        // bottom ones: the model goes without them, as the detailed one does.
+        {.values = "IVTUGH7KT",
+         .label = "footholesatone",
+         .changes = "V(89) = 0",
+         .code = 13,
+         .note = "left out the bottom feet's holes (the foot holes V(90) = 14 at V(89) = 0 lie "
+                 "beside the bottom foot about V(35) = 115, V(36) = 80 wide: |V(89) - V(35)| is "
+                 "not below V(36)/2 + V(90)/2); left out the side feet's holes (the foot holes "
+                 "V(90) = 14 at V(89) = 0 lie beside the side foot about V(32) = 70, V(33) = 80 "
+                 "wide: |V(89) - V(32)| is not below V(33)/2 + V(90)/2)",
+         .solids = 2 + 5 + 5 + 1,
+         .boxes = {kOctagon},
+         .whole = kSimplified},
+        // Holes on a circle so wide that they lie wholly outside the plate bore nothing: the
+        // flanges go without them and say so; holes across the rim notch the plate (cut out of
+        // it), and on the circle where they just clear it (V(15) - V(18) = V(29)) they are left out.
+        {.values = "IVTUGH7KT",
+         .label = "flangeholesoutside",
+         .changes = "V(15) = 800",
+         .code = 13,
+         .note = "left out the first flange's bolt holes (the holes V(18) = 14 on the circle V(15) = 800 lie "
+                 "outside the plate V(29) = 260: V(15) - V(18) reaches V(29)); left out the second flange's "
+                 "bolt holes (the holes V(18) = 14 on the circle V(15) = 800 lie outside the plate V(29) = "
+                 "260: V(15) - V(18) reaches V(29))",
+         .solids = 13},
+        {.values = "IVTUGH7KT",
+         .label = "flangeholesclear",
+         .changes = "V(15) = 274",
+         .code = 13,
+         .note = "left out the first flange's bolt holes (the holes V(18) = 14 on the circle V(15) = 274 lie "
+                 "outside the plate V(29) = 260: V(15) - V(18) reaches V(29)); left out the second flange's "
+                 "bolt holes (the holes V(18) = 14 on the circle V(15) = 274 lie outside the plate V(29) = "
+                 "260: V(15) - V(18) reaches V(29))",
+         .solids = 13},
+        {.values = "IVTUGH7KT", .label = "flangeholesacrossrim", .changes = "V(15) = 273.5", .code = 13, .solids = 13},
+        // Holes with their centres outside the rim hold their bolts by a sliver: the bolts are left out.
+        {.values = "IVTUGH7KT",
+         .label = "flangeholesacrossrim",
+         .changes = "V(15) = 273.5",
+         .code = 11,
+         .note = "left out the first flange's bolts (the holes V(18) = 14 on the circle V(15) = 273.5 have their "
+                 "centres on or outside the plate's rim V(29) = 260); left out the second flange's bolts (the "
+                 "holes V(18) = 14 on the circle V(15) = 273.5 have their centres on or outside the plate's rim "
+                 "V(29) = 260)",
+         .solids = 12 + 48 + 8},
+        {.values = "IVTUGH7KT",
+         .label = "flangeholescentreinside",
+         .changes = "V(15) = 259.5",
+         .code = 11,
+         .solids = 24 + 48 + 8},
+        // Holes just across the rim notch it; holes inside it with a wall to it of 0.05 (less
+        // than V(29)/2000 = 0.13) or none are refused in every code (the detailed plate did not
+        // close); a wall of 0.15 builds.
+        {.values = "IVTUGH7KT",
+         .label = "flangeholesjustacross",
+         .changes = "V(15) = 246.01",
+         .code = 11,
+         .solids = 24 + 48 + 8},
+        {.values = "IVTUGH7KT",
+         .label = "flangeholesonrim",
+         .changes = "V(15) = 246",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle V(15) = 246 touch "
+                  "the rim of the plate of diameter V(29) = 260: their wall to it, (V(29) - V(15) - V(18))/2 "
+                  "= 0, must be at least V(29)/2000 = 0.13"},
+        {.values = "IVTUGH7KT",
+         .label = "flangeholesthinwall",
+         .changes = "V(15) = 245.9",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11_PART1: the holes V(18) = 14 on the circle V(15) = 245.9 "
+                  "touch the rim of the plate of diameter V(29) = 260: their wall to it, (V(29) - V(15) - "
+                  "V(18))/2 = 0.05"},
+        {.values = "IVTUGH7KT",
+         .label = "flangeholeswall",
+         .changes = "V(15) = 245.7",
+         .code = 11,
+         .solids = 24 + 48 + 8},
+        // Holes 14 on the circle 200 reach 106.86 from the axis at 60 degrees (3 off a side of
+        // the rim's 20): inside a plate 216 across (its side 106.67 from the axis there) only as a
+        // circle, so the holes there are cut out of the plate, as they are across the rim.
+        {.values = "IVTUGH7KT",
+         .label = "flangeholesatrim",
+         .changes = "V(29) = 216",
+         .code = 13,
+         .note = "left out the first flange's wedge (its flat V(28) = 120 at or above the plate's top V(29)/2 = "
+                 "108); left out the second flange's wedge (its flat V(28) = 120 at or above the plate's top "
+                 "V(29)/2 = 108)",
+         .solids = 11},
+        {.values = "IVTUGH7KT",
+         .label = "flangeholesnearrim",
+         .changes = "V(29) = 216.5",
+         .code = 11,
+         .solids = 24 + 48 + 8,
+         .stepSolids = 24 + 48 + 8},
+        // Flange holes of no size are left out.
+        {.values = "IVTUGH7KT",
+         .label = "noflangeholes",
+         .changes = "V(18) = 0",
+         .code = 13,
+         .solids = 2 + 5 + 5 + 1,
+         .boxes = {kOctagon},
+         .whole = kSimplified},
+    },
+    driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH7KT, kGH7);
 
 // IVTUGH6KT: "7V " the first flange full; " 8 " both full, its foot holes and taper parts of no

@@ -456,6 +456,10 @@ const parttest::Table kGH6(
         refused("IVTUGH6KT", "lugonaxis", "V(65) = 0.001", 41,
                 "must leave its tangent's start at V(62) = 20 and the inner line V(26)/2 = 10 outside"),
         {.values = "IVTUGH6KT", .label = "lugnearaxis", .changes = "V(65) = 40", .code = 51, .at = kInfo},
+        // A lug covering the flat's start (20, 120) in views 4 and 5 takes the inner line's tangent on
+        // its upper side; the flange's edge (20, 130) stays outside it.
+        {.values = "IVTUGH6KT", .label = "lugoverflat", .changes = "V(65) = 100", .code = 41, .at = kInfo},
+        {.values = "IVTUGH6KT", .label = "lugoverflat", .changes = "V(65) = 100", .code = 51, .at = kInfo},
         // The flanges' slabs and wedges (model 13) and their ribs (model 11) run from V(62) behind the
         // flange's front back to the housing face (V(20) - V(21))/2 = 50: with V(62) at or past that
         // face nothing of them lies before it, and the models go without them (the views draw the
@@ -523,12 +527,18 @@ const parttest::Table kGH7(
          .at = kBom,
          .solids = 24 + 48 + 8,
          .stepSolids = 24 + 48 + 8 - 2},
-        // End flange holes past the plate's rim as the models hold it (a polygon of 20 sides): both
-        // models would fail the plate, so every code refuses the size, the views too.
-        refused("IVTUGH7KT", "flangeholesatrim", "V(29) = 216", 11,
-                "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle V(15) = 200 reach 106.863"),
-        refused("IVTUGH7KT", "flangeholesatrim", "V(29) = 216", 21,
-                "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle V(15) = 200 reach 106.863"),
+        // End flange holes past the plate's rim as the models hold it (a polygon of 20 sides) are cut
+        // out of the plate in both models; the views draw the size.
+        {.values = "IVTUGH7KT",
+         .label = "flangeholesatrim",
+         .changes = "V(29) = 216",
+         .code = 11,
+         .at = kBom,
+         .solids = 24 + 48 + 8},
+        {.values = "IVTUGH7KT", .label = "flangeholesatrim", .changes = "V(29) = 216", .code = 21, .at = kInfo},
+        // Holes touching the rim from inside are refused in every code, the views too.
+        refused("IVTUGH7KT", "flangeholesonrim", "V(15) = 246", 21,
+                "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle V(15) = 246 touch the rim"),
         // Feet 222.5 deep sink the top edge to 37.5: the flanges' cut takes their top ribs whole, and
         // views 2 and 7 close the square face's gable on the axis.
         {.values = "IVTUGH7KT",
@@ -745,7 +755,7 @@ const parttest::Table kGH7(
          .solids = 24 + 48 + 8},
         // The end flange's holes on a circle four times its size lie outside the plate and bore
         // nothing: both full flanges go without them and their six bolts each, and say so; holes
-        // across the rim are refused in every code, the views too.
+        // across the rim notch the plate, their bolts in the notches, and the views draw the size.
         {.values = "IVTUGH7KT",
          .label = "bigplate",
          .changes = "V(15) = 800",
@@ -756,12 +766,17 @@ const parttest::Table kGH7(
                  "V(15) - V(18) reaches V(29))",
          .at = kBom,
          .solids = 12 + 48 + 8},
-        refused("IVTUGH7KT", "flangeholesacrossrim", "V(15) = 273.5", 11,
-                "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle V(15) = 273.5 do not lie "
-                "inside the plate"),
-        refused("IVTUGH7KT", "flangeholesacrossrim", "V(15) = 273.5", 21,
-                "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle V(15) = 273.5 do not lie "
-                "inside the plate"),
+        {.values = "IVTUGH7KT",
+         .label = "flangeholesacrossrim",
+         .changes = "V(15) = 273.5",
+         .code = 11,
+         .note = "left out the first flange's bolts (the holes V(18) = 14 on the circle V(15) = 273.5 have their "
+                 "centres on or outside the plate's rim V(29) = 260); left out the second flange's bolts (the "
+                 "holes V(18) = 14 on the circle V(15) = 273.5 have their centres on or outside the plate's rim "
+                 "V(29) = 260)",
+         .at = kBom,
+         .solids = 12 + 48 + 8},
+        {.values = "IVTUGH7KT", .label = "flangeholesacrossrim", .changes = "V(15) = 273.5", .code = 21, .at = kInfo},
         // Side feet without spacing: the detailed model refuses it as the simplified one does.
         {.values = "IVTUGH7KT",
          .label = "nosidespacing",
