@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """meru_occtcheck --groups on OpenCASCADE's own fixtures: solids sharing a face, one within another
 and one resting on another at a point are one group, a solid standing apart another; the two solids
-of the assembly fixture stand apart; a pin standing clear in a plate's bore stands apart from it."""
+of the assembly fixture stand apart; a pin standing clear in a plate's bore stands apart from it; a
+plug whose end circle dips over a slanted face touches it."""
 import subprocess
 import sys
 import tempfile
@@ -32,6 +33,16 @@ class Groups(unittest.TestCase):
                              capture_output=True, text=True).stdout.splitlines()
         self.assertIn("solids 2", out)
         self.assertIn("groups 2", out)
+
+    def test_plug_dipping_over_a_slanted_face_touches_it(self):
+        # A plug and the piece it stands in, as the kernel wrote them: the plug's end circle dips
+        # 0.25 over the piece's slanted face, within the meshes' deflection, and the exact distance
+        # measured 0.18 from the circle's lowest point to that face's plane.
+        out = subprocess.run([str(BIN / "meru_occtcheck"), "--groups", "--no-box",
+                              str(Path(__file__).parent / "testdata" / "plug_over_slant.stp")],
+                             capture_output=True, text=True).stdout.splitlines()
+        self.assertIn("solids 2", out)
+        self.assertIn("groups 1", out)
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepExtrema_ShapeProximity.hxx>
 #include <BRepGProp.hxx>
+#include <BRepIntCurveSurface_Inter.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
@@ -21,6 +22,8 @@
 #include <GProp_GProps.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_BezierSurface.hxx>
+#include <Geom_Curve.hxx>
+#include <GeomAdaptor_Curve.hxx>
 #include <Interface_Check.hxx>
 #include <Interface_CheckIterator.hxx>
 #include <Interface_InterfaceModel.hxx>
@@ -39,10 +42,12 @@
 #include <TColStd_MapIteratorOfPackedMapOfInteger.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TDocStd_Document.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
@@ -337,6 +342,26 @@ bool holds(const TopoDS_Shape& outer, const TopoDS_Shape& inner, double gap) {
     return classify.State() == TopAbs_IN;
 }
 
+// Whether an edge of one solid crosses a face of the other. A curved edge that dips into a face by
+// less than the meshes' deflection crosses none of its triangles, and the exact distance takes the
+// edge's point nearest the face's plane, on the far side of it, for the nearest point: a plug's end
+// circle reaching 0.25 over a slanted face measured 0.18 apart from it.
+bool edgeCrosses(const TopoDS_Shape& edges, const TopoDS_Shape& faces, double gap) {
+    TopTools_IndexedMapOfShape map;
+    TopExp::MapShapes(edges, TopAbs_EDGE, map);
+    for (int i = 1; i <= map.Extent(); ++i) {
+        const TopoDS_Edge& edge = TopoDS::Edge(map(i));
+        if (BRep_Tool::Degenerated(edge)) continue;
+        double first = 0, last = 0;
+        const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+        if (curve.IsNull()) continue;
+        BRepIntCurveSurface_Inter crossing;
+        crossing.Init(faces, GeomAdaptor_Curve(curve, first, last), gap);
+        if (crossing.More()) return true;
+    }
+    return false;
+}
+
 // Whether the mesher gave every face of the solid its triangles (a face it could not mesh leaves
 // the meshes' test blind there).
 bool meshed(const TopoDS_Shape& solid) {
@@ -364,7 +389,9 @@ bool facesMeet(const BRepExtrema_ShapeProximity& near, double gap) {
 // other or one of which lies within the other. Only pairs whose boxes meet within the gap and that
 // are not in one group yet are tried: first all on their meshes (at a fine deflection), whose
 // triangles cross where the solids overlap or meet, which is quick; then the pairs still apart on
-// their exact faces (faces that meet on curved surfaces, a face the mesher could not mesh). The
+// their exact faces (faces that meet on curved surfaces, a face the mesher could not mesh), and
+// on whether an edge of one crosses a face of the other (an edge dipping into a face by less
+// than the meshes' deflection, which the exact distance can miss). The
 // meshes' test is asked for crossing triangles only: with a tolerance it joined solids several
 // times further apart.
 int touchingGroups(const std::vector<TopoDS_Shape>& solids) {
@@ -414,7 +441,8 @@ int touchingGroups(const std::vector<TopoDS_Shape>& solids) {
     auto exact = [&](size_t i, size_t j) {
         try {
             BRepExtrema_DistShapeShape distance(solids[i], solids[j]);
-            return !distance.IsDone() || distance.InnerSolution() || distance.Value() <= gap;
+            return !distance.IsDone() || distance.InnerSolution() || distance.Value() <= gap ||
+                   edgeCrosses(solids[i], solids[j], gap) || edgeCrosses(solids[j], solids[i], gap);
         } catch (const Standard_Failure&) {
             return true;
         }
