@@ -467,10 +467,10 @@ void RequireViewValues(const RootRequest& r) {
     const double cornerFoot = r.V(18) + r.V(19) - 0.5 * (r.V(36) - r.V(27));
     const double flankFoot = r.V(62) - r.V(63) - 0.5 * (r.V(15) - r.V(36));
     if (std::fabs(cornerFoot - flankFoot) <= kKernelTolerance)
-        Refuse(routine.c_str(), "the second rib's lower flank foot V(62) - V(63) - (V(15) - V(36))/2 = " +
-                                    Num(flankFoot) +
-                                    " must not lie on the top corner's foot V(18) + V(19) - (V(36) - V(27))/2 = " +
-                                    Num(cornerFoot) + ": the end views' outline would touch itself there");
+        Refuse(routine.c_str(),
+               "the second rib's lower flank foot V(62) - V(63) - (V(15) - V(36))/2 = " + Num(flankFoot) +
+                   " must not lie on the top corner's foot V(18) + V(19) - (V(36) - V(27))/2 = " + Num(cornerFoot) +
+                   ": the end views' outline would touch itself there");
     // The collar's chamfered end V(66) stands within its full height V(20) (views 3 and 4), as the
     // seat pieces' middle within the bored plate's thickness (the detailed model): at or past it
     // the chamfer flares out of the collar, and the seat pieces came out inside out. Every code
