@@ -459,6 +459,18 @@ void RequireViewValues(const RootRequest& r) {
                    " the ribs are grooves, whose mouth V(63) - (V(36) - V(15)) = " + Num(mouth) + " must be above " +
                    Num(kKernelTolerance) +
                    ": the end views run their flanks at 45 degrees from the floor V(63) = " + Num(r.V(63)) + " wide");
+    // The end views' outline runs down the top's 45-degree corner to the side V(36)/2 out at
+    // V(18) + V(19) - (V(36) - V(27))/2, then round the second rib, whose lower flank comes back to
+    // that side at V(62) - V(63) - (V(15) - V(36))/2: on one height the outline touches itself
+    // there (error 97 in SORT_EL, naming no value). Every code refuses it, so that all give the end
+    // views' answer.
+    const double cornerFoot = r.V(18) + r.V(19) - 0.5 * (r.V(36) - r.V(27));
+    const double flankFoot = r.V(62) - r.V(63) - 0.5 * (r.V(15) - r.V(36));
+    if (std::fabs(cornerFoot - flankFoot) <= kKernelTolerance)
+        Refuse(routine.c_str(),
+               "the second rib's lower flank foot V(62) - V(63) - (V(15) - V(36))/2 = " + Num(flankFoot) +
+                   " must not lie on the top corner's foot V(18) + V(19) - (V(36) - V(27))/2 = " + Num(cornerFoot) +
+                   ": the end views' outline would touch itself there");
     // The collar's chamfered end V(66) stands within its full height V(20) (views 3 and 4), as the
     // seat pieces' middle within the bored plate's thickness (the detailed model): at or past it
     // the chamfer flares out of the collar, and the seat pieces came out inside out. Every code

@@ -516,6 +516,14 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_SOLID13: with V(15) = 0 below V(36) = 200 the ribs are grooves, whose mouth V(63) - (V(36) - "
             "V(15)) = -160 must be above 0.001: the end views run their flanks at 45 degrees from the floor V(63) = 40 "
             "wide"),
+    // The second rib's lower flank coming back to the side at the top corner's foot (y = 170) pinches
+    // the end views' outline there (they failed naming no value, the models built the size): every
+    // code refuses it by name; a rib 0.1 lower draws.
+    refused("ribfootoncorner", "V(62) = 230", 41,
+            "IVTAGH1KT1_VIEW4: the second rib's lower flank foot V(62) - V(63) - (V(15) - V(36))/2 = 170 must not "
+            "lie on the top corner's foot V(18) + V(19) - (V(36) - V(27))/2 = 170: the end views' outline would "
+            "touch itself there"),
+    drawn("ribfootbelowcorner", "V(62) = 229.9", 51),
     // The lug V(75) = 60 about (40, 100) takes the start (V(72), V(33)/2) = (20, 50) of its tangent
     // inside it: views 2, 3 and 6 have no tangent to draw and refused it naming no value, while the
     // models built the size; every code refuses it by name. A lug of 50 leaves the start outside.
