@@ -177,6 +177,16 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 10,
          .whole = kModelBox},
+        // End bores V(22) deep in a first row V(23) near the side run through the lower bores of that
+        // row, their axes crossing: the housing stays a valid solid (its mesh had slivers crossing
+        // themselves where the cylinders' facet edges met).
+        {.values = "IVTIGH1KT",
+         .label = "boresacross",
+         .changes = "V(22) = 26\nV(23) = 84",
+         .code = 13,
+         .at = kBom,
+         .solids = 10,
+         .whole = kModelBox},
         side("IVTIGH1KT", 31),
         side("IVTIGH1KT", 41),
         side("IVTIGH1KT", 51),
