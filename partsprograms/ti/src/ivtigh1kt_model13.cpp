@@ -195,6 +195,17 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     } else if (const auto y = outline::segmentCrossing(xy(8), xy(9), xy(11), xy(12))) {
         corners[9] = {y->x, y->y};
         corners.erase(corners.begin() + 10, corners.begin() + 12);
+    } else if (L15 > A11 && corners[10].first <= corners[14].first) {
+        // The step's slope (corners 9 to 10) ending on the body's lower edge at or before the second
+        // foot's inner top corner (a foot near the right side, a wide step) leaves the foot in the
+        // step, apart from the body: the model goes without it, the lower edge running on from the
+        // slope. (A slope ending inside the foot's top leaves the foot whole below the step.)
+        build3d::optionalPiece("the second foot",
+                               "its inner top corner V(24) - V(23) - V(39)/2 - (V(18) - V(65)) = " +
+                                   Num(corners[14].first) + " lies at or past the step's slope's end " +
+                                   "V(16) - V(69) - tan 30 (V(65) - V(64)) = " + Num(corners[10].first),
+                               [] { return 0; });
+        corners.erase(corners.begin() + 11, corners.begin() + 15);
     }
     // The second top boss's outer slope (corners 5 to 6) reaching past the right side ends on it, the
     // side running up to it.
