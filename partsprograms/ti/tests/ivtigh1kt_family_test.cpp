@@ -444,6 +444,11 @@ const parttest::Table kTable(
         refusedModel(11, "lowfootpastside", "V(24) = 250\nV(56) = 60",
                      "the underside must leave the left foot a face from the left side -V(15) = -100 to its inner "
                      "corner -(V(24) - V(39))/2 = -105"),
+        // Its lower side pad's tapped holes reach the underside too: the other codes name the foot's
+        // rule as the coloured model does (they named the holes').
+        refusedView(21, "lowfootpastside", "V(24) = 250\nV(56) = 60",
+                    "the underside must leave the left foot a face from the left side -V(15) = -100 to its inner "
+                    "corner -(V(24) - V(39))/2 = -105"),
         {.values = "IVTIGH1KT-1L",
          .label = "lowpadholesunder",
          .changes = "V(24) = 190\nV(56) = 30",
