@@ -629,15 +629,15 @@ bool gh1Dispatch(RootRequest& r) {
         // The flange's holes, which the models drill, inside the hub: one answer for a size.
         CheckFlangeHoles(r, d.code, kViews[r.view - 2]);
     }
-    // The tapped holes in the pads the code drills, which the coloured model checks after its
-    // housing: the same answer in every code.
-    if (r.code != 11) CheckPadHoles(r, d.code, "IVTIGH1KT");
     // The front views' top, after the housing's outline rules that the models check too.
     if (r.view == 1) CheckColouredHousing(r, r.mode == 1 ? "IVTIGH1KT_SOLID11" : "IVTIGH1KT_SOLID13");
     checkRibEnds(r);
     checkTopChamfers(r);
     checkRibUnderTop(r);
     checkPlugUnderTop(r);
+    // The tapped holes in the pads the code drills, which the coloured model checks after its
+    // housing, after the rules above: the same answer in every code.
+    if (r.code != 11) CheckPadHoles(r, d.code, "IVTIGH1KT");
     // The coloured model's outlines and slots, which it checks as it builds them.
     if (r.view >= 2 && r.view <= 7) CheckColouredOutlines(r, kViews[r.view - 2]);
     switch (r.view) {

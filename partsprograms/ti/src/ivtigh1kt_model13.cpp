@@ -4,6 +4,7 @@
 // straight extrusion of a planar face in "solid_surface_deepskyblue4", its points placed through a
 // frame of its own.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +30,7 @@ using build3d::Vec;
 
 constexpr double kSingle0p97 = 0.9700000286102295;  // 0.97
 constexpr double kSingle0p1 = 0.10000000149011612;  // 0.1
+constexpr double kHalfFacet = 9 * kDegToRad;        // half the kernel's 18-degree facet of a circle
 
 }  // namespace
 
@@ -193,6 +195,17 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     } else if (const auto y = outline::segmentCrossing(xy(8), xy(9), xy(11), xy(12))) {
         corners[9] = {y->x, y->y};
         corners.erase(corners.begin() + 10, corners.begin() + 12);
+    } else if (L15 > A11 && corners[10].first <= corners[14].first) {
+        // The step's slope (corners 9 to 10) ending on the body's lower edge at or before the second
+        // foot's inner top corner (a foot near the right side, a wide step) leaves the foot in the
+        // step, apart from the body: the model goes without it, the lower edge running on from the
+        // slope. (A slope ending inside the foot's top leaves the foot whole below the step.)
+        build3d::optionalPiece("the second foot",
+                               "its inner top corner V(24) - V(23) - V(39)/2 - (V(18) - V(65)) = " +
+                                   Num(corners[14].first) + " lies at or past the step's slope's end " +
+                                   "V(16) - V(69) - tan 30 (V(65) - V(64)) = " + Num(corners[10].first),
+                               [] { return 0; });
+        corners.erase(corners.begin() + 11, corners.begin() + 15);
     }
     // The second top boss's outer slope (corners 5 to 6) reaching past the right side ends on it, the
     // side running up to it.
@@ -253,8 +266,8 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
         return std::abs(depth - height) < kKernelTolerance ? height + kKernelTolerance : depth;
     };
     const double dL = pastEdge(A17, drop), dU = pastEdge(A17, rise);
-    const Vec along{0, 0, 1}, vertical{0, 1, 0}, endways{0, 1, 0}, normalX{1, 0, 0};
-    const Bore bores[12] = {
+    const Vec along{0, 0, 1}, vertical{0, 1, 0}, normalX{1, 0, 0};
+    Bore bores[12] = {
         {along, vertical, {-A4, dL - A14, -z}, -1, 0.5 + dL - A17},
         {along, vertical, {second, dL - A14, -z}, -1, 0.5 + dL - A17},
         {along, vertical, {-A4, dL - A14, z}, -1, 0.5 + dL - A17},
@@ -263,11 +276,36 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
         {along, vertical, {second, up - dU, -z}, 1, 0.5 + dU - A17},
         {along, vertical, {-A4, up - dU, z}, 1, 0.5 + dU - A17},
         {along, vertical, {second, up - dU, z}, 1, 0.5 + dU - A17},
-        {endways, normalX, {A17 - A1, -A4, -z}, -1, 0.5},
-        {endways, normalX, {A17 - A1, second, -z}, -1, kSingle0p1},
-        {endways, normalX, {A17 - A1, -A4, z}, -1, kSingle0p1},
-        {endways, normalX, {A17 - A1, second, z}, -1, 0.5},
+        {vertical, normalX, {A17 - A1, -A4, -z}, -1, 0.5},
+        {vertical, normalX, {A17 - A1, second, -z}, -1, kSingle0p1},
+        {vertical, normalX, {A17 - A1, -A4, z}, -1, kSingle0p1},
+        {vertical, normalX, {A17 - A1, second, z}, -1, 0.5},
     };
+    // The kernel facets a cylinder every 18 degrees from its frame's x axis. An end bore whose
+    // cylinder runs into a lower or upper one of the same diameter (a deep end bore in a row near
+    // the side), their axes crossing, would have their facets' edges meet edge on edge, which the
+    // mesh Boolean leaves as slivers crossing themselves: the end bores' frames then turn by half a
+    // facet about their axes, the same bores on other facets.
+    const auto box = [r = *a10 / 2, &A17](const Bore& b) {
+        const double o[3] = {b.origin.x, b.origin.y, b.origin.z}, d[3] = {b.z.x, b.z.y, b.z.z};
+        std::array<double, 6> m{};
+        for (int i = 0; i < 3; ++i) {
+            const double e = o[i] + d[i] * b.sign * (A17 + b.beyond), across = d[i] != 0 ? 0 : r;
+            m[i] = std::min(o[i], e) - across, m[i + 3] = std::max(o[i], e) + across;
+        }
+        return m;
+    };
+    const auto overlap = [&box](const Bore& p, const Bore& q) {
+        const auto a = box(p), b = box(q);
+        for (int i = 0; i < 3; ++i)
+            if (!(a[i] < b[i + 3] && b[i] < a[i + 3])) return false;
+        return true;
+    };
+    bool crossing = false;
+    for (int k = 8; k < 12; ++k)
+        for (int j = 0; j < 8; ++j) crossing = crossing || overlap(bores[k], bores[j]);
+    if (crossing)
+        for (int k = 8; k < 12; ++k) bores[k].x = {0, std::cos(kHalfFacet), std::sin(kHalfFacet)};
     int32_t cylinders[12]{};
     for (int k = 0; k < 12; ++k) {
         SolidFrame f(bores[k].x, bores[k].z, bores[k].origin);

@@ -177,6 +177,16 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 10,
          .whole = kModelBox},
+        // End bores V(22) deep in a first row V(23) near the side run through the lower bores of that
+        // row, their axes crossing: the housing stays a valid solid (its mesh had slivers crossing
+        // themselves where the cylinders' facet edges met).
+        {.values = "IVTIGH1KT",
+         .label = "boresacross",
+         .changes = "V(22) = 26\nV(23) = 84",
+         .code = 13,
+         .at = kBom,
+         .solids = 10,
+         .whole = kModelBox},
         side("IVTIGH1KT", 31),
         side("IVTIGH1KT", 41),
         side("IVTIGH1KT", 51),
@@ -434,6 +444,11 @@ const parttest::Table kTable(
         refusedModel(11, "lowfootpastside", "V(24) = 250\nV(56) = 60",
                      "the underside must leave the left foot a face from the left side -V(15) = -100 to its inner "
                      "corner -(V(24) - V(39))/2 = -105"),
+        // Its lower side pad's tapped holes reach the underside too: the other codes name the foot's
+        // rule as the coloured model does (they named the holes').
+        refusedView(21, "lowfootpastside", "V(24) = 250\nV(56) = 60",
+                    "the underside must leave the left foot a face from the left side -V(15) = -100 to its inner "
+                    "corner -(V(24) - V(39))/2 = -105"),
         {.values = "IVTIGH1KT-1L",
          .label = "lowpadholesunder",
          .changes = "V(24) = 190\nV(56) = 30",
@@ -1028,6 +1043,17 @@ const parttest::Table kTable(
         {.values = "IVTIGH1KT", .label = "narrowrecess", .changes = "V(40) = 29.5", .code = 11, .at = kBom},
         // So is a step wider than the simplified housing (its lower right corner passes the feet),
         // refused first by the coloured housing's outline, which every code checks.
+        // A step V(69) so wide that its slope ends on the body's lower edge before the second foot's
+        // inner top corner leaves that foot apart, in the step: the simplified model goes without it
+        // (its outline crossed itself, the other codes drew the size).
+        {.values = "IVTIGH1KT",
+         .label = "footinstep",
+         .changes = "V(69) = 95",
+         .code = 13,
+         .note = "left out the second foot (its inner top corner V(24) - V(23) - V(39)/2 - (V(18) - V(65)) = 30 "
+                 "lies at or past the step's slope's end V(16) - V(69) - tan 30 (V(65) - V(64)) = 29.2265)",
+         .at = kBom,
+         .solids = 10},
         refusedModel(13, "widestep", "V(69) = 300",
                      "IVTIGH1KT_SOLID13: the step edge's start V52 - V53 = 70 does not lie between V40 + V41 = 30 and "
                      "V16 - V69/4 = 55: the lower outline crosses itself"),
