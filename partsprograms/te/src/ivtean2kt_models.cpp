@@ -784,6 +784,9 @@ HousingModel an2Housing(const Values& V, bool lugs) {
     HousingModel k = an2Section(V);
     k.lugs = lugs;
     k.plugRing = V(74) == 40.0;
+    // The waist plates end on the chamfers where an apex lies past the side faces, as every view
+    // cuts them there.
+    k.clipWaistPlates = true;
     return k;
 }
 

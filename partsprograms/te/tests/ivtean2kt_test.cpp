@@ -296,6 +296,16 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 7},
         {.values = kMain, .label = "waistfacetochamfer", .changes = "V(40) = 130\nV(41) = 0", .code = 41, .at = kBelow},
+        // A waist face inside the side faces (V(26)/2 = 140) with its upper apex past their end (105
+        // against 90): the waist plates end on the top chamfer, at 100 on the waist's face, as the end
+        // views cut them (they stood out past it to 105 on the side faces' plane).
+        {.values = kMain,
+         .label = "platesonchamfer",
+         .changes = "V(26) = 280\nV(40) = 105",
+         .code = 11,
+         .at = kBom,
+         .solids = 17,
+         .boxes = {{140, -60, 140, 360, 100, 150}, {140, -60, -150, 360, 100, -140}}},
         {.values = kMain,
          .label = "waistpasttop",
          .changes = "V(40) = 130",
