@@ -163,6 +163,15 @@ const parttest::Table kFU(
          .at = kInfo,
          .counts = {{"LINE w1", 44}},
          .extents = parttest::Extents{-100, -153, 100, 83}},
+        // Top ribs 100 apart: the neighbouring pairs' facing ribs cross the vertical (inner sides at
+        // 56.6, outer at 70.7) and run into each other: view 2 draws each facing side only outside the
+        // other rib, four lines more than whole sides (which crossed as an X at the top).
+        {.values = "IVTUFUKT",
+         .label = "meetingribs",
+         .changes = "V(28) = 100  # facing ribs cross the vertical inside the flange circle",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"LINE w1", 44}}},
         // The simplified base plate: its outline, its thickness and its holes, checked before it is built;
         // holes of no size are left out.
         refused("notchwide", "V(38) = 400  # the notch wider than the foot", 13,
