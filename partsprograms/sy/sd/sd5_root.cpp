@@ -61,12 +61,12 @@ bool sd5HandOver(const Request& r) {
                       std::max(r.V(11) / 2, yS + r.V(16) / 2) + std::max(r.V(14), r.V(24) + r.V(26) / 2)});
         const double least = std::max(kKernelTolerance, 1e-4 * size);
         if (!(height > least))
-            Refuse("IVSYSD5KT", "the body's upper part, from the plate's face to the boss, above the boss's lowest "
-                                "point V(15) - V(14) - V(16)/2 = " +
-                                    Num(lowest) + ", reaches V(11)/2 - that = " + Num(height) +
-                                    " high: it must be more than " + Num(least) +
-                                    " (a thousandth, and a ten-thousandth of the model's size " + Num(size) +
-                                    ", or the model's file holds it flat)");
+            Refuse("IVSYSD5KT",
+                   "the body's upper part, from the plate's face to the boss, above the boss's lowest "
+                   "point V(15) - V(14) - V(16)/2 = " +
+                       Num(lowest) + ", reaches V(11)/2 - that = " + Num(height) + " high: it must be more than " +
+                       Num(least) + " (a thousandth, and a ten-thousandth of the model's size " + Num(size) +
+                       ", or the model's file holds it flat)");
     }
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
