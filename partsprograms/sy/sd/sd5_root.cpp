@@ -2,6 +2,7 @@
 // 7), its hand-over to the five view routines (width, font and point first), the 3D driver (code
 // 11) and the wrapper (code 13).
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "root_frame.h"
@@ -47,6 +48,26 @@ bool sd5HandOver(const Request& r) {
         Refuse("IVSYSD5KT",
                "the boss's back face within its fillet, V(15) - V(14) - (V(16)/2 - V(18)) = " + Num(backFace) +
                    " at its lowest, must lie below the body's top V(11)/2 = " + Num(r.V(11) / 2));
+    // In front of the plate's face the body's upper part is the plate's outline above the boss's
+    // lowest point. A segment of the top half circle, it is thinnest at its ends: one within a
+    // thousandth of the body's top is no profile to the kernel, and one within a ten-thousandth of
+    // the model's size holds too little volume for the model's file, which writes it flat (the
+    // boss, without it, would stand apart from the plate).
+    const double lowest = r.V(15) - r.V(14) - r.V(16) / 2, front = r.V(17) - r.V(19) - r.V(20);
+    if (front > 1e-9 * std::max(1.0, std::fabs(r.V(17)))) {
+        const double height = r.V(11) / 2 - lowest, yS = r.V(15) - r.V(14);
+        const double size =
+            std::max({r.V(17), r.V(20) + r.V(25), r.V(11), r.V(16),
+                      std::max(r.V(11) / 2, yS + r.V(16) / 2) + std::max(r.V(14), r.V(24) + r.V(26) / 2)});
+        const double least = std::max(kKernelTolerance, 1e-4 * size);
+        if (!(height > least))
+            Refuse("IVSYSD5KT",
+                   "the body's upper part, from the plate's face to the boss, above the boss's lowest "
+                   "point V(15) - V(14) - V(16)/2 = " +
+                       Num(lowest) + ", reaches V(11)/2 - that = " + Num(height) + " high: it must be more than " +
+                       Num(least) + " (a thousandth, and a ten-thousandth of the model's size " + Num(size) +
+                       ", or the model's file holds it flat)");
+    }
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;

@@ -85,6 +85,48 @@ std::vector<Row> rows() {
          .boxes = {Box{28, 35, -19.365, 40, 40, 19.365}}},
         {.values = "IVSYSD5KT", .label = "nearboss", .changes = "V(15) = 156.9\nV(16) = 60", .code = 11, .at = kBom},
         {.values = "IVSYSD5KT", .label = "nearboss", .changes = "V(15) = 156.9\nV(16) = 60", .code = 21, .at = kInfo},
+        // A boss without fillet whose lowest point lies a ten-thousandth below the body's top: the
+        // upper part would be a segment the kernel takes for no profile (the model failed with "the
+        // upper part was not built", naming no value): refused in every code; 0.02 below it builds.
+        {.values = "IVSYSD5KT",
+         .label = "thinupper",
+         .changes = "V(18) = 0\nV(15) = 159.9999\nV(16) = 60",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYSD5KT: the body's upper part, from the plate's face to the boss, above the boss's lowest point "
+                  "V(15) - V(14) - V(16)/2 = 39.9999, reaches V(11)/2 - that = 0.0001 high: it must be more than 0.019 "
+                  "(a thousandth, and a ten-thousandth of the model's size 190, or the model's file holds it flat)"},
+        {.values = "IVSYSD5KT",
+         .label = "thinupper",
+         .changes = "V(18) = 0\nV(15) = 159.9999\nV(16) = 60",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYSD5KT: the body's upper part, from the plate's face to the boss, above the boss's lowest point "
+                  "V(15) - V(14) - V(16)/2 = 39.9999, reaches V(11)/2 - that = 0.0001 high: it must be more than 0.019 "
+                  "(a thousandth, and a ten-thousandth of the model's size 190, or the model's file holds it flat)"},
+        {.values = "IVSYSD5KT",
+         .label = "thinupper",
+         .changes = "V(18) = 0\nV(15) = 159.9999\nV(16) = 60",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYSD5KT: the body's upper part, from the plate's face to the boss, above the boss's lowest point "
+                  "V(15) - V(14) - V(16)/2 = 39.9999, reaches V(11)/2 - that = 0.0001 high: it must be more than 0.019 "
+                  "(a thousandth, and a ten-thousandth of the model's size 190, or the model's file holds it flat)"},
+        {.values = "IVSYSD5KT",
+         .label = "thinupperbuilt",
+         .changes = "V(18) = 0\nV(15) = 159.981\nV(16) = 60",
+         .code = 11,
+         .at = kBom},
+        {.values = "IVSYSD5KT",
+         .label = "thinupperbuilt",
+         .changes = "V(18) = 0\nV(15) = 159.981\nV(16) = 60",
+         .code = 13,
+         .at = kBom},
+        {.values = "IVSYSD5KT",
+         .label = "thinupperbuilt",
+         .changes = "V(18) = 0\nV(15) = 159.981\nV(16) = 60",
+         .code = 21,
+         .at = kInfo},
         {.values = "IVSYSD5KT",
          .label = "bossabove",
          .changes = "V(15) = 157\nV(16) = 60",

@@ -304,6 +304,34 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     closeGroup(outline);
     contourSilhouette(outline);
 
+    // Mirrored about the diagonal, the sides face the vertical, the neighbouring pair's facing sides
+    // their mirror images. Ribs far enough apart cross the vertical and run into each other there:
+    // one piece, each side hidden where it passes through the other rib (the inner side from
+    // t1 - t2 to the vertical, the outer from the vertical to t2 - t1), the line x + y = 2t from the
+    // flange circle to the body (or to the perpendicular's foot where it stands off it). The pieces'
+    // ends (0 for none; both 0: the side drawn whole, mirrored).
+    struct Facing {
+        int32_t a = 0, b = 0, c = 0, d = 0;
+    };
+    const auto facingPieces = [&](double t, bool meetsBody, double hideFrom, double hideTo) {
+        const double xf = t - std::sqrt(a(4) * a(4) / 8 - t * t),
+                     xb = meetsBody ? t - std::sqrt(a(5) * a(5) / 8 - t * t) : t;
+        Facing r;
+        if (!(a(15) > 2 * a(14) && a(14) > 0 && xf < hideTo && hideFrom < xb)) return r;
+        if (xf < hideFrom - kKernelTolerance) r.a = P(xf, 2 * t - xf), r.b = P(hideFrom, 2 * t - hideFrom);
+        if (hideTo + kKernelTolerance < xb) r.c = P(hideTo, 2 * t - hideTo), r.d = P(xb, 2 * t - xb);
+        return r;
+    };
+    const Facing inner1 = facingPieces(t1, innerMeets, t1 - t2, 0), outer1 = facingPieces(t2, outerMeets, 0, t2 - t1);
+    const auto mirrorFacing = [&](int32_t d, const Facing& p) {
+        if (p.a == 0 && p.c == 0) {
+            mirror(d, Xd);
+            return;
+        }
+        if (p.a != 0) line(p.a, p.b);
+        if (p.c != 0) line(p.c, p.d);
+    };
+
     // The details of the left half, mirrored as a whole.
     const int32_t details = openGroup();
     circle(a(5) / 2, up);
@@ -317,8 +345,8 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     // then starts from K3).
     if (!beside && !above && (!holds || flankOnSide(a).y < -1e-9 * (1 + a(6)))) line(K3, K8);
     const int32_t d1 = line(K4, K5), d2 = line(K6, outerMeets ? K7 : G3);
-    mirror(d1, Xd);
-    mirror(d2, Xd);
+    mirrorFacing(d1, inner1);
+    mirrorFacing(d2, outer1);
     if (ribEnd != 0) mirror(line(G3, ribEnd), Xd);
     line(beside || above ? K3 : K8, K7);
     mirror(circle(a(17) / 2, holeUp), Xh);

@@ -146,8 +146,9 @@ const parttest::Table kFU(
          .at = kPlanInfo},
         // Top ribs wider apart than the body stand off it on the flange's back, from the plane
         // through the axis square to them (once refused in every code): view 2's diagonal lines
-        // start at the perpendiculars' feet 55 from the axis, the ribs' ends there two lines more
-        // (44 thin lines, the main set's 40).
+        // start at the perpendiculars' feet 55 from the axis, the ribs' ends there two lines more,
+        // and the neighbouring pairs' facing ribs meet across the vertical, four more (48 thin
+        // lines, the main set's 40).
         {.values = "IVTUFUKT",
          .label = "wideribs",
          .changes = "V(28) = 110  # top ribs wider than the body (100)",
@@ -161,8 +162,17 @@ const parttest::Table kFU(
          .changes = "V(28) = 110",
          .code = 21,
          .at = kInfo,
-         .counts = {{"LINE w1", 44}},
+         .counts = {{"LINE w1", 48}},
          .extents = parttest::Extents{-100, -153, 100, 83}},
+        // Top ribs 100 apart: the neighbouring pairs' facing ribs cross the vertical (inner sides at
+        // 56.6, outer at 70.7) and run into each other: view 2 draws each facing side only outside the
+        // other rib, four lines more than whole sides (which crossed as an X at the top).
+        {.values = "IVTUFUKT",
+         .label = "meetingribs",
+         .changes = "V(28) = 100  # facing ribs cross the vertical inside the flange circle",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"LINE w1", 44}}},
         // The simplified base plate: its outline, its thickness and its holes, checked before it is built;
         // holes of no size are left out.
         refused("notchwide", "V(38) = 400  # the notch wider than the foot", 13,
