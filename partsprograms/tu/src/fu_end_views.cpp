@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "draw2d.h"
@@ -110,6 +111,9 @@ bool flankEntersAbove(const ViewArgs& a) {
 // perpendicular's foot), passes beside the body a5 = V(21): the rib stands off the body, the line
 // runs from that foot, where the rib ends on the body's tangent.
 bool ribSideBesideBody(const ViewArgs& a, double t) { return t * std::sqrt(2.0) > a(5) / 2 + 1e-9 * (1 + a(5)); }
+// The top rib pair V(28) across, each rib V(27) thick: a gap between its ribs, or one rib where they
+// are as thick as half the pair's width or more.
+bool ribsApart(const ViewArgs& a) { return a(15) > 2 * a(14); }
 
 // How far the diagonal lines run from their first points: across the square, or across the circle
 // where that holds the square, so that they reach it.
@@ -170,9 +174,20 @@ void requireCrossings(const ViewArgs& a) {
                       {"the bottom rib's side", {0, 0}, r1, "V(29) and V(30)", 21, a(5)},
                       {"the bottom rib's other side", r2, r3, "V(27), V(29) and V(30)", 21, a(5)}});
     // A diagonal line that passes beside the body ends on its tangent (the top ribs stand off it):
-    // it meets no body circle.
-    std::erase_if(crossings,
-                  [&](const CircleCrossing& k) { return k.circle == 21 && ribSideBesideBody(a, std::fabs(k.from.x)); });
+    // it meets no body circle. A pair of ribs as thick as half its width or more is one rib: no
+    // inner line.
+    std::erase_if(crossings, [&](const CircleCrossing& k) {
+        const std::string_view what = k.what;
+        const bool diagonal = what == "the inner diagonal line" || what == "the outer diagonal line";
+        return (diagonal && k.circle == 21 && ribSideBesideBody(a, std::fabs(k.from.x))) ||
+               (!ribsApart(a) && what == "the inner diagonal line");
+    });
+    // The bottom rib's other side runs V(27) from the shaft axis: at the body's radius or beyond it
+    // touches or misses the body, where the view ends it.
+    if (!(a(14) < a(5) / 2))
+        Refuse("IVTUFUKT_VIEW2", "the ribs' thickness V(27) = " + Num(a(14)) +
+                                     " must be below the body's radius V(21)/2 = " + Num(a(5) / 2) +
+                                     ": the bottom rib's other side, V(27) from the shaft axis, ends on the body");
     RequireCrossings("IVTUFUKT_VIEW2", crossings, {0, 0}, "the shaft axis");
     if (flankEntersAbove(a)) {
         // The circle's arc from the crossing up runs to where the square's side or the lug leaves it.
@@ -266,11 +281,15 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     const bool innerMeets = !ribSideBesideBody(a, t1), outerMeets = !ribSideBesideBody(a, t2);
     const double toward = a(5) / 2 * std::sqrt(0.5);
     const int32_t hubBelow = outerMeets ? 0 : P(-toward, -toward);
-    const int32_t K4 = crossing(C1, inner), K5 = innerMeets ? crossing(C2, inner) : G1, K6 = crossing(C1, outer),
-                  K7 = outerMeets ? crossing(C2, outer) : hubBelow;
+    const bool apart = ribsApart(a);
+    const int32_t K4 = apart ? crossing(C1, inner) : 0,
+                  K5 = !apart       ? 0
+                       : innerMeets ? crossing(C2, inner)
+                                    : G1,
+                  K6 = crossing(C1, outer), K7 = outerMeets ? crossing(C2, outer) : hubBelow;
     // Where the ribs stand off the body, their ends from G3 to G1, or to the body where the inner
     // side meets it.
-    const int32_t ribEnd = outerMeets ? 0 : innerMeets ? hubBelow : G1;
+    const int32_t ribEnd = outerMeets ? 0 : innerMeets || !apart ? hubBelow : G1;
     const int32_t Xh = line(c, E4), Xd = line(c, E2), Xv = line(E5, F1);
     const int32_t K8 = crossing(Xh, flank), K9 = crossing(C2, line(J5, J1)), K10 = crossing(C2, line(c, R1)),
                   K11 = crossing(C2, line(R2, R3));
@@ -344,8 +363,8 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     // above that level, meets the circle above it or passes beside the circle (the line to the hub
     // then starts from K3).
     if (!beside && !above && (!holds || flankOnSide(a).y < -1e-9 * (1 + a(6)))) line(K3, K8);
-    const int32_t d1 = line(K4, K5), d2 = line(K6, outerMeets ? K7 : G3);
-    mirrorFacing(d1, inner1);
+    const int32_t d1 = apart ? line(K4, K5) : 0, d2 = line(K6, outerMeets ? K7 : G3);
+    if (apart) mirrorFacing(d1, inner1);
     mirrorFacing(d2, outer1);
     if (ribEnd != 0) mirror(line(G3, ribEnd), Xd);
     line(beside || above ? K3 : K8, K7);

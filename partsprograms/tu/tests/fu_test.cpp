@@ -173,6 +173,21 @@ const parttest::Table kFU(
          .code = 21,
          .at = kInfo,
          .counts = {{"LINE w1", 44}}},
+        // Ribs V(27) thick up to the body's radius: the bottom rib's other side, V(27) from the shaft
+        // axis, touches the body at 50 (view 2 failed in ARCF2E naming no value; every code refuses it),
+        // crosses it just inside. A top pair as thick as half its width or more is one rib: its inner
+        // lines are left out (they were drawn with the gap's width turned over).
+        refused("ribsonbody", "V(27) = 50", 21,
+                "IVTUFUKT_VIEW2: the ribs' thickness V(27) = 50 must be below the body's radius V(21)/2 = 50"),
+        refused("ribsonbody", "V(27) = 50", 11,
+                "IVTUFUKT_VIEW2: the ribs' thickness V(27) = 50 must be below the body's radius V(21)/2 = 50"),
+        {.values = "IVTUFUKT", .label = "ribsnearbody", .changes = "V(27) = 49.99", .code = 21, .at = kInfo},
+        {.values = "IVTUFUKT",
+         .label = "onetoprib",
+         .changes = "V(27) = 45\nV(28) = 80",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"LINE w1", 36}}},
         // The simplified base plate: its outline, its thickness and its holes, checked before it is built;
         // holes of no size are left out.
         refused("notchwide", "V(38) = 400  # the notch wider than the foot", 13,
