@@ -203,8 +203,10 @@ TopEdge topEdge(const ViewArgs& a) {
             continue;
         }
         // A rib whose foot starts at or beyond the plate's face stands on its own; so, drawn
-        // across the plate, does one reaching above the lugs' top.
-        if (!flush && (x - s >= face - tol || h.empty() || yt > top + tol)) {
+        // across the plate, does one reaching above the lugs' top, but for one right of p1 that the
+        // plate's edge runs into below the lugs' top: that one merges with the plate.
+        const bool intoEdge = dx > -tol && top > a24 + tol && x - w >= p1.x - tol;
+        if (!flush && (x - s >= face - tol || h.empty() || (yt > top + tol && !intoEdge))) {
             if (!met) add(q);
             met = true;
             add({x - s, a24});

@@ -1191,6 +1191,11 @@ const parttest::Table kGH1(
                     "from the mid plane, up to V(33) - V(30)/2 = 120, reach above the lugs' top V(14) - V(13) = 110 "
                     "where the plates' edge runs from V(32) - V(38)/2 - V(36) = -70 at that top back to their faces "
                     "-V(38)/2 = -80 at the block's top V(39) = 90: a rib's left side at -70 must stand right of -70"),
+        // A rib above the lugs' top 115 right of p1 = (-80, 115), the plate's face 1 inside its foot:
+        // the face runs into its round top and the rib merges with the plate (view 5 with a lower end
+        // flange, which hid the ribs).
+        gh1("IVTUGH1KT-views", 41, "ribintoplateface", "V(14) = 295\nV(39) = 90\nV(31) = 35.5"),
+        gh1("IVTUGH1KT-views", 51, "ribintoplateface", "V(14) = 295\nV(39) = 90\nV(31) = 35.5\nV(45) = 200"),
         // Lugs reaching from the foot face V(13) to a top face V(14) - V(13) = 265.5: group B's
         // notch in the foot plates runs into the band of groups A and C, and each plate falls into
         // pieces there, each built as a plate (refused before, naming the plate's values); the lower
@@ -1633,6 +1638,19 @@ TEST(IVTUGH1KT, RibThroughTheLugsTopEdge) {
         for (double side : {-1.0, 1.0}) {
             EXPECT_EQ(d.lineEndsAt(mid + side * 70, 120), 2) << code;
             EXPECT_EQ(d.lineEndsAt(mid + side * 64.25, 120), 0) << code;
+        }
+    }
+}
+
+// A rib from 71 - 10 to 71 + 10 off the mid plane reaching above the lugs' top 115, the plates'
+// faces at 80: the face leaves the lugs' top at 80 and ends on the rib's round top (radius 10 about
+// (71, 110)); the rib's outer side does not reach the block's top 90.
+TEST(IVTUGH1KT, RibRightOfTheLugsTopMergesWithThePlate) {
+    for (auto [code, mid] : {std::pair{41, -200.0}, std::pair{51, 200.0}}) {
+        const parttest::Drawing& d = kGH1.result("IVTUGH1KT-views", code, "ribintoplateface").drawing;
+        for (double side : {-1.0, 1.0}) {
+            EXPECT_EQ(d.lineEndsAt(mid + side * 81, 90), 0) << code;
+            EXPECT_EQ(d.lineEndsAt(mid + side * 80, 110 + std::sqrt(19.0)), 1) << code;
         }
     }
 }
