@@ -146,6 +146,19 @@ TopEdge topEdge(const ViewArgs& a) {
         // edge p1-q or the block's top beyond q.
         const bool atStart = !met && e.chains.empty() && chain.points.size() == 1;
         const double w = top > c ? std::sqrt(std::max(0.0, s * s - (top - c) * (top - c))) : s;
+        // A rib reaching above the lugs' top, their top edge above the block's top, stands through
+        // that edge only between the lug's outer corner and p1; where p1 lies right of q, the
+        // plate's edge leans back over the block and the rib must stand clear of it.
+        if (!flush && yt > top + tol && top > a24 + tol) {
+            if (dx < -tol && x - s < p1.x + tol)
+                rule("reach above the lugs' top V(14) - V(13) = " + Num(top) +
+                     " where the plates' edge runs from V(32) - V(38)/2 - V(36) = " + Num(p1.x) +
+                     " at that top back to their faces -V(38)/2 = " + Num(face) + " at the block's top V(39) = " +
+                     Num(a24) + ": a rib's left side at " + Num(x - s) + " must stand right of " + Num(p1.x));
+            if (dx > -tol && x - s < face - tol && x - w <= lug + tol)
+                rule("reach above the lugs' top V(14) - V(13) = " + Num(top) + ", where a rib's left side at " +
+                     Num(x - w) + " must lie right of the lugs' outer faces -V(38)/2 - V(36) = " + Num(lug));
+        }
         if (!flush && (atStart || (alongTop && chain.points.back().x < x - w - tol)) && yt > top + tol &&
             top > a24 + tol && dx > -tol && x - w > lug + tol && x - w < p1.x - tol) {
             const XY from{x - w, top};
@@ -190,8 +203,10 @@ TopEdge topEdge(const ViewArgs& a) {
             continue;
         }
         // A rib whose foot starts at or beyond the plate's face stands on its own; so, drawn
-        // across the plate, does one reaching above the lugs' top.
-        if (!flush && (x - s >= face - tol || h.empty() || yt > top + tol)) {
+        // across the plate, does one reaching above the lugs' top, but for one right of p1 that the
+        // plate's edge runs into below the lugs' top: that one merges with the plate.
+        const bool intoEdge = dx > -tol && top > a24 + tol && x - w >= p1.x - tol;
+        if (!flush && (x - s >= face - tol || h.empty() || (yt > top + tol && !intoEdge))) {
             if (!met) add(q);
             met = true;
             add({x - s, a24});

@@ -1168,6 +1168,34 @@ const parttest::Table kGH1(
                   "from the mid plane, up to V(33) - V(30)/2 = 120, stand out of the lugs' slanted outer edges, from "
                   "-(V(37) + V(38))/4 - V(36)/2 = -77 at V(27)/2 = 80 to -V(38)/2 - V(36) = -54 at V(14) - V(13) = "
                   "180, where they meet the plates"},
+        // Ribs reaching above the lugs' top 110 (the block's top at 90): the outer one stands through
+        // the lugs' top edge while its left side lies right of the lug's outer corner -100; at -102
+        // it was drawn on its own across the plate, with the plate's edge leaning back over the block
+        // (p1 at -70 right of the face -80) as well: every code refuses.
+        gh1("IVTUGH1KT-views", 41, "ribinsidelugcorner", "V(14) = 290\nV(39) = 90\nV(31) = 44.5"),
+        refusedView("IVTUGH1KT-views", "ribpastlugcorner", "V(14) = 290\nV(39) = 90\nV(31) = 46", 51,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW45: the top edge's ribs V(30) = 20 wide at V(31) = 46 and 2 V(31) = 92 "
+                    "from the mid plane, up to V(33) - V(30)/2 = 120, reach above the lugs' top V(14) - V(13) = 110, "
+                    "where a rib's left side at -102 must lie right of the lugs' outer faces -V(38)/2 - V(36) = -100"),
+        {.values = "IVTUGH1KT",
+         .label = "ribpastlugcorner",
+         .changes = "V(14) = 290\nV(39) = 90\nV(31) = 46",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH1KT: IVTUGH1KT_VIEW45: the top edge's ribs V(30) = 20 wide at V(31) = 46 and 2 V(31) = 92 "
+                  "from the mid plane, up to V(33) - V(30)/2 = 120, reach above the lugs' top V(14) - V(13) = 110, "
+                  "where a rib's left side at -102 must lie right of the lugs' outer faces -V(38)/2 - V(36) = -100"},
+        gh1("IVTUGH1KT-views", 51, "ribclearofleaningplate", "V(32) = 30\nV(14) = 290\nV(39) = 90\nV(31) = 29.5"),
+        refusedView("IVTUGH1KT-views", "ribonleaningplate", "V(32) = 30\nV(14) = 290\nV(39) = 90", 41,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW45: the top edge's ribs V(30) = 20 wide at V(31) = 30 and 2 V(31) = 60 "
+                    "from the mid plane, up to V(33) - V(30)/2 = 120, reach above the lugs' top V(14) - V(13) = 110 "
+                    "where the plates' edge runs from V(32) - V(38)/2 - V(36) = -70 at that top back to their faces "
+                    "-V(38)/2 = -80 at the block's top V(39) = 90: a rib's left side at -70 must stand right of -70"),
+        // A rib above the lugs' top 115 right of p1 = (-80, 115), the plate's face 1 inside its foot:
+        // the face runs into its round top and the rib merges with the plate (view 5 with a lower end
+        // flange, which hid the ribs).
+        gh1("IVTUGH1KT-views", 41, "ribintoplateface", "V(14) = 295\nV(39) = 90\nV(31) = 35.5"),
+        gh1("IVTUGH1KT-views", 51, "ribintoplateface", "V(14) = 295\nV(39) = 90\nV(31) = 35.5\nV(45) = 200"),
         // Lugs reaching from the foot face V(13) to a top face V(14) - V(13) = 265.5: group B's
         // notch in the foot plates runs into the band of groups A and C, and each plate falls into
         // pieces there, each built as a plate (refused before, naming the plate's values); the lower
@@ -1610,6 +1638,19 @@ TEST(IVTUGH1KT, RibThroughTheLugsTopEdge) {
         for (double side : {-1.0, 1.0}) {
             EXPECT_EQ(d.lineEndsAt(mid + side * 70, 120), 2) << code;
             EXPECT_EQ(d.lineEndsAt(mid + side * 64.25, 120), 0) << code;
+        }
+    }
+}
+
+// A rib from 71 - 10 to 71 + 10 off the mid plane reaching above the lugs' top 115, the plates'
+// faces at 80: the face leaves the lugs' top at 80 and ends on the rib's round top (radius 10 about
+// (71, 110)); the rib's outer side does not reach the block's top 90.
+TEST(IVTUGH1KT, RibRightOfTheLugsTopMergesWithThePlate) {
+    for (auto [code, mid] : {std::pair{41, -200.0}, std::pair{51, 200.0}}) {
+        const parttest::Drawing& d = kGH1.result("IVTUGH1KT-views", code, "ribintoplateface").drawing;
+        for (double side : {-1.0, 1.0}) {
+            EXPECT_EQ(d.lineEndsAt(mid + side * 81, 90), 0) << code;
+            EXPECT_EQ(d.lineEndsAt(mid + side * 80, 110 + std::sqrt(19.0)), 1) << code;
         }
     }
 }
