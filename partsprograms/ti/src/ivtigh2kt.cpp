@@ -271,20 +271,20 @@ struct Gh2Drawing {
     }
 
     // The flange holes as the coloured model drills them into the side plate at this end, from
-    // 90 - V29 degrees about the axis in the view (the model's angles run the other way from +y):
-    // none where the view shows no flange face or its table holds no such count.
+    // 90 - V29 degrees about the axis in the view (the model's angles run the other way from +y),
+    // held by the plate the view draws: none where the view shows no flange face or its table
+    // holds no such count.
     Gh2FlangeHoles flangeHoles(bool shown) const {
-        Gh2FlangeHoles f{r.V(38) / 2, r.V(42) - r.V(41),
-                         r.V(43) / 2, std::tan(r.V(44) * kDegToRad),
-                         r.V(20) / 2, kGh2FlangeCore * r.V(20) / 2,
-                         {}};
+        Gh2FlangeHoles f = Gh2DrawnPlate(r.v);
+        f.thread = r.V(20) / 2;
+        f.core = kGh2FlangeCore * r.V(20) / 2;
         const double count = std::trunc(r.V(30));
         if (!shown || !(count >= 1 && count <= 8)) return f;
         const double step = 360 / count, first = 90 - r.V(29), ring = r.V(11) / 2;
         for (int k = 0; k < static_cast<int>(count); ++k) {
             const double angle = first + k * step;
-            f.holes.push_back({ring * std::cos(angle * kDegToRad), ring * std::sin(angle * kDegToRad), k * step,
-                               FlangeHoleFit(f.radius, ring, f.thread, f.yFlat, f.half, f.slope, 90 - angle)});
+            const double x = ring * std::cos(angle * kDegToRad), y = ring * std::sin(angle * kDegToRad);
+            f.holes.push_back({x, y, k * step, Gh2DrawnHoleFit(f, x, y, f.thread)});
         }
         return f;
     }

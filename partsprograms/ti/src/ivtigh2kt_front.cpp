@@ -45,16 +45,18 @@ std::vector<std::pair<double, double>> without(double from, double to, std::vect
 }
 
 // The plate's edges the bays break: a line from (ax, ay) to (bx, by) in the parts (as fractions of
-// it) outside the bays' cores; the rim from `from` to `to` degrees in the arcs outside them.
+// it) outside the bays' cores, where it runs along the plate's edge between the fractions lo and
+// hi; the rim from `from` to `to` degrees in the arcs outside them.
 std::vector<std::pair<double, double>> lineOutsideBays(const Gh2FlangeHoles& f, double ax, double ay, double bx,
-                                                       double by) {
+                                                       double by, double lo = 0, double hi = 1) {
     std::vector<std::pair<double, double>> cuts;
     const double dx = bx - ax, dy = by - ay, length2 = dx * dx + dy * dy;
     for (const Gh2FlangeHole& h : f.holes) {
         const double fx = ax - h.x, fy = ay - h.y, b = fx * dx + fy * dy, c = fx * fx + fy * fy - f.core * f.core;
         if (h.fit != HoleFit::kAcross || !(length2 > 0) || b * b - length2 * c <= 0) continue;
         const double root = std::sqrt(b * b - length2 * c);
-        cuts.push_back({(-b - root) / length2, (-b + root) / length2});
+        const double t0 = std::max(lo, (-b - root) / length2), t1 = std::min(hi, (-b + root) / length2);
+        if (t0 < t1) cuts.push_back({t0, t1});
     }
     return without(0, 1, cuts);
 }
@@ -361,9 +363,15 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     // The side plate's rim and its flat with the flat's sides, broken across the bays of the flange
     // holes (their points made here, before the groups).
     std::vector<std::pair<int32_t, int32_t>> rimPieces;
-    const auto bayBroken = [&](int a, int b) {
+    // The flat's sides run along the plate's edge from their ends on the rim (P59, P60) to its
+    // corners; beyond the rim the left one goes on out to C1 (P54), which the bays do not break.
+    const auto fractionAlong = [&](int a, int b, int c) {
+        const double dx = p.x(b) - p.x(a), dy = p.y(b) - p.y(a), length2 = dx * dx + dy * dy;
+        return length2 > 0 ? std::clamp(((p.x(c) - p.x(a)) * dx + (p.y(c) - p.y(a)) * dy) / length2, 0.0, 1.0) : 0.0;
+    };
+    const auto bayBroken = [&](int a, int b, double lo, double hi) {
         std::vector<std::pair<int32_t, int32_t>> pieces;
-        const auto parts = lineOutsideBays(flange, p.x(a), p.y(a), p.x(b), p.y(b));
+        const auto parts = lineOutsideBays(flange, p.x(a), p.y(a), p.x(b), p.y(b), lo, hi);
         if (parts.size() == 1 && parts[0] == std::pair{0.0, 1.0}) return std::vector{std::pair{p[a], p[b]}};
         for (const auto& [t0, t1] : parts) {
             const auto along = [&](double t) {
@@ -373,7 +381,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         }
         return pieces;
     };
-    const auto flatSide = bayBroken(54, 57), flat = bayBroken(57, 58), flatSide2 = bayBroken(58, 55);
+    const auto flatSide = bayBroken(54, 57, fractionAlong(54, 57, 59), 1), flat = bayBroken(57, 58, 0, 1),
+               flatSide2 = bayBroken(58, 55, 0, fractionAlong(58, 55, 60));
     {
         const double from = std::atan2(p.y(60), p.x(60)) / kDegToRad, to0 = std::atan2(p.y(59), p.x(59)) / kDegToRad,
                      to = to0 > from ? to0 : to0 + 360;

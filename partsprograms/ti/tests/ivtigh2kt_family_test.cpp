@@ -1116,6 +1116,14 @@ const parttest::Table kTable(
         // the circle 80 it is a bay, its core and thread arcs inside the plate, the flat broken in two.
         frontCounts(21, "holeonflat", "V(29) = 0", {{"CIRCLE", 6}, {"ARC", 29}}),
         frontCounts(21, "holeacrossflat", "V(11) = 80\nV(29) = 0", {{"CIRCLE", 6}, {"ARC", 31}}),
+        // The front views' flat sides run from the corners towards the inner edges' ends on C1, more
+        // steeply than the coloured model's (V44): one hole at (-34, -40) beside the drawn side is
+        // whole (its core a circle), though across the model's side; one at (-25, -47.3) on the drawn
+        // side is a bay that breaks it (one line more), though below the model's.
+        frontCounts(21, "holebesidedrawnside", "V(30) = 1\nV(11) = 105\nV(29) = 220.36",
+                    {{"CIRCLE", 4}, {"ARC", 27}, {"LINE w1 f1", 73}}),
+        frontCounts(21, "holeacrossdrawnside", "V(30) = 1\nV(11) = 107\nV(29) = 207.86",
+                    {{"CIRCLE", 3}, {"ARC", 28}, {"LINE w1 f1", 74}}),
         refused("holegrazesrim", "V(11) = 112.5\nV(30) = 1\nV(29) = 90", 11,
                 "IVTIGH2KT_SOLID11_PART1: the flange hole V20 = 8 on the circle V11 = 112.5 at 90 degrees (V29 = 90, "
                 "V30 = 1) across the edge of the side plate V38 = 120 or of its flat at y = V42 - V41 = -40 (V43 = 40 "
