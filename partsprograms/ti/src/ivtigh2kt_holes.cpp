@@ -157,8 +157,8 @@ Gh2FlangeHoles Gh2DrawnPlate(const Values& v) {
     const double h1 = x < r1 ? std::sqrt(r1 * r1 - x * x) : 0;
     const bool startInC1 = x < r1 && !(v(76) > h1 + 1e-6);
     bool found = false;
-    const auto [ex, ey] = startInC1 ? firstCrossing(-x - t1, -v(18), -x, -v(76), r1, found)
-                                    : firstCrossing(-x, -v(76), -x, 0, r1, found);
+    const auto [ex, ey] =
+        startInC1 ? firstCrossing(-x - t1, -v(18), -x, -v(76), r1, found) : firstCrossing(-x, -v(76), -x, 0, r1, found);
     // (Edges that miss C1 the front view refuses, naming the circle; the sides then end at the corners.)
     bool left = false, right = false;
     const auto [lx, ly] = found ? firstCrossing(ex, ey, -f.half, f.yFlat, f.radius, left) : std::pair{0.0, 0.0};
@@ -189,9 +189,9 @@ double Gh2DrawnPlateDistance(const Gh2FlangeHoles& f, double x, double y) {
     if (std::abs(y) < f.radius)
         for (double cx : {std::sqrt(f.radius * f.radius - y * y), -std::sqrt(f.radius * f.radius - y * y)})
             if (cx > x && onRim(std::atan2(y, cx))) ++crossings;
-    double distance = onRim(std::atan2(y, x)) ? std::abs(f.radius - std::hypot(x, y))
-                                              : std::min(std::hypot(x - f.leftX, y - f.leftY),
-                                                         std::hypot(x - f.rightX, y - f.rightY));
+    double distance = onRim(std::atan2(y, x))
+                          ? std::abs(f.radius - std::hypot(x, y))
+                          : std::min(std::hypot(x - f.leftX, y - f.leftY), std::hypot(x - f.rightX, y - f.rightY));
     for (const auto& s : segments) distance = std::min(distance, segmentDistance(x, y, s[0], s[1], s[2], s[3]));
     return crossings % 2 == 1 ? distance : -distance;
 }
