@@ -345,14 +345,6 @@ const ValueRule kGh2Rules[] = {
     // code, as above: the front views' rib edges miss that circle too).
     {36, "the left cover's height", '<', "V(38)"},
     {70, "the lobes", '>', "0", InViews({3, 4, 5})},
-    // The housing's lower side V76 below the axis, from which the inner edges, the right foot's edge
-    // and the models' ribs slant down to the feet's underside V18: at the underside they have no
-    // length (the front views refused that, naming no rule, the other codes drew it), below it the
-    // housing would pass below its feet.
-    {76,
-     "the housing's lower side below the axis, from which the inner edges and the feet's sides slant down to "
-     "the underside,",
-     '<', "V(18)"},
     {95, "the hexagon bodies", '>', "0", InViews({4})},
 };
 
@@ -750,6 +742,10 @@ void checkGh2ShaftEndEdge(RootRequest& r) {
 }
 
 bool gh2Dispatch(RootRequest& r) {
+    // The housing's lower side V76 below the axis, from which the inner edges, the right foot's edge
+    // and the models' ribs slant down to the feet's underside V18: a side on the underside or below
+    // it runs along the underside, the slants of no length left out, in every code.
+    if (r.V(76) > r.V(18)) r.v.set(76, r.V(18));
     CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2Rules);
     checkGh2Sizes(r);
     if (r.view == 1) CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2ModelRules);

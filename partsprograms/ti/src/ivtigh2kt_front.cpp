@@ -117,7 +117,7 @@ private:
         return p[axis] - b[axis];
     }
     int32_t base_;
-    int32_t p_[130]{};
+    int32_t p_[131]{};
 };
 
 }  // namespace
@@ -155,7 +155,16 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.make(3, -V24 / 2, -V74);
     p.make(4, -V58 / 2, -V76);
     p.make(5, -V58 / 2 - T1, -V18);
-    p.lines(6, 2, 3, 4, 5);
+    // The inner edges' slanted lower parts run by V85 from their start V76 down to the feet V18, and
+    // the lower outline edge -V74 meets their lines: a start on the feet (the dispatch takes one
+    // past them there) leaves them no length, and the outline edge meets the line along V85
+    // through the foot.
+    const bool noSlant = !(V76 < V18);
+    const double x6 = V58 / 2 - std::tan(*v85 * kDegToRad) * (V18 - V74);
+    if (noSlant)
+        p.make(6, -x6, -V74);
+    else
+        p.lines(6, 2, 3, 4, 5);
     p.make(7, -V62 / 2, -V18);
     p.make(8, -V49, -V18 + V15 - V75);
     p.make(9, -V49, -*v28 - V65 / 2 - (V15 - V49));
@@ -188,10 +197,23 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.make(27, V16, y27);
     p.make(28, *v45 / 2 + *v46, -V76);
     p.make(29, V63 / 2, -V18);
-    p.lines(30, 2, 3, 28, 29);
+    // The right foot's edge rises from the underside at P29 through P28 to the lower outline edge
+    // -V74 at P30. Where it reaches that level only at or past the shaft end's face V16, it meets
+    // the face below it (P130) and the outline runs down the face to there and along the edge; an
+    // edge from a lower side on the underside runs along it to the face.
+    if (!noSlant) p.lines(30, 2, 3, 28, 29);
+    const double x29 = V63 / 2, x30 = noSlant ? V16 : p.x(30);
+    const bool edgeMeetsFace = noSlant || !(x30 < V16 - 1e-9);
+    const double yFace = noSlant ? -V18 : edgeMeetsFace ? -V18 + (V16 - x29) / (x30 - x29) * (V18 - V74) : -V74;
+    const bool faceDown = edgeMeetsFace && yFace < -V74 - 1e-9;
+    if (edgeMeetsFace) p.make(130, V16, yFace);
+    const int e30 = edgeMeetsFace ? 130 : 30;
     p.make(31, V58 / 2 + T1, -V18);
     p.make(32, V58 / 2, -V76);
-    p.lines(33, 2, 3, 31, 32);
+    if (noSlant)
+        p.make(33, x6, -V74);
+    else
+        p.lines(33, 2, 3, 31, 32);
     p.make(34, -V75, -V36 / 2);
     const double x16 = p.x(16), y16 = p.y(16);
     p.make(35, x16, -y16);
@@ -404,7 +426,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     // from P8 by P10, P11 and P15 (P9, P12 and P16 lie on them).
     const bool lugs = V49 < V15;
     const int32_t g1 = openGroup();
-    for (const auto& [a, b] : {std::pair{2, 30}, {5, 7}, {6, 5}}) L(a, b);
+    if (!edgeMeetsFace || faceDown) L(2, e30);
+    for (const auto& [a, b] : {std::pair{5, 7}, {6, 5}}) L(a, b);
     if (lugs)
         for (const auto& [a, b] : {std::pair{7, 8}, {8, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 16}, {15, 17}}) L(a, b);
     if (lugs && ledge) {
@@ -425,7 +448,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         L(22, 23);
         L(23, 24);
     }
-    for (const auto& [a, b] : {std::pair{24, 25}, {25, 26}, {26, 27}, {27, 2}, {29, 31}, {30, 29}, {31, 33}, {33, 6}})
+    for (const auto& [a, b] : {std::pair{24, 25}, {25, 26}, {26, 27}, {27, 2}, {29, 31}, {e30, 29}, {31, 33}, {33, 6}})
         L(a, b);
     closeGroup(g1);
     contourSilhouette(g1);
@@ -444,6 +467,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
             continue;
         else if ((b == 54 || b == 55) && startInC1)
             continue;
+        else if (noSlant && ((a == 6 && b == 4) || (a == 32 && b == 33)))
+            continue;  // the slants of no length: their lines from the outline edge lie on the outline
         else if (a == 54 && b == 57)
             drawPieces(flatSide);
         else
@@ -460,7 +485,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     if (!R) L(69, 26);
     const int32_t l7473 = L(74, 73), l7379 = L(73, 79), l7778 = L(77, 78), l7874 = L(78, 74), l8081 = L(80, 81),
                   l8182 = L(81, 82), l8283 = L(82, 83);
-    L(30, 28);
+    // (The edge's part beyond P28 up to the face; none where P28 lies at the face or past it.)
+    if (!edgeMeetsFace || (!noSlant && V16 > *v45 / 2 + *v46 + 1e-9)) L(e30, 28);
     if (slantDrawn) {
         L(28, 92);
         L(92, 93);
