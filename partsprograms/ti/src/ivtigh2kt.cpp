@@ -745,6 +745,14 @@ bool gh2Dispatch(RootRequest& r) {
     // The housing's lower side V76 below the axis, from which the inner edges, the right foot's edge
     // and the models' ribs slant down to the feet's underside V18: a side on the underside or below
     // it runs along the underside, the slants of no length left out, in every code.
+    // The lower outline edge V74 then meets the inner edges' lines and the foot's edge only above
+    // the underside: at or below it those meet it nowhere inside the housing.
+    if (!(r.V(76) < r.V(18)) && !(r.V(74) < r.V(18)))
+        Refuse("IVTIGH2KT",
+               "the housing's lower side below the axis, from which the inner edges and the feet's sides "
+               "slant down to the underside, V(76) = " +
+                   Num(r.V(76)) + " must be below V(18) = " + Num(r.V(18)) +
+                   " while the lower outline edge V(74) = " + Num(r.V(74)) + " is not above the underside");
     if (r.V(76) > r.V(18)) r.v.set(76, r.V(18));
     CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2Rules);
     checkGh2Sizes(r);

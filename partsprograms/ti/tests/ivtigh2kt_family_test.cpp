@@ -178,8 +178,8 @@ const parttest::Table kTable(
         // The simplified model: its outlines crossing themselves, its plate's holes just past the
         // plate's rim and a plate reaching past the band are refused naming the values; the rules of the
         // detailed model hold for the values both read; no small end disc where V12 = 0.
-        // (An underside on the axis, V18 = 0, whose outline crossed itself, leaves the screw's head
-        // below the housing, refused in every code.)
+        // (An underside on the axis, V18 = 0, whose outline crossed itself, lies above the housing's
+        // lower side V76 and its lower outline edge V74, refused in every code.)
         // A +x end's top V32 - V35 - V26 = 73 just under the top level V55 = 75: the cover's slanted
         // edge meets the nearly level line to the end's top only far past its end (x = 247, past the
         // end face at 190), and the cover's edge runs straight to the line's end (the covers were not
@@ -300,8 +300,9 @@ const parttest::Table kTable(
                 "the lower hexagon bodies' pad, V(65) = 40 high about -V(28) = -115, must end above the underside "
                 "-V(18) = -120: V(28) + V(65)/2 = 135"),
         refused("flatfeet13", "V(18) = 0", 13,
-                "the screw at V88 = 80 must not lie lower than the underside V18 = 0 plus its head's radius V86/2 = "
-                "12"),
+                "the housing's lower side below the axis, from which the inner edges and the feet's sides slant "
+                "down to the underside, V(76) = 95 must be below V(18) = 0 while the lower outline edge V(74) = 90 "
+                "is not above the underside"),
         // Holes 31 across on the circle 90 reach 45 + 15.5 = 60.5 from the axis, 0.5 past the plate's rim
         // at 60: less than the least wall 0.0075 V38 = 0.9 their bays would leave beside them.
         refused("holespastplate", "V(20) = 31", 13,
@@ -663,6 +664,21 @@ const parttest::Table kTable(
             row.extents = parttest::Extents{-200, -101, 153, 128};
             return row;
         }(),
+        // With the lower outline edge V(74) = 90 below such an underside the edges meet it nowhere
+        // inside the housing (the front views failed in the 2D routine naming no value).
+        refused("edgesoverunderside", "V(18) = 80.5", 21,
+                "the housing's lower side below the axis, from which the inner edges and the feet's sides slant "
+                "down to the underside, V(76) = 95 must be below V(18) = 80.5 while the lower outline edge V(74) = "
+                "90 is not above the underside"),
+        [] {
+            parttest::Row row = front("IVTIGH2KT", 21, true, "edgesjustoverunderside", "V(18) = 90.5");
+            row.at = Point{0, -90.5};
+            row.extents = parttest::Extents{-153, -93.5, 200, 132.5};
+            return row;
+        }(),
+        refused("edgesoverunderside", "V(18) = 80.5", 13,
+                "the housing's lower side below the axis, from which the inner edges and the feet's sides slant "
+                "down to the underside, V(76) = 95 must be below V(18) = 80.5"),
         [] {
             parttest::Row row = model("IVTIGH2KT", 12, "edgesonunderside", "V(18) = 95");
             row.at = Point{0, -95, -160};
