@@ -271,20 +271,20 @@ struct Gh2Drawing {
     }
 
     // The flange holes as the coloured model drills them into the side plate at this end, from
-    // 90 - V29 degrees about the axis in the view (the model's angles run the other way from +y):
-    // none where the view shows no flange face or its table holds no such count.
+    // 90 - V29 degrees about the axis in the view (the model's angles run the other way from +y),
+    // held by the plate the view draws: none where the view shows no flange face or its table
+    // holds no such count.
     Gh2FlangeHoles flangeHoles(bool shown) const {
-        Gh2FlangeHoles f{r.V(38) / 2, r.V(42) - r.V(41),
-                         r.V(43) / 2, std::tan(r.V(44) * kDegToRad),
-                         r.V(20) / 2, kGh2FlangeCore * r.V(20) / 2,
-                         {}};
+        Gh2FlangeHoles f = Gh2DrawnPlate(r.v);
+        f.thread = r.V(20) / 2;
+        f.core = kGh2FlangeCore * r.V(20) / 2;
         const double count = std::trunc(r.V(30));
         if (!shown || !(count >= 1 && count <= 8)) return f;
         const double step = 360 / count, first = 90 - r.V(29), ring = r.V(11) / 2;
         for (int k = 0; k < static_cast<int>(count); ++k) {
             const double angle = first + k * step;
-            f.holes.push_back({ring * std::cos(angle * kDegToRad), ring * std::sin(angle * kDegToRad), k * step,
-                               FlangeHoleFit(f.radius, ring, f.thread, f.yFlat, f.half, f.slope, 90 - angle)});
+            const double x = ring * std::cos(angle * kDegToRad), y = ring * std::sin(angle * kDegToRad);
+            f.holes.push_back({x, y, k * step, Gh2DrawnHoleFit(f, x, y, f.thread)});
         }
         return f;
     }
@@ -345,14 +345,6 @@ const ValueRule kGh2Rules[] = {
     // code, as above: the front views' rib edges miss that circle too).
     {36, "the left cover's height", '<', "V(38)"},
     {70, "the lobes", '>', "0", InViews({3, 4, 5})},
-    // The housing's lower side V76 below the axis, from which the inner edges, the right foot's edge
-    // and the models' ribs slant down to the feet's underside V18: at the underside they have no
-    // length (the front views refused that, naming no rule, the other codes drew it), below it the
-    // housing would pass below its feet.
-    {76,
-     "the housing's lower side below the axis, from which the inner edges and the feet's sides slant down to "
-     "the underside,",
-     '<', "V(18)"},
     {95, "the hexagon bodies", '>', "0", InViews({4})},
 };
 
@@ -750,6 +742,18 @@ void checkGh2ShaftEndEdge(RootRequest& r) {
 }
 
 bool gh2Dispatch(RootRequest& r) {
+    // The housing's lower side V76 below the axis, from which the inner edges, the right foot's edge
+    // and the models' ribs slant down to the feet's underside V18: a side on the underside or below
+    // it runs along the underside, the slants of no length left out, in every code.
+    // The lower outline edge V74 then meets the inner edges' lines and the foot's edge only above
+    // the underside: at or below it those meet it nowhere inside the housing.
+    if (!(r.V(76) < r.V(18)) && !(r.V(74) < r.V(18)))
+        Refuse("IVTIGH2KT",
+               "the housing's lower side below the axis, from which the inner edges and the feet's sides "
+               "slant down to the underside, V(76) = " +
+                   Num(r.V(76)) + " must be below V(18) = " + Num(r.V(18)) +
+                   " while the lower outline edge V(74) = " + Num(r.V(74)) + " is not above the underside");
+    if (r.V(76) > r.V(18)) r.v.set(76, r.V(18));
     CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2Rules);
     checkGh2Sizes(r);
     if (r.view == 1) CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2ModelRules);

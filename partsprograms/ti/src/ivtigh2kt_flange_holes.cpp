@@ -108,10 +108,6 @@ void RequirePlateHoleRing(const char* name, double hole, double circle, double p
                          ", by at least 0.0075 V38 = " + Num(least));
 }
 
-double FlangePlateDistance(double radius, double yFlat, double half, double slope, double x, double y) {
-    return plateDistance({radius, 0, 0, yFlat, half, slope}, x, y);
-}
-
 HoleFit FlangeHoleFit(double radius, double ring, double hole, double yFlat, double half, double slope, double angle) {
     const HolePlate p{radius, ring, hole, yFlat, half, slope};
     if (holeClear(p, angle)) return HoleFit::kClear;

@@ -45,16 +45,18 @@ std::vector<std::pair<double, double>> without(double from, double to, std::vect
 }
 
 // The plate's edges the bays break: a line from (ax, ay) to (bx, by) in the parts (as fractions of
-// it) outside the bays' cores; the rim from `from` to `to` degrees in the arcs outside them.
+// it) outside the bays' cores, where it runs along the plate's edge between the fractions lo and
+// hi; the rim from `from` to `to` degrees in the arcs outside them.
 std::vector<std::pair<double, double>> lineOutsideBays(const Gh2FlangeHoles& f, double ax, double ay, double bx,
-                                                       double by) {
+                                                       double by, double lo = 0, double hi = 1) {
     std::vector<std::pair<double, double>> cuts;
     const double dx = bx - ax, dy = by - ay, length2 = dx * dx + dy * dy;
     for (const Gh2FlangeHole& h : f.holes) {
         const double fx = ax - h.x, fy = ay - h.y, b = fx * dx + fy * dy, c = fx * fx + fy * fy - f.core * f.core;
         if (h.fit != HoleFit::kAcross || !(length2 > 0) || b * b - length2 * c <= 0) continue;
         const double root = std::sqrt(b * b - length2 * c);
-        cuts.push_back({(-b - root) / length2, (-b + root) / length2});
+        const double t0 = std::max(lo, (-b - root) / length2), t1 = std::min(hi, (-b + root) / length2);
+        if (t0 < t1) cuts.push_back({t0, t1});
     }
     return without(0, 1, cuts);
 }
@@ -115,7 +117,7 @@ private:
         return p[axis] - b[axis];
     }
     int32_t base_;
-    int32_t p_[130]{};
+    int32_t p_[131]{};
 };
 
 }  // namespace
@@ -153,7 +155,16 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.make(3, -V24 / 2, -V74);
     p.make(4, -V58 / 2, -V76);
     p.make(5, -V58 / 2 - T1, -V18);
-    p.lines(6, 2, 3, 4, 5);
+    // The inner edges' slanted lower parts run by V85 from their start V76 down to the feet V18, and
+    // the lower outline edge -V74 meets their lines: a start on the feet (the dispatch takes one
+    // past them there) leaves them no length, and the outline edge meets the line along V85
+    // through the foot.
+    const bool noSlant = !(V76 < V18);
+    const double x6 = V58 / 2 - std::tan(*v85 * kDegToRad) * (V18 - V74);
+    if (noSlant)
+        p.make(6, -x6, -V74);
+    else
+        p.lines(6, 2, 3, 4, 5);
     p.make(7, -V62 / 2, -V18);
     p.make(8, -V49, -V18 + V15 - V75);
     p.make(9, -V49, -*v28 - V65 / 2 - (V15 - V49));
@@ -186,10 +197,23 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.make(27, V16, y27);
     p.make(28, *v45 / 2 + *v46, -V76);
     p.make(29, V63 / 2, -V18);
-    p.lines(30, 2, 3, 28, 29);
+    // The right foot's edge rises from the underside at P29 through P28 to the lower outline edge
+    // -V74 at P30. Where it reaches that level only at or past the shaft end's face V16, it meets
+    // the face below it (P130) and the outline runs down the face to there and along the edge; an
+    // edge from a lower side on the underside runs along it to the face.
+    if (!noSlant) p.lines(30, 2, 3, 28, 29);
+    const double x29 = V63 / 2, x30 = noSlant ? V16 : p.x(30);
+    const bool edgeMeetsFace = noSlant || !(x30 < V16 - 1e-9);
+    const double yFace = noSlant ? -V18 : edgeMeetsFace ? -V18 + (V16 - x29) / (x30 - x29) * (V18 - V74) : -V74;
+    const bool faceDown = edgeMeetsFace && yFace < -V74 - 1e-9;
+    if (edgeMeetsFace) p.make(130, V16, yFace);
+    const int e30 = edgeMeetsFace ? 130 : 30;
     p.make(31, V58 / 2 + T1, -V18);
     p.make(32, V58 / 2, -V76);
-    p.lines(33, 2, 3, 31, 32);
+    if (noSlant)
+        p.make(33, x6, -V74);
+    else
+        p.lines(33, 2, 3, 31, 32);
     p.make(34, -V75, -V36 / 2);
     const double x16 = p.x(16), y16 = p.y(16);
     p.make(35, x16, -y16);
@@ -361,9 +385,15 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     // The side plate's rim and its flat with the flat's sides, broken across the bays of the flange
     // holes (their points made here, before the groups).
     std::vector<std::pair<int32_t, int32_t>> rimPieces;
-    const auto bayBroken = [&](int a, int b) {
+    // The flat's sides run along the plate's edge from their ends on the rim (P59, P60) to its
+    // corners; beyond the rim the left one goes on out to C1 (P54), which the bays do not break.
+    const auto fractionAlong = [&](int a, int b, int c) {
+        const double dx = p.x(b) - p.x(a), dy = p.y(b) - p.y(a), length2 = dx * dx + dy * dy;
+        return length2 > 0 ? std::clamp(((p.x(c) - p.x(a)) * dx + (p.y(c) - p.y(a)) * dy) / length2, 0.0, 1.0) : 0.0;
+    };
+    const auto bayBroken = [&](int a, int b, double lo, double hi) {
         std::vector<std::pair<int32_t, int32_t>> pieces;
-        const auto parts = lineOutsideBays(flange, p.x(a), p.y(a), p.x(b), p.y(b));
+        const auto parts = lineOutsideBays(flange, p.x(a), p.y(a), p.x(b), p.y(b), lo, hi);
         if (parts.size() == 1 && parts[0] == std::pair{0.0, 1.0}) return std::vector{std::pair{p[a], p[b]}};
         for (const auto& [t0, t1] : parts) {
             const auto along = [&](double t) {
@@ -373,7 +403,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         }
         return pieces;
     };
-    const auto flatSide = bayBroken(54, 57), flat = bayBroken(57, 58), flatSide2 = bayBroken(58, 55);
+    const auto flatSide = bayBroken(54, 57, fractionAlong(54, 57, 59), 1), flat = bayBroken(57, 58, 0, 1),
+               flatSide2 = bayBroken(58, 55, 0, fractionAlong(58, 55, 60));
     {
         const double from = std::atan2(p.y(60), p.x(60)) / kDegToRad, to0 = std::atan2(p.y(59), p.x(59)) / kDegToRad,
                      to = to0 > from ? to0 : to0 + 360;
@@ -395,7 +426,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     // from P8 by P10, P11 and P15 (P9, P12 and P16 lie on them).
     const bool lugs = V49 < V15;
     const int32_t g1 = openGroup();
-    for (const auto& [a, b] : {std::pair{2, 30}, {5, 7}, {6, 5}}) L(a, b);
+    if (!edgeMeetsFace || faceDown) L(2, e30);
+    for (const auto& [a, b] : {std::pair{5, 7}, {6, 5}}) L(a, b);
     if (lugs)
         for (const auto& [a, b] : {std::pair{7, 8}, {8, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 16}, {15, 17}}) L(a, b);
     if (lugs && ledge) {
@@ -416,7 +448,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         L(22, 23);
         L(23, 24);
     }
-    for (const auto& [a, b] : {std::pair{24, 25}, {25, 26}, {26, 27}, {27, 2}, {29, 31}, {30, 29}, {31, 33}, {33, 6}})
+    for (const auto& [a, b] : {std::pair{24, 25}, {25, 26}, {26, 27}, {27, 2}, {29, 31}, {e30, 29}, {31, 33}, {33, 6}})
         L(a, b);
     closeGroup(g1);
     contourSilhouette(g1);
@@ -435,6 +467,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
             continue;
         else if ((b == 54 || b == 55) && startInC1)
             continue;
+        else if (noSlant && ((a == 6 && b == 4) || (a == 32 && b == 33)))
+            continue;  // the slants of no length: their lines from the outline edge lie on the outline
         else if (a == 54 && b == 57)
             drawPieces(flatSide);
         else
@@ -451,7 +485,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     if (!R) L(69, 26);
     const int32_t l7473 = L(74, 73), l7379 = L(73, 79), l7778 = L(77, 78), l7874 = L(78, 74), l8081 = L(80, 81),
                   l8182 = L(81, 82), l8283 = L(82, 83);
-    L(30, 28);
+    // (The edge's part beyond P28 up to the face; none where P28 lies at the face or past it.)
+    if (!edgeMeetsFace || (!noSlant && V16 > *v45 / 2 + *v46 + 1e-9)) L(e30, 28);
     if (slantDrawn) {
         L(28, 92);
         L(92, 93);

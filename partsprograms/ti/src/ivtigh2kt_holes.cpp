@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -59,14 +60,37 @@ int32_t openThreadEndView(int32_t centre, double dc, double dn, double height, i
     return group;
 }
 
+// Where the line from (ax, ay) towards (bx, by) first meets the circle of the radius about the
+// origin, not behind its start; `found` false where it has no length or misses the circle.
+std::pair<double, double> firstCrossing(double ax, double ay, double bx, double by, double radius, bool& found) {
+    constexpr double kNear = 1e-6;
+    const double length = std::hypot(bx - ax, by - ay);
+    found = false;
+    if (!(length > kNear)) return {ax, ay};
+    const double ux = (bx - ax) / length, uy = (by - ay) / length;
+    const double along = -(ax * ux + ay * uy), off = std::abs(ax * uy - ay * ux);
+    if (off > radius + kNear) return {ax, ay};
+    const double half = std::sqrt(std::max(0.0, radius * radius - off * off));
+    const double t = along - half >= -kNear ? along - half : along + half;
+    if (t < -kNear) return {ax, ay};
+    found = true;
+    return {ax + t * ux, ay + t * uy};
+}
+
+// The distance of (px, py) from the segment from (ax, ay) to (bx, by).
+double segmentDistance(double px, double py, double ax, double ay, double bx, double by) {
+    const double dx = bx - ax, dy = by - ay, length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / length2, 0.0, 1.0) : 0.0;
+    return std::hypot(px - ax - t * dx, py - ay - t * dy);
+}
+
 // The spans (degrees, from <= to) of the circle about (cx, cy) of the radius, within [from, to],
 // that lie inside the side plate, found where the plate's edge crosses the circle.
 std::vector<std::pair<double, double>> insidePlate(const Gh2FlangeHoles& f, double cx, double cy, double radius,
                                                    double from, double to) {
     const auto inside = [&](double degrees) {
         const double t = degrees * kDegToRad;
-        return FlangePlateDistance(f.radius, f.yFlat, f.half, f.slope, cx + radius * std::cos(t),
-                                   cy + radius * std::sin(t)) > 0;
+        return Gh2DrawnPlateDistance(f, cx + radius * std::cos(t), cy + radius * std::sin(t)) > 0;
     };
     std::vector<std::pair<double, double>> spans;
     constexpr int kSteps = 1440;
@@ -96,8 +120,8 @@ int32_t bayEndView(const Gh2FlangeHoles& f, int32_t base, const Gh2FlangeHole& h
     // Start the core's circle where it lies outside the plate, so that no span runs across its start.
     double outside = 0;
     for (int k = 0; k < 360; ++k)
-        if (FlangePlateDistance(f.radius, f.yFlat, f.half, f.slope, h.x + f.core * std::cos(k * kDegToRad),
-                                h.y + f.core * std::sin(k * kDegToRad)) <= 0) {
+        if (Gh2DrawnPlateDistance(f, h.x + f.core * std::cos(k * kDegToRad), h.y + f.core * std::sin(k * kDegToRad)) <=
+            0) {
             outside = k;
             break;
         }
@@ -120,6 +144,66 @@ int32_t bayEndView(const Gh2FlangeHoles& f, int32_t base, const Gh2FlangeHole& h
 }
 
 }  // namespace
+
+Gh2FlangeHoles Gh2DrawnPlate(const Values& v) {
+    Gh2FlangeHoles f;
+    f.radius = v(38) / 2;
+    f.yFlat = v(42) - v(41);
+    f.half = v(43) / 2;
+    // The left side runs from the inner edge's end on C1 to the corner: up the inner edge x = -V58/2
+    // from its start V76 below the axis, or, with that start at or inside C1, up its slanted lower
+    // part from the foot (as the front view finds it).
+    const double r1 = v(37) / 2, x = v(58) / 2, t1 = std::tan(v(85) * kDegToRad) * (v(18) - v(76));
+    const double h1 = x < r1 ? std::sqrt(r1 * r1 - x * x) : 0;
+    const bool startInC1 = x < r1 && !(v(76) > h1 + 1e-6);
+    bool found = false;
+    const auto [ex, ey] =
+        startInC1 ? firstCrossing(-x - t1, -v(18), -x, -v(76), r1, found) : firstCrossing(-x, -v(76), -x, 0, r1, found);
+    // (Edges that miss C1 the front view refuses, naming the circle; the sides then end at the corners.)
+    bool left = false, right = false;
+    const auto [lx, ly] = found ? firstCrossing(ex, ey, -f.half, f.yFlat, f.radius, left) : std::pair{0.0, 0.0};
+    const auto [rx, ry] = found ? firstCrossing(f.half, f.yFlat, -ex, ey, f.radius, right) : std::pair{0.0, 0.0};
+    f.leftX = left ? lx : -f.half;
+    f.leftY = left ? ly : f.yFlat;
+    f.rightX = right ? rx : f.half;
+    f.rightY = right ? ry : f.yFlat;
+    return f;
+}
+
+double Gh2DrawnPlateDistance(const Gh2FlangeHoles& f, double x, double y) {
+    // The rim runs counter-clockwise from the right side's end to the left one's.
+    const double from = std::atan2(f.rightY, f.rightX), to0 = std::atan2(f.leftY, f.leftX),
+                 to = to0 > from ? to0 : to0 + 2 * std::numbers::pi;
+    const auto onRim = [&](double a) {
+        while (a < from) a += 2 * std::numbers::pi;
+        while (a > from + 2 * std::numbers::pi) a -= 2 * std::numbers::pi;
+        return a <= to;
+    };
+    const double segments[3][4] = {{f.leftX, f.leftY, -f.half, f.yFlat},
+                                   {-f.half, f.yFlat, f.half, f.yFlat},
+                                   {f.half, f.yFlat, f.rightX, f.rightY}};
+    // Inside where a ray along +x crosses the edge an odd number of times.
+    int crossings = 0;
+    for (const auto& s : segments)
+        if ((s[1] > y) != (s[3] > y) && x < s[0] + (y - s[1]) * (s[2] - s[0]) / (s[3] - s[1])) ++crossings;
+    if (std::abs(y) < f.radius)
+        for (double cx : {std::sqrt(f.radius * f.radius - y * y), -std::sqrt(f.radius * f.radius - y * y)})
+            if (cx > x && onRim(std::atan2(y, cx))) ++crossings;
+    double distance = onRim(std::atan2(y, x))
+                          ? std::abs(f.radius - std::hypot(x, y))
+                          : std::min(std::hypot(x - f.leftX, y - f.leftY), std::hypot(x - f.rightX, y - f.rightY));
+    for (const auto& s : segments) distance = std::min(distance, segmentDistance(x, y, s[0], s[1], s[2], s[3]));
+    return crossings % 2 == 1 ? distance : -distance;
+}
+
+HoleFit Gh2DrawnHoleFit(const Gh2FlangeHoles& f, double x, double y, double radius) {
+    if (Gh2DrawnPlateDistance(f, x, y) > radius) return HoleFit::kClear;
+    for (int k = 0; k < 720; ++k) {
+        const double t = k * 0.5 * kDegToRad;
+        if (Gh2DrawnPlateDistance(f, x + radius * std::cos(t), y + radius * std::sin(t)) > 0) return HoleFit::kAcross;
+    }
+    return Gh2DrawnPlateDistance(f, x, y) > 0 ? HoleFit::kAcross : HoleFit::kOutside;
+}
 
 void IVTIGH2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, double* v12, double* v11, double* v20,
                         double* v30, double* angle, const Gh2FlangeHoles& flange) {

@@ -102,8 +102,6 @@ void RequirePlateHoleRing(const char* name, double hole, double circle, double p
 // wide, its sides sloping down and out by `slope`: clear inside it, across its edge, or outside.
 enum class HoleFit { kClear, kAcross, kOutside };
 HoleFit FlangeHoleFit(double radius, double ring, double hole, double yFlat, double half, double slope, double angle);
-// The signed distance of (x, y) from that plate's edge: positive inside it, negative outside.
-double FlangePlateDistance(double radius, double yFlat, double half, double slope, double x, double y);
 // Refuses, before anything is built, flange holes of the side components (at a flanged end) that
 // leave the side plate too thin a wall at its rim, or cross its edge (the rim or the flat) by less
 // than that wall either way.

@@ -27,18 +27,33 @@ constexpr double kGh2FlangeCore = 0.8600000143051147;
 
 // The flange holes a front view shows on the side plate, as the coloured model drills them, in the
 // view's frame about the shaft axis: each hole's centre, its turn about the axis from the first
-// hole's place, and how the plate holds it. A hole clear inside the plate is drawn whole; one
-// across its rim or flat opens there as a bay, drawn inside the plate, the plate's edges broken
-// across its core; one wholly outside the plate is left out. No holes in a view without the flange.
+// hole's place, and how the plate the view draws holds it. That plate is the rim C2 (V38) from the
+// right end of the flat's sides round to the left one, the left side from its end to the flat's
+// corner (-V43/2, V42 - V41), the flat and the right side: the sides run from the corners towards
+// the inner edges' ends on C1 (V37), and end where they cross C2 (the first crossing from the C1
+// end on the left, from the corner on the right). A hole clear inside that plate is drawn whole;
+// one across its rim, flat or sides opens there as a bay, drawn inside the plate, the plate's edges
+// broken across its core; one wholly outside the plate is left out. No holes in a view without
+// the flange.
 struct Gh2FlangeHole {
     double x = 0, y = 0, turn = 0;
     HoleFit fit = HoleFit::kClear;
 };
 struct Gh2FlangeHoles {
-    double radius = 0, yFlat = 0, half = 0, slope = 0;  // the plate: V38/2, V42 - V41, V43/2, tan V44
-    double thread = 0, core = 0;                        // the holes' radii V20/2 and their cores'
+    double radius = 0, yFlat = 0, half = 0;  // the plate: V38/2, V42 - V41, V43/2
+    double leftX = 0, leftY = 0;             // the left side's end on the rim
+    double rightX = 0, rightY = 0;           // the right side's end on the rim
+    double thread = 0, core = 0;             // the holes' radii V20/2 and their cores'
     std::vector<Gh2FlangeHole> holes;
 };
+
+// The plate of the front views (the holes left empty) for the values V18, V37, V38, V41, V42, V43,
+// V58, V76 and V85.
+Gh2FlangeHoles Gh2DrawnPlate(const Values& v);
+// The signed distance of (x, y) from the edge of that plate: positive inside it, negative outside.
+double Gh2DrawnPlateDistance(const Gh2FlangeHoles& f, double x, double y);
+// How that plate holds a hole of the radius about (x, y).
+HoleFit Gh2DrawnHoleFit(const Gh2FlangeHoles& f, double x, double y, double radius);
 
 // The housing seen from the front (views 2 and 7): the closed outline of housing and foot as a
 // silhouette, and the details: the circles about the shaft axis broken where edges meet them, the

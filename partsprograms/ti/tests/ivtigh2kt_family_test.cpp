@@ -179,7 +179,7 @@ const parttest::Table kTable(
         // plate's rim and a plate reaching past the band are refused naming the values; the rules of the
         // detailed model hold for the values both read; no small end disc where V12 = 0.
         // (An underside on the axis, V18 = 0, whose outline crossed itself, lies above the housing's
-        // lower side V76 now refused in every code.)
+        // lower side V76 and its lower outline edge V74, refused in every code.)
         // A +x end's top V32 - V35 - V26 = 73 just under the top level V55 = 75: the cover's slanted
         // edge meets the nearly level line to the end's top only far past its end (x = 247, past the
         // end face at 190), and the cover's edge runs straight to the line's end (the covers were not
@@ -246,6 +246,10 @@ const parttest::Table kTable(
         side("IVTIGH2KT", 41, "padcutplain", "V(27) = 119\nT(97) = \"7VH\""),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "holesopen", "V(27) = 95"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "holesopen109", "V(27) = 109"),
+        // The upper pad cut at the top with its edge -V(73) = -95 inside the upper part's side
+        // -V(63)/2 = -110 covers that side's corner: the coloured model's middle plate runs the pad's
+        // top on along the top (its outline crossed itself, the plate was not built).
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padovercorner", "V(27) = 95\nV(73) = 95"),
         model("IVTIGH2KT", 12, "holesopen", "V(27) = 95"),
         sideOpenHoles(106, "holesopen", "V(27) = 95"),
         [] {
@@ -297,7 +301,8 @@ const parttest::Table kTable(
                 "-V(18) = -120: V(28) + V(65)/2 = 135"),
         refused("flatfeet13", "V(18) = 0", 13,
                 "the housing's lower side below the axis, from which the inner edges and the feet's sides slant "
-                "down to the underside, V(76) = 95 must be below V(18) = 0"),
+                "down to the underside, V(76) = 95 must be below V(18) = 0 while the lower outline edge V(74) = 90 "
+                "is not above the underside"),
         // Holes 31 across on the circle 90 reach 45 + 15.5 = 60.5 from the axis, 0.5 past the plate's rim
         // at 60: less than the least wall 0.0075 V38 = 0.9 their bays would leave beside them.
         refused("holespastplate", "V(20) = 31", 13,
@@ -642,14 +647,49 @@ const parttest::Table kTable(
         // was refused as crossing itself while every other code drew the size).
         model("IVTIGH2KT", 12, "shaftendattop", "V(80) = 75"),
         model("IVTIGH2KT", 12, "stepped", "V(55) = 20"),
-        // The inner edges' start on the underside: they have no length (the front views refused it
-        // naming no rule, the other codes drew it); just above it they build.
-        refused("edgesonunderside", "V(18) = 95", 21,
+        // The inner edges' start on the underside (or below it, taken there): their slanted lower
+        // parts have no length, the lower outline edge -V74 = -90 meets their lines along V85 through
+        // the feet, and the right foot's edge runs along the underside to the shaft end's face (the
+        // front views failed in the 2D routine naming no value, then every code refused it). The view
+        // reaches from the centre lines 3 below the underside to 3 above the top -95 + 220 = 125.
+        [] {
+            parttest::Row row = front("IVTIGH2KT", 21, true, "edgesonunderside", "V(18) = 95");
+            row.at = Point{0, -95};
+            row.extents = parttest::Extents{-153, -98, 200, 128};
+            return row;
+        }(),
+        [] {
+            parttest::Row row = front("IVTIGH2KT", 71, true, "edgesbelowunderside", "V(18) = 95\nV(76) = 100");
+            row.at = Point{0, -95};
+            row.extents = parttest::Extents{-200, -101, 153, 128};
+            return row;
+        }(),
+        // With the lower outline edge V(74) = 90 below such an underside the edges meet it nowhere
+        // inside the housing (the front views failed in the 2D routine naming no value).
+        refused("edgesoverunderside", "V(18) = 80.5", 21,
                 "the housing's lower side below the axis, from which the inner edges and the feet's sides slant "
-                "down to the underside, V(76) = 95 must be below V(18) = 95"),
-        refused("edgesonunderside", "V(18) = 95", 13,
+                "down to the underside, V(76) = 95 must be below V(18) = 80.5 while the lower outline edge V(74) = "
+                "90 is not above the underside"),
+        [] {
+            parttest::Row row = front("IVTIGH2KT", 21, true, "edgesjustoverunderside", "V(18) = 90.5");
+            row.at = Point{0, -90.5};
+            row.extents = parttest::Extents{-153, -93.5, 200, 132.5};
+            return row;
+        }(),
+        refused("edgesoverunderside", "V(18) = 80.5", 13,
                 "the housing's lower side below the axis, from which the inner edges and the feet's sides slant "
-                "down to the underside, V(76) = 95"),
+                "down to the underside, V(76) = 95 must be below V(18) = 80.5"),
+        [] {
+            parttest::Row row = model("IVTIGH2KT", 12, "edgesonunderside", "V(18) = 95");
+            row.at = Point{0, -95, -160};
+            return row;
+        }(),
+        [] {
+            parttest::Row row =
+                coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "edgesbelowunderside", "V(18) = 95\nV(76) = 100");
+            row.at = Point{0, -95, -160};
+            return row;
+        }(),
         [] {
             parttest::Row row = model("IVTIGH2KT", 12, "edgesaboveunderside", "V(18) = 96");
             row.at = Point{0, -96, -160};
@@ -1116,6 +1156,29 @@ const parttest::Table kTable(
         // the circle 80 it is a bay, its core and thread arcs inside the plate, the flat broken in two.
         frontCounts(21, "holeonflat", "V(29) = 0", {{"CIRCLE", 6}, {"ARC", 29}}),
         frontCounts(21, "holeacrossflat", "V(11) = 80\nV(29) = 0", {{"CIRCLE", 6}, {"ARC", 31}}),
+        // The front views' flat sides run from the corners towards the inner edges' ends on C1, more
+        // steeply than the coloured model's (V44): one hole at (-34, -40) beside the drawn side is
+        // whole (its core a circle), though across the model's side; one at (-25, -47.3) on the drawn
+        // side is a bay that breaks it (one line more), though below the model's.
+        // The right foot's edge from the underside at x = V(63)/2 = 110 through (120, -V(76) = -118)
+        // reaches the lower outline edge -V(74) = -90 only at x = 260, past the shaft end's face
+        // V(16) = 200: it meets the face at y = -102, and the outline runs down the face to there (the
+        // views drew the outline edge out to x = 260 and back). The top's centre line ends the view
+        // at 103 (the boss's top 40 + 2 + 40).
+        [] {
+            parttest::Row row = front("IVTIGH2KT", 21, true, "footedgepastface", "V(76) = 118");
+            row.extents = parttest::Extents{-153, -123, 200, 103};
+            return row;
+        }(),
+        [] {
+            parttest::Row row = front("IVTIGH2KT", 71, true, "footedgepastface", "V(76) = 118");
+            row.extents = parttest::Extents{-200, -123, 153, 103};
+            return row;
+        }(),
+        frontCounts(21, "holebesidedrawnside", "V(30) = 1\nV(11) = 105\nV(29) = 220.36",
+                    {{"CIRCLE", 4}, {"ARC", 27}, {"LINE w1 f1", 73}}),
+        frontCounts(21, "holeacrossdrawnside", "V(30) = 1\nV(11) = 107\nV(29) = 207.86",
+                    {{"CIRCLE", 3}, {"ARC", 28}, {"LINE w1 f1", 74}}),
         refused("holegrazesrim", "V(11) = 112.5\nV(30) = 1\nV(29) = 90", 11,
                 "IVTIGH2KT_SOLID11_PART1: the flange hole V20 = 8 on the circle V11 = 112.5 at 90 degrees (V29 = 90, "
                 "V30 = 1) across the edge of the side plate V38 = 120 or of its flat at y = V42 - V41 = -40 (V43 = 40 "
