@@ -137,10 +137,10 @@ const std::initializer_list<int> kMadeInOrder = {1, 2, 3, 4, 5, 6};
 const Chain kOutlineC = {{3, 1}, {1, 5}, {4, 6}, {3, 4}, {5, 2}, {6, 2}};
 
 // The end components' rib plates run from their start to the housing's face: starting on it they
-// have no length, and the end goes without them, saying so.
+// have no length, and the ends go without them, saying so once, at the first end.
 bool RibPlatesOfNoLength(double start, double face) { return std::fabs(start - face) <= kKernelTolerance; }
 void LeaveOutRibPlates(double start, double face) {
-    build3d::optionalPiece("the end component's rib plates",
+    build3d::optionalPiece("the end components' rib plates",
                            "they run from their start V(71) = " + Num(start) + " to the shaft end's length (V(14) - " +
                                "V(79))/2 = " + Num(face) + ": rib plates of no length",
                            [] { return 0; });
@@ -238,7 +238,7 @@ int32_t IVTAGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
         Frame side(FrameKind::Side, {0, -0.5 * *a8, 0});
         auto Q2 = points(side, {{L2, half}, {*a9, w}, {*a9, -w}, {L2, -half}});
         plate2 = extrudeStyled(side, lines(Q2, {{3, 2}, {2, 1}, {4, 3}, {1, 4}}), {}, 1, *a8);
-    } else {
+    } else if (*position == 1) {
         LeaveOutRibPlates(*a9, L2);
     }
     // The hub: the rectangle from the axis to its radius revolved about the x axis.
@@ -250,7 +250,8 @@ int32_t IVTAGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     auto K = points(cutFrame, {{L2 + 1, 0}, {-kSingle01, *a5}, {L2 + 1, *a5}, {-kSingle01, 0}});
     int32_t cutter = revolveAboutU(cutFrame, lines(K, {{3, 1}, {1, 4}, {2, 3}, {4, 2}}));
     int32_t cutHub = differenceStyled(hub, cutter);
-    if (!plates) return gatherBuilt(model, {{*position == 1 ? "cut hub" : "hub", *position == 1 ? cutHub : hub}}, missing);
+    if (!plates)
+        return gatherBuilt(model, {{*position == 1 ? "cut hub" : "hub", *position == 1 ? cutHub : hub}}, missing);
     int32_t cutPlate =
         boredRibPlate(plate1, cutter, {*a6, -*a4}, *a5, *a8, half, L2, 0.5 * *a1, housingHolds, *position == 1);
     if (*position == 1)
@@ -314,7 +315,7 @@ int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
                      {*a13, w},         {L5 - kSingle02, -w}, {L5, 0.5 * *a14}};
     const bool whole = !(*a13 < L5 - kSingle02 - kKernelTolerance);
     const bool withPlates = !RibPlatesOfNoLength(*a13, L5);
-    if (!withPlates) LeaveOutRibPlates(*a13, L5);
+    if (!withPlates && *position == 1) LeaveOutRibPlates(*a13, L5);
     int32_t plates[2]{};
     for (int i = 0; i < 2 && withPlates; ++i) {
         Frame f = i == 0 ? Frame(FrameKind::Plan, {0, 0, -0.5 * *a12}) : Frame(FrameKind::Side, {0, -0.5 * *a12, 0});
