@@ -213,13 +213,10 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
     }
     int32_t arms[4]{};
     if (noArms) {
-        // Said once, at the first end, for both.
-        if (first)
-            build3d::optionalPiece("the end components' arms",
-                                   "they run from their start V(71) = " + Num(*a12) +
-                                       " to the housing's face (V(14) - " +
-                                       "V(79))/2 = " + Num(0.5 * *a2 - 0.5 * *a13) + ": arms of no length",
-                                   [] { return 0; });
+        build3d::optionalPiece(first ? "the first end component's arms" : "the second end component's arms",
+                               "they run from their start V(71) = " + Num(*a12) + " to the housing's face (V(14) - " +
+                                   "V(79))/2 = " + Num(0.5 * *a2 - 0.5 * *a13) + ": arms of no length",
+                               [] { return 0; });
     } else {
         arms[0] = SLD_EXTRUSION(&armFace, &D, &armDepth, &cad);
         double turn = sigma * a, zero = 0;

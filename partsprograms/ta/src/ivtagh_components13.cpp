@@ -137,10 +137,11 @@ const std::initializer_list<int> kMadeInOrder = {1, 2, 3, 4, 5, 6};
 const Chain kOutlineC = {{3, 1}, {1, 5}, {4, 6}, {3, 4}, {5, 2}, {6, 2}};
 
 // The end components' rib plates run from their start to the housing's face: starting on it they
-// have no length, and the ends go without them, saying so once, at the first end.
+// have no length, and the end goes without them, saying so.
 bool RibPlatesOfNoLength(double start, double face) { return std::fabs(start - face) <= kKernelTolerance; }
-void LeaveOutRibPlates(double start, double face) {
-    build3d::optionalPiece("the end components' rib plates",
+void LeaveOutRibPlates(double start, double face, int32_t position) {
+    build3d::optionalPiece(position == 1 ? "the first end component's rib plates"
+                                         : "the second end component's rib plates",
                            "they run from their start V(71) = " + Num(start) + " to the shaft end's length (V(14) - " +
                                "V(79))/2 = " + Num(face) + ": rib plates of no length",
                            [] { return 0; });
@@ -238,8 +239,8 @@ int32_t IVTAGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
         Frame side(FrameKind::Side, {0, -0.5 * *a8, 0});
         auto Q2 = points(side, {{L2, half}, {*a9, w}, {*a9, -w}, {L2, -half}});
         plate2 = extrudeStyled(side, lines(Q2, {{3, 2}, {2, 1}, {4, 3}, {1, 4}}), {}, 1, *a8);
-    } else if (*position == 1) {
-        LeaveOutRibPlates(*a9, L2);
+    } else {
+        LeaveOutRibPlates(*a9, L2, *position);
     }
     // The hub: the rectangle from the axis to its radius revolved about the x axis.
     Frame hubFrame(FrameKind::Plan, {0, 0, 0});
@@ -315,7 +316,7 @@ int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
                      {*a13, w},         {L5 - kSingle02, -w}, {L5, 0.5 * *a14}};
     const bool whole = !(*a13 < L5 - kSingle02 - kKernelTolerance);
     const bool withPlates = !RibPlatesOfNoLength(*a13, L5);
-    if (!withPlates && *position == 1) LeaveOutRibPlates(*a13, L5);
+    if (!withPlates) LeaveOutRibPlates(*a13, L5, *position);
     int32_t plates[2]{};
     for (int i = 0; i < 2 && withPlates; ++i) {
         Frame f = i == 0 ? Frame(FrameKind::Plan, {0, 0, -0.5 * *a12}) : Frame(FrameKind::Side, {0, -0.5 * *a12, 0});
