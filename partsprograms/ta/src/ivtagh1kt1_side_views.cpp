@@ -50,7 +50,7 @@ void shaftOutline(int32_t p, double length, double diameter) {
     fix(g3);
 }
 
-// A shaft end whose step A8 lies beyond its end face, inside the housing: both models build the
+// A shaft end whose step A8 lies on its end face or beyond it, inside the housing: both models build the
 // end component's disc, A9 across, from the reference point to the face and bury the rib plates
 // (the stub, its convex end and the lug) in the housing. The closed outline steps down at the face
 // instead of slanting back to it (it crossed itself) and nothing of the rib plates is drawn: group
@@ -78,7 +78,7 @@ void discToFace(int32_t width, int32_t font, int32_t point, double face, double 
 // reference point to the far end; A6 .. A11 as both routines number them. With an end face the
 // closed outline of the shaft end (from the step at A8 slanting to the face) is drawn as a
 // silhouette in group 1 and the stub's lines run on to the face with filleted shoulders; without
-// it group 1 stays empty. A step beyond the end face draws the disc alone (discToFace).
+// it group 1 stays empty. A step on the end face or beyond it draws the disc alone (discToFace).
 void stubWithLug(const char* routine, const char* stubHeight, int32_t width, int32_t font, int32_t point, double farEnd,
                  double r, double cy, double x8, double a9, double a10, double a11, const EndFace* face) {
     const double cx = farEnd - r, half = a10 / 2;
@@ -87,7 +87,7 @@ void stubWithLug(const char* routine, const char* stubHeight, int32_t width, int
                             " A10/2 = " + Num(half));
     needOutside(routine, "P5", x8, a9 / 2, cx, cy, r);
     needOutside(routine, "P6", x8, half, cx, cy, r);
-    if (face && x8 > farEnd) {
+    if (face && x8 >= farEnd - kKernelTolerance) {
         discToFace(width, font, point, farEnd, a9, *face);
         return;
     }

@@ -1090,10 +1090,6 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
     // The shaft ends' cylinder, V(16) across, as in the detailed model.
     if (shaftEnd && shafts != Shafts::None)
         RequireFeatureSize("IVTAGH4KT_SOLID13_PART1", "the shaft cylinder's diameter", 16, r.V(16), 0.5, "its radius");
-    // The end components' rib plates run from V(71) to the shaft end's length (V(14) - V(79))/2:
-    // where the two meet they have no length (they were reported not built, naming no value).
-    RequireStep("IVTAGH2KT_SOLID13_PART1", "the end components' rib plates", {"their start V(71)", r.V(71)},
-                {"the shaft end's length (V(14) - V(79))/2", 0.5 * r.V(14) - 0.5 * r.V(79)});
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const double d = r.V(96);
@@ -1408,10 +1404,6 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     CheckValueRules(routine.c_str(), r.v, r.view, kGh2DrawnRules);
     if (flangeBolts) CheckValueRules(routine.c_str(), r.v, r.view, kFlangeBoltRules);
     RequireShaftEnds(routine.c_str(), r);
-    // The end components' rib plates and arms run from V(71) to the housing's face: where the two
-    // meet both models refuse them (they have no length), and the views alike.
-    RequireStep(routine.c_str(), "the end components' rib plates", {"their start V(71)", r.V(71)},
-                {"the shaft end's length (V(14) - V(79))/2", 0.5 * r.V(14) - 0.5 * r.V(79)});
     RequireSidePlateWidth(routine.c_str(), r);
     RequireSidePlateHole(routine.c_str(), r);
     RequireFlangeBodyReach(routine.c_str(), r);

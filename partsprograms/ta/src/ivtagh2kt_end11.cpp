@@ -83,12 +83,13 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
     if (*a10 > *a11)
         Refuse(model, "the arm width V(30) = " + Num(*a10) + " is greater than the disc diameter V(33) = " + Num(*a11));
     const double H = 0.5 * *a2 - 0.5 * *a13 - *a12;
-    if (H == 0) Refuse(model, "the arms have no length: V(14)/2 - V(79)/2 - V(71) = 0");
+    // Arms starting on the housing's face have no length: the end goes without them, saying so.
+    const bool noArms = std::fabs(H) <= kKernelTolerance;
     if (flange && !(*a6 >= 1)) Refuse(model, "the flange needs at least one bolt hole, not " + Num(*a6));
     const int n = flange ? static_cast<int>(*a6) : 0;
     const double x0 = flange ? sigma * *a8 : 0;
     const double s = std::sqrt(0.25 * *a11 * *a11 - 0.25 * *a10 * *a10);
-    const double q = (0.5 * *a9 - s) / H, a = std::atan(q) / kDegToRad;
+    const double q = noArms ? 0 : (0.5 * *a9 - s) / H, a = std::atan(q) / kDegToRad;
     const double Ls = std::sqrt(H * H + (0.5 * *a9 - s) * (0.5 * *a9 - s));
 
     // 1, 2. The direction, the reference point and, with a flange, its cylinder fixed at once.
@@ -210,16 +211,23 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
         S[static_cast<size_t>(k)] = DIFFERENCE_SLD(&S[static_cast<size_t>(k)], &cutter, &cad);
         setStyle(style, styleLength, true);
     }
-    int32_t arms[4];
-    arms[0] = SLD_EXTRUSION(&armFace, &D, &armDepth, &cad);
-    double turn = sigma * a, zero = 0;
-    ROTATE_ENT(&arms[0], &V0, &turn, &zero, &zero);
-    for (int k = 1; k < 4; ++k) arms[k] = copyTurnedAboutX(arms[k - 1], R, 90);
+    int32_t arms[4]{};
+    if (noArms) {
+        build3d::optionalPiece(first ? "the first end component's arms" : "the second end component's arms",
+                               "they run from their start V(71) = " + Num(*a12) + " to the housing's face (V(14) - " +
+                                   "V(79))/2 = " + Num(0.5 * *a2 - 0.5 * *a13) + ": arms of no length",
+                               [] { return 0; });
+    } else {
+        arms[0] = SLD_EXTRUSION(&armFace, &D, &armDepth, &cad);
+        double turn = sigma * a, zero = 0;
+        ROTATE_ENT(&arms[0], &V0, &turn, &zero, &zero);
+        for (int k = 1; k < 4; ++k) arms[k] = copyTurnedAboutX(arms[k - 1], R, 90);
+    }
     // 14. At the first end the first arm is cut by the cylinder about the second shaft. An arm
     // whose eight corners all lie within the notch lies wholly within it (both are convex): the
     // notch takes it all, and the end goes without it, saying so. So it does where the notch
     // takes all of it that stands out of the disc (the rest hidden in the disc).
-    bool armInNotch = first, cornersInNotch = first;
+    bool armInNotch = first && !noArms, cornersInNotch = first && !noArms;
     std::vector<build3d::Planar> corners;
     for (double y : {s, s - w * std::cos(kDegToRad * a)})
         for (double dy : {0.0, H * q})
@@ -229,7 +237,7 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
                     if (std::hypot(y + dy - *a15, z + *a16) > *a14) cornersInNotch = false;
                 }
     const bool discRunsAlong = 0.5 * *a2 - 0.5 * *a13 - (flange ? *a8 : 0) >= H - kKernelTolerance;
-    if (first && !cornersInNotch)
+    if (first && !noArms && !cornersInNotch)
         armInNotch = discRunsAlong && armTakenByNotch(corners, discRadius, {*a15, -*a16}, *a14);
     if (armInNotch) {
         build3d::optionalPiece("the end component's first arm",
@@ -242,7 +250,7 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
                                          ") takes all of it that stands out of the disc V(33) = " + Num(*a11) +
                                          " across, the rest hidden in the disc",
                                [] { return 0; });
-    } else if (first) {
+    } else if (first && !noArms) {
         double cutDepth = Ls + 10;
         int32_t cutter = SLD_EXTRUSION(&notchFace, &D, &cutDepth, &cad);
         arms[0] = DIFFERENCE_SLD(&arms[0], &cutter, &cad);
@@ -262,7 +270,8 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
                                [] { return 0; });
     }
     if (std::fabs(discDepth) >= kKernelTolerance) solids.push_back({"disc", disc});
-    for (int k = armInNotch ? 1 : 0; k < 4; ++k) solids.push_back({"arm " + std::to_string(k + 1), arms[k]});
+    for (int k = armInNotch ? 1 : 0; k < (noArms ? 0 : 4); ++k)
+        solids.push_back({"arm " + std::to_string(k + 1), arms[k]});
     return gatherBuilt(model, solids, missing);
 }
 

@@ -136,6 +136,17 @@ std::vector<int32_t> openTrapezoid(const Frame& f, double a5, double L, double w
 const std::initializer_list<int> kMadeInOrder = {1, 2, 3, 4, 5, 6};
 const Chain kOutlineC = {{3, 1}, {1, 5}, {4, 6}, {3, 4}, {5, 2}, {6, 2}};
 
+// The end components' rib plates run from their start to the housing's face: starting on it they
+// have no length, and the end goes without them, saying so.
+bool RibPlatesOfNoLength(double start, double face) { return std::fabs(start - face) <= kKernelTolerance; }
+void LeaveOutRibPlates(double start, double face, int32_t position) {
+    build3d::optionalPiece(position == 1 ? "the first end component's rib plates"
+                                         : "the second end component's rib plates",
+                           "they run from their start V(71) = " + Num(start) + " to the shaft end's length (V(14) - " +
+                               "V(79))/2 = " + Num(face) + ": rib plates of no length",
+                           [] { return 0; });
+}
+
 // The hub's rib plates run from their start to 0.5 before the hub's end at the housing's base L.
 bool ribPlatesFit(double start, double L) { return start < L - 0.5; }
 
@@ -219,12 +230,18 @@ int32_t IVTAGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     const double w = ribHalfWidth(model, *a1, *a8), L2 = 0.5 * *a2 - 0.5 * *a3;
     requireBore(model, *a5, *position, 0);
     const double half = 0.5 * *a7;
-    Frame plan(FrameKind::Plan, {0, 0, -0.5 * *a8});
-    auto Q = points(plan, {{L2, half}, {*a9, w}, {*a9, -w}, {L2, -half}});
-    int32_t plate1 = extrudeStyled(plan, lines(Q, {{1, 4}, {3, 4}, {2, 3}, {2, 1}}), {}, 1, *a8);
-    Frame side(FrameKind::Side, {0, -0.5 * *a8, 0});
-    auto Q2 = points(side, {{L2, half}, {*a9, w}, {*a9, -w}, {L2, -half}});
-    int32_t plate2 = extrudeStyled(side, lines(Q2, {{3, 2}, {2, 1}, {4, 3}, {1, 4}}), {}, 1, *a8);
+    const bool plates = !RibPlatesOfNoLength(*a9, L2);
+    int32_t plate1 = 0, plate2 = 0;
+    if (plates) {
+        Frame plan(FrameKind::Plan, {0, 0, -0.5 * *a8});
+        auto Q = points(plan, {{L2, half}, {*a9, w}, {*a9, -w}, {L2, -half}});
+        plate1 = extrudeStyled(plan, lines(Q, {{1, 4}, {3, 4}, {2, 3}, {2, 1}}), {}, 1, *a8);
+        Frame side(FrameKind::Side, {0, -0.5 * *a8, 0});
+        auto Q2 = points(side, {{L2, half}, {*a9, w}, {*a9, -w}, {L2, -half}});
+        plate2 = extrudeStyled(side, lines(Q2, {{3, 2}, {2, 1}, {4, 3}, {1, 4}}), {}, 1, *a8);
+    } else {
+        LeaveOutRibPlates(*a9, L2, *position);
+    }
     // The hub: the rectangle from the axis to its radius revolved about the x axis.
     Frame hubFrame(FrameKind::Plan, {0, 0, 0});
     auto B = points(hubFrame, {{L2, 0.5 * *a1}, {0, 0}, {0, 0.5 * *a1}, {L2, 0}});
@@ -234,6 +251,8 @@ int32_t IVTAGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     auto K = points(cutFrame, {{L2 + 1, 0}, {-kSingle01, *a5}, {L2 + 1, *a5}, {-kSingle01, 0}});
     int32_t cutter = revolveAboutU(cutFrame, lines(K, {{3, 1}, {1, 4}, {2, 3}, {4, 2}}));
     int32_t cutHub = differenceStyled(hub, cutter);
+    if (!plates)
+        return gatherBuilt(model, {{*position == 1 ? "cut hub" : "hub", *position == 1 ? cutHub : hub}}, missing);
     int32_t cutPlate =
         boredRibPlate(plate1, cutter, {*a6, -*a4}, *a5, *a8, half, L2, 0.5 * *a1, housingHolds, *position == 1);
     if (*position == 1)
@@ -296,8 +315,10 @@ int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     const UV e[6] = {{L5, -0.5 * *a14}, {L5 - kSingle02, w},  {*a13, -w},
                      {*a13, w},         {L5 - kSingle02, -w}, {L5, 0.5 * *a14}};
     const bool whole = !(*a13 < L5 - kSingle02 - kKernelTolerance);
-    int32_t plates[2];
-    for (int i = 0; i < 2; ++i) {
+    const bool withPlates = !RibPlatesOfNoLength(*a13, L5);
+    if (!withPlates) LeaveOutRibPlates(*a13, L5, *position);
+    int32_t plates[2]{};
+    for (int i = 0; i < 2 && withPlates; ++i) {
         Frame f = i == 0 ? Frame(FrameKind::Plan, {0, 0, -0.5 * *a12}) : Frame(FrameKind::Side, {0, -0.5 * *a12, 0});
         std::vector<int32_t> E;
         for (const UV& p : e) E.push_back(f.point(p.u, p.v));
@@ -307,6 +328,11 @@ int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     Frame cutFrame(FrameKind::Axial, {0, *a10, -*a8});
     int32_t cutter = extrudeStyled(cutFrame, {cutFrame.circle(*a9, 0, 0)}, {}, 1, L5 + kSingle02);
     int32_t cutFlange = differenceStyled(flange, cutter);
+    if (!withPlates)
+        return gatherBuilt(model,
+                           {{"shaft cylinder", shaft},
+                            {*position == 1 ? "cut flange" : "flange", *position == 1 ? cutFlange : flange}},
+                           missing);
     int32_t cutPlate = boredRibPlate(plates[0], cutter, {*a10, -*a8}, *a9, *a12, 0.5 * *a14, L5, 0.5 * *a4,
                                      housingHolds, *position == 1);
     if (*position == 1)

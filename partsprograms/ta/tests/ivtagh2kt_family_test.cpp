@@ -650,16 +650,39 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 17},
         refused13("shortboss", "V(57) = 0.001", "the boss's length V(57) = 0.001 must be above 0.001"),
-        // End components' rib plates of no length (the two were reported not built, naming no
-        // value), refused as the detailed model refuses its arms.
+        // End components' rib plates starting on the housing's face ((400 - 300)/2 = V(71) = 50, or
+        // within the kernel's tolerance of it) have no length: both models go without them and the
+        // arms, saying so, and the views draw the shaft ends as the disc alone (every code refused
+        // the size).
         {.values = "IVTAGH2KT",
          .label = "noribplates13",
          .changes = "V(71) = 50",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13_PART1: the end components' rib plates from their start V(71) = 50 to "
-                  "the shaft end's length (V(14) - V(79))/2 = 50 has no length: the two must differ by more than "
-                  "0.001"},
+         .note =
+             "left out the first end component's rib plates (they run from their start V(71) = 50 to the shaft end's "
+             "length (V(14) - V(79))/2 = 50: rib plates of no length); left out the second end component's rib "
+             "plates (they run from their start V(71) = 50 to the shaft end's length (V(14) - V(79))/2 = 50: rib "
+             "plates of no length)",
+         .at = kBom,
+         .solids = 17 - 4},
+        {.values = "IVTAGH2KT",
+         .label = "noarms11",
+         .changes = "V(71) = 50.0005",
+         .code = 11,
+         .note =
+             "left out the first end component's arms (they run from their start V(71) = 50.0005 to the housing's "
+             "face (V(14) - V(79))/2 = 50: arms of no length); left out the second end component's arms (they run "
+             "from their start V(71) = 50.0005 to the housing's face (V(14) - V(79))/2 = 50: arms of no length); left "
+             "out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 stands "
+             "clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = -180 to "
+             "-150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 104},
+        {.values = "IVTAGH2KT", .label = "ribsonface", .changes = "V(71) = 50", .code = 21, .at = kLow},
+        {.values = "IVTAGH2KT", .label = "ribsonface", .changes = "V(71) = 49.9995", .code = 31, .at = kHalf},
+        {.values = "IVTAGH2KT", .label = "ribsonface", .changes = "V(71) = 50", .code = 41, .at = kHalf},
+        {.values = "IVTAGH2KT", .label = "ribsonface", .changes = "V(71) = 50.0005", .code = 51, .at = kHalf},
+        {.values = "IVTAGH2KT", .label = "ribsonface", .changes = "V(71) = 50", .code = 61, .at = kHalf},
         // A flange no wider than the housing merges with its sides (every code refused it): the lugs
         // start at the housing's side V(36)/2 = 200 without chamfers, their top at V(61) = 250, and
         // the pads, run out to that side from V(82) = 200, have no thickness (the detailed model goes

@@ -388,15 +388,38 @@ const parttest::Table kTable(
                  "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = parttest::Point{-16.5, -200, 0},
          .solids = 119},
-        // The rib plates starting on the housing's face ((400 - 300)/2 = V(71) = 50) have no length:
-        // both models refuse them, and the views alike (they drew the size).
+        // The rib plates starting on the housing's face ((400 - 300)/2 = V(71) = 50, or within the
+        // kernel's tolerance of it) have no length: both models go without them and the arms,
+        // saying so, and the views draw the shaft ends as the disc alone, the first with its shaft
+        // (every code refused the size).
+        {.values = "IVTAGH4KT", .label = "ribsonface", .changes = "V(71) = 50", .code = 21, .at = kLow},
+        {.values = "IVTAGH4KT", .label = "ribsonface", .changes = "V(71) = 50.0005", .code = 31, .at = kHalf},
+        {.values = "IVTAGH4KT", .label = "ribsonface", .changes = "V(71) = 49.9995", .code = 41, .at = kHalf},
+        {.values = "IVTAGH4KT", .label = "ribsonface", .changes = "V(71) = 50", .code = 51, .at = kHalf},
+        {.values = "IVTAGH4KT", .label = "ribsonface", .changes = "V(71) = 50.0005", .code = 61, .at = kHalf},
         {.values = "IVTAGH4KT",
          .label = "ribsonface",
          .changes = "V(71) = 50",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW2: the end components' rib plates from their start V(71) = 50 to the shaft "
-                  "end's length (V(14) - V(79))/2 = 50 has no length"},
+         .code = 13,
+         .note =
+             "left out the first end component's rib plates (they run from their start V(71) = 50 to the shaft end's "
+             "length (V(14) - V(79))/2 = 50: rib plates of no length); left out the second end component's rib "
+             "plates (they run from their start V(71) = 50 to the shaft end's length (V(14) - V(79))/2 = 50: rib "
+             "plates of no length)",
+         .at = kBom,
+         .solids = 14},
+        {.values = "IVTAGH4KT",
+         .label = "ribsonface",
+         .changes = "V(71) = 50",
+         .code = 11,
+         .note = "left out the first end component's arms (they run from their start V(71) = 50 to the housing's "
+                 "face (V(14) - V(79))/2 = 50: arms of no length); left out the second end component's arms (they run "
+                 "from their start V(71) = 50 to the housing's face (V(14) - V(79))/2 = 50: arms of no length); left "
+                 "out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 stands "
+                 "clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = -180 to "
+                 "-150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 111},
         // The flange plate starting at -195, between the flange body's step (-190) and the flange end
         // (-200), runs from its start at the flange's width in to the slot's bottom (-180) on the
         // housing's sides as from above the step (it was refused below the step, though every code

@@ -236,12 +236,16 @@ const parttest::Table kEnd11Table(
          .status = parttest::kRefused,
          .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the arm width V(30) = 400 is greater than the disc diameter "
                   "V(33) = 360"},
+        // Arms starting on the housing's face have no length: the end goes without them, saying so
+        // (it was refused).
         {.values = "IVTAGH4KT",
          .label = "noarm",
          .changes = "V(300) = 2\nV(301) = 0\nV(71) = 50",
          .code = 11,
-         .status = parttest::kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the arms have no length: V(14)/2 - V(79)/2 - V(71) = 0"},
+         .note = "left out the second end component's arms (they run from their start V(71) = 50 to the housing's "
+                 "face (V(14) - V(79))/2 = 50: arms of no length)",
+         .solids = 1,
+         .boxes = {kDisc2}},
     },
     modelParts());
 PARTTEST_FAMILY_TABLE(END11, kEnd11Table);
