@@ -296,12 +296,8 @@ TEST(GH9M11, SubComponentTurnedAndMovedIntoPlace) {
 TEST(GH9M11, SubComponentScrewHeadsFillTheBracket) {
     const parttest::Result& r = kDetailed.result("IVTAGH9KT-3d", 11, "holes");
     const double c = std::cos(M_PI / 6), s = 0.5;
-    const parttest::Box head{172,
-                             20 - 35 * c + 22 * s - 3 * c,
-                             -51.95 - 35 * s - 30 * c - 3 * s,
-                             178,
-                             20 - 35 * c + 30 * s + 3 * c,
-                             -51.95 - 35 * s - 22 * c + 3 * s};
+    const parttest::Box head{172, 20 - 35 * c + 22 * s - 3 * c, -51.95 - 35 * s - 30 * c - 3 * s,
+                             178, 20 - 35 * c + 30 * s + 3 * c, -51.95 - 35 * s - 22 * c + 3 * s};
     std::vector<parttest::Box> grey;
     for (const auto& solid : r.report["model"]["solids"])
         if (solid["style"] == "solid_surface_lightgray") grey.push_back(solid["box"].get<parttest::Box>());

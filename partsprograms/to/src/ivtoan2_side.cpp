@@ -328,9 +328,9 @@ int32_t detailed(int32_t P, const double* a, std::string* missing, const std::st
         SideComponent::extrude(c.area(c.circleAcross({-a[31], a[22], -a[20]}, a[21])), kAlongX, a[31]);
     const int32_t dome = c.domedFoot(footAxis);
     if (dome == 0) footLeftOut(a);
-    std::vector<build3d::Built> solids = {{"main cylinder", main}, {"second cylinder", second},
-                                          {"end plate", endPlate}, {"bracket", bracket},
-                                          {"foot plate", foot},    {"web", web},
+    std::vector<build3d::Built> solids = {{"main cylinder", main},  {"second cylinder", second},
+                                          {"end plate", endPlate},  {"bracket", bracket},
+                                          {"foot plate", foot},     {"web", web},
                                           {"cylinder A", cylinderA}};
     // Cylinder B runs from the second cylinder's end on to the housing's wall at P, as the
     // simplified model's does.

@@ -249,8 +249,9 @@ std::string an2CylinderBApart(const Handed& v, bool detailed) {
     if (v(94) > kKernelTolerance && meets(fromBox(yN + lipCorner, yP - lipCorner, bottom, top))) return {};
     if (meets(fromBox(yN + v(94) + wallCorner, yP - v(94) - wallCorner, lowest, bottom))) return {};
     return "its circle V(70)/2" + std::string(detailed ? "" : " + 5.2") + " = " + Num(rB) +
-           " about V(23) + V(71)/2 = " + Num(y) + " beside the main axis meets neither the second cylinder's end V(24) = " +
-           Num(v(24)) + ", the main cylinder" + (detailed ? ", cylinder A" : "") + " nor the housing's wall";
+           " about V(23) + V(71)/2 = " + Num(y) +
+           " beside the main axis meets neither the second cylinder's end V(24) = " + Num(v(24)) +
+           ", the main cylinder" + (detailed ? ", cylinder A" : "") + " nor the housing's wall";
 }
 
 // The AN2 side component, in grey, at P.

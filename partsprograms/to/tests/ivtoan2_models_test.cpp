@@ -101,7 +101,8 @@ PARTTEST_FAMILY_TABLE(IVTOAN2KT1, kKT1);
 
 // Every solid of view 11, the slotted head too, reads valid, with the boxes.
 TEST(IVTOAN2KT1_Models, OpenCascadeReadsEverySolid) {
-    to_test::expectAllRead(kKT1.result("IVTOAN2KT1", 11), {kLowerWall, kUpperWall, kHead2Ring, kShaftTurned, kCylinderB});
+    to_test::expectAllRead(kKT1.result("IVTOAN2KT1", 11),
+                           {kLowerWall, kUpperWall, kHead2Ring, kShaftTurned, kCylinderB});
 }
 
 // The joined plate of that size reads valid: x = -200 to -190, from the bracket's side and the foot
@@ -183,7 +184,8 @@ const parttest::Table kKT2(
 PARTTEST_FAMILY_TABLE(IVTOAN2KT2, kKT2);
 
 TEST(IVTOAN2KT2_Models, OpenCascadeReadsEverySolid) {
-    to_test::expectAllRead(kKT2.result("IVTOAN2KT2", 11), {kLowerWall, kHead2Ring, kLugs, kShaftCylinder, kShaftFlats, kCylinderB});
+    to_test::expectAllRead(kKT2.result("IVTOAN2KT2", 11),
+                           {kLowerWall, kHead2Ring, kLugs, kShaftCylinder, kShaftFlats, kCylinderB});
 }
 
 // The details of the 2D views at the origin. The hexagon socket (14, 13, 5) with centre lines 3
