@@ -87,8 +87,10 @@ int32_t subComponent11(const double* a, int32_t* screws) {
                                          arcAbout(fc, C(8), C8, C(4), C(14)),
                                          build3d::line(C(7), C(14))};
     int32_t cushion = extrudeStyled(fc, cushionSegments, {}, -1, A(16));
-    // 4. The screws in the notches, turned to reach down to the bracket's lower face.
-    const double zs = -A(47) - A(16) + A(48) - 0.01;
+    // 4. The screws in the notches, turned to reach from the bracket's top face, where the pad's
+    // lower face closes the notches over them, down to its lower face. (Based 0.01 below the top
+    // face, a head narrower than its notch touched nothing and stood apart.)
+    const double zs = -A(47) - A(16) + A(48);
     const double centres[6][2] = {{p, h}, {-p, h}, {p, -h}, {-p, -h}, {p, 0}, {-p, 0}};
     int32_t at[6];
     for (int i = 0; i < 6; ++i) {

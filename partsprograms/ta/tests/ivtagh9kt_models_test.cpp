@@ -288,4 +288,24 @@ TEST(GH9M11, SubComponentTurnedAndMovedIntoPlace) {
     EXPECT_TRUE(parttest::holds(r.model->boxes(), bracket)) << "no bracket at " << parttest::text(bracket);
 }
 
+// The sub-component's screw heads, 6 across and A48 = 8 high, fill the bracket's thickness from
+// its lower face z = -30 to its top face -22, where the pad closes the notches over them (they
+// ended 0.01 below it, apart from every solid). The head in the notch about (25, -35), turned and
+// moved as the bracket is: its axis from (-35 c + 22 s, -35 s - 22 c) to (-35 c + 30 s, -35 s -
+// 30 c) about (20, -51.95), 3 c and 3 s about it across y and z.
+TEST(GH9M11, SubComponentScrewHeadsFillTheBracket) {
+    const parttest::Result& r = kDetailed.result("IVTAGH9KT-3d", 11, "holes");
+    const double c = std::cos(M_PI / 6), s = 0.5;
+    const parttest::Box head{172, 20 - 35 * c + 22 * s - 3 * c, -51.95 - 35 * s - 30 * c - 3 * s,
+                             178, 20 - 35 * c + 30 * s + 3 * c, -51.95 - 35 * s - 22 * c + 3 * s};
+    std::vector<parttest::Box> grey;
+    for (const auto& solid : r.report["model"]["solids"])
+        if (solid["style"] == "solid_surface_lightgray") grey.push_back(solid["box"].get<parttest::Box>());
+    const std::vector<parttest::Box> parts = parttest::within(grey, head);
+    ASSERT_EQ(parts.size(), 4u) << "no screw head at " << parttest::text(head);
+    // Its rounded edges keep the head 0.003 inside the cylinder's box.
+    EXPECT_TRUE(parttest::near(parttest::unite(parts), head, 0.004))
+        << parttest::text(parttest::unite(parts)) << " is not " << parttest::text(head);
+}
+
 }  // namespace ivtagh9kt_models_test

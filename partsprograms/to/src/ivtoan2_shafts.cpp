@@ -195,7 +195,8 @@ int32_t IVTOAN2KT2_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4,
     const double flatLength = *a5 - *a2 - *a9;
     if (!(flatLength > kKernelTolerance)) {
         build3d::optionalPiece("the shaft's flattened end",
-                               "V(115) - V(86) - V(116) = " + Num(flatLength) + ": the cylinder reaches the housing",
+                               "V(94) + V(115) - V(86) - V(116) = " + Num(flatLength) +
+                                   ": the cylinder reaches the housing",
                                [] { return int32_t{0}; });
         return build3d::gatherBuilt(
             model, {{"lug section", lugs}, {"cylinder", extrudeAlong(circle, D, *a5 - *a2 - *a8)}}, missing);

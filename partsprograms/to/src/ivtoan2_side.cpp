@@ -291,7 +291,7 @@ JoinedPlate checkJoinedPlate(const char* model, const double* a) {
     return plate;
 }
 
-int32_t detailed(int32_t P, const double* a, std::string* missing) {
+int32_t detailed(int32_t P, const double* a, std::string* missing, const std::string& cylinderBApart) {
     checkSide("IVTOAN2KT1_SOLID11_PART2", a);
     SideComponent c(P, a);
     const RelativeModel m(P);
@@ -326,13 +326,18 @@ int32_t detailed(int32_t P, const double* a, std::string* missing) {
                                kAlongY, a[25]);
     const int32_t cylinderA =
         SideComponent::extrude(c.area(c.circleAcross({-a[31], a[22], -a[20]}, a[21])), kAlongX, a[31]);
-    const int32_t cylinderB = c.cylinderB(a[23] / 2, a[16]);
     const int32_t dome = c.domedFoot(footAxis);
     if (dome == 0) footLeftOut(a);
-    std::vector<build3d::Built> solids = {{"main cylinder", main},   {"second cylinder", second},
-                                          {"end plate", endPlate},   {"bracket", bracket},
-                                          {"foot plate", foot},      {"web", web},
-                                          {"cylinder A", cylinderA}, {"cylinder B", cylinderB}};
+    std::vector<build3d::Built> solids = {{"main cylinder", main},  {"second cylinder", second},
+                                          {"end plate", endPlate},  {"bracket", bracket},
+                                          {"foot plate", foot},     {"web", web},
+                                          {"cylinder A", cylinderA}};
+    // Cylinder B runs from the second cylinder's end on to the housing's wall at P, as the
+    // simplified model's does.
+    if (cylinderBApart.empty())
+        solids.push_back({"cylinder B", c.cylinderB(a[23] / 2, a[16] + a[31])});
+    else
+        build3d::optionalPiece("cylinder B", cylinderBApart, [] { return 0; });
     if (dome != 0) solids.push_back({"domed foot", dome});
     return build3d::gatherBuilt("IVTOAN2KT1_SOLID11_PART2", solids, missing);
 }
@@ -424,12 +429,13 @@ int32_t IVTOAN2KT1_SOLID11_PART2(int32_t* P, double* a2, double* a3, double* a4,
                                  double* a14, double* a15, double* a16, double* a17, double* a18, double* a19,
                                  double* a20, double* a21, double* a22, double* a23, double* a24, double* a25,
                                  double* a26, double* a27, double* a28, double* a29, double* a30, double* a31,
-                                 double* a32, double* a33, double* a34, double* a35, std::string* missing) {
+                                 double* a32, double* a33, double* a34, double* a35, std::string* missing,
+                                 const std::string& cylinderBApart) {
     return detailed(*P,
                     byNumber({a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17, a18,
                               a19, a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35})
                         .data(),
-                    missing);
+                    missing, cylinderBApart);
 }
 
 int32_t IVTOAN2KT1_SOLID13_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,

@@ -217,13 +217,15 @@ int32_t an1P2(int32_t ref, const Handed& v, double dy) { return build3d::at(ref,
 // S of the AN2 drivers: the depth of the housing's top face below the collar's top.
 double an2Top(const Handed& v) { return -v(53) - v(52) - v(54) - v(82); }
 
-// The simplified side component's cylinder B, V(70)/2 + 5.2 in radius from the housing's -x wall
-// at P1 back to the second cylinder's end, hangs on the second cylinder's end step V(24), on the
-// main cylinder's steps or on the housing's wall (the upper block's face, V(94) before P1, or the
-// lower block's face at P1). Where its circle meets none of them it would stand apart: the model
-// goes without it, and says why (empty where it holds).
-std::string an2CylinderBApart(const Handed& v) {
-    const double rB = v(70) / 2 + 5.2, y = v(23) + v(71) / 2, z = -31.0 + 7;  // from P1
+// The side component's cylinder B runs from the second cylinder's end back to the housing's -x
+// wall at P1: V(70)/2 + 5.2 in radius in the simplified model, V(70)/2 in the detailed one. It
+// hangs on the second cylinder's end step V(24), on the main cylinder's steps, on the detailed
+// model's cylinder A or on the housing's wall (the upper block's face, V(94) before P1, or the
+// lower block's face at P1; the detailed housing's faces are flat to within their corners rounded
+// by V(94) + V(50) + 0.5 and V(50) + 0.5). Where its circle meets none of them it would stand
+// apart: the model goes without it, and says why (empty where it holds).
+std::string an2CylinderBApart(const Handed& v, bool detailed) {
+    const double rB = v(70) / 2 + (detailed ? 0 : 5.2), y = v(23) + v(71) / 2, z = -31.0 + 7;  // from P1
     const auto meets = [&](double gap) { return gap < rB - kKernelTolerance; };
     if (meets(std::hypot(v(71) / 2, 7) - v(24) / 2)) return {};
     // The main cylinder's steps that the cylinder's length V(31) + V(114) runs along.
@@ -234,19 +236,22 @@ std::string an2CylinderBApart(const Handed& v) {
     } steps[] = {{0, v(124) / 2}, {v(21), v(123) / 2}, {third, v(124) / 2}, {fourth, v(122) / 2}};
     for (const auto& step : steps)
         if (step.from < length - kKernelTolerance && meets(fromAxis - step.radius)) return {};
+    if (detailed && v(114) > kKernelTolerance && meets(std::hypot(y - v(72), z + v(68)) - v(69))) return {};
     // The housing's faces, in the plane across x, from P1.
     const double yc = v(95) - v(72) + y, zc = an2Top(v) - v(81) + z;
     const double yP = v(33) + v(47) + v(48) + v(46), yN = -(v(45) + v(44) + v(33));
-    const double top = v(79) - (v(52) + v(53) + v(54)), bottom = an2Top(v) - v(67);
-    const double lowest = an2Top(v) - v(105) - v(106) - 1.5;
+    const double top = detailed ? v(82) + an2Top(v) : v(79) - (v(52) + v(53) + v(54)), bottom = an2Top(v) - v(67);
+    const double lowest = an2Top(v) - v(105) - v(106) - (detailed ? 0 : 1.5);
+    const double lipCorner = detailed ? v(94) + v(50) + 0.5 : 0, wallCorner = detailed ? v(50) + 0.5 : 0;
     const auto fromBox = [&](double y0, double y1, double z0, double z1) {
         return std::hypot(std::max({y0 - yc, 0.0, yc - y1}), std::max({z0 - zc, 0.0, zc - z1}));
     };
-    if (v(94) > kKernelTolerance && meets(fromBox(yN, yP, bottom, top))) return {};
-    if (meets(fromBox(yN + v(94), yP - v(94), lowest, bottom))) return {};
-    return "its circle V(70)/2 + 5.2 = " + Num(rB) + " about V(23) + V(71)/2 = " + Num(y) +
+    if (v(94) > kKernelTolerance && meets(fromBox(yN + lipCorner, yP - lipCorner, bottom, top))) return {};
+    if (meets(fromBox(yN + v(94) + wallCorner, yP - v(94) - wallCorner, lowest, bottom))) return {};
+    return "its circle V(70)/2" + std::string(detailed ? "" : " + 5.2") + " = " + Num(rB) +
+           " about V(23) + V(71)/2 = " + Num(y) +
            " beside the main axis meets neither the second cylinder's end V(24) = " + Num(v(24)) +
-           ", the main cylinder nor the housing's wall";
+           ", the main cylinder" + (detailed ? ", cylinder A" : "") + " nor the housing's wall";
 }
 
 // The AN2 side component, in grey, at P.
@@ -259,11 +264,11 @@ void an2Side(Handed& v, int32_t P, bool detailed, std::string* missing) {
     fixSolid(detailed ? IVTOAN2KT1_SOLID11_PART2(&p, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10],
                                                  a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20],
                                                  a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30],
-                                                 a[31], a[32], &depth, missing)
+                                                 a[31], a[32], &depth, missing, an2CylinderBApart(v, true))
                       : IVTOAN2KT1_SOLID13_PART1(&p, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10],
                                                  a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20],
                                                  a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29], a[30],
-                                                 a[31], a[32], &depth, missing, an2CylinderBApart(v)));
+                                                 a[31], a[32], &depth, missing, an2CylinderBApart(v, false)));
 }
 
 // The AN2 view-11 driver; the shaft of the family at P1.
@@ -882,12 +887,18 @@ void IVTOAN1KT3_VIEW13(int32_t* ref, const Values& values, const char* code, int
     });
 }
 
+// The output shaft stands on the housing's +x wall below its lip, V(94) inside the lip's face
+// V(86), as the views draw it and the simplified model's stub runs: the shaft routines run back
+// from the shaft's end to that face.
+double an2ShaftWall(const Handed& v) { return v(86) - v(94); }
+
 void IVTOAN2KT1_VIEW11(int32_t* ref, const Values& values) {
     an2Detailed("IVTOAN2KT1", ref, values, [](Handed& v, int32_t P1, std::string* missing) {
         double* a[4];
         v.args(kKT1Shaft, a);
+        double wall = an2ShaftWall(v);
         int32_t p = P1;
-        const int32_t G = IVTOAN2KT1_SOLID11_PART1(&p, a[0], a[1], a[2], a[3], missing);
+        const int32_t G = IVTOAN2KT1_SOLID11_PART1(&p, &wall, a[1], a[2], a[3], missing);
         if (G != 0) build3d::rotate(G, P1, 0, 45, 0);
         return G;
     });
@@ -897,8 +908,9 @@ void IVTOAN2KT2_VIEW11(int32_t* ref, const Values& values) {
     an2Detailed("IVTOAN2KT2", ref, values, [](Handed& v, int32_t P1, std::string* missing) {
         double* a[9];
         v.args(kKT2Shaft, a);
+        double wall = an2ShaftWall(v);
         int32_t p = P1;
-        return IVTOAN2KT2_SOLID11_PART1(&p, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], missing);
+        return IVTOAN2KT2_SOLID11_PART1(&p, &wall, a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], missing);
     });
 }
 

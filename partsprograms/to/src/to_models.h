@@ -178,14 +178,15 @@ bool An2FootLowerPart(double lower);
 bool An2DomeCapOnly(double rho, double lower);
 double An2DomeCapRadius(double rho, double lower);
 // The side component at the point P on the housing's -x wall: detailed (9 solids) and
-// simplified (6 solids); the caller sets the style. The simplified level leaves out cylinder B,
-// naming why, where cylinderBApart says it would stand apart from the rest.
+// simplified (6 solids); the caller sets the style. Both levels leave out cylinder B, naming
+// why, where cylinderBApart says it would stand apart from the rest.
 int32_t IVTOAN2KT1_SOLID11_PART2(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                                  double* a8, double* a9, double* a10, double* a11, double* a12, double* a13,
                                  double* a14, double* a15, double* a16, double* a17, double* a18, double* a19,
                                  double* a20, double* a21, double* a22, double* a23, double* a24, double* a25,
                                  double* a26, double* a27, double* a28, double* a29, double* a30, double* a31,
-                                 double* a32, double* a33, double* a34, double* a35, std::string* missing = nullptr);
+                                 double* a32, double* a33, double* a34, double* a35, std::string* missing = nullptr,
+                                 const std::string& cylinderBApart = {});
 int32_t IVTOAN2KT1_SOLID13_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                                  double* a8, double* a9, double* a10, double* a11, double* a12, double* a13,
                                  double* a14, double* a15, double* a16, double* a17, double* a18, double* a19,

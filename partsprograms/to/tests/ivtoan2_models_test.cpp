@@ -1,7 +1,7 @@
 // The IVTOAN2 families through their 3D drivers, as the roots will call them, and the two details
 // of their 2D views. The detailed model's slotted head is a CSG tree: OpenCASCADE reads it as the
 // worker's mesh. Housing from x = -150 to 150, y = -130 to 130, top face z = -30, lip top -40, bottom -240; collar 140
-// across on a plate 200 square; output shaft 120 across about z = -140 from the housing's +x face to x = 250; side
+// across on a plate 200 square; output shaft 120 across about z = -140 from the housing's +x wall to x = 250; side
 // component about (-140, 40, -70) along -x.
 #include <gtest/gtest.h>
 
@@ -34,14 +34,19 @@ const Box kFlats{140, -60, -190, 190, 60, -90};
 const Box kLowerWall{-150, -130, -240, 150, 130, -40}, kUpperWall{-150, -130, -40, 150, 130, -30};
 const Box kHead2Ring{-120.5, 32, -241, -104.5, 48, -239.8};
 // IVTOAN2KT1's shaft turned by 45 degrees about x: its bumps (radius 2 on the circle 60) at 45
-// degrees reach 62 cos 45 < 60, so the box is the circle's; unturned it would reach 62.
-const Box kShaftTurned{150, -60, -200, 250, 60, -80};
+// degrees reach 62 cos 45 < 60, so the box is the circle's; unturned it would reach 62. It runs
+// back to the housing's wall below the lip, x = 140, as the simplified stub does (it stopped at
+// the lip's face 150, in the air).
+const Box kShaftTurned{140, -60, -200, 250, 60, -80};
 // IVTOAN2KT2's shaft: the lug section (lugs at 45 degrees, within the circle 60) from x = 250 to
-// 220, the cylinder to 190, the flattened end to the housing's face 150.
+// 220, the cylinder to 190, the flattened end to the housing's wall below the lip, 140.
 const Box kLugs{220, -60, -200, 250, 60, -80}, kShaftCylinder{190, -60, -200, 220, 60, -80};
-const Box kShaftFlats{150, -60, -190, 190, 60, -90};
-// Flats at the shaft's radius or beyond it cut nothing: the end is round (simplified: from 140).
-const Box kRoundEnd{150, -60, -200, 190, 60, -80}, kRoundEnd13{140, -60, -200, 190, 60, -80};
+const Box kShaftFlats{140, -60, -190, 190, 60, -90};
+// Flats at the shaft's radius or beyond it cut nothing: the end is round (in both models).
+const Box kRoundEnd{140, -60, -200, 190, 60, -80};
+// The side component's cylinder B, 10 across about (y 120, z -94), from the second cylinder's end
+// x = -180 on to the housing's wall at -140 (it stopped at -160, in the air).
+const Box kCylinderB{-180, 115, -99, -140, 125, -89};
 
 // View 11: the model's 24 solids in the body colour, socket heads (4 solids each) and the slotted
 // head in grey, 4 red sleeves; the shaft (1 or 3) in the body colour; the side component's 9 in
@@ -96,7 +101,8 @@ PARTTEST_FAMILY_TABLE(IVTOAN2KT1, kKT1);
 
 // Every solid of view 11, the slotted head too, reads valid, with the boxes.
 TEST(IVTOAN2KT1_Models, OpenCascadeReadsEverySolid) {
-    to_test::expectAllRead(kKT1.result("IVTOAN2KT1", 11), {kLowerWall, kUpperWall, kHead2Ring, kShaftTurned});
+    to_test::expectAllRead(kKT1.result("IVTOAN2KT1", 11),
+                           {kLowerWall, kUpperWall, kHead2Ring, kShaftTurned, kCylinderB});
 }
 
 // The joined plate of that size reads valid: x = -200 to -190, from the bracket's side and the foot
@@ -172,13 +178,14 @@ const parttest::Table kKT2(
          .changes = "V(112) = 70",
          .code = 13,
          .solids = 14,
-         .boxes = {kRoundEnd13}},
+         .boxes = {kRoundEnd}},
     },
     modelParts());
 PARTTEST_FAMILY_TABLE(IVTOAN2KT2, kKT2);
 
 TEST(IVTOAN2KT2_Models, OpenCascadeReadsEverySolid) {
-    to_test::expectAllRead(kKT2.result("IVTOAN2KT2", 11), {kLowerWall, kHead2Ring, kLugs, kShaftCylinder, kShaftFlats});
+    to_test::expectAllRead(kKT2.result("IVTOAN2KT2", 11),
+                           {kLowerWall, kHead2Ring, kLugs, kShaftCylinder, kShaftFlats, kCylinderB});
 }
 
 // The details of the 2D views at the origin. The hexagon socket (14, 13, 5) with centre lines 3

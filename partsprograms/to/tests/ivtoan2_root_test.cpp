@@ -140,11 +140,11 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
          .solids = solids13 - 1},
         {.values = family, .label = "thickFootPlate", .changes = "V(76) = 40", .code = 31, .at = kOrigin},
         {.values = family, .label = "thickFootPlate", .changes = "V(76) = 40", .code = 41, .at = kBelow},
-        // The simplified model's cylinder B runs from the housing's -x wall back to the second
-        // cylinder's end: moved out along y by V(95) = 60 past the lower block's face (to 120) and
-        // beside a narrow end step V(24) = 15, it meets nothing and would stand apart, so the model
-        // goes without it, naming it; the detailed model's thinner one is built as ever. Wide steps
-        // V(71) = 60 move it out too, but it still reaches the lower block's face.
+        // Cylinder B runs from the housing's -x wall back to the second cylinder's end in both
+        // models: moved out along y by V(95) = 60 past the lower block's face (to 120) and beside a
+        // narrow end step V(24) = 15, it meets nothing and would stand apart, so each model goes
+        // without it, naming it. Wide steps V(71) = 60 move it out too, but it still reaches the
+        // lower block's face.
         {.values = family,
          .label = "cylinderBApart",
          .changes = "V(95) = 60\nV(24) = 15",
@@ -157,8 +157,10 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
          .label = "cylinderBApart",
          .changes = "V(95) = 60\nV(24) = 15",
          .code = 11,
+         .note = "left out cylinder B (its circle V(70)/2 = 5 about V(23) + V(71)/2 = 80 beside the main axis meets "
+                 "neither the second cylinder's end V(24) = 15, the main cylinder, cylinder A nor the housing's wall)",
          .at = kBom,
-         .solids = solids11},
+         .solids = solids11 - 1},
         {.values = family,
          .label = "cylinderBOnWall",
          .changes = "V(71) = 60",
@@ -501,7 +503,9 @@ std::vector<parttest::Row> kt1Rows() {
                              "the shaft's bumps V(107) = 544 on the shaft V(108) = 120 reach 90.7495 "
                              "degrees from their middle: they must stay within 45"));
     // Just inside the model's bounds above: every solid built but the pins and pads that the
-    // housing's end V(86) = 24 leaves in the air beyond the top and bottom faces.
+    // housing's end V(86) = 24 leaves in the air beyond the top and bottom faces, and cylinder B,
+    // whose circle about y = 120 lies beyond the wall's flat, rounded off from 130 - V(94) - V(50)
+    // - 0.5 = 106.1.
     r.push_back({.values = "IVTOAN2KT1",
                  .label = "nearBounds",
                  .changes = "V(86) = 24\nV(94) = 14\nV(67) = 13.9\nV(50) = 9.4\nV(82) = 9.95\nV(107) = 413\n"
@@ -514,9 +518,11 @@ std::vector<parttest::Row> kt1Rows() {
                      "4) = 14 round it, before the edge rounded by V(50) = 9.4); left out pads 1, 4 (the pads V(60) ="
                      " 20 at (120, 100), (120, -100) (V(88), V(89), V(121), V(92)) lie clear of the bottom face's fla"
                      "t, the core from -126.6 to 0.6 across and from -106.6 to 106.6 along and the band 0.01 V(50) = "
-                     "0.094 round it)",
+                     "0.094 round it); left out cylinder B (its circle V(70)/2 = 5 about V(23) + V(71)/2 = 80 beside "
+                     "the main axis meets neither the second cylinder's end V(24) = 30, the main cylinder, cylinder A "
+                     "nor the housing's wall)",
                  .at = kBom,
-                 .solids = 43});
+                 .solids = 42});
     // The bottom face ends 0.01 V(50) = 0.04 beyond the core at -136, where the lower wall's edge
     // rounds up: pads reaching no further (V(89) = 148, to -138) stood under the round, clear of
     // it, and are left out; at 146 (to -136) they stand on the face.
@@ -614,8 +620,8 @@ std::vector<parttest::Row> kt2Rows() {
                  .label = "shortShaft",
                  .changes = "V(115) = 200",
                  .code = 11,
-                 .note = "left out the shaft's flattened end (V(115) - V(86) - V(116) = -10: the cylinder reaches "
-                         "the housing)",
+                 .note = "left out the shaft's flattened end (V(94) + V(115) - V(86) - V(116) = 0: the cylinder "
+                         "reaches the housing)",
                  .at = kBom,
                  .solids = 52});
     r.push_back({.values = "IVTOAN2KT2",
