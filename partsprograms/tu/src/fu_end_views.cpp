@@ -328,22 +328,27 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     // one piece, each side hidden where it passes through the other rib (the inner side from
     // t1 - t2 to the vertical, the outer from the vertical to t2 - t1), the line x + y = 2t from the
     // flange circle to the body (or to the perpendicular's foot where it stands off it). The pieces'
-    // ends (0 for none; both 0: the side drawn whole, mirrored).
+    // ends (0 for none); a side that does not run into the other rib is drawn whole, mirrored. A pair
+    // that is one rib fills the other side's whole width: its outer side is hidden from the vertical
+    // on.
     struct Facing {
+        bool crosses = false;
         int32_t a = 0, b = 0, c = 0, d = 0;
     };
     const auto facingPieces = [&](double t, bool meetsBody, double hideFrom, double hideTo) {
         const double xf = t - std::sqrt(a(4) * a(4) / 8 - t * t),
                      xb = meetsBody ? t - std::sqrt(a(5) * a(5) / 8 - t * t) : t;
         Facing r;
-        if (!(a(15) > 2 * a(14) && a(14) > 0 && xf < hideTo && hideFrom < xb)) return r;
+        if (!(a(14) > 0 && xf < hideTo && hideFrom < xb)) return r;
+        r.crosses = true;
         if (xf < hideFrom - kKernelTolerance) r.a = P(xf, 2 * t - xf), r.b = P(hideFrom, 2 * t - hideFrom);
         if (hideTo + kKernelTolerance < xb) r.c = P(hideTo, 2 * t - hideTo), r.d = P(xb, 2 * t - xb);
         return r;
     };
-    const Facing inner1 = facingPieces(t1, innerMeets, t1 - t2, 0), outer1 = facingPieces(t2, outerMeets, 0, t2 - t1);
+    const Facing inner1 = apart ? facingPieces(t1, innerMeets, t1 - t2, 0) : Facing{},
+                 outer1 = facingPieces(t2, outerMeets, 0, apart ? t2 - t1 : 2 * t2);
     const auto mirrorFacing = [&](int32_t d, const Facing& p) {
-        if (p.a == 0 && p.c == 0) {
+        if (!p.crosses) {
             mirror(d, Xd);
             return;
         }

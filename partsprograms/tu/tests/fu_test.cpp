@@ -611,6 +611,14 @@ TEST(IVTUFUKT, PlanViewTurnsTheFootOnly) {
     EXPECT_EQ(holes, 2);
 }
 
+// A top pair as thick as half its width is one rib (V(27) = 45, V(28) = 80): the neighbouring ribs
+// meet across the vertical, each facing side drawn from the flange circle to the vertical, where the
+// two meet at (0, 80/sqrt 2); they crossed as an X.
+TEST(IVTUFUKT, OneRibPairsMeetOnTheVertical) {
+    const parttest::Drawing& d = kFU.result("IVTUFUKT", 21, "onetoprib").drawing;
+    EXPECT_EQ(d.lineEndsAt(0, 80 / std::sqrt(2.0)), 2);
+}
+
 // The lugs stand at 90-degree steps about the axis: the first one's box turned by a quarter
 // turn each time.
 TEST(IVTUFUKT, FourLugsAtQuarterTurns) {
