@@ -52,13 +52,13 @@ public:
         std::vector<Built> group;
         if (twin_) {
             int32_t flange = squareFlange(), plate = frontPlate(), block = sideBlock(), cover = endCover();
-            int32_t tubeId = tube(A(14) + 1), body = housingBody(), shaftBlock = twinBlock(), bar = squareBar();
+            int32_t tubeId = tube(A(14) + 1), body = housingBodyOrNone(), shaftBlock = twinBlock(), bar = squareBar();
             group = {{"square flange", flange},   {"front plate", plate}, {"side block", block},
                      {"end cover", cover},        {"tube", tubeId},       {"housing body", body},
                      {"shaft block", shaftBlock}, {"square bar", bar}};
         } else {
             int32_t tubeId = tube(A(14) + A(23) + A(24)), flange = squareFlange(), plate = frontPlate();
-            int32_t block = sideBlock(), cover = endCover(), shaft = revolvedShaft(), body = housingBody();
+            int32_t block = sideBlock(), cover = endCover(), shaft = revolvedShaft(), body = housingBodyOrNone();
             // The shaft block runs from V(36) behind the side block's hole to the housing's end: one
             // that starts there or past it has no length, and the model goes without it, saying so.
             const double blockLength = A(23) + A(17) - A(18) - A(20);
@@ -84,6 +84,7 @@ public:
                      {"square-ended shaft", cut}};
             if (noBlock) std::erase_if(group, [](const Built& b) { return b.name == "shaft block"; });
         }
+        if (!hasBody()) std::erase_if(group, [](const Built& b) { return b.name == "housing body"; });
         double B1 = A(11), B2 = A(29), B3 = A(30), B4 = A(39), B5 = A(40);
         int32_t sub = IVTAGH9KT_SOLID13_SUB1(&B1, &B2, &B3, &B4, &B5);
         if (sub != 0) {
@@ -281,6 +282,16 @@ private:
         return gh9::revolveStyled(f, l, 78.5, 98.5, 360, kBlue);
     }
 
+    // The housing body runs from the side plate's hole V(34) back from the housing's end V(42): one
+    // whose end lies there or before it has no length, and the model goes without it, saying so.
+    bool hasBody() const { return A(23) - A(18) > kKernelTolerance; }
+    int32_t housingBodyOrNone() const {
+        if (hasBody()) return housingBody();
+        return build3d::optionalPiece("the housing body",
+                                      "the housing's length V(42) = " + Num(A(23)) +
+                                          " reaches no further than the side plate's hole V(34) = " + Num(A(18)),
+                                      [] { return 0; });
+    }
     int32_t housingBody() const {
         Frame f(FrameKind::Axial, {A(14) + A(23), 0, 0});
         return extrudeStyled(f, housingOutline(f), {}, -1, A(23) - A(18));

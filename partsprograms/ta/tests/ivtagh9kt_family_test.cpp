@@ -717,6 +717,25 @@ const parttest::Table kTable(
          .note = "left out the shaft block (V(36) = 240 reaches the housing's end V(42) + V(33) - V(34) = 110)",
          .at = kBom,
          .solids = 10},
+        // A housing whose end V(42) lies at the side plate's hole V(34) or before it leaves the
+        // simplified housing body no length: the model goes without it, saying so (it failed "the
+        // housing body was not built" naming no value while the other codes drew the size).
+        {.values = "IVTAGH9KT",
+         .label = "s-nobody",
+         .changes = "V(42) = 100",
+         .code = 13,
+         .note = "left out the housing body (the housing's length V(42) = 100 reaches no further than the side "
+                 "plate's hole V(34) = 100); left out the shaft block (V(36) = 60 reaches the housing's end V(42) + "
+                 "V(33) - V(34) = 10)",
+         .at = kBom,
+         .solids = 9},
+        {.values = "IVTAGH9KT",
+         .label = "s-shortbody",
+         .changes = "V(42) = 100.5",
+         .code = 13,
+         .note = "left out the shaft block (V(36) = 60 reaches the housing's end V(42) + V(33) - V(34) = 10.5)",
+         .at = kBom,
+         .solids = 10},
         refused(13, "s-sidecorner", "V(33) = 40",
                 "IVTAGH9KT_SOLID13: the side block's corner radius V(33) = 40 must be below V(66) + V(22) = 38"),
         refused(13, "s-narrow", "V(14) = 20",
