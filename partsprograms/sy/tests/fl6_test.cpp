@@ -79,6 +79,25 @@ std::vector<Row> rows(const Family& f) {
                      .code = code,
                      .status = parttest::kRefused,
                      .fault = v + ": the flange's inner face V(25) = 20 must be above V(26) = 20"});
+    // A spigot of no length (V(12) = 0) or a ring of no wall (its bore V(28) on the spigot V(16) = 98)
+    // is none: the views draw the body without it and the models go without it, saying so (the
+    // models refused V(12) = 0 while the views drew it; a ring of no wall was refused in every code).
+    const bool lugs = v == "IVSYFL6KT3";
+    for (const auto& [label, changes, why] :
+         {std::tuple{"nospigot", "V(12) = 0", "the spigot's length V(12) = 0"},
+          std::tuple{"spigotnowall", "V(28) = 98", "the spigot V(16) = 98 equal to its bore V(28) = 98: no wall"}})
+        for (int code : {11, 13, 21, 51, 71})
+            r.push_back({.values = v,
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .note = code > 20 ? ""
+                                           : std::string("left out ") + (lugs ? "the four lugs" : "the spigot ring") +
+                                                 " (" + why + ")",
+                         .at = code > 20 ? info : bom,
+                         .solids = code == 11   ? f.blue11 + f.shaft11 + 4 - (lugs ? 4 : 1)
+                                   : code == 13 ? f.blue13 + 3 - (lugs ? 4 : 1)
+                                                : -1});
     // Mode 3 draws the same views.
     std::vector<Row> modeThree;
     for (const Row& row : r)
@@ -257,11 +276,6 @@ std::vector<Row> rows1() {
                                         : "",
                      .at = code == 51 ? Point{0, -70} : Point{0, -70, 0},
                      .solids = code == 51 ? -1 : 7});
-    // A spigot ring of no wall: refused naming the values (the models left it out, naming none).
-    for (int code : {11, 51})
-        r.push_back(refusedAs("IVSYFL6KT1", "spigotnowall", "V(28) = 98", code,
-                              "the spigot V(16) = 98 must differ from its bore V(28) = 98: the ring between them has "
-                              "no wall"));
     // Holes wholly beyond the rim (touching it from outside) are no holes in the flange: left out, the
     // models saying so (every code refused them).
     for (int code : {11, 13, 51})
