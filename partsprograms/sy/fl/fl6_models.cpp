@@ -368,7 +368,10 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
         int32_t wall = 0;
         auto slotCrossing = [&](double d) {
             if (d / 2 < corners) return build3d::crossing(AE, circle(d / 2, A3, 0));
-            if (wall == 0) wall = build3d::line(U4, at(U4, {0, b.df / 2, 0}));
+            // The slot's wall outward from its end, past the flange's rim and the ring's circles: a
+            // ring reaching beyond the rim is cut by the slots' bands as well (one beyond the wall's
+            // end left the lug's outline open).
+            if (wall == 0) wall = build3d::line(U4, at(U4, {0, std::max({b.df, b.ds, b.dr}) / 2, 0}));
             return build3d::crossing(wall, circle(d / 2, A3, 0));
         };
         const int32_t X1 = slotCrossing(b.ds), X2 = slotCrossing(b.dr);

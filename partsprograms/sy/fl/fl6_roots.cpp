@@ -350,8 +350,18 @@ namespace {
 // The washer seats V(30) on the slot ends' circle V(27) cut holes into the first step V(23) and the
 // collar V(24) or notch their rims: one touching a rim from either side leaves the notch's corners
 // on one point.
+// Neighbouring seats, a quarter turn apart (V(27)/sqrt 2 between their centres), meet from 0.7071
+// V(27) on, about the radius V(27)/(2 sqrt 2) between them: where that meeting reaches inside either
+// face's rim the notches' or holes' outlines cross each other there (the faces were not built,
+// naming no value).
 void fl6CheckSeats(const char* family, const Request& r) {
     const double rho = r.V(27) / 2, w = r.V(30) / 2;
+    const double apart = rho * std::sqrt(2.0), mid = apart / 2;
+    if (r.V(30) > 0 && !(r.V(30) < apart) &&
+        mid - std::sqrt(std::max(0.0, w * w - mid * mid)) < std::max(r.V(23), r.V(24)) / 2)
+        Refuse(family, "the washer seats V(30) = " + Num(r.V(30)) + " on the circle V(27) = " + Num(r.V(27)) +
+                           " must be below 0.7071 V(27) = " + Num(apart) +
+                           ": neighbouring seats meet inside the first step's or the collar's rim");
     for (auto [k, name] : {std::pair{23, "the first step's"}, std::pair{24, "the collar's"}}) {
         const double R = r.V(k) / 2, near = 1e-9 * std::max(1.0, R);
         if (std::fabs(rho + w - R) <= near || std::fabs(rho - w - R) <= near)
