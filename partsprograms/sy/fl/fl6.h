@@ -21,6 +21,9 @@ enum class Fl6Kind { slotted, square, filleted };
 // them and its outer circle beyond, the plain ring where both lie within them.
 enum class Fl6Spigot { lugs, notched, ring };
 Fl6Spigot Fl6SpigotOf(double ds, double dr, double db, double w);
+// A spigot of no length (l4 = 0) or a ring of no wall (ds = dr) is none: the views draw the body
+// without it and the models go without it, saying so.
+bool Fl6HasSpigot(double l4, double ds, double dr);
 
 // A circle of the diameter d about a point dp/2 from the axis against the flange's rim df: where
 // it reaches past the rim it notches it, the rim's crossings alpha degrees either side of the
@@ -68,15 +71,16 @@ bool Fl6KeyStandsOut(double dt, double d, double b);
 // silhouette, centre lines 10 % beyond it.
 void Fl6PlainShaftEnd(int32_t P, int32_t W, int32_t F, double d, double dc);
 
-// The body from the side: four steps along x from P, fillets x2/15 at the flange's inner face.
+// The body from the side: four steps along x from P, fillets x2/15 at the flange's inner face; a
+// spigot of no length (l4 = 0) left out, the outline closing on the flange's outer face.
 void IVSYFL6KT1_VIEW237(int32_t* W, int32_t* F, int32_t* P, double* d1, double* l1, double* d2, double* x2, double* d3,
                         double* x3, double* d4, double* l4);
 // The output shaft end-on: the shaft circle d with its key on the -x side (top dt from the far
 // side, width b) and the collar dc as a full circle, the silhouette.
 void IVSYFL6KT1_VIEW5_B(int32_t* P, int32_t* W, int32_t* F, double* d, double* dc, double* dt, double* b);
 // The flange end views (5): collar dh, spigot ds/dr, flange df, slot width or flats w, bolt circle
-// db, washer seats or screws dw, tapped holes dt1/dt2 on dp; IVSYFL6KT3's adds its two steps of
-// 0.1 to the running view total T.
+// db, washer seats or screws dw, tapped holes dt1/dt2 on dp (a spigot ring of no wall, ds = dr, is
+// none: left out); IVSYFL6KT3's adds its two steps of 0.1 to the running view total T.
 void IVSYFL6KT1_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds, double* dr, double* df, double* w,
                       double* db, double* dw, double* dp, double* dt1, double* dt2);
 void IVSYFL6KT2_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds, double* dr, double* df, double* w,

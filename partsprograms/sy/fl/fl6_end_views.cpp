@@ -176,8 +176,10 @@ void plainEnd(const EndView& e, const std::vector<int32_t>& quarter, double cent
     fixed[0] = e.collar();
     e.slotCentreLines(centreHalf);
     const int32_t G2 = draw2d::openGroup();
-    circle(e.v.ds / 2, e.N);
-    circle(e.v.dr / 2, e.N);
+    if (e.v.ds != e.v.dr) {  // a ring of no wall is no spigot
+        circle(e.v.ds / 2, e.N);
+        circle(e.v.dr / 2, e.N);
+    }
     setDefaults(kCentreFont, kCentreWidth);
     if (!e.holesOutside()) circle(e.v.dp / 2, e.N);
     circle(e.v.db / 2, e.N);
@@ -252,10 +254,14 @@ void IVSYFL6KT3_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds
     for (int32_t z : {Fa, Lb, Fb, e.slotEnd()}) Z0.push_back(z);
     const int32_t ZZ = draw2d::gather(fldraw::fourOf(draw2d::gather(Z0), e.C, 90));
     silhouette(contour(ZZ));
-    const int32_t G2 = draw2d::openGroup();
-    circle(v.ds / 2, e.N);
-    circle(v.dr / 2, e.N);
-    closeGroup(G2);
+    // The spigot's circles; a ring of no wall is no spigot.
+    int32_t G2 = 0;
+    if (v.ds != v.dr) {
+        G2 = draw2d::openGroup();
+        circle(v.ds / 2, e.N);
+        circle(v.dr / 2, e.N);
+        closeGroup(G2);
+    }
 
     // The slots inside the collar circle, each a silhouette of its own, not drawn: from the collar
     // circle's crossing with their walls, or from the flange's rim where the flange lies within
@@ -279,7 +285,7 @@ void IVSYFL6KT3_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds
     closeGroup(G3);
     const int32_t GT = e.tappedHoles();
     fixAll({G1, ZZ});
-    fix(G2);
+    if (G2 != 0) fix(G2);
     fix(G3);
     if (GT != 0) fix(GT);
     setDefaults(e.F, e.W);

@@ -350,9 +350,17 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
     // its circles meets the slot's end, or its wall where it passes beyond the end's corners.
     // A ring whose inner circle lies within the slots' ends is one ring, notched by them; one
     // inside the slots' ends is the plain spigot ring.
+    // A spigot of no length or of no wall is none: the model goes without it and says so.
     int32_t FL = 0;
+    const bool hasSpigot = Fl6HasSpigot(b.l4, b.ds, b.dr);
     const Fl6Spigot spigot = b.kind == Fl6Kind::filleted ? Fl6SpigotOf(b.ds, b.dr, b.db, b.w) : Fl6Spigot::ring;
-    if (spigot != Fl6Spigot::lugs && b.kind == Fl6Kind::filleted) {
+    if (!hasSpigot) {
+        build3d::optionalPiece(
+            b.kind == Fl6Kind::filleted && spigot == Fl6Spigot::lugs ? "the four lugs" : "the spigot ring",
+            b.l4 == 0 ? "the spigot's length V(12) = 0"
+                      : "the spigot V(16) = " + Num(b.ds) + " equal to its bore V(28) = " + Num(b.dr) + ": no wall",
+            [] { return 0; });
+    } else if (spigot != Fl6Spigot::lugs && b.kind == Fl6Kind::filleted) {
         FL = fl6RingQuarter(P, b, spigot == Fl6Spigot::notched, A3, O3);
     } else if (spigot == Fl6Spigot::lugs) {
         const int32_t AE = fl6Arc3(U4, U5, U2);
@@ -360,7 +368,10 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
         int32_t wall = 0;
         auto slotCrossing = [&](double d) {
             if (d / 2 < corners) return build3d::crossing(AE, circle(d / 2, A3, 0));
-            if (wall == 0) wall = build3d::line(U4, at(U4, {0, b.df / 2, 0}));
+            // The slot's wall outward from its end, past the flange's rim and the ring's circles: a
+            // ring reaching beyond the rim is cut by the slots' bands as well (one beyond the wall's
+            // end left the lug's outline open).
+            if (wall == 0) wall = build3d::line(U4, at(U4, {0, std::max({b.df, b.ds, b.dr}) / 2, 0}));
             return build3d::crossing(wall, circle(d / 2, A3, 0));
         };
         const int32_t X1 = slotCrossing(b.ds), X2 = slotCrossing(b.dr);
@@ -384,16 +395,16 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
     const double collarLength = b.x2 - b.l1 + (b.kind == Fl6Kind::square && !b.threads ? b.hs : 0);
     std::vector<Built> solids{{"collar", extrude(FC, {1, 0, 0}, collarLength)},
                               {"flange", extrude(FF, {1, 0, 0}, b.x3 - b.x2)}};
-    if (b.kind == Fl6Kind::filleted && spigot != Fl6Spigot::lugs) {
+    if (hasSpigot && b.kind == Fl6Kind::filleted && spigot != Fl6Spigot::lugs) {
         const char* names[] = {"spigot ring's first quarter", "spigot ring's second quarter",
                                "spigot ring's third quarter", "spigot ring's fourth quarter"};
         int i = 0;
         for (int32_t q : fl6ModelFourOf(extrude(FL, {1, 0, 0}, b.l4), O3)) solids.push_back({names[i++], q});
-    } else if (spigot == Fl6Spigot::lugs) {
+    } else if (hasSpigot && spigot == Fl6Spigot::lugs) {
         const char* names[] = {"lug 1", "lug 2", "lug 3", "lug 4"};
         int i = 0;
         for (int32_t lug : fl6ModelFourOf(extrude(FL, {1, 0, 0}, b.l4), O3)) solids.push_back({names[i++], lug});
-    } else {
+    } else if (hasSpigot) {
         int32_t o5 = O5;
         double ds = b.ds, dr = b.dr, l4 = b.l4;
         const int32_t ring = SLD_RING_RECT(&o5, &ds, &dr, &l4);
@@ -453,8 +464,9 @@ void fl6CheckThin(Fl6Kind kind, bool detailed, Drive& v) {
     constexpr double kThinnest = 0.01;
     const std::pair<int, const char*> sizes[] = {
         {16, "the spigot"}, {28, "the spigot's bore"}, {22, "the shaft"}, {29, "the collar"}, {21, "the key"}};
+    const bool spigot = Fl6HasSpigot(v[12], v[16], v[28]);
     for (auto [k, name] : sizes)
-        if (!(v[k] >= kThinnest))
+        if ((spigot || (k != 16 && k != 28)) && !(v[k] >= kThinnest))
             Refuse(routine.c_str(), std::string(name) + " V(" + std::to_string(k) + ") = " + Num(v[k]) +
                                         " must be at least " + Num(kThinnest));
     // The key's round ends take its width V(21): a shorter key has no outline (0: no key).

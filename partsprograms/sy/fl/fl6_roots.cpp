@@ -52,10 +52,16 @@ struct Fl6Call {
     }
     // The body from the side: the square flange across its flats, or across the corner circle where
     // the flats miss it.
+    // No spigot (of no length or no wall): the body without it.
     void body() {
         const int32_t across = kind == Fl6Kind::square && c.V(31) < c.V(17) ? 31 : 17;
-        IVSYFL6KT1_VIEW237(&W, &F, &R, S(23), S(26), S(24), S(25), S(across), S(11), S(16), S(12));
+        double none = 0;
+        IVSYFL6KT1_VIEW237(&W, &F, &R, S(23), S(26), S(24), S(25), S(across), S(11), S(16), spigot() ? S(12) : &none);
     }
+    bool spigot() const { return Fl6HasSpigot(c.V(12), c.V(16), c.V(28)); }
+    // The spigot's bore for the end views, which leave a ring of no wall out: the spigot itself
+    // where it has no length.
+    double* bore() { return c.V(12) == 0 ? S(16) : S(28); }
     // IVSYFL6KT2's three visible screw heads, S32 long from the flange's inner face, one view level
     // in front, and their axes: the first three (views 2 and 3) or the last three (view 7).
     void screws(const Request& r, int first) {
@@ -132,7 +138,7 @@ bool handOver(const Request& r, Fl6Kind kind) {
         return true;
     case 5:
         if (kind == Fl6Kind::slotted) {
-            IVSYFL6KT1_VIEW5(&k.W, &k.F, &k.R, S(24), S(16), S(28), S(17), S(31), S(27), S(30), S(18), S(19), S(34));
+            IVSYFL6KT1_VIEW5(&k.W, &k.F, &k.R, S(24), S(16), k.bore(), S(17), S(31), S(27), S(30), S(18), S(19), S(34));
             if (!keyStandsOut(r))
                 Fl6PlainShaftEnd(k.R, k.W, k.F, r.V(22), r.V(29));
             else if (r.V(13) == 80.0)
@@ -141,11 +147,11 @@ bool handOver(const Request& r, Fl6Kind kind) {
                 IVMAWEKT_VIEW5(&k.R, &k.W, &k.F, S(22), S(29), S(20), S(21));
         } else {
             if (kind == Fl6Kind::square) {
-                IVSYFL6KT2_VIEW5(&k.W, &k.F, &k.R, S(24), S(16), S(28), S(17), S(31), S(27), S(30), S(18), S(19),
+                IVSYFL6KT2_VIEW5(&k.W, &k.F, &k.R, S(24), S(16), k.bore(), S(17), S(31), S(27), S(30), S(18), S(19),
                                  S(34));
             } else {
-                IVSYFL6KT3_VIEW5(&k.W, &k.F, &k.R, S(24), S(16), S(28), S(17), S(31), S(27), S(30), S(18), S(19), S(34),
-                                 r.viewValueAdded);
+                IVSYFL6KT3_VIEW5(&k.W, &k.F, &k.R, S(24), S(16), k.bore(), S(17), S(31), S(27), S(30), S(18), S(19),
+                                 S(34), r.viewValueAdded);
                 RaiseViewValue(r);
             }
             if (keyStandsOut(r))
@@ -180,10 +186,11 @@ const ValueRule kFl6Rules1[] = {
     // The collar runs from the first step's end V(26) to the flange's inner face V(25): one of no
     // length leaves the side views' corner fillets between two lines on one line.
     {25, "the flange's inner face", '>', "V(26)"},
-    {12, "the spigot's length", '>', "0.001", InViews({1})},
+    // A spigot of no length is none: every code goes without it, its diameters then unread.
+    {12, "the spigot's length", '>', "0.001", 0, true},
     {13, "the shaft's length", '>', "0.001", InViews({1})},
     {14, "the key's length", '>', "0", InViews({3})},
-    {16, "the spigot", '>', "0", InViews({5})},
+    {16, "the spigot", '>', "0", InViews({5}), false, 12},
     {17, "the flange", '>', "0.001", InViews({1, 5})},
     {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
@@ -203,7 +210,7 @@ const ValueRule kFl6Rules1[] = {
     {27, "the slot ends' circle", '>', "0.001", InViews({1})},
     {27, "the slot ends' circle", '>', "0", InViews({5})},
     {27, "the slot ends' circle", '<', "V(17)"},
-    {28, "the spigot's bore", '>', "0", InViews({5})},
+    {28, "the spigot's bore", '>', "0", InViews({5}), false, 12},
     {29, "the shaft collar", '>', "0", InViews({5})},
     {30, "the washer seats", '>', "0.001", InViews({1})},
     {30, "the washer seats", '>', "0", InViews({5})},
@@ -219,10 +226,11 @@ const ValueRule kFl6Rules2[] = {
     // The collar runs from the first step's end V(26) to the flange's inner face V(25): one of no
     // length leaves the side views' corner fillets between two lines on one line.
     {25, "the flange's inner face", '>', "V(26)"},
-    {12, "the spigot's length", '>', "0.001", InViews({1})},
+    // A spigot of no length is none: every code goes without it, its diameters then unread.
+    {12, "the spigot's length", '>', "0.001", 0, true},
     {13, "the shaft's length", '>', "0.001", InViews({1})},
     {14, "the key's length", '>', "0", InViews({3})},
-    {16, "the spigot", '>', "0", InViews({5})},
+    {16, "the spigot", '>', "0", InViews({5}), false, 12},
     {17, "the corner circle", '>', "0.001", InViews({5})},
     {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
@@ -241,7 +249,7 @@ const ValueRule kFl6Rules2[] = {
     {26, "the first step's length", '>', "0.001", InViews({1})},
     {27, "the screws' circle", '>', "0", InViews({5})},
     // The screws stand on the flange (fl6CheckScrewsOnFlange).
-    {28, "the spigot's bore", '>', "0", InViews({5})},
+    {28, "the spigot's bore", '>', "0", InViews({5}), false, 12},
     {29, "the shaft collar", '>', "0", InViews({5})},
     {30, "the screw circles", '>', "0", InViews({5})},
     {31, "the flats", '>', "0.001", InViews({5})},
@@ -256,11 +264,12 @@ const ValueRule kFl6Rules3[] = {
     // The collar runs from the first step's end V(26) to the flange's inner face V(25): one of no
     // length leaves the side views' corner fillets between two lines on one line.
     {25, "the flange's inner face", '>', "V(26)"},
-    {12, "the spigot's length", '>', "0.001", InViews({1})},
+    // A spigot of no length is none: every code goes without it, its diameters then unread.
+    {12, "the spigot's length", '>', "0.001", 0, true},
     {13, "the shaft's length", '>', "0.001", InViews({1})},
     {14, "the key's length", '>', "0", InViews({3})},
-    {16, "the spigot", '>', "0", InViews({5})},
-    {16, "the spigot", '<', "V(17)"},
+    {16, "the spigot", '>', "0", InViews({5}), false, 12},
+    {16, "the spigot", '<', "V(17)", 0, false, 12},
     {17, "the flange", '>', "0.001", InViews({1, 4, 5})},
     {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
@@ -279,7 +288,7 @@ const ValueRule kFl6Rules3[] = {
     {27, "the slot ends' circle", '>', "0.001", InViews({1})},
     {27, "the slot ends' circle", '<', "V(17)"},
     // The slots against the collar: fl6CheckSlotsInCollar.
-    {28, "the spigot's bore", '>', "0", InViews({5})},
+    {28, "the spigot's bore", '>', "0", InViews({5}), false, 12},
     {29, "the shaft collar", '>', "0", InViews({5})},
     {30, "the washer seats", '>', "0.001", InViews({1})},
     {30, "the washer seats", '>', "0", InViews({5})},
@@ -296,6 +305,8 @@ Fl6Spigot Fl6SpigotOf(double ds, double dr, double db, double w) {
     if (std::min(ds, dr) > ends) return Fl6Spigot::lugs;
     return std::max(ds, dr) > ends ? Fl6Spigot::notched : Fl6Spigot::ring;
 }
+
+bool Fl6HasSpigot(double l4, double ds, double dr) { return l4 != 0 && ds != dr; }
 
 Fl6Notch Fl6NotchOf(double df, double dp, double d) {
     const double R = df / 2, c = dp / 2, r = d / 2;
@@ -339,8 +350,18 @@ namespace {
 // The washer seats V(30) on the slot ends' circle V(27) cut holes into the first step V(23) and the
 // collar V(24) or notch their rims: one touching a rim from either side leaves the notch's corners
 // on one point.
+// Neighbouring seats, a quarter turn apart (V(27)/sqrt 2 between their centres), meet from 0.7071
+// V(27) on, about the radius V(27)/(2 sqrt 2) between them: where that meeting reaches inside either
+// face's rim the notches' or holes' outlines cross each other there (the faces were not built,
+// naming no value).
 void fl6CheckSeats(const char* family, const Request& r) {
     const double rho = r.V(27) / 2, w = r.V(30) / 2;
+    const double apart = rho * std::sqrt(2.0), mid = apart / 2;
+    if (r.V(30) > 0 && !(r.V(30) < apart) &&
+        mid - std::sqrt(std::max(0.0, w * w - mid * mid)) < std::max(r.V(23), r.V(24)) / 2)
+        Refuse(family, "the washer seats V(30) = " + Num(r.V(30)) + " on the circle V(27) = " + Num(r.V(27)) +
+                           " must be below 0.7071 V(27) = " + Num(apart) +
+                           ": neighbouring seats meet inside the first step's or the collar's rim");
     for (auto [k, name] : {std::pair{23, "the first step's"}, std::pair{24, "the collar's"}}) {
         const double R = r.V(k) / 2, near = 1e-9 * std::max(1.0, R);
         if (std::fabs(rho + w - R) <= near || std::fabs(rho - w - R) <= near)
@@ -352,17 +373,14 @@ void fl6CheckSeats(const char* family, const Request& r) {
 
 // The spigot ring between V(16) and V(28) (IVSYFL6KT3's cut into four lugs by the slots' inner
 // ends (V(27) - V(31))/2 from the axis, notched by them or left whole, a circle of it on the slots'
-// ends leaving its quarters meeting there): a ring of no wall leaves faces of no width (the
-// models of IVSYFL6KT1 and IVSYFL6KT2 left it out, naming no value).
+// ends leaving its quarters meeting there); a ring of no wall, or of no length, is no spigot:
+// every code goes without it (Fl6HasSpigot).
 // IVSYFL6KT3's ring left whole or notched is built in quarters between the slots, whose arcs the
 // kernel builds from chords (one per 18 degrees of the arc, at least one, evenly): a wall so thin
 // that the outer arc's chords pass inside the inner arc's corners crosses itself, and the
 // quarters are not built.
 void fl6CheckSpigot(const char* family, const Request& r) {
-    if (r.V(16) == r.V(28))
-        Refuse(family, "the spigot V(16) = " + Num(r.V(16)) + " must differ from its bore V(28) = " + Num(r.V(28)) +
-                           ": the ring between them has no wall");
-    if (std::string(family) != "IVSYFL6KT3") return;
+    if (!Fl6HasSpigot(r.V(12), r.V(16), r.V(28)) || std::string(family) != "IVSYFL6KT3") return;
     const double ds = r.V(16), dr = r.V(28), db = r.V(27), w = r.V(31);
     const Fl6Spigot spigot = Fl6SpigotOf(ds, dr, db, w);
     if (spigot == Fl6Spigot::lugs) return;

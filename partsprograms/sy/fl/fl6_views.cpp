@@ -30,11 +30,19 @@ void IVSYFL6KT1_VIEW237(int32_t* W, int32_t* F, int32_t* P, double* d1, double* 
     const int32_t P13 = Q(*x2, 0), P14 = Q(-3, 0);
     const int32_t AX = draw2d::line(P1, P10);
     const int32_t L4 = draw2d::line(P4, P5), L5 = draw2d::line(P5, P6), L6 = draw2d::line(P6, P7);
-    std::vector<int32_t> half{draw2d::line(P1, P2), draw2d::line(P2, P3), draw2d::line(P3, P4), L4, L5, L6,
-                              draw2d::line(P7, P8), draw2d::line(P8, P9), draw2d::line(P9, P10)};
+    // No spigot: the outline closes down the flange's outer face, which has no step edge.
+    const bool spigot = *l4 != 0;
+    std::vector<int32_t> half{draw2d::line(P1, P2), draw2d::line(P2, P3), draw2d::line(P3, P4), L4, L5, L6};
+    if (spigot) {
+        for (int32_t e : {draw2d::line(P7, P8), draw2d::line(P8, P9), draw2d::line(P9, P10)}) half.push_back(e);
+    } else {
+        half.push_back(draw2d::line(P7, P11));
+    }
     half.push_back(draw2d::fillet(L4, L5, r));
     half.push_back(draw2d::fillet(L5, L6, r));
-    const std::vector<int32_t> edges{draw2d::line(P3, P12), draw2d::line(P8, P11), draw2d::line(P13, T)};
+    std::vector<int32_t> edges{draw2d::line(P3, P12)};
+    if (spigot) edges.push_back(draw2d::line(P8, P11));
+    edges.push_back(draw2d::line(P13, T));
 
     const int32_t G1 = draw2d::openGroup();
     mirror(draw2d::gather(half), AX);

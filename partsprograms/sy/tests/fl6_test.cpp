@@ -79,6 +79,25 @@ std::vector<Row> rows(const Family& f) {
                      .code = code,
                      .status = parttest::kRefused,
                      .fault = v + ": the flange's inner face V(25) = 20 must be above V(26) = 20"});
+    // A spigot of no length (V(12) = 0) or a ring of no wall (its bore V(28) on the spigot V(16) = 98)
+    // is none: the views draw the body without it and the models go without it, saying so (the
+    // models refused V(12) = 0 while the views drew it; a ring of no wall was refused in every code).
+    const bool lugs = v == "IVSYFL6KT3";
+    for (const auto& [label, changes, why] :
+         {std::tuple{"nospigot", "V(12) = 0", "the spigot's length V(12) = 0"},
+          std::tuple{"spigotnowall", "V(28) = 98", "the spigot V(16) = 98 equal to its bore V(28) = 98: no wall"}})
+        for (int code : {11, 13, 21, 51, 71})
+            r.push_back({.values = v,
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .note = code > 20 ? ""
+                                           : std::string("left out ") + (lugs ? "the four lugs" : "the spigot ring") +
+                                                 " (" + why + ")",
+                         .at = code > 20 ? info : bom,
+                         .solids = code == 11   ? f.blue11 + f.shaft11 + 4 - (lugs ? 4 : 1)
+                                   : code == 13 ? f.blue13 + 3 - (lugs ? 4 : 1)
+                                                : -1});
     // Mode 3 draws the same views.
     std::vector<Row> modeThree;
     for (const Row& row : r)
@@ -128,6 +147,20 @@ void addSlotsThroughRim(std::vector<Row>& r, const char* family) {
         {.values = family, .label = "rimpastslotends", .changes = "V(17) = 100.718", .code = 51, .at = Point{0, -70}});
 }
 
+// Washer seats 72 on the circle 100 meet their neighbours (70.71 apart) inside the first step's and
+// the collar's rims: the models' faces were not built, naming no value; every code refuses them by
+// name, and 70.7 still builds.
+void addSeatsMeeting(std::vector<Row>& r, const char* family) {
+    for (int code : {11, 13, 51})
+        r.push_back(refusedAs(family, "seatsmeet", "V(30) = 72", code,
+                              "the washer seats V(30) = 72 on the circle V(27) = 100 must be below 0.7071 V(27) = "
+                              "70.7107: neighbouring seats meet inside the first step's or the collar's rim"));
+    const double bomY = std::string(family) == "IVSYFL6KT3" ? 70 : -70;
+    for (int code : {11, 13})
+        r.push_back(
+            {.values = family, .label = "seats70.7", .changes = "V(30) = 70.7", .code = code, .at = Point{0, bomY, 0}});
+}
+
 // A flange thinner than the model's file holds (refused in every code of the three families).
 Row thinFlange(const char* family, int code) {
     return refusedAs(family, "flange0.002", "V(25) = 49.998", code,
@@ -138,6 +171,7 @@ Row thinFlange(const char* family, int code) {
 std::vector<Row> rows1() {
     std::vector<Row> r = rows(kSlotted);
     addSlotsThroughRim(r, "IVSYFL6KT1");
+    addSeatsMeeting(r, "IVSYFL6KT1");
     r.push_back({.values = "IVSYFL6KT1-80plus", .code = 51, .at = Point{0, -70}});
     r.push_back(thin("IVSYFL6KT1", "V(21) = 0.001", 11,
                      "IVSYFL6KT1: IVSYFL6KT1_SOLID11: the key V(21) = 0.001 must be at least 0.01"));
@@ -257,11 +291,6 @@ std::vector<Row> rows1() {
                                         : "",
                      .at = code == 51 ? Point{0, -70} : Point{0, -70, 0},
                      .solids = code == 51 ? -1 : 7});
-    // A spigot ring of no wall: refused naming the values (the models left it out, naming none).
-    for (int code : {11, 51})
-        r.push_back(refusedAs("IVSYFL6KT1", "spigotnowall", "V(28) = 98", code,
-                              "the spigot V(16) = 98 must differ from its bore V(28) = 98: the ring between them has "
-                              "no wall"));
     // Holes wholly beyond the rim (touching it from outside) are no holes in the flange: left out, the
     // models saying so (every code refused them).
     for (int code : {11, 13, 51})
@@ -476,6 +505,16 @@ const Family kFilleted{"IVSYFL6KT3", -70, 70, 80, 83, 7, 7, 3, kRim, kRim};
 std::vector<Row> rows3() {
     std::vector<Row> r = rows(kFilleted);
     addSlotsThroughRim(r, "IVSYFL6KT3");
+    addSeatsMeeting(r, "IVSYFL6KT3");
+    // A ring reaching past the flange's rim (bore 360) is cut into lugs by the slots' bands beyond it
+    // too (the models' lug outline was left open: the kernel's message).
+    for (int code : {11, 13})
+        r.push_back({.values = "IVSYFL6KT3",
+                     .label = "ringpastrim",
+                     .changes = "V(28) = 360",
+                     .code = code,
+                     .at = Point{0, 70, 0},
+                     .solids = code == 11 ? 14 : 10});
     r.push_back(thin("IVSYFL6KT3", "V(29) = 0.001", 11,
                      "IVSYFL6KT3: IVSYFL6KT3_SOLID11: the collar V(29) = 0.001 must be at least 0.01"));
     r.push_back(thin("IVSYFL6KT3", "V(28) = 0.001", 13,
