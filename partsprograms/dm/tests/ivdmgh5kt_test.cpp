@@ -463,26 +463,42 @@ const parttest::Table kTable(
          .code = 13,
          .at = parttest::Point{0, -50, 0},
          .solids = 6},
-        // The end views' plate is the fixed 2 thick: its top must stay below where the stem enters
-        // the top body, which a set a hundredth the size does not.
+        // The end views' plate is the fixed 2 thick: where its top lies above where the stem enters
+        // the top body (97 above 96.8), the body's circle cuts the plate's top beside the stem, and the
+        // side views show the body reaching into the plate and the housing (refused before).
+        {.values = "IVDMGH5KT", .label = "highplate", .changes = "V(49) = 95", .code = 41, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "highplate", .changes = "V(49) = 95", .code = 51, .at = kBelow, .ownInfo = 1},
+        {.values = "IVDMGH5KT", .label = "highplate", .changes = "V(49) = 95", .code = 21, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "highplate", .changes = "V(49) = 95", .code = 13, .at = kBom, .solids = 6},
+        // The body's circle through the plate must stay within the pedestal below it: 28.28 across
+        // at the plate's underside.
         {.values = "IVDMGH5KT",
-         .label = "highplate",
-         .changes = "V(49) = 95",
+         .label = "sunkbody",
+         .changes = "V(49) = 100\nV(30) = 60\nV(29) = 57",
          .code = 41,
+         .at = kBelow},
+        {.values = "IVDMGH5KT",
+         .label = "sunkbody",
+         .changes = "V(49) = 100\nV(30) = 60\nV(29) = 57",
+         .code = 11,
+         .at = kBom,
+         .solids = 6},
+        {.values = "IVDMGH5KT",
+         .label = "sunkbodywide",
+         .changes = "V(49) = 100\nV(30) = 60\nV(29) = 56",
+         .code = 11,
          .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW4: the plate's top V49 + 2 = 97 (the plate is the fixed 2 thick) must "
-                  "not lie above the point 96.7712 where the stem V14 = 30 enters the top body V30 = 40 about V11 = "
-                  "110"},
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the top body V30 = 60 about V11 = 110, 28.2843 across from the middle "
+                  "below the plate's underside V49 = 100, must lie within the pedestal's half-width V29/2 = 28"},
+        // A set a hundredth the size puts the 2 thick plate's top above the stem's top.
         parttest::scaledCopy({.values = "IVDMGH5KT",
                               .code = 51,
                               .status = kRefused,
-                              .fault = "IVDMGH5KT: IVDMGH5KT_VIEW5: the plate's top V49 + 2 = 2.7 (the plate is the "
-                                       "fixed 2 thick) must not lie above the point 0.967712 where the stem V14 = 0.3 "
-                                       "enters the top body V30 = 0.4 about V11 = 1.1"},
+                              .fault = "IVDMGH5KT: IVDMGH5KT_VIEW5: the stem's top V11 + V12 = 1.25 must lie above the "
+                                       "plate's top V49 + 2 = 2.7 (the plate is the fixed 2 thick)"},
                              parttest::kHundredth, {27}),
         // The model stands the stem on the same plate: at a hundredth of the set its length
-        // V11 + V12 - V49 - 2 fell below 0 and the stem came out inside out. A top body reaching
-        // below the plate, which the end views refuse, is refused by the model too.
+        // V11 + V12 - V49 - 2 fell below 0 and the stem came out inside out.
         parttest::scaledCopy({.values = "IVDMGH5KT",
                               .code = 11,
                               .status = kRefused,
@@ -495,14 +511,11 @@ const parttest::Table kTable(
                               .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the stem's top V11 + V12 = 1.25 must lie above the "
                                        "plate's top V49 + 2 = 2.7 (the plate is the fixed 2 thick)"},
                              parttest::kHundredth, {27}),
-        {.values = "IVDMGH5KT",
-         .label = "highplate",
-         .changes = "V(49) = 95",
-         .code = 13,
-         .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the plate's top V49 + 2 = 97 (the plate is the fixed 2 thick) must "
-                  "not lie above the point 96.7712 where the stem V14 = 30 enters the top body V30 = 40 about V11 = "
-                  "110"},
+        // A top body low enough to reach below the plate's top beside the stem (its underside at 71
+        // and 68, the plate's top at 72, the housing's at 70): the side view's outline runs round the
+        // parts together (it crossed itself).
+        {.values = "IVDMGH5KT", .label = "lowbody", .changes = "V(11) = 88", .code = 21, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "lowbody", .changes = "V(11) = 88", .code = 71, .at = kBelow},
         // Fillets of 0 in the end views are no fillets: the corners stay sharp (they were handed to
         // the outline's group as identifiers 0, and the view failed).
         {.values = "IVDMGH5KT",
@@ -640,6 +653,18 @@ TEST(IVDMGH5KT, ModelAndMirror) {
         EXPECT_GE(v2.drawing.lineEndsAt(x, y), 1) << x << ", " << y;
         EXPECT_EQ(v2.drawing.lineEndsAt(x, y), v7.drawing.lineEndsAt(-x, y)) << x << ", " << y;
     }
+}
+
+// A top body reaching into the plate and the housing: no corner of its underside at (115, 71) inside
+// the plate is left in the side view, whose outline climbs the body's end taper from the housing's
+// top at (199, 70); the body's edges end on the plate's top (72) and the housing's (70).
+TEST(IVDMGH5KT, LowBodyOutline) {
+    const auto& v2 = kTable.result("IVDMGH5KT", 21, "lowbody");
+    const auto& v7 = kTable.result("IVDMGH5KT", 71, "lowbody");
+    EXPECT_EQ(v2.drawing.lineEndsAt(115, 71), 0);
+    EXPECT_GE(v2.drawing.lineEndsAt(199, 70), 1);
+    EXPECT_EQ(v7.drawing.lineEndsAt(-199, 70), v2.drawing.lineEndsAt(199, 70));
+    for (auto [x, y] : {std::pair{125.0, 72.0}, {122.0, 72.0}, {195.0, 70.0}}) EXPECT_GE(v2.drawing.lineEndsAt(x, y), 1) << x;
 }
 
 // View 5 writes its records besides the frame's: T1 "IV" and the designation, T2 the supplier,
