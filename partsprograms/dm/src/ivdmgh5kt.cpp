@@ -569,6 +569,9 @@ bool shaftlessMotorDispatch(MotorRequest& r) {
     // The side view's outline where the top body reaches down into the plate or the housing.
     sideRing(routine, v, derive(routine, r.V(24), r.V(27), r.V(28), r.V(50), r.V(51), r.V(35)),
              sideTable(v, derive(routine, r.V(24), r.V(27), r.V(28), r.V(50), r.V(51), r.V(35))));
+    // Views 3 and 6 draw the pedestal's edge at its width, or where a pedestal within the housing
+    // circle leaves the housing's flat top.
+    double w29 = PedestalWidth(r.V(28), r.V(29), r.V(49), r.V(50), r.V(51));
     switch (r.view) {
     case 1: {
         int32_t p0 = Origin3d();
@@ -583,13 +586,13 @@ bool shaftlessMotorDispatch(MotorRequest& r) {
         IVDMGH5KT_VIEW3(&w, &f, &o, v.at(48), v.at(43), v.at(11), v.at(13), v.at(30), v.at(16), v.at(17), v.at(23),
                         v.at(31), v.at(20), v.at(51), v.at(21), v.at(22), v.at(24), v.at(14), v.at(47), v.at(27),
                         v.at(41), v.at(19), v.at(28), v.at(50), v.at(25), v.at(26), v.at(35), v.at(46), v.at(45),
-                        v.at(29), v.at(18));
+                        &w29, v.at(18));
         return true;
     case 6:
         IVDMGH5KT_VIEW6(&w, &f, &o, v.at(48), v.at(43), v.at(11), v.at(13), v.at(30), v.at(16), v.at(17), v.at(23),
                         v.at(31), v.at(20), v.at(51), v.at(21), v.at(22), v.at(24), v.at(14), v.at(47), v.at(27),
                         v.at(41), v.at(19), v.at(28), v.at(50), v.at(25), v.at(26), v.at(35), v.at(46), v.at(45),
-                        v.at(29));
+                        &w29);
         return true;
     case 4:
         IVDMGH5KT_VIEW4(&w, &f, &o, v.at(50), v.at(51), v.at(28), v.at(29), v.at(49), v.at(43), v.at(11), v.at(12),

@@ -41,8 +41,15 @@ void IVDMGH5KT_VIEW5(int32_t* width, int32_t* font, int32_t* origin, double* v50
 // The section needs a housing circle V51 of some size, reaching the corner circle V50 where that
 // circle lies within the square V28 (the section is then the circle V51 alone), a pedestal V29
 // narrower than what it stands on (the square V28, or the round housing V51) and its top V49 above
-// where its sides meet the section. The end views and the model refuse otherwise.
+// where its sides meet the section, or, within the housing circle, above the square's top (the
+// housing cut flat there). The end views and the model refuse otherwise.
 void CheckSection(const char* routine, double v28, double v29, double v49, double v50, double v51);
+// A pedestal V29 standing on the housing circle V51 whose top V49 lies within that circle at its
+// sides, above the square's top V28/2 (and below the circle's top): the housing is cut flat at V49
+// out to the circle, the pedestal's sides have no height. PedestalWidth gives that flat's width
+// (2 sqrt((V51/2)^2 - V49^2)), else V29.
+bool PedestalFlat(double v28, double v29, double v49, double v50, double v51);
+double PedestalWidth(double v28, double v29, double v49, double v50, double v51);
 // The housing circle V51 (also the front end's) must have a size.
 void RequireHousingCircle(const char* routine, double v28, double v51);
 // A housing circle V51 no wider than the square V28 lies within it: the section is the square with

@@ -69,10 +69,25 @@ void CheckSection(const char* routine, double v28, double v29, double v49, doubl
         checkPedestalOnSquare(routine, v28, v29, v49, v50, v51);
         if (PedestalOnSquare(v28, v29, v51)) return;
     }
+    // A pedestal whose top lies within the housing circle at its sides cuts the housing flat there,
+    // out to the circle: above the square's top, where the circle alone bulges.
     const double side = std::sqrt(v51 * v51 - v29 * v29) / 2;
-    if (!(v49 > side))
-        Refuse(routine, "the pedestal's top V49 = " + Num(v49) + " must lie above the housing circle V51 = " +
-                            Num(v51) + " at the pedestal's side V29 = " + Num(v29) + " (at " + Num(side) + ")");
+    if (!(v49 > side) && !(v49 > v28 / 2))
+        Refuse(routine, "the pedestal's top V49 = " + Num(v49) + ", within the housing circle V51 = " + Num(v51) +
+                            " at the pedestal's side V29 = " + Num(v29) + " (at " + Num(side) +
+                            "), must lie above the square's top V28/2 = " + Num(v28 / 2) +
+                            ": the housing is cut flat there, out to the circle");
+}
+
+bool PedestalFlat(double v28, double v29, double v49, double v50, double v51) {
+    if (SquareHousing(v28, v51) && !RoundHousing(v28, v50, v51)) return false;
+    if (!RoundHousing(v28, v50, v51) && (PedestalOnCorner(v28, v29, v50, v51) || PedestalOnSquare(v28, v29, v51)))
+        return false;
+    return v49 > v28 / 2 && v49 < v51 / 2 && !(v49 > std::sqrt(v51 * v51 - v29 * v29) / 2 + kKernelTolerance);
+}
+
+double PedestalWidth(double v28, double v29, double v49, double v50, double v51) {
+    return PedestalFlat(v28, v29, v49, v50, v51) ? std::sqrt(v51 * v51 - 4 * v49 * v49) : v29;
 }
 
 bool StemHoldsBody(double v14, double v30) { return v14 >= v30; }
@@ -186,10 +201,16 @@ struct FlangeValues {
     double v35, v42, v32, v31, v41;
 };
 
-void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const FlangeValues* flange) {
+void endView(int32_t width, int32_t font, int32_t o, const EndValues& given, const FlangeValues* flange) {
     const char* routine = flange ? "IVDMGH5KT_VIEW5" : "IVDMGH5KT_VIEW4";
-    CheckSection(routine, e.v28, e.v29, e.v49, e.v50, e.v51);
-    CheckStemFoot(routine, e.v11, e.v12, e.v14, e.v29, e.v30, e.v49, e.plate, flange ? "V46/2" : "V43/2");
+    CheckSection(routine, given.v28, given.v29, given.v49, given.v50, given.v51);
+    CheckStemFoot(routine, given.v11, given.v12, given.v14, given.v29, given.v30, given.v49, given.plate,
+                  flange ? "V46/2" : "V43/2");
+    // A pedestal within the housing circle: the housing's flat top runs out to the circle, its sides
+    // of no height left out.
+    const bool flat = PedestalFlat(given.v28, given.v29, given.v49, given.v50, given.v51);
+    EndValues e = given;
+    e.v29 = PedestalWidth(e.v28, e.v29, e.v49, e.v50, e.v51);
     CheckStemTop(routine, e.v12, e.v14, e.v30);
     setDefaults(font, width);
     double ox = 0, oy = 0, oz = 0;
@@ -226,7 +247,8 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     const bool onCorner = PedestalOnCorner(e.v28, e.v29, e.v50, e.v51);
     const bool onSquare = !round && !onCorner && PedestalOnSquare(e.v28, e.v29, e.v51);
     const int32_t p7 = at(o, e.v29 / 2, e.v49), p8 = at(o, e.v29 / 2, 0);
-    const int32_t s3 = line(p7, p8), x5 = onCorner   ? crossing(s3, c50)
+    const int32_t s3 = line(p7, p8), x5 = flat       ? p7
+                                          : onCorner ? crossing(s3, c50)
                                           : onSquare ? crossing(s3, s1)
                                                      : crossing(s3, c51);
     const int32_t p9 = round ? 0 : below(x4), p10 = round ? 0 : below(x3), p11 = uncut ? p10 : below(x2),
@@ -274,7 +296,7 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
         if (!square) a1213 = shortArc(r51, p12, p13, p1);
     }
     const int32_t top1 = onSquare ? x5 : x1;
-    const int32_t l12 = round || onCorner ? 0 : line(top1, x2), l34 = round ? 0 : line(x3, x4), side = line(p7, x5),
+    const int32_t l12 = round || onCorner ? 0 : line(top1, x2), l34 = round ? 0 : line(x3, x4), side = flat ? 0 : line(p7, x5),
                   l910 = round ? 0 : line(p9, p10), l1112 = round ? 0 : line(p11, p12),
                   pedestalTop = flange ? line(p7, q1) : line(q1, p7), plateSide = line(q1, q2);
     const int32_t bodyRight = wide ? 0 : arc(r30, sunk ? y : x6, topInside ? p23 : x7, zb),

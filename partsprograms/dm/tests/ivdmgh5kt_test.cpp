@@ -205,7 +205,8 @@ const parttest::Table kTable(
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the flange's taper V24 = 12 must end before the spigot's end face, V22 "
                   "+ V23 = 5 from the flange"},
         // The end views take the model's section: a pedestal top below where the housing circle
-        // meets the pedestal's sides (57.7), a housing circle past the square's corners, a stem of
+        // meets the pedestal's sides (57.7) cuts the housing flat out to the circle (it was refused),
+        // down to the square's top V28/2 = 50; a housing circle past the square's corners, a stem of
         // no diameter are refused by name (the views failed in the 2D interface, the model with
         // "Contour not closed" or an empty stem); a pedestal top at 60 draws.
         {.values = "IVDMGH5KT",
@@ -213,17 +214,22 @@ const parttest::Table kTable(
          .changes = "V(49) = 0",
          .code = 41,
          .status = kRefused,
-         .fault =
-             "IVDMGH5KT: IVDMGH5KT_VIEW4: the pedestal's top V49 = 0 must lie above the housing circle V51 = 130 at "
-             "the pedestal's side V29 = 60 (at 57.6628)"},
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW4: the pedestal's top V49 = 0, within the housing circle V51 = 130 at the "
+                  "pedestal's side V29 = 60 (at 57.6628), must lie above the square's top V28/2 = 50: the housing is "
+                  "cut flat there, out to the circle"},
         {.values = "IVDMGH5KT",
          .label = "lowpedestal",
-         .changes = "V(49) = 0",
+         .changes = "V(49) = 50",
          .code = 11,
          .status = kRefused,
-         .fault =
-             "IVDMGH5KT: IVDMGH5KT_VIEW1: the pedestal's top V49 = 0 must lie above the housing circle V51 = 130 at "
-             "the pedestal's side V29 = 60 (at 57.6628)"},
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the pedestal's top V49 = 50, within the housing circle V51 = 130 at the "
+                  "pedestal's side V29 = 60 (at 57.6628), must lie above the square's top V28/2 = 50: the housing is "
+                  "cut flat there, out to the circle"},
+        {.values = "IVDMGH5KT", .label = "flatpedestal", .changes = "V(49) = 50.5", .code = 51, .at = kBelow, .ownInfo = 1},
+        {.values = "IVDMGH5KT", .label = "flatpedestal", .changes = "V(49) = 55", .code = 41, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "flatpedestal", .changes = "V(49) = 55", .code = 31, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "flatpedestal", .changes = "V(49) = 55", .code = 61, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "flatpedestal", .changes = "V(49) = 55", .code = 11, .at = kBom, .solids = 6},
         {.values = "IVDMGH5KT", .label = "pedestal60", .changes = "V(49) = 60", .code = 41, .at = kBelow},
         // The flange holes lie on the diagonals, where the corner circle V50 cuts the square's
         // corners: reaching to 64 from the axis, they cross a corner circle of 120.5 and notch the
@@ -320,14 +326,19 @@ const parttest::Table kTable(
         // 141.4) holds the whole square: the housing is round, the pedestal standing on the circle
         // (it was refused in every code, though the Part sets it no upper limit, and one between
         // the two circles drew an outline crossing itself); one of 520 puts the circle above the
-        // pedestal's top.
+        // pedestal's top, which cuts it flat (refused before).
         {.values = "IVDMGH5KT",
          .label = "widehousing",
          .changes = "V(51) = 520",
          .code = 51,
-         .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW5: the pedestal's top V49 = 70 must lie above the housing circle V51 = 520 "
-                  "at the pedestal's side V29 = 60"},
+         .at = parttest::Point{0, -260},
+         .ownInfo = 1},
+        {.values = "IVDMGH5KT",
+         .label = "widehousing",
+         .changes = "V(51) = 520",
+         .code = 11,
+         .at = parttest::Point{0, -260, 0},
+         .solids = 6},
         {.values = "IVDMGH5KT", .label = "round", .changes = "V(51) = 145", .code = 11, .at = kRound, .solids = 6},
         {.values = "IVDMGH5KT", .label = "round", .changes = "V(51) = 145", .code = 21, .at = kRoundBelow},
         {.values = "IVDMGH5KT", .label = "round", .changes = "V(51) = 145", .code = 31, .at = kRoundBelow},
