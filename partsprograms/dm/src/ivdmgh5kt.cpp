@@ -199,8 +199,7 @@ bool chainsMeet(const std::vector<XY>& a, const std::vector<XY>& b, double scale
             if (atStart(p) && atStart(r)) {
                 const double lq = std::hypot(q.x - p.x, q.y - p.y), ls = std::hypot(s.x - r.x, s.y - r.y);
                 if (lq <= 10 * tol || ls <= 10 * tol) continue;
-                if (std::fabs(turnOf(p, q, s)) <= tol * lq &&
-                    (q.x - p.x) * (s.x - r.x) + (q.y - p.y) * (s.y - r.y) > 0)
+                if (std::fabs(turnOf(p, q, s)) <= tol * lq && (q.x - p.x) * (s.x - r.x) + (q.y - p.y) * (s.y - r.y) > 0)
                     return true;  // running on along each other
                 continue;
             }
@@ -363,7 +362,7 @@ std::vector<XY> sideTable(const Values& v, const Derived& d) {
 // and the housing, else the union of the parts (the plate's top or the housing's cut where the body
 // reaches into them). Refused where that union does not leave the front end whole.
 struct SideRing {
-    std::vector<XY> ring;                  // from P2 on, the front end's taper line P23-P24 at `taper`
+    std::vector<XY> ring;  // from P2 on, the front end's taper line P23-P24 at `taper`
     size_t taper = 0;
     std::vector<std::vector<XY>> openings;  // loops enclosed between the parts
     bool unioned = false;
@@ -585,14 +584,13 @@ bool shaftlessMotorDispatch(MotorRequest& r) {
     case 3:
         IVDMGH5KT_VIEW3(&w, &f, &o, v.at(48), v.at(43), v.at(11), v.at(13), v.at(30), v.at(16), v.at(17), v.at(23),
                         v.at(31), v.at(20), v.at(51), v.at(21), v.at(22), v.at(24), v.at(14), v.at(47), v.at(27),
-                        v.at(41), v.at(19), v.at(28), v.at(50), v.at(25), v.at(26), v.at(35), v.at(46), v.at(45),
-                        &w29, v.at(18));
+                        v.at(41), v.at(19), v.at(28), v.at(50), v.at(25), v.at(26), v.at(35), v.at(46), v.at(45), &w29,
+                        v.at(18));
         return true;
     case 6:
         IVDMGH5KT_VIEW6(&w, &f, &o, v.at(48), v.at(43), v.at(11), v.at(13), v.at(30), v.at(16), v.at(17), v.at(23),
                         v.at(31), v.at(20), v.at(51), v.at(21), v.at(22), v.at(24), v.at(14), v.at(47), v.at(27),
-                        v.at(41), v.at(19), v.at(28), v.at(50), v.at(25), v.at(26), v.at(35), v.at(46), v.at(45),
-                        &w29);
+                        v.at(41), v.at(19), v.at(28), v.at(50), v.at(25), v.at(26), v.at(35), v.at(46), v.at(45), &w29);
         return true;
     case 4:
         IVDMGH5KT_VIEW4(&w, &f, &o, v.at(50), v.at(51), v.at(28), v.at(29), v.at(49), v.at(43), v.at(11), v.at(12),
@@ -650,9 +648,9 @@ void IVDMGH5KT_VIEW27(int32_t* width, int32_t* font, int32_t* origin, double* v4
     // (their points made before the group, which would draw them).
     std::map<int, int32_t> ends;
     for (auto [a, b] : {std::pair{9, 16}, {10, 15}, {11, 14}, {33, 17}, {52, 53}}) {
-        const XY end = outline.unioned ? outline.clipped(table[static_cast<size_t>(a - 1)],
-                                                         table[static_cast<size_t>(b - 1)])
-                                       : XY{};
+        const XY end = outline.unioned
+                           ? outline.clipped(table[static_cast<size_t>(a - 1)], table[static_cast<size_t>(b - 1)])
+                           : XY{};
         ends[b] = outline.unioned ? at(o, end.x, end.y) : P(b);
     }
     std::vector<std::vector<int32_t>> openings;

@@ -272,7 +272,9 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& given, con
     // plate's top at Y beside the stem, and the stem's side runs inside the circle from the plate on.
     const bool sunk = PlateAboveFoot(e.v11, e.v14, e.v30, e.v49);
     const int32_t y = sunk ? crossing(c30, line(q2, p18)) : 0;
-    const int32_t x6 = wide ? p19 : sunk ? p18 : crossing(c30, line(p18, p19)),
+    const int32_t x6 = wide   ? p19
+                       : sunk ? p18
+                              : crossing(c30, line(p18, p19)),
                   x7 = topInside || wide ? 0 : crossing(c30, line(p19, p18)),
                   x8 = topInside || topAbove ? 0 : crossing(c30, line(p19, p20));
     // The horizontal axis through the housing's side, whatever the pedestal's width V29.
@@ -296,13 +298,13 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& given, con
         if (!square) a1213 = shortArc(r51, p12, p13, p1);
     }
     const int32_t top1 = onSquare ? x5 : x1;
-    const int32_t l12 = round || onCorner ? 0 : line(top1, x2), l34 = round ? 0 : line(x3, x4), side = flat ? 0 : line(p7, x5),
-                  l910 = round ? 0 : line(p9, p10), l1112 = round ? 0 : line(p11, p12),
+    const int32_t l12 = round || onCorner ? 0 : line(top1, x2), l34 = round ? 0 : line(x3, x4),
+                  side = flat ? 0 : line(p7, x5), l910 = round ? 0 : line(p9, p10), l1112 = round ? 0 : line(p11, p12),
                   pedestalTop = flange ? line(p7, q1) : line(q1, p7), plateSide = line(q1, q2);
     const int32_t bodyRight = wide ? 0 : arc(r30, sunk ? y : x6, topInside ? p23 : x7, zb),
                   bodyTop = topInside || topAbove ? 0 : arc(r30, x8, p23, zb);
-    const int32_t l218 = line(q2, sunk ? y : p18), l186 = sunk ? 0 : line(p18, x6), l198 = topInside ? 0 : line(p19, topAbove ? p20 : x8),
-                  l719 = topInside || wide ? 0 : line(x7, p19);
+    const int32_t l218 = line(q2, sunk ? y : p18), l186 = sunk ? 0 : line(p18, x6),
+                  l198 = topInside ? 0 : line(p19, topAbove ? p20 : x8), l719 = topInside || wide ? 0 : line(x7, p19);
     std::vector<int32_t> outline{a51,   a49,         a50,       a1011,     a1213,   l12,  l34,  side, l910,
                                  l1112, pedestalTop, plateSide, bodyRight, bodyTop, l218, l186, l198, l719};
     using Fillet = std::tuple<int32_t, int32_t, double>;

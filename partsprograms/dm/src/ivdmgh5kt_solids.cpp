@@ -161,8 +161,9 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
     auto mirrored = [&P](b3::Vec c, double sy, double sz) { return P(c.x, sy * c.y, sz * c.z); };
     const int32_t p8 = mirrored(c4, -1, 1), p9 = mirrored(c3, -1, 1), p10 = uncut ? p9 : mirrored(c2, -1, 1),
                   p11 = mirrored(c1, -1, 1), p16 = mirrored(c4, 1, -1), p17 = mirrored(c3, 1, -1),
-                  p18 = uncut ? p17 : mirrored(c2, 1, -1), p19 = mirrored(c1, 1, -1), p20Cut = flat ? 0 : mirrored(c5, 1, -1),
-                  p29 = mirrored(c3, -1, -1), p28 = uncut ? p29 : mirrored(c2, -1, -1);
+                  p18 = uncut ? p17 : mirrored(c2, 1, -1), p19 = mirrored(c1, 1, -1),
+                  p20Cut = flat ? 0 : mirrored(c5, 1, -1), p29 = mirrored(c3, -1, -1),
+                  p28 = uncut ? p29 : mirrored(c2, -1, -1);
     const int32_t p12 = P(0, -r51, 0), p13 = P(0, *v49, -w29 / 2), p14 = P(0, 0, r51), p15 = P(0, 0, -r51);
     const int32_t p20 = flat ? p13 : p20Cut;
     // The front end's half profile in the plane z = 0.

@@ -225,7 +225,12 @@ const parttest::Table kTable(
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the pedestal's top V49 = 50, within the housing circle V51 = 130 at the "
                   "pedestal's side V29 = 60 (at 57.6628), must lie above the square's top V28/2 = 50: the housing is "
                   "cut flat there, out to the circle"},
-        {.values = "IVDMGH5KT", .label = "flatpedestal", .changes = "V(49) = 50.5", .code = 51, .at = kBelow, .ownInfo = 1},
+        {.values = "IVDMGH5KT",
+         .label = "flatpedestal",
+         .changes = "V(49) = 50.5",
+         .code = 51,
+         .at = kBelow,
+         .ownInfo = 1},
         {.values = "IVDMGH5KT", .label = "flatpedestal", .changes = "V(49) = 55", .code = 41, .at = kBelow},
         {.values = "IVDMGH5KT", .label = "flatpedestal", .changes = "V(49) = 55", .code = 31, .at = kBelow},
         {.values = "IVDMGH5KT", .label = "flatpedestal", .changes = "V(49) = 55", .code = 61, .at = kBelow},
@@ -675,7 +680,8 @@ TEST(IVDMGH5KT, LowBodyOutline) {
     EXPECT_EQ(v2.drawing.lineEndsAt(115, 71), 0);
     EXPECT_GE(v2.drawing.lineEndsAt(199, 70), 1);
     EXPECT_EQ(v7.drawing.lineEndsAt(-199, 70), v2.drawing.lineEndsAt(199, 70));
-    for (auto [x, y] : {std::pair{125.0, 72.0}, {122.0, 72.0}, {195.0, 70.0}}) EXPECT_GE(v2.drawing.lineEndsAt(x, y), 1) << x;
+    for (auto [x, y] : {std::pair{125.0, 72.0}, {122.0, 72.0}, {195.0, 70.0}})
+        EXPECT_GE(v2.drawing.lineEndsAt(x, y), 1) << x;
 }
 
 // View 5 writes its records besides the frame's: T1 "IV" and the designation, T2 the supplier,
