@@ -658,6 +658,10 @@ void IVDMGH5KT_VIEW27(int32_t* width, int32_t* font, int32_t* origin, double* v4
         openings.emplace_back();
         for (const XY& q : opening) openings.back().push_back(at(o, q.x, q.y));
     }
+    // A pedestal's top within the square cuts the square's top away: of its edges P34-P35 only the
+    // lower one, the mirror image of a line made outside the group, is drawn.
+    const bool topCut = v(49) < d.q && hasEdge(34, d);
+    const int32_t squareTop = topCut ? line(P(34), P(35)) : 0;
     const int32_t g2 = openGroup();
     auto edge = [&](int a, int b) { return line(P(a), ends[b]); };
     for (auto [a, b] :
@@ -668,9 +672,12 @@ void IVDMGH5KT_VIEW27(int32_t* width, int32_t* font, int32_t* origin, double* v4
             line(P(a), P(b));
     centre(P(33), P(47), *font, *width);
     for (auto [a, b] : {std::pair{34, 35}, {36, 37}, {38, 39}})
-        if (hasEdge(a, d)) line(P(a), P(b));
+        if (hasEdge(a, d) && !(a == 34 && topCut)) line(P(a), P(b));
     for (auto [a, b] : {std::pair{38, 39}, {34, 35}, {36, 37}})
-        if (hasEdge(a, d)) withMirror(P(a), P(b), axis);
+        if (a == 34 && topCut)
+            mirror(squareTop, axis);
+        else if (hasEdge(a, d))
+            withMirror(P(a), P(b), axis);
     const std::pair<int, int> flange[4] = {{41, 42}, {42, 43}, {43, 44}, {45, 46}};
     for (auto [a, b] : flange)
         if (hasEdge(a, d)) line(P(a), P(b));

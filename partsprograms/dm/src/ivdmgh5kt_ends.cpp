@@ -25,6 +25,13 @@ void CheckFlangeTaper(const char* routine, double v22, double v23, double v24) {
 
 namespace {
 
+// Where a pedestal's top within the square may still lie, cutting the housing flat.
+std::string flatToCorner(double v28, double v50) {
+    if (CornerUncut(v28, v50) || FlangeDisc(v28, v50)) return "";
+    return " or above where the corner circle V50 = " + Num(v50) + " meets the square's sides (at " +
+           Num(std::sqrt(v50 * v50 - v28 * v28) / 2) + ", the housing cut flat there out to that circle)";
+}
+
 // The pedestal on a section of the square and the circle: narrower than the square V28; as wide as
 // the square's top between the corner circle's cuts or wider, it stands across the corner arcs. Its
 // top lies above where its sides meet the section.
@@ -32,15 +39,20 @@ void checkPedestalOnSquare(const char* routine, double v28, double v29, double v
     if (!(v29 < v28))
         Refuse(routine, "the pedestal V29 = " + Num(v29) + " must be narrower than the square V28 = " + Num(v28) +
                             " it stands on");
+    // A pedestal top within the square cuts the housing flat out to the corner circle (where it cuts
+    // the corners, above the square's sides).
+    const bool flat = PedestalFlat(v28, v29, v49, v50, v51);
+    const std::string toCorner = flatToCorner(v28, v50);
     if (PedestalOnCorner(v28, v29, v50, v51)) {
         const double meet = std::sqrt(v50 * v50 - v29 * v29) / 2;
-        if (!(v49 > meet))
-            Refuse(routine, "the pedestal's top V49 = " + Num(v49) + " must lie above the corner circle V50 = " +
-                                Num(v50) + " at the pedestal's side V29 = " + Num(v29) + " (at " + Num(meet) + ")");
-    } else if (PedestalOnSquare(v28, v29, v51)) {
-        if (!(v49 > v28 / 2))
+        if (!(v49 > meet) && !flat)
             Refuse(routine, "the pedestal's top V49 = " + Num(v49) +
-                                " must lie above the square's top V28/2 = " + Num(v28 / 2) + " it stands on");
+                                " must lie above the corner circle V50 = " + Num(v50) +
+                                " at the pedestal's side V29 = " + Num(v29) + " (at " + Num(meet) + ")" + toCorner);
+    } else if (PedestalOnSquare(v28, v29, v51)) {
+        if (!(v49 > v28 / 2) && !flat)
+            Refuse(routine, "the pedestal's top V49 = " + Num(v49) + " must lie above the square's top V28/2 = " +
+                                Num(v28 / 2) + " it stands on" + toCorner);
     }
 }
 
@@ -72,22 +84,45 @@ void CheckSection(const char* routine, double v28, double v29, double v49, doubl
     // A pedestal whose top lies within the housing circle at its sides cuts the housing flat there,
     // out to the circle: above the square's top, where the circle alone bulges.
     const double side = std::sqrt(v51 * v51 - v29 * v29) / 2;
-    if (!(v49 > side) && !(v49 > v28 / 2))
+    if (!(v49 > side) && !PedestalFlat(v28, v29, v49, v50, v51))
         Refuse(routine, "the pedestal's top V49 = " + Num(v49) + ", within the housing circle V51 = " + Num(v51) +
                             " at the pedestal's side V29 = " + Num(v29) + " (at " + Num(side) +
                             "), must lie above the square's top V28/2 = " + Num(v28 / 2) +
-                            ": the housing is cut flat there, out to the circle");
+                            " (the housing cut flat there, out to the circle)" +
+                            (RoundHousing(v28, v50, v51) ? std::string() : flatToCorner(v28, v50)));
 }
 
+namespace {
+
+// The pedestal stands on the square's top or across the corner arcs (not on the circle's bulge).
+bool onSquareOrCorner(double v28, double v29, double v50, double v51) {
+    return !RoundHousing(v28, v50, v51) && (PedestalOnCorner(v28, v29, v50, v51) || PedestalOnSquare(v28, v29, v51));
+}
+
+// A pedestal within the square meets, cut flat, the corner circle V50 where that circle cuts the
+// corners, above where it meets the square's sides.
+bool flatOnCorner(double v28, double v49, double v50) {
+    return !CornerUncut(v28, v50) && !FlangeDisc(v28, v50) && v49 > std::sqrt(v50 * v50 - v28 * v28) / 2 &&
+           v49 < v28 / 2;
+}
+
+}  // namespace
+
 bool PedestalFlat(double v28, double v29, double v49, double v50, double v51) {
-    if (SquareHousing(v28, v51) && !RoundHousing(v28, v50, v51)) return false;
-    if (!RoundHousing(v28, v50, v51) && (PedestalOnCorner(v28, v29, v50, v51) || PedestalOnSquare(v28, v29, v51)))
-        return false;
-    return v49 > v28 / 2 && v49 < v51 / 2 && !(v49 > std::sqrt(v51 * v51 - v29 * v29) / 2 + kKernelTolerance);
+    const bool onTop = onSquareOrCorner(v28, v29, v50, v51);
+    const double top = !onTop                                 ? std::sqrt(v51 * v51 - v29 * v29) / 2
+                       : PedestalOnCorner(v28, v29, v50, v51) ? std::sqrt(v50 * v50 - v29 * v29) / 2
+                                                              : v28 / 2;
+    if (v49 > top + kKernelTolerance) return false;
+    // Above the square's top the flat meets the housing circle's bulge, below it the corner arcs.
+    if (!onTop && v49 > v28 / 2) return v49 < v51 / 2;
+    return flatOnCorner(v28, v49, v50);
 }
 
 double PedestalWidth(double v28, double v29, double v49, double v50, double v51) {
-    return PedestalFlat(v28, v29, v49, v50, v51) ? std::sqrt(v51 * v51 - 4 * v49 * v49) : v29;
+    if (!PedestalFlat(v28, v29, v49, v50, v51)) return v29;
+    const double circle = v49 < v28 / 2 ? v50 : v51;
+    return std::sqrt(circle * circle - 4 * v49 * v49);
 }
 
 bool StemHoldsBody(double v14, double v30) { return v14 >= v30; }

@@ -6,6 +6,7 @@
 // x = 100 to 205; front end to 245 (spigot 60), flange 210 to 222.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "parttest/family_table.h"
@@ -206,8 +207,9 @@ const parttest::Table kTable(
                   "+ V23 = 5 from the flange"},
         // The end views take the model's section: a pedestal top below where the housing circle
         // meets the pedestal's sides (57.7) cuts the housing flat out to the circle (it was refused),
-        // down to the square's top V28/2 = 50; a housing circle past the square's corners, a stem of
-        // no diameter are refused by name (the views failed in the 2D interface, the model with
+        // below the square's top V28/2 = 50 out to the corner circle, down to where that circle meets
+        // the square's sides (46.09); a housing circle past the square's corners, a stem of no
+        // diameter are refused by name (the views failed in the 2D interface, the model with
         // "Contour not closed" or an empty stem); a pedestal top at 60 draws.
         {.values = "IVDMGH5KT",
          .label = "lowpedestal",
@@ -215,16 +217,18 @@ const parttest::Table kTable(
          .code = 41,
          .status = kRefused,
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW4: the pedestal's top V49 = 0, within the housing circle V51 = 130 at the "
-                  "pedestal's side V29 = 60 (at 57.6628), must lie above the square's top V28/2 = 50: the housing is "
-                  "cut flat there, out to the circle"},
+                  "pedestal's side V29 = 60 (at 57.6628), must lie above the square's top V28/2 = 50 (the housing cut "
+                  "flat there, out to the circle) or above where the corner circle V50 = 136 meets the square's sides "
+                  "(at 46.0869, the housing cut flat there out to that circle)"},
         {.values = "IVDMGH5KT",
          .label = "lowpedestal",
-         .changes = "V(49) = 50",
+         .changes = "V(49) = 46",
          .code = 11,
          .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the pedestal's top V49 = 50, within the housing circle V51 = 130 at the "
-                  "pedestal's side V29 = 60 (at 57.6628), must lie above the square's top V28/2 = 50: the housing is "
-                  "cut flat there, out to the circle"},
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the pedestal's top V49 = 46, within the housing circle V51 = 130 at the "
+                  "pedestal's side V29 = 60 (at 57.6628), must lie above the square's top V28/2 = 50 (the housing cut "
+                  "flat there, out to the circle) or above where the corner circle V50 = 136 meets the square's sides "
+                  "(at 46.0869, the housing cut flat there out to that circle)"},
         {.values = "IVDMGH5KT",
          .label = "flatpedestal",
          .changes = "V(49) = 50.5",
@@ -235,6 +239,16 @@ const parttest::Table kTable(
         {.values = "IVDMGH5KT", .label = "flatpedestal", .changes = "V(49) = 55", .code = 31, .at = kBelow},
         {.values = "IVDMGH5KT", .label = "flatpedestal", .changes = "V(49) = 55", .code = 61, .at = kBelow},
         {.values = "IVDMGH5KT", .label = "flatpedestal", .changes = "V(49) = 55", .code = 11, .at = kBom, .solids = 6},
+        {.values = "IVDMGH5KT",
+         .label = "flatcorner",
+         .changes = "V(49) = 46.5",
+         .code = 51,
+         .at = kBelow,
+         .ownInfo = 1},
+        {.values = "IVDMGH5KT", .label = "flatcorner", .changes = "V(49) = 47", .code = 21, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "flatcorner", .changes = "V(49) = 47", .code = 31, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "flatcorner", .changes = "V(49) = 47", .code = 41, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "flatcorner", .changes = "V(49) = 47", .code = 13, .at = kBom, .solids = 6},
         {.values = "IVDMGH5KT", .label = "pedestal60", .changes = "V(49) = 60", .code = 41, .at = kBelow},
         // The flange holes lie on the diagonals, where the corner circle V50 cuts the square's
         // corners: reaching to 64 from the axis, they cross a corner circle of 120.5 and notch the
@@ -299,13 +313,29 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW27: the pedestal V29 = 100 must be narrower than the square V28 = 100 "
                   "it stands on"},
+        // Below where its sides meet the corner circle (49.6) the pedestal across the corner arcs cuts
+        // the housing flat out to that circle (refused before), down to where it meets the square's
+        // sides (46.09).
         {.values = "IVDMGH5KT",
          .label = "lowpedestalcorner",
-         .changes = "V(29) = 93\nV(49) = 49",
+         .changes = "V(29) = 93\nV(49) = 46",
          .code = 11,
          .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the pedestal's top V49 = 49 must lie above the corner circle V50 = 136 "
-                  "at the pedestal's side V29 = 93 (at 49.616)"},
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the pedestal's top V49 = 46 must lie above the corner circle V50 = 136 "
+                  "at the pedestal's side V29 = 93 (at 49.616) or above where the corner circle V50 = 136 meets the "
+                  "square's sides (at 46.0869, the housing cut flat there out to that circle)"},
+        {.values = "IVDMGH5KT",
+         .label = "flatpedestalcorner",
+         .changes = "V(29) = 93\nV(49) = 49",
+         .code = 11,
+         .at = kBom,
+         .solids = 6},
+        {.values = "IVDMGH5KT",
+         .label = "flatpedestalcorner",
+         .changes = "V(29) = 93\nV(49) = 49",
+         .code = 51,
+         .at = kBelow,
+         .ownInfo = 1},
         {.values = "IVDMGH5KT", .label = "pedestal82", .changes = "V(29) = 82", .code = 13, .at = kBom, .solids = 6},
         // The front end's edges hold the fillets at their ends (r tan(turn/2) each): a spigot of
         // 0.01 or 2 (the fillets V26 take 1.09 and 1 of it; at 0.01 the front end was not built,
@@ -682,6 +712,19 @@ TEST(IVDMGH5KT, LowBodyOutline) {
     EXPECT_EQ(v7.drawing.lineEndsAt(-199, 70), v2.drawing.lineEndsAt(199, 70));
     for (auto [x, y] : {std::pair{125.0, 72.0}, {122.0, 72.0}, {195.0, 70.0}})
         EXPECT_GE(v2.drawing.lineEndsAt(x, y), 1) << x;
+}
+
+// A pedestal's top at 47, within the square: the housing's flat top runs from the axis out to the
+// corner circle at 49.1 in the end view, no pedestal's side left; the side view draws the square's
+// bottom edge at -50 and none at its cut-away top.
+TEST(IVDMGH5KT, FlatTopWithinTheSquare) {
+    const auto& v4 = kTable.result("IVDMGH5KT", 41, "flatcorner");
+    const double w = std::sqrt(68.0 * 68.0 - 47.0 * 47.0);
+    EXPECT_GE(v4.drawing.lineEndsAt(w, 47), 1);
+    EXPECT_EQ(v4.drawing.lineEndsAt(30, 47), 0);
+    const auto& v2 = kTable.result("IVDMGH5KT", 21, "flatcorner");
+    EXPECT_EQ(v2.drawing.lineEndsAt(0, 50), 0);
+    EXPECT_GE(v2.drawing.lineEndsAt(0, -50), 1);
 }
 
 // View 5 writes its records besides the frame's: T1 "IV" and the designation, T2 the supplier,
