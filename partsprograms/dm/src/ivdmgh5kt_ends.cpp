@@ -82,12 +82,14 @@ void CheckSection(const char* routine, double v28, double v29, double v49, doubl
         if (PedestalOnSquare(v28, v29, v51)) return;
     }
     // A pedestal whose top lies within the housing circle at its sides cuts the housing flat there,
-    // out to the circle: above the square's top, where the circle alone bulges.
+    // out to the circle: above the square's top, where the circle alone bulges (a round housing's
+    // anywhere above the axis), or below it out to the corner circle.
     const double side = std::sqrt(v51 * v51 - v29 * v29) / 2;
     if (!(v49 > side) && !PedestalFlat(v28, v29, v49, v50, v51))
         Refuse(routine, "the pedestal's top V49 = " + Num(v49) + ", within the housing circle V51 = " + Num(v51) +
-                            " at the pedestal's side V29 = " + Num(v29) + " (at " + Num(side) +
-                            "), must lie above the square's top V28/2 = " + Num(v28 / 2) +
+                            " at the pedestal's side V29 = " + Num(v29) + " (at " + Num(side) + "), must lie above " +
+                            (RoundHousing(v28, v50, v51) ? std::string("the axis")
+                                                         : "the square's top V28/2 = " + Num(v28 / 2)) +
                             " (the housing cut flat there, out to the circle)" +
                             (RoundHousing(v28, v50, v51) ? std::string() : flatToCorner(v28, v50)));
 }
@@ -114,14 +116,16 @@ bool PedestalFlat(double v28, double v29, double v49, double v50, double v51) {
                        : PedestalOnCorner(v28, v29, v50, v51) ? std::sqrt(v50 * v50 - v29 * v29) / 2
                                                               : v28 / 2;
     if (v49 > top + kKernelTolerance) return false;
-    // Above the square's top the flat meets the housing circle's bulge, below it the corner arcs.
-    if (!onTop && v49 > v28 / 2) return v49 < v51 / 2;
+    // Above the square's top the flat meets the housing circle's bulge, below it the corner arcs; a
+    // round housing's circle at any height.
+    const bool round = RoundHousing(v28, v50, v51);
+    if (!onTop && (v49 > v28 / 2 || round)) return v49 > 0 && v49 < v51 / 2;
     return flatOnCorner(v28, v49, v50);
 }
 
 double PedestalWidth(double v28, double v29, double v49, double v50, double v51) {
     if (!PedestalFlat(v28, v29, v49, v50, v51)) return v29;
-    const double circle = v49 < v28 / 2 ? v50 : v51;
+    const double circle = v49 < v28 / 2 && !RoundHousing(v28, v50, v51) ? v50 : v51;
     return std::sqrt(circle * circle - 4 * v49 * v49);
 }
 
