@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,159 @@ Derived derive(const char* routine, double v24, double v27, double v28, double v
             square,
             disc ? v35 / 2 : v28 / 2,
             disc};
+}
+
+// The side view's outline where the top body reaches down into the plate or the housing: the
+// union of the stem, the top body, the plate and the housing with its front end, each a simple
+// polygon. Every edge is cut where another polygon's edges cross or overlap it; a piece is outline
+// where the union lies on one side of it only. The pieces, turned to have the union on their left,
+// chain into loops: the largest is the outline, any other an opening between the parts.
+double turnOf(XY a, XY b, XY c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
+bool insidePolygon(const std::vector<XY>& poly, XY p) {
+    bool in = false;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        const XY a = poly[i], b = poly[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) in = !in;
+    }
+    return in;
+}
+
+std::vector<std::vector<XY>> unionLoops(const std::vector<std::vector<XY>>& polys, double scale) {
+    const double tol = 1e-9 * scale, side = 1e-6 * scale;
+    auto same = [tol](XY a, XY b) { return std::hypot(a.x - b.x, a.y - b.y) <= 10 * tol; };
+    auto inside = [&](XY p) {
+        return std::any_of(polys.begin(), polys.end(), [p](const std::vector<XY>& q) { return insidePolygon(q, p); });
+    };
+    std::vector<std::pair<XY, XY>> pieces;
+    for (size_t i = 0; i < polys.size(); ++i) {
+        const auto& P = polys[i];
+        for (size_t k = 0; k < P.size(); ++k) {
+            const XY a = P[k], b = P[(k + 1) % P.size()];
+            const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+            if (len2 <= tol * tol) continue;
+            std::vector<double> ts{0, 1};
+            auto add = [&](double t) {
+                if (t > 0 && t < 1) ts.push_back(t);
+            };
+            for (size_t j = 0; j < polys.size(); ++j) {
+                if (j == i) continue;
+                const auto& Q = polys[j];
+                for (size_t m = 0; m < Q.size(); ++m) {
+                    const XY c = Q[m], d = Q[(m + 1) % Q.size()];
+                    const double ex = d.x - c.x, ey = d.y - c.y, den = dx * ey - dy * ex;
+                    const double el = std::hypot(ex, ey), len = std::sqrt(len2);
+                    if (std::fabs(den) > 1e-12 * len * std::max(el, tol)) {
+                        const double t = ((c.x - a.x) * ey - (c.y - a.y) * ex) / den,
+                                     u = ((c.x - a.x) * dy - (c.y - a.y) * dx) / den;
+                        if (u >= -tol / std::max(el, tol) && u <= 1 + tol / std::max(el, tol)) add(t);
+                    } else if (std::fabs(turnOf(a, b, c)) <= tol * len) {
+                        add(((c.x - a.x) * dx + (c.y - a.y) * dy) / len2);
+                        add(((d.x - a.x) * dx + (d.y - a.y) * dy) / len2);
+                    }
+                }
+            }
+            std::sort(ts.begin(), ts.end());
+            for (size_t n = 0; n + 1 < ts.size(); ++n) {
+                const XY p0{a.x + ts[n] * dx, a.y + ts[n] * dy}, p1{a.x + ts[n + 1] * dx, a.y + ts[n + 1] * dy};
+                if (same(p0, p1)) continue;
+                const double l = std::hypot(p1.x - p0.x, p1.y - p0.y), nx = -(p1.y - p0.y) / l * side,
+                             ny = (p1.x - p0.x) / l * side;
+                const XY mid{(p0.x + p1.x) / 2, (p0.y + p1.y) / 2};
+                const bool left = inside({mid.x + nx, mid.y + ny}), right = inside({mid.x - nx, mid.y - ny});
+                if (left == right) continue;
+                const std::pair<XY, XY> piece = left ? std::pair{p0, p1} : std::pair{p1, p0};
+                if (std::none_of(pieces.begin(), pieces.end(), [&](const auto& q) {
+                        return same(q.first, piece.first) && same(q.second, piece.second);
+                    }))
+                    pieces.push_back(piece);
+            }
+        }
+    }
+    std::vector<std::vector<XY>> loops;
+    std::vector<bool> used(pieces.size(), false);
+    for (size_t start = 0; start < pieces.size(); ++start) {
+        if (used[start]) continue;
+        std::vector<XY> loop{pieces[start].first};
+        used[start] = true;
+        XY end = pieces[start].second;
+        while (!same(end, loop.front())) {
+            size_t next = pieces.size(), found = 0;
+            for (size_t q = 0; q < pieces.size(); ++q)
+                if (!used[q] && same(pieces[q].first, end)) {
+                    next = q;
+                    ++found;
+                }
+            if (found != 1) return {};  // an open chain, or parts that touch in a point
+            loop.push_back(end);
+            used[next] = true;
+            end = pieces[next].second;
+        }
+        // Pieces of one straight edge join into one line.
+        std::vector<XY> merged;
+        for (size_t q = 0; q < loop.size(); ++q) {
+            const XY prev = loop[(q + loop.size() - 1) % loop.size()], here = loop[q],
+                     next = loop[(q + 1) % loop.size()];
+            const double l = std::hypot(next.x - prev.x, next.y - prev.y);
+            const bool straight = std::fabs(turnOf(prev, here, next)) <= tol * std::max(l, tol) &&
+                                  (here.x - prev.x) * (next.x - here.x) + (here.y - prev.y) * (next.y - here.y) > 0;
+            if (!straight) merged.push_back(here);
+        }
+        loops.push_back(merged);
+    }
+    return loops;
+}
+
+double loopArea(const std::vector<XY>& loop) {
+    double a = 0;
+    for (size_t i = 0; i < loop.size(); ++i) {
+        const XY p = loop[i], q = loop[(i + 1) % loop.size()];
+        a += p.x * q.y - q.x * p.y;
+    }
+    return a / 2;
+}
+
+// Whether the chains from a and from b (polylines) cross or touch anywhere but at the point both
+// start from.
+bool chainsMeet(const std::vector<XY>& a, const std::vector<XY>& b, double scale) {
+    const double tol = 1e-9 * scale;
+    auto segmentsMeet = [tol](XY p, XY q, XY r, XY s) {
+        const double d1 = turnOf(p, q, r), d2 = turnOf(p, q, s), d3 = turnOf(r, s, p), d4 = turnOf(r, s, q);
+        auto on = [tol](XY u, XY v, XY w) {
+            return std::min(u.x, v.x) - tol <= w.x && w.x <= std::max(u.x, v.x) + tol &&
+                   std::min(u.y, v.y) - tol <= w.y && w.y <= std::max(u.y, v.y) + tol;
+        };
+        const double lp = std::hypot(q.x - p.x, q.y - p.y) + tol, lr = std::hypot(s.x - r.x, s.y - r.y) + tol;
+        if (((d1 > tol * lp && d2 < -tol * lp) || (d1 < -tol * lp && d2 > tol * lp)) &&
+            ((d3 > tol * lr && d4 < -tol * lr) || (d3 < -tol * lr && d4 > tol * lr)))
+            return true;
+        return (std::fabs(d1) <= tol * lp && on(p, q, r)) || (std::fabs(d2) <= tol * lp && on(p, q, s)) ||
+               (std::fabs(d3) <= tol * lr && on(r, s, p)) || (std::fabs(d4) <= tol * lr && on(r, s, q));
+    };
+    const XY o = a.front();
+    auto atStart = [&](XY p) { return std::hypot(p.x - o.x, p.y - o.y) <= 10 * tol; };
+    for (size_t i = 0; i + 1 < a.size(); ++i)
+        for (size_t j = 0; j + 1 < b.size(); ++j) {
+            XY p = a[i], q = a[i + 1], r = b[j], s = b[j + 1];
+            // Segments from the common start meet there only: test them from just past it.
+            if (atStart(p) && atStart(r)) {
+                const double lq = std::hypot(q.x - p.x, q.y - p.y), ls = std::hypot(s.x - r.x, s.y - r.y);
+                if (lq <= 10 * tol || ls <= 10 * tol) continue;
+                if (std::fabs(turnOf(p, q, s)) <= tol * lq && (q.x - p.x) * (s.x - r.x) + (q.y - p.y) * (s.y - r.y) > 0)
+                    return true;  // running on along each other
+                continue;
+            }
+            if (atStart(p)) {
+                const double f = 1e-6;
+                p = {p.x + f * (q.x - p.x), p.y + f * (q.y - p.y)};
+            }
+            if (atStart(r)) {
+                const double f = 1e-6;
+                r = {r.x + f * (s.x - r.x), r.y + f * (s.y - r.y)};
+            }
+            if (segmentsMeet(p, q, r, s)) return true;
+        }
+    return false;
 }
 
 // Points at the offsets from the origin, numbered as the table that `first` starts (index = number).
@@ -160,6 +314,129 @@ std::vector<XY> frontPoints(const Values& v, const Derived& d) {
             {x21, d.s35},
             {x24, q - d.c},
             {x21, q - d.c}};
+}
+
+// The side view's points P1 to P53 (index n - 1 for Pn).
+std::vector<XY> sideTable(const Values& v, const Derived& d) {
+    const double x10 = v(48) - v(14) / 2 + v(13), top = v(11) + v(12), s0 = v(48) - v(14) / 2, s1 = v(48) + v(14) / 2,
+                 x11 = x10 + v(16) + v(17), x12 = x11 + v(18);
+    // The top body's taper starts V47 below the stem's top, or below the body's top where the stem
+    // stands out of the body (above it the stem's side runs on down to it).
+    const double taper = std::min(top, v(11) + v(30) / 2) - v(47);
+    std::vector<XY> table{{0, 0},
+                          {0, v(49)},
+                          {v(48) - v(43) / 2, v(49)},
+                          {v(48) - v(43) / 2, v(49) + 2},
+                          {s0, v(49) + 2},
+                          {s0, top},
+                          {s1, top},
+                          {s1, taper},
+                          {x10 - v(47), taper},
+                          {x10, v(11) + v(30) / 2},
+                          {x11, v(11) + v(30) / 2},
+                          {x12, v(11) + v(31) / 2},
+                          {x12, v(11) - v(31) / 2},
+                          {x11, v(11) - v(30) / 2},
+                          {x10, v(11) - v(30) / 2},
+                          {x10 - v(47), v(11) - v(30) / 2 + v(47)},
+                          {s1, v(11) - v(30) / 2 + v(47)},
+                          {s1, v(49) + 2},
+                          {v(48) + v(43) / 2, v(49) + 2},
+                          {v(48) + v(43) / 2, v(49)},
+                          {v(20), v(49)}};
+    const std::vector<XY> front = frontPoints(v, d);
+    table.insert(table.end(), front.begin(), front.begin() + 11);  // P22 .. P32
+    table.push_back({v(48) + v(19), v(11)});                       // P33
+    table.insert(table.end(), front.begin() + 12, front.end());    // P34 .. P46
+    table.push_back({x12 + 2, v(11)});                             // P47
+    table.push_back({v(48) + v(19), top + 2});                     // P48
+    table.push_back({v(48) + v(19), v(49) - 2});                   // P49
+    table.push_back({-2, 0});                                      // P50
+    table.push_back({v(20) + v(21) + v(22) + v(23) + 2, 0});       // P51
+    table.push_back({x10 + v(16), v(11) + v(30) / 2});             // P52
+    table.push_back({x10 + v(16), v(11) - v(30) / 2});             // P53
+    return table;
+}
+
+// The side view's outline: the polygon P2 to P32 where the top body's underside stays above the plate
+// and the housing, else the union of the parts (the plate's top or the housing's cut where the body
+// reaches into them). Refused where that union does not leave the front end whole.
+struct SideRing {
+    std::vector<XY> ring;  // from P2 on, the front end's taper line P23-P24 at `taper`
+    size_t taper = 0;
+    std::vector<std::vector<XY>> openings;  // loops enclosed between the parts
+    bool unioned = false;
+    std::vector<std::vector<XY>> below;  // the plate and the housing, which the body reaches into
+    // The segment from a, outside the plate and the housing, to b, ended where it enters them.
+    XY clipped(XY a, XY b) const {
+        double first = 1;
+        for (const auto& poly : below)
+            for (size_t i = 0; i < poly.size(); ++i) {
+                const XY c = poly[i], e = poly[(i + 1) % poly.size()];
+                const double dx = b.x - a.x, dy = b.y - a.y, ex = e.x - c.x, ey = e.y - c.y, den = dx * ey - dy * ex;
+                if (den == 0) continue;
+                const double t = ((c.x - a.x) * ey - (c.y - a.y) * ex) / den,
+                             u = ((c.x - a.x) * dy - (c.y - a.y) * dx) / den;
+                if (t > 0 && t < first && u >= 0 && u <= 1) first = t;
+            }
+        return {a.x + first * (b.x - a.x), a.y + first * (b.y - a.y)};
+    }
+};
+
+SideRing sideRing(const char* routine, const Values& v, const Derived& d, const std::vector<XY>& t) {
+    auto T = [&t](int n) { return t[static_cast<size_t>(n - 1)]; };
+    SideRing out;
+    std::vector<XY> housing{T(2)};
+    for (int n = 21; n <= 32; ++n) {
+        if (d.square && n == 32) housing.push_back({v(20), -d.q});
+        housing.push_back(T(n));
+    }
+    std::vector<XY> body, rest;
+    for (int n = 18; n >= 8; --n) body.push_back(T(n));
+    for (int n = 18; n <= 21; ++n) rest.push_back(T(n));
+    rest.insert(rest.end(), housing.begin() + 2, housing.end());
+    for (int n = 2; n <= 5; ++n) rest.push_back(T(n));
+    double scale = 0;
+    for (const XY& q : t) scale = std::max({scale, std::fabs(q.x), std::fabs(q.y)});
+    if (!chainsMeet(body, rest, scale)) {
+        out.ring.push_back(T(2));
+        for (int n = 3; n <= 32; ++n) {
+            if (d.square && n == 32) out.ring.push_back({v(20), -d.q});
+            out.ring.push_back(T(n));
+        }
+        out.taper = 21;
+        return out;
+    }
+    const std::vector<XY> stem{T(5), T(6), T(7), T(18)}, plate{T(3), T(4), T(19), T(20)};
+    std::vector<XY> top;
+    for (int n = 8; n <= 17; ++n) top.push_back(T(n));
+    auto loops = unionLoops({stem, top, plate, housing}, scale);
+    auto refuse = [&] {
+        Refuse(routine, "the top body V30 = " + Num(v(30)) + " about V11 = " + Num(v(11)) +
+                            " reaches into the front end (V20 = " + Num(v(20)) + ", V51/2 = " + Num(v(51) / 2) +
+                            ") or touches the plate or the housing in a point only");
+    };
+    if (loops.empty()) refuse();
+    std::sort(loops.begin(), loops.end(),
+              [](const auto& a, const auto& b) { return std::fabs(loopArea(a)) > std::fabs(loopArea(b)); });
+    std::vector<XY> ring = loops.front();
+    if (loopArea(ring) > 0) std::reverse(ring.begin(), ring.end());
+    const double tol = 1e-8 * scale;
+    auto same = [tol](XY a, XY b) { return std::hypot(a.x - b.x, a.y - b.y) <= tol; };
+    const auto from = std::find_if(ring.begin(), ring.end(), [&](XY q) { return same(q, T(2)); });
+    if (from == ring.end()) refuse();
+    std::rotate(ring.begin(), from, ring.end());
+    const auto taper = std::find_if(ring.begin(), ring.end(), [&](XY q) { return same(q, T(23)); });
+    if (taper == ring.end()) refuse();
+    const size_t k = static_cast<size_t>(taper - ring.begin());
+    for (int n = 24; n <= 30; ++n)
+        if (!same(ring[(k + static_cast<size_t>(n - 23)) % ring.size()], T(n))) refuse();
+    out.ring = ring;
+    out.taper = k;
+    out.openings.assign(loops.begin() + 1, loops.end());
+    out.unioned = true;
+    out.below = {plate, housing};
+    return out;
 }
 
 // Views 3 and 6: the outline of housing and front end, and the edges; `top` draws what view 3
@@ -283,9 +560,17 @@ bool shaftlessMotorDispatch(MotorRequest& r) {
     // draw: every view refuses the same sizes, so that one size has one answer.
     CheckSection(routine, r.V(28), r.V(29), r.V(49), r.V(50), r.V(51));
     if (r.view == 1) CheckStem(routine, r.V(11), r.V(12), r.V(14), r.V(49));
-    CheckStemFoot(routine, r.V(11), r.V(14), r.V(30), r.V(49));
+    // Every code checks the plates of both end views.
+    CheckStemFoot(routine, r.V(11), r.V(12), r.V(14), r.V(29), r.V(30), r.V(49), r.V(43) / 2, "V43/2");
+    CheckStemFoot(routine, r.V(11), r.V(12), r.V(14), r.V(29), r.V(30), r.V(49), r.V(46) / 2, "V46/2");
     CheckStemTop(routine, r.V(12), r.V(14), r.V(30));
     CheckFlangeHoles(routine, r.V(28), r.V(32), r.V(42), r.V(50));
+    // The side view's outline where the top body reaches down into the plate or the housing.
+    sideRing(routine, v, derive(routine, r.V(24), r.V(27), r.V(28), r.V(50), r.V(51), r.V(35)),
+             sideTable(v, derive(routine, r.V(24), r.V(27), r.V(28), r.V(50), r.V(51), r.V(35))));
+    // Views 3 and 6 draw the pedestal's edge at its width, or where a pedestal within the housing
+    // circle leaves the housing's flat top.
+    double w29 = PedestalWidth(r.V(28), r.V(29), r.V(49), r.V(50), r.V(51));
     switch (r.view) {
     case 1: {
         int32_t p0 = Origin3d();
@@ -299,14 +584,13 @@ bool shaftlessMotorDispatch(MotorRequest& r) {
     case 3:
         IVDMGH5KT_VIEW3(&w, &f, &o, v.at(48), v.at(43), v.at(11), v.at(13), v.at(30), v.at(16), v.at(17), v.at(23),
                         v.at(31), v.at(20), v.at(51), v.at(21), v.at(22), v.at(24), v.at(14), v.at(47), v.at(27),
-                        v.at(41), v.at(19), v.at(28), v.at(50), v.at(25), v.at(26), v.at(35), v.at(46), v.at(45),
-                        v.at(29), v.at(18));
+                        v.at(41), v.at(19), v.at(28), v.at(50), v.at(25), v.at(26), v.at(35), v.at(46), v.at(45), &w29,
+                        v.at(18));
         return true;
     case 6:
         IVDMGH5KT_VIEW6(&w, &f, &o, v.at(48), v.at(43), v.at(11), v.at(13), v.at(30), v.at(16), v.at(17), v.at(23),
                         v.at(31), v.at(20), v.at(51), v.at(21), v.at(22), v.at(24), v.at(14), v.at(47), v.at(27),
-                        v.at(41), v.at(19), v.at(28), v.at(50), v.at(25), v.at(26), v.at(35), v.at(46), v.at(45),
-                        v.at(29));
+                        v.at(41), v.at(19), v.at(28), v.at(50), v.at(25), v.at(26), v.at(35), v.at(46), v.at(45), &w29);
         return true;
     case 4:
         IVDMGH5KT_VIEW4(&w, &f, &o, v.at(50), v.at(51), v.at(28), v.at(29), v.at(49), v.at(43), v.at(11), v.at(12),
@@ -340,66 +624,60 @@ void IVDMGH5KT_VIEW27(int32_t* width, int32_t* font, int32_t* origin, double* v4
     const Derived d = derive("IVDMGH5KT_VIEW27", v(24), v(27), v(28), v(50), v(51), v(35));
     setDefaults(*font, *width);
     const int32_t o = *origin;
-    const double x10 = v(48) - v(14) / 2 + v(13), top = v(11) + v(12), s0 = v(48) - v(14) / 2, s1 = v(48) + v(14) / 2,
-                 x11 = x10 + v(16) + v(17), x12 = x11 + v(18);
-    // The top body's taper starts V47 below the stem's top, or below the body's top where the stem
-    // stands out of the body (above it the stem's side runs on down to it).
-    const double taper = std::min(top, v(11) + v(30) / 2) - v(47);
-    std::vector<XY> table{{0, 0},
-                          {0, v(49)},
-                          {v(48) - v(43) / 2, v(49)},
-                          {v(48) - v(43) / 2, v(49) + 2},
-                          {s0, v(49) + 2},
-                          {s0, top},
-                          {s1, top},
-                          {s1, taper},
-                          {x10 - v(47), taper},
-                          {x10, v(11) + v(30) / 2},
-                          {x11, v(11) + v(30) / 2},
-                          {x12, v(11) + v(31) / 2},
-                          {x12, v(11) - v(31) / 2},
-                          {x11, v(11) - v(30) / 2},
-                          {x10, v(11) - v(30) / 2},
-                          {x10 - v(47), v(11) - v(30) / 2 + v(47)},
-                          {s1, v(11) - v(30) / 2 + v(47)},
-                          {s1, v(49) + 2},
-                          {v(48) + v(43) / 2, v(49) + 2},
-                          {v(48) + v(43) / 2, v(49)},
-                          {v(20), v(49)}};
-    const std::vector<XY> front = frontPoints(v, d);
-    table.insert(table.end(), front.begin(), front.begin() + 11);  // P22 .. P32
-    table.push_back({v(48) + v(19), v(11)});                       // P33
-    table.insert(table.end(), front.begin() + 12, front.end());    // P34 .. P46
-    table.push_back({x12 + 2, v(11)});                             // P47
-    table.push_back({v(48) + v(19), top + 2});                     // P48
-    table.push_back({v(48) + v(19), v(49) - 2});                   // P49
-    table.push_back({-2, 0});                                      // P50
-    table.push_back({v(20) + v(21) + v(22) + v(23) + 2, 0});       // P51
-    table.push_back({x10 + v(16), v(11) + v(30) / 2});             // P52
-    table.push_back({x10 + v(16), v(11) - v(30) / 2});             // P53
+    const std::vector<XY> table = sideTable(v, d);
+    const SideRing outline = sideRing("IVDMGH5KT_VIEW27", v, d, table);
     const auto p = numbered(o, 1, table);
     auto P = [&p](int n) { return p[static_cast<size_t>(n)]; };
     const int32_t axis = line(P(1), P(40));
     // A housing within the square reaches down to the square's side below the front end's cylinder.
-    const int32_t sideBottom = d.square ? at(o, v(20), -d.q) : 0;
-    const int32_t g1 = openGroup();
+    const int32_t sideBottom = d.square && !outline.unioned ? at(o, v(20), -d.q) : 0;
     std::vector<int32_t> ring;
-    for (int n = 2; n <= 32; ++n) {
-        if (d.square && n == 32) ring.push_back(sideBottom);
-        ring.push_back(P(n));
+    for (const XY& q : outline.ring)
+        if (outline.unioned) ring.push_back(at(o, q.x, q.y));
+    const int32_t g1 = openGroup();
+    if (!outline.unioned) {
+        for (int n = 2; n <= 32; ++n) {
+            if (d.square && n == 32) ring.push_back(sideBottom);
+            ring.push_back(P(n));
+        }
     }
-    frontEndOutline(ring, 21, v(25), v(26));  // from the line P23-P24 on
+    frontEndOutline(ring, outline.taper, v(25), v(26));  // from the line P23-P24 on
     closeGroup(g1);
     contourSilhouette(g1);
+    // The body's edges down to its underside end where the body enters the plate or the housing
+    // (their points made before the group, which would draw them).
+    std::map<int, int32_t> ends;
+    for (auto [a, b] : {std::pair{9, 16}, {10, 15}, {11, 14}, {33, 17}, {52, 53}}) {
+        const XY end = outline.unioned
+                           ? outline.clipped(table[static_cast<size_t>(a - 1)], table[static_cast<size_t>(b - 1)])
+                           : XY{};
+        ends[b] = outline.unioned ? at(o, end.x, end.y) : P(b);
+    }
+    std::vector<std::vector<int32_t>> openings;
+    for (const auto& opening : outline.openings) {
+        openings.emplace_back();
+        for (const XY& q : opening) openings.back().push_back(at(o, q.x, q.y));
+    }
+    // A pedestal's top within the square cuts the square's top away: of its edges P34-P35 only the
+    // lower one, the mirror image of a line made outside the group, is drawn.
+    const bool topCut = v(49) < d.q && hasEdge(34, d);
+    const int32_t squareTop = topCut ? line(P(34), P(35)) : 0;
     const int32_t g2 = openGroup();
+    auto edge = [&](int a, int b) { return line(P(a), ends[b]); };
     for (auto [a, b] :
          {std::pair{3, 20}, {5, 18}, {9, 16}, {10, 15}, {11, 14}, {22, 31}, {23, 30}, {25, 28}, {33, 17}, {33, 8}})
-        line(P(a), P(b));
+        if (a == 9 || a == 10 || a == 11 || b == 17)
+            edge(a, b);
+        else
+            line(P(a), P(b));
     centre(P(33), P(47), *font, *width);
     for (auto [a, b] : {std::pair{34, 35}, {36, 37}, {38, 39}})
-        if (hasEdge(a, d)) line(P(a), P(b));
+        if (hasEdge(a, d) && !(a == 34 && topCut)) line(P(a), P(b));
     for (auto [a, b] : {std::pair{38, 39}, {34, 35}, {36, 37}})
-        if (hasEdge(a, d)) withMirror(P(a), P(b), axis);
+        if (a == 34 && topCut)
+            mirror(squareTop, axis);
+        else if (hasEdge(a, d))
+            withMirror(P(a), P(b), axis);
     const std::pair<int, int> flange[4] = {{41, 42}, {42, 43}, {43, 44}, {45, 46}};
     for (auto [a, b] : flange)
         if (hasEdge(a, d)) line(P(a), P(b));
@@ -409,7 +687,8 @@ void IVDMGH5KT_VIEW27(int32_t* width, int32_t* font, int32_t* origin, double* v4
     line(P(48), P(49));
     line(P(50), P(51));
     setDefaults(*font, *width);
-    line(P(52), P(53));
+    edge(52, 53);
+    for (const auto& loop : openings) closedLines(loop);
     closeGroup(g2);
     fixAll({g1, g2});
     setDefaults(*font, *width);

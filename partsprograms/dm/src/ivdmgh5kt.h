@@ -41,8 +41,15 @@ void IVDMGH5KT_VIEW5(int32_t* width, int32_t* font, int32_t* origin, double* v50
 // The section needs a housing circle V51 of some size, reaching the corner circle V50 where that
 // circle lies within the square V28 (the section is then the circle V51 alone), a pedestal V29
 // narrower than what it stands on (the square V28, or the round housing V51) and its top V49 above
-// where its sides meet the section. The end views and the model refuse otherwise.
+// where its sides meet the section, or, within the housing circle, above the square's top (the
+// housing cut flat there). The end views and the model refuse otherwise.
 void CheckSection(const char* routine, double v28, double v29, double v49, double v50, double v51);
+// A pedestal V29 standing on the housing circle V51 whose top V49 lies within that circle at its
+// sides, above the square's top V28/2 (and below the circle's top): the housing is cut flat at V49
+// out to the circle, the pedestal's sides have no height. PedestalWidth gives that flat's width
+// (2 sqrt((V51/2)^2 - V49^2)), else V29.
+bool PedestalFlat(double v28, double v29, double v49, double v50, double v51);
+double PedestalWidth(double v28, double v29, double v49, double v50, double v51);
 // The housing circle V51 (also the front end's) must have a size.
 void RequireHousingCircle(const char* routine, double v28, double v51);
 // A housing circle V51 no wider than the square V28 lies within it: the section is the square with
@@ -70,11 +77,17 @@ bool PedestalOnCorner(double v28, double v29, double v50, double v51);
 // end face (V22 + V23 from the flange); longer, it folds back over the spigot.
 void CheckFlangeTaper(const char* routine, double v22, double v23, double v24);
 // The stem rises from the plate's top, the fixed 2 above the pedestal's top V49, into the top body's
-// circle V30 about the height V11: the stem V14 must be wider than the kernel's tolerance, and
-// where it is narrower than the body the plate's top must lie below the stem's lower crossing with that
-// circle (a set scaled small enough puts the 2 thick plate above the body). The end views, which
-// draw the stem into that circle, refuse otherwise, naming the values.
-void CheckStemFoot(const char* routine, double v11, double v14, double v30, double v49);
+// circle V30 about the height V11; the stem V14 must be wider than the kernel's tolerance. Where the
+// plate's top lies above the stem's lower crossing with that circle, the circle cuts the plate's
+// top beside the stem: the stem's top V11 + V12 must then lie above the plate's top, the plate's top
+// below where the stem leaves the body (unless the stem's top lies inside it), and the circle must
+// stay within the plate's half-width `plate` (V43/2 in view 4, V46/2 in view 5, named by
+// `plateName`) within the plate's height and within the pedestal V29 below it. Refused otherwise,
+// naming the values.
+void CheckStemFoot(const char* routine, double v11, double v12, double v14, double v29, double v30, double v49,
+                   double plate, const char* plateName);
+// The plate's top V49 + 2 lies above where a stem V14 narrower than the top body V30 enters it.
+bool PlateAboveFoot(double v11, double v14, double v30, double v49);
 // A stem V14 as wide as the top body V30 or wider holds the body within its sides.
 bool StemHoldsBody(double v14, double v30);
 // The stem's top, V12 above the top body's axis, lies above the height where the stem's sides V14

@@ -25,6 +25,13 @@ void CheckFlangeTaper(const char* routine, double v22, double v23, double v24) {
 
 namespace {
 
+// Where a pedestal's top within the square may still lie, cutting the housing flat.
+std::string flatToCorner(double v28, double v50) {
+    if (CornerUncut(v28, v50) || FlangeDisc(v28, v50)) return "";
+    return " or above where the corner circle V50 = " + Num(v50) + " meets the square's sides (at " +
+           Num(std::sqrt(v50 * v50 - v28 * v28) / 2) + ", the housing cut flat there out to that circle)";
+}
+
 // The pedestal on a section of the square and the circle: narrower than the square V28; as wide as
 // the square's top between the corner circle's cuts or wider, it stands across the corner arcs. Its
 // top lies above where its sides meet the section.
@@ -32,15 +39,20 @@ void checkPedestalOnSquare(const char* routine, double v28, double v29, double v
     if (!(v29 < v28))
         Refuse(routine, "the pedestal V29 = " + Num(v29) + " must be narrower than the square V28 = " + Num(v28) +
                             " it stands on");
+    // A pedestal top within the square cuts the housing flat out to the corner circle (where it cuts
+    // the corners, above the square's sides).
+    const bool flat = PedestalFlat(v28, v29, v49, v50, v51);
+    const std::string toCorner = flatToCorner(v28, v50);
     if (PedestalOnCorner(v28, v29, v50, v51)) {
         const double meet = std::sqrt(v50 * v50 - v29 * v29) / 2;
-        if (!(v49 > meet))
-            Refuse(routine, "the pedestal's top V49 = " + Num(v49) + " must lie above the corner circle V50 = " +
-                                Num(v50) + " at the pedestal's side V29 = " + Num(v29) + " (at " + Num(meet) + ")");
-    } else if (PedestalOnSquare(v28, v29, v51)) {
-        if (!(v49 > v28 / 2))
+        if (!(v49 > meet) && !flat)
             Refuse(routine, "the pedestal's top V49 = " + Num(v49) +
-                                " must lie above the square's top V28/2 = " + Num(v28 / 2) + " it stands on");
+                                " must lie above the corner circle V50 = " + Num(v50) +
+                                " at the pedestal's side V29 = " + Num(v29) + " (at " + Num(meet) + ")" + toCorner);
+    } else if (PedestalOnSquare(v28, v29, v51)) {
+        if (!(v49 > v28 / 2) && !flat)
+            Refuse(routine, "the pedestal's top V49 = " + Num(v49) + " must lie above the square's top V28/2 = " +
+                                Num(v28 / 2) + " it stands on" + toCorner);
     }
 }
 
@@ -69,10 +81,52 @@ void CheckSection(const char* routine, double v28, double v29, double v49, doubl
         checkPedestalOnSquare(routine, v28, v29, v49, v50, v51);
         if (PedestalOnSquare(v28, v29, v51)) return;
     }
+    // A pedestal whose top lies within the housing circle at its sides cuts the housing flat there,
+    // out to the circle: above the square's top, where the circle alone bulges (a round housing's
+    // anywhere above the axis), or below it out to the corner circle.
     const double side = std::sqrt(v51 * v51 - v29 * v29) / 2;
-    if (!(v49 > side))
-        Refuse(routine, "the pedestal's top V49 = " + Num(v49) + " must lie above the housing circle V51 = " +
-                            Num(v51) + " at the pedestal's side V29 = " + Num(v29) + " (at " + Num(side) + ")");
+    if (!(v49 > side) && !PedestalFlat(v28, v29, v49, v50, v51))
+        Refuse(routine, "the pedestal's top V49 = " + Num(v49) + ", within the housing circle V51 = " + Num(v51) +
+                            " at the pedestal's side V29 = " + Num(v29) + " (at " + Num(side) + "), must lie above " +
+                            (RoundHousing(v28, v50, v51) ? std::string("the axis")
+                                                         : "the square's top V28/2 = " + Num(v28 / 2)) +
+                            " (the housing cut flat there, out to the circle)" +
+                            (RoundHousing(v28, v50, v51) ? std::string() : flatToCorner(v28, v50)));
+}
+
+namespace {
+
+// The pedestal stands on the square's top or across the corner arcs (not on the circle's bulge).
+bool onSquareOrCorner(double v28, double v29, double v50, double v51) {
+    return !RoundHousing(v28, v50, v51) && (PedestalOnCorner(v28, v29, v50, v51) || PedestalOnSquare(v28, v29, v51));
+}
+
+// A pedestal within the square meets, cut flat, the corner circle V50 where that circle cuts the
+// corners, above where it meets the square's sides.
+bool flatOnCorner(double v28, double v49, double v50) {
+    return !CornerUncut(v28, v50) && !FlangeDisc(v28, v50) && v49 > std::sqrt(v50 * v50 - v28 * v28) / 2 &&
+           v49 < v28 / 2;
+}
+
+}  // namespace
+
+bool PedestalFlat(double v28, double v29, double v49, double v50, double v51) {
+    const bool onTop = onSquareOrCorner(v28, v29, v50, v51);
+    const double top = !onTop                                 ? std::sqrt(v51 * v51 - v29 * v29) / 2
+                       : PedestalOnCorner(v28, v29, v50, v51) ? std::sqrt(v50 * v50 - v29 * v29) / 2
+                                                              : v28 / 2;
+    if (v49 > top + kKernelTolerance) return false;
+    // Above the square's top the flat meets the housing circle's bulge, below it the corner arcs; a
+    // round housing's circle at any height.
+    const bool round = RoundHousing(v28, v50, v51);
+    if (!onTop && (v49 > v28 / 2 || round)) return v49 > 0 && v49 < v51 / 2;
+    return flatOnCorner(v28, v49, v50);
+}
+
+double PedestalWidth(double v28, double v29, double v49, double v50, double v51) {
+    if (!PedestalFlat(v28, v29, v49, v50, v51)) return v29;
+    const double circle = v49 < v28 / 2 && !RoundHousing(v28, v50, v51) ? v50 : v51;
+    return std::sqrt(circle * circle - 4 * v49 * v49);
 }
 
 bool StemHoldsBody(double v14, double v30) { return v14 >= v30; }
@@ -96,17 +150,45 @@ void CheckStem(const char* routine, double v11, double v12, double v14, double v
                             Num(v49 + 2) + " (the plate is the fixed 2 thick)");
 }
 
-void CheckStemFoot(const char* routine, double v11, double v14, double v30, double v49) {
+bool PlateAboveFoot(double v11, double v14, double v30, double v49) {
+    return !StemHoldsBody(v14, v30) && v49 + 2 > v11 - std::sqrt(v30 * v30 - v14 * v14) / 2;
+}
+
+void CheckStemFoot(const char* routine, double v11, double v12, double v14, double v29, double v30, double v49,
+                   double plate, const char* plateName) {
     RequireAbove(routine, "the stem's diameter V14", v14, kKernelTolerance);
     // A stem as wide as the top body or wider holds the body within its sides: they run whole from
     // the plate to the stem's top.
-    if (StemHoldsBody(v14, v30)) return;
-    const double foot = v11 - std::sqrt(v30 * v30 - v14 * v14) / 2;
-    if (!(v49 + 2 <= foot))
-        Refuse(routine, "the plate's top V49 + 2 = " + Num(v49 + 2) +
-                            " (the plate is the fixed 2 thick) must not lie above the point " + Num(foot) +
-                            " where the stem V14 = " + Num(v14) + " enters the top body V30 = " + Num(v30) +
+    if (!PlateAboveFoot(v11, v14, v30, v49)) return;
+    // The plate's top lies above where the stem enters the top body: the stem rises inside the body's
+    // circle, which crosses the plate's top beside the stem and cuts it there.
+    const double r30 = v30 / 2, top = v49 + 2, leave = std::sqrt(v30 * v30 - v14 * v14) / 2;
+    if (!(v11 + v12 > top))
+        Refuse(routine, "the stem's top V11 + V12 = " + Num(v11 + v12) + " must lie above the plate's top V49 + 2 = " +
+                            Num(top) + " (the plate is the fixed 2 thick)");
+    const bool topInside = v12 < leave;
+    if (!topInside && !(top < v11 + leave))
+        Refuse(routine, "the plate's top V49 + 2 = " + Num(top) + " must lie below the point " + Num(v11 + leave) +
+                            " where the stem V14 = " + Num(v14) + " leaves the top body V30 = " + Num(v30) +
                             " about V11 = " + Num(v11));
+    // The body's circle, as wide as its chord at the height y, must stay within the plate's edges
+    // where it passes through the plate, and below the plate within the pedestal V29.
+    auto halfAt = [&](double lo, double hi) {
+        const double y = std::clamp(v11, lo, hi);
+        return std::sqrt(std::max(0.0, r30 * r30 - (y - v11) * (y - v11)));
+    };
+    const double inPlate = halfAt(std::max(v49, v11 - r30), top);
+    if (!(inPlate < plate))
+        Refuse(routine, "the top body V30 = " + Num(v30) + " about V11 = " + Num(v11) + ", " + Num(inPlate) +
+                            " across from the middle within the plate's height V49 = " + Num(v49) + " to V49 + 2 = " +
+                            Num(top) + ", must lie within the plate's half-width " + plateName + " = " + Num(plate));
+    if (v11 - r30 < v49) {
+        const double under = halfAt(v11 - r30, v49);
+        if (!(under <= v29 / 2))
+            Refuse(routine, "the top body V30 = " + Num(v30) + " about V11 = " + Num(v11) + ", " + Num(under) +
+                                " across from the middle below the plate's underside V49 = " + Num(v49) +
+                                ", must lie within the pedestal's half-width V29/2 = " + Num(v29 / 2));
+    }
 }
 
 void CheckStemTop(const char* routine, double v12, double v14, double v30) {
@@ -158,10 +240,16 @@ struct FlangeValues {
     double v35, v42, v32, v31, v41;
 };
 
-void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const FlangeValues* flange) {
+void endView(int32_t width, int32_t font, int32_t o, const EndValues& given, const FlangeValues* flange) {
     const char* routine = flange ? "IVDMGH5KT_VIEW5" : "IVDMGH5KT_VIEW4";
-    CheckSection(routine, e.v28, e.v29, e.v49, e.v50, e.v51);
-    CheckStemFoot(routine, e.v11, e.v14, e.v30, e.v49);
+    CheckSection(routine, given.v28, given.v29, given.v49, given.v50, given.v51);
+    CheckStemFoot(routine, given.v11, given.v12, given.v14, given.v29, given.v30, given.v49, given.plate,
+                  flange ? "V46/2" : "V43/2");
+    // A pedestal within the housing circle: the housing's flat top runs out to the circle, its sides
+    // of no height left out.
+    const bool flat = PedestalFlat(given.v28, given.v29, given.v49, given.v50, given.v51);
+    EndValues e = given;
+    e.v29 = PedestalWidth(e.v28, e.v29, e.v49, e.v50, e.v51);
     CheckStemTop(routine, e.v12, e.v14, e.v30);
     setDefaults(font, width);
     double ox = 0, oy = 0, oz = 0;
@@ -198,7 +286,8 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     const bool onCorner = PedestalOnCorner(e.v28, e.v29, e.v50, e.v51);
     const bool onSquare = !round && !onCorner && PedestalOnSquare(e.v28, e.v29, e.v51);
     const int32_t p7 = at(o, e.v29 / 2, e.v49), p8 = at(o, e.v29 / 2, 0);
-    const int32_t s3 = line(p7, p8), x5 = onCorner   ? crossing(s3, c50)
+    const int32_t s3 = line(p7, p8), x5 = flat       ? p7
+                                          : onCorner ? crossing(s3, c50)
                                           : onSquare ? crossing(s3, s1)
                                                      : crossing(s3, c51);
     const int32_t p9 = round ? 0 : below(x4), p10 = round ? 0 : below(x3), p11 = uncut ? p10 : below(x2),
@@ -218,7 +307,13 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     // A stem whose top lies at the body's top or above it stands out of the body whole: its top runs
     // from its side to the axis, and no arc of the body's circle is left above it.
     const bool topAbove = !(e.v12 < r30);
-    const int32_t x6 = wide ? p19 : crossing(c30, line(p18, p19)),
+    // A plate whose top lies above where the stem enters the body: the body's circle crosses the
+    // plate's top at Y beside the stem, and the stem's side runs inside the circle from the plate on.
+    const bool sunk = PlateAboveFoot(e.v11, e.v14, e.v30, e.v49);
+    const int32_t y = sunk ? crossing(c30, line(q2, p18)) : 0;
+    const int32_t x6 = wide   ? p19
+                       : sunk ? p18
+                              : crossing(c30, line(p18, p19)),
                   x7 = topInside || wide ? 0 : crossing(c30, line(p19, p18)),
                   x8 = topInside || topAbove ? 0 : crossing(c30, line(p19, p20));
     // The horizontal axis through the housing's side, whatever the pedestal's width V29.
@@ -242,13 +337,13 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
         if (!square) a1213 = shortArc(r51, p12, p13, p1);
     }
     const int32_t top1 = onSquare ? x5 : x1;
-    const int32_t l12 = round || onCorner ? 0 : line(top1, x2), l34 = round ? 0 : line(x3, x4), side = line(p7, x5),
-                  l910 = round ? 0 : line(p9, p10), l1112 = round ? 0 : line(p11, p12),
+    const int32_t l12 = round || onCorner ? 0 : line(top1, x2), l34 = round ? 0 : line(x3, x4),
+                  side = flat ? 0 : line(p7, x5), l910 = round ? 0 : line(p9, p10), l1112 = round ? 0 : line(p11, p12),
                   pedestalTop = flange ? line(p7, q1) : line(q1, p7), plateSide = line(q1, q2);
-    const int32_t bodyRight = wide ? 0 : arc(r30, x6, topInside ? p23 : x7, zb),
+    const int32_t bodyRight = wide ? 0 : arc(r30, sunk ? y : x6, topInside ? p23 : x7, zb),
                   bodyTop = topInside || topAbove ? 0 : arc(r30, x8, p23, zb);
-    const int32_t l218 = line(q2, p18), l186 = line(p18, x6), l198 = topInside ? 0 : line(p19, topAbove ? p20 : x8),
-                  l719 = topInside || wide ? 0 : line(x7, p19);
+    const int32_t l218 = line(q2, sunk ? y : p18), l186 = sunk ? 0 : line(p18, x6),
+                  l198 = topInside ? 0 : line(p19, topAbove ? p20 : x8), l719 = topInside || wide ? 0 : line(x7, p19);
     std::vector<int32_t> outline{a51,   a49,         a50,       a1011,     a1213,   l12,  l34,  side, l910,
                                  l1112, pedestalTop, plateSide, bodyRight, bodyTop, l218, l186, l198, l719};
     using Fillet = std::tuple<int32_t, int32_t, double>;
@@ -273,6 +368,8 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     bool notched = false, noHoles = false;
     if (!flange) {
         inner = {line(q1, p22), line(p18, p21)};
+        // Seen from the rear the plate's top beside the stem lies in front of the body's circle.
+        if (sunk) inner.push_back(line(p18, y));
         if (!wide) inner.push_back(topInside ? line(x6, p19) : line(x6, x7));
         if (!topAbove) inner.push_back(topInside ? line(p19, p20) : line(x8, p20));
     } else {

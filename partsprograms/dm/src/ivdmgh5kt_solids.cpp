@@ -145,10 +145,15 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
     // The pedestal's side meets the housing circle, or the square's top where the pedestal is as wide
     // as the circle's bulge above it (no arc of the circle then), or the corner circle where it is as
     // wide as the square's top between the cuts (nor the square's top then).
-    const bool onCorner = PedestalOnCorner(*v28, *v29, *v50, *v51);
-    const bool onSquare = !round && !onCorner && PedestalOnSquare(*v28, *v29, *v51);
-    const int32_t p6 = P(0, *v49, *v29 / 2), k3 = b3::line(p6, P(0, 0, *v29 / 2)),
-                  x5 = onCorner   ? b3::crossing(c50, k3)
+    // A pedestal within the housing circle: the housing's flat top runs out to the circle, its sides
+    // of no height left out.
+    const bool flat = PedestalFlat(*v28, *v29, *v49, *v50, *v51);
+    const double w29 = PedestalWidth(*v28, *v29, *v49, *v50, *v51);
+    const bool onCorner = PedestalOnCorner(*v28, w29, *v50, *v51);
+    const bool onSquare = !round && !onCorner && PedestalOnSquare(*v28, w29, *v51);
+    const int32_t p6 = P(0, *v49, w29 / 2), k3 = b3::line(p6, P(0, 0, w29 / 2)),
+                  x5 = flat       ? p6
+                       : onCorner ? b3::crossing(c50, k3)
                        : onSquare ? b3::crossing(k1, k3)
                                   : b3::crossing(c51, k3);
     const b3::Vec c1 = round ? b3::Vec{} : coordinates(x1), c2 = coordinates(x2), c3 = coordinates(x3),
@@ -156,9 +161,11 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
     auto mirrored = [&P](b3::Vec c, double sy, double sz) { return P(c.x, sy * c.y, sz * c.z); };
     const int32_t p8 = mirrored(c4, -1, 1), p9 = mirrored(c3, -1, 1), p10 = uncut ? p9 : mirrored(c2, -1, 1),
                   p11 = mirrored(c1, -1, 1), p16 = mirrored(c4, 1, -1), p17 = mirrored(c3, 1, -1),
-                  p18 = uncut ? p17 : mirrored(c2, 1, -1), p19 = mirrored(c1, 1, -1), p20 = mirrored(c5, 1, -1),
-                  p29 = mirrored(c3, -1, -1), p28 = uncut ? p29 : mirrored(c2, -1, -1);
-    const int32_t p12 = P(0, -r51, 0), p13 = P(0, *v49, -*v29 / 2), p14 = P(0, 0, r51), p15 = P(0, 0, -r51);
+                  p18 = uncut ? p17 : mirrored(c2, 1, -1), p19 = mirrored(c1, 1, -1),
+                  p20Cut = flat ? 0 : mirrored(c5, 1, -1), p29 = mirrored(c3, -1, -1),
+                  p28 = uncut ? p29 : mirrored(c2, -1, -1);
+    const int32_t p12 = P(0, -r51, 0), p13 = P(0, *v49, -w29 / 2), p14 = P(0, 0, r51), p15 = P(0, 0, -r51);
+    const int32_t p20 = flat ? p13 : p20Cut;
     // The front end's half profile in the plane z = 0.
     const double xa = *v20, xb = xa + *v21, xc = xb + *v24, xd = xb + *v22, xe = xd + *v23;
     const int32_t p21 = P(xa, r51, 0), p22 = P(xb, r51, 0), p23 = P(xc, r51 - t, 0), p24 = P(xd, *v41 / 2, 0),
@@ -206,7 +213,7 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
         // Across the corner arcs the pedestal leaves no square's top (the pairs of no line are 0).
         const int32_t t1 = onCorner ? 0 : top1, t2 = onCorner ? 0 : top2;
         for (auto [a, b] : {std::pair{p13, p6}, {p6, x5}, {t1, x2}, {x3, x4}, {p16, p17}, {p18, t2}, {p20, p13}})
-            if (a != 0 && b != 0) b3::line(a, b);
+            if (a != 0 && b != 0 && a != b) b3::line(a, b);
         if (!onSquare && !onCorner) arc(r51, x5, x1, pl1);
         if (!square) arc(r51, x4, p14, pl1);
         if (!uncut) arc(r50, onCorner ? x5 : x2, x3, pl1);
@@ -225,7 +232,8 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
     };
     auto roundSection = [&]() -> std::vector<int32_t> {
         const int32_t g = b3::openGroup();
-        for (auto [a, b] : {std::pair{p13, p6}, {p6, x5}, {p20, p13}}) b3::line(a, b);
+        for (auto [a, b] : {std::pair{p13, p6}, {p6, x5}, {p20, p13}})
+            if (a != b) b3::line(a, b);
         for (auto [a, b] : {std::pair{x5, p14}, {p14, p12}, {p12, p15}, {p15, p20}}) arc(r51, a, b, pl1);
         b3::closeGroup();
         return {g};

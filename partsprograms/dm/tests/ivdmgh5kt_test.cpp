@@ -6,6 +6,7 @@
 // x = 100 to 205; front end to 245 (spigot 60), flange 210 to 222.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "parttest/family_table.h"
@@ -205,25 +206,61 @@ const parttest::Table kTable(
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the flange's taper V24 = 12 must end before the spigot's end face, V22 "
                   "+ V23 = 5 from the flange"},
         // The end views take the model's section: a pedestal top below where the housing circle
-        // meets the pedestal's sides (57.7), a housing circle past the square's corners, a stem of
-        // no diameter are refused by name (the views failed in the 2D interface, the model with
+        // meets the pedestal's sides (57.7) cuts the housing flat out to the circle (it was refused),
+        // below the square's top V28/2 = 50 out to the corner circle, down to where that circle meets
+        // the square's sides (46.09); a housing circle past the square's corners, a stem of no
+        // diameter are refused by name (the views failed in the 2D interface, the model with
         // "Contour not closed" or an empty stem); a pedestal top at 60 draws.
         {.values = "IVDMGH5KT",
          .label = "lowpedestal",
          .changes = "V(49) = 0",
          .code = 41,
          .status = kRefused,
-         .fault =
-             "IVDMGH5KT: IVDMGH5KT_VIEW4: the pedestal's top V49 = 0 must lie above the housing circle V51 = 130 at "
-             "the pedestal's side V29 = 60 (at 57.6628)"},
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW4: the pedestal's top V49 = 0, within the housing circle V51 = 130 at the "
+                  "pedestal's side V29 = 60 (at 57.6628), must lie above the square's top V28/2 = 50 (the housing cut "
+                  "flat there, out to the circle) or above where the corner circle V50 = 136 meets the square's sides "
+                  "(at 46.0869, the housing cut flat there out to that circle)"},
         {.values = "IVDMGH5KT",
          .label = "lowpedestal",
-         .changes = "V(49) = 0",
+         .changes = "V(49) = 46",
          .code = 11,
          .status = kRefused,
-         .fault =
-             "IVDMGH5KT: IVDMGH5KT_VIEW1: the pedestal's top V49 = 0 must lie above the housing circle V51 = 130 at "
-             "the pedestal's side V29 = 60 (at 57.6628)"},
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the pedestal's top V49 = 46, within the housing circle V51 = 130 at the "
+                  "pedestal's side V29 = 60 (at 57.6628), must lie above the square's top V28/2 = 50 (the housing cut "
+                  "flat there, out to the circle) or above where the corner circle V50 = 136 meets the square's sides "
+                  "(at 46.0869, the housing cut flat there out to that circle)"},
+        {.values = "IVDMGH5KT",
+         .label = "flatpedestal",
+         .changes = "V(49) = 50.5",
+         .code = 51,
+         .at = kBelow,
+         .ownInfo = 1},
+        {.values = "IVDMGH5KT", .label = "flatpedestal", .changes = "V(49) = 55", .code = 41, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "flatpedestal", .changes = "V(49) = 55", .code = 31, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "flatpedestal", .changes = "V(49) = 55", .code = 61, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "flatpedestal", .changes = "V(49) = 55", .code = 11, .at = kBom, .solids = 6},
+        // A round housing is cut flat out to its circle at any height, below the square's top too.
+        {.values = "IVDMGH5KT",
+         .label = "flatround",
+         .changes = "V(51) = 145\nV(49) = 45",
+         .code = 41,
+         .at = kRoundBelow},
+        {.values = "IVDMGH5KT",
+         .label = "flatround",
+         .changes = "V(51) = 145\nV(49) = 45",
+         .code = 11,
+         .at = kRound,
+         .solids = 6},
+        {.values = "IVDMGH5KT",
+         .label = "flatcorner",
+         .changes = "V(49) = 46.5",
+         .code = 51,
+         .at = kBelow,
+         .ownInfo = 1},
+        {.values = "IVDMGH5KT", .label = "flatcorner", .changes = "V(49) = 47", .code = 21, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "flatcorner", .changes = "V(49) = 47", .code = 31, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "flatcorner", .changes = "V(49) = 47", .code = 41, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "flatcorner", .changes = "V(49) = 47", .code = 13, .at = kBom, .solids = 6},
         {.values = "IVDMGH5KT", .label = "pedestal60", .changes = "V(49) = 60", .code = 41, .at = kBelow},
         // The flange holes lie on the diagonals, where the corner circle V50 cuts the square's
         // corners: reaching to 64 from the axis, they cross a corner circle of 120.5 and notch the
@@ -288,13 +325,29 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW27: the pedestal V29 = 100 must be narrower than the square V28 = 100 "
                   "it stands on"},
+        // Below where its sides meet the corner circle (49.6) the pedestal across the corner arcs cuts
+        // the housing flat out to that circle (refused before), down to where it meets the square's
+        // sides (46.09).
         {.values = "IVDMGH5KT",
          .label = "lowpedestalcorner",
-         .changes = "V(29) = 93\nV(49) = 49",
+         .changes = "V(29) = 93\nV(49) = 46",
          .code = 11,
          .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the pedestal's top V49 = 49 must lie above the corner circle V50 = 136 "
-                  "at the pedestal's side V29 = 93 (at 49.616)"},
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the pedestal's top V49 = 46 must lie above the corner circle V50 = 136 "
+                  "at the pedestal's side V29 = 93 (at 49.616) or above where the corner circle V50 = 136 meets the "
+                  "square's sides (at 46.0869, the housing cut flat there out to that circle)"},
+        {.values = "IVDMGH5KT",
+         .label = "flatpedestalcorner",
+         .changes = "V(29) = 93\nV(49) = 49",
+         .code = 11,
+         .at = kBom,
+         .solids = 6},
+        {.values = "IVDMGH5KT",
+         .label = "flatpedestalcorner",
+         .changes = "V(29) = 93\nV(49) = 49",
+         .code = 51,
+         .at = kBelow,
+         .ownInfo = 1},
         {.values = "IVDMGH5KT", .label = "pedestal82", .changes = "V(29) = 82", .code = 13, .at = kBom, .solids = 6},
         // The front end's edges hold the fillets at their ends (r tan(turn/2) each): a spigot of
         // 0.01 or 2 (the fillets V26 take 1.09 and 1 of it; at 0.01 the front end was not built,
@@ -320,14 +373,19 @@ const parttest::Table kTable(
         // 141.4) holds the whole square: the housing is round, the pedestal standing on the circle
         // (it was refused in every code, though the Part sets it no upper limit, and one between
         // the two circles drew an outline crossing itself); one of 520 puts the circle above the
-        // pedestal's top.
+        // pedestal's top, which cuts it flat (refused before).
         {.values = "IVDMGH5KT",
          .label = "widehousing",
          .changes = "V(51) = 520",
          .code = 51,
-         .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW5: the pedestal's top V49 = 70 must lie above the housing circle V51 = 520 "
-                  "at the pedestal's side V29 = 60"},
+         .at = parttest::Point{0, -260},
+         .ownInfo = 1},
+        {.values = "IVDMGH5KT",
+         .label = "widehousing",
+         .changes = "V(51) = 520",
+         .code = 11,
+         .at = parttest::Point{0, -260, 0},
+         .solids = 6},
         {.values = "IVDMGH5KT", .label = "round", .changes = "V(51) = 145", .code = 11, .at = kRound, .solids = 6},
         {.values = "IVDMGH5KT", .label = "round", .changes = "V(51) = 145", .code = 21, .at = kRoundBelow},
         {.values = "IVDMGH5KT", .label = "round", .changes = "V(51) = 145", .code = 31, .at = kRoundBelow},
@@ -463,26 +521,42 @@ const parttest::Table kTable(
          .code = 13,
          .at = parttest::Point{0, -50, 0},
          .solids = 6},
-        // The end views' plate is the fixed 2 thick: its top must stay below where the stem enters
-        // the top body, which a set a hundredth the size does not.
+        // The end views' plate is the fixed 2 thick: where its top lies above where the stem enters
+        // the top body (97 above 96.8), the body's circle cuts the plate's top beside the stem, and the
+        // side views show the body reaching into the plate and the housing (refused before).
+        {.values = "IVDMGH5KT", .label = "highplate", .changes = "V(49) = 95", .code = 41, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "highplate", .changes = "V(49) = 95", .code = 51, .at = kBelow, .ownInfo = 1},
+        {.values = "IVDMGH5KT", .label = "highplate", .changes = "V(49) = 95", .code = 21, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "highplate", .changes = "V(49) = 95", .code = 13, .at = kBom, .solids = 6},
+        // The body's circle through the plate must stay within the pedestal below it: 28.28 across
+        // at the plate's underside.
         {.values = "IVDMGH5KT",
-         .label = "highplate",
-         .changes = "V(49) = 95",
+         .label = "sunkbody",
+         .changes = "V(49) = 100\nV(30) = 60\nV(29) = 57",
          .code = 41,
+         .at = kBelow},
+        {.values = "IVDMGH5KT",
+         .label = "sunkbody",
+         .changes = "V(49) = 100\nV(30) = 60\nV(29) = 57",
+         .code = 11,
+         .at = kBom,
+         .solids = 6},
+        {.values = "IVDMGH5KT",
+         .label = "sunkbodywide",
+         .changes = "V(49) = 100\nV(30) = 60\nV(29) = 56",
+         .code = 11,
          .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW4: the plate's top V49 + 2 = 97 (the plate is the fixed 2 thick) must "
-                  "not lie above the point 96.7712 where the stem V14 = 30 enters the top body V30 = 40 about V11 = "
-                  "110"},
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the top body V30 = 60 about V11 = 110, 28.2843 across from the middle "
+                  "below the plate's underside V49 = 100, must lie within the pedestal's half-width V29/2 = 28"},
+        // A set a hundredth the size puts the 2 thick plate's top above the stem's top.
         parttest::scaledCopy({.values = "IVDMGH5KT",
                               .code = 51,
                               .status = kRefused,
-                              .fault = "IVDMGH5KT: IVDMGH5KT_VIEW5: the plate's top V49 + 2 = 2.7 (the plate is the "
-                                       "fixed 2 thick) must not lie above the point 0.967712 where the stem V14 = 0.3 "
-                                       "enters the top body V30 = 0.4 about V11 = 1.1"},
+                              .fault = "IVDMGH5KT: IVDMGH5KT_VIEW5: the stem's top V11 + V12 = 1.25 must lie above the "
+                                       "plate's top V49 + 2 = 2.7 (the plate is the fixed 2 thick)"},
                              parttest::kHundredth, {27}),
         // The model stands the stem on the same plate: at a hundredth of the set its length
-        // V11 + V12 - V49 - 2 fell below 0 and the stem came out inside out. A top body reaching
-        // below the plate, which the end views refuse, is refused by the model too.
+        // V11 + V12 - V49 - 2 fell below 0 and the stem came out inside out.
         parttest::scaledCopy({.values = "IVDMGH5KT",
                               .code = 11,
                               .status = kRefused,
@@ -495,14 +569,11 @@ const parttest::Table kTable(
                               .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the stem's top V11 + V12 = 1.25 must lie above the "
                                        "plate's top V49 + 2 = 2.7 (the plate is the fixed 2 thick)"},
                              parttest::kHundredth, {27}),
-        {.values = "IVDMGH5KT",
-         .label = "highplate",
-         .changes = "V(49) = 95",
-         .code = 13,
-         .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the plate's top V49 + 2 = 97 (the plate is the fixed 2 thick) must "
-                  "not lie above the point 96.7712 where the stem V14 = 30 enters the top body V30 = 40 about V11 = "
-                  "110"},
+        // A top body low enough to reach below the plate's top beside the stem (its underside at 71
+        // and 68, the plate's top at 72, the housing's at 70): the side view's outline runs round the
+        // parts together (it crossed itself).
+        {.values = "IVDMGH5KT", .label = "lowbody", .changes = "V(11) = 88", .code = 21, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "lowbody", .changes = "V(11) = 88", .code = 71, .at = kBelow},
         // Fillets of 0 in the end views are no fillets: the corners stay sharp (they were handed to
         // the outline's group as identifiers 0, and the view failed).
         {.values = "IVDMGH5KT",
@@ -640,6 +711,32 @@ TEST(IVDMGH5KT, ModelAndMirror) {
         EXPECT_GE(v2.drawing.lineEndsAt(x, y), 1) << x << ", " << y;
         EXPECT_EQ(v2.drawing.lineEndsAt(x, y), v7.drawing.lineEndsAt(-x, y)) << x << ", " << y;
     }
+}
+
+// A top body reaching into the plate and the housing: no corner of its underside at (115, 71) inside
+// the plate is left in the side view, whose outline climbs the body's end taper from the housing's
+// top at (199, 70); the body's edges end on the plate's top (72) and the housing's (70).
+TEST(IVDMGH5KT, LowBodyOutline) {
+    const auto& v2 = kTable.result("IVDMGH5KT", 21, "lowbody");
+    const auto& v7 = kTable.result("IVDMGH5KT", 71, "lowbody");
+    EXPECT_EQ(v2.drawing.lineEndsAt(115, 71), 0);
+    EXPECT_GE(v2.drawing.lineEndsAt(199, 70), 1);
+    EXPECT_EQ(v7.drawing.lineEndsAt(-199, 70), v2.drawing.lineEndsAt(199, 70));
+    for (auto [x, y] : {std::pair{125.0, 72.0}, {122.0, 72.0}, {195.0, 70.0}})
+        EXPECT_GE(v2.drawing.lineEndsAt(x, y), 1) << x;
+}
+
+// A pedestal's top at 47, within the square: the housing's flat top runs from the axis out to the
+// corner circle at 49.1 in the end view, no pedestal's side left; the side view draws the square's
+// bottom edge at -50 and none at its cut-away top.
+TEST(IVDMGH5KT, FlatTopWithinTheSquare) {
+    const auto& v4 = kTable.result("IVDMGH5KT", 41, "flatcorner");
+    const double w = std::sqrt(68.0 * 68.0 - 47.0 * 47.0);
+    EXPECT_GE(v4.drawing.lineEndsAt(w, 47), 1);
+    EXPECT_EQ(v4.drawing.lineEndsAt(30, 47), 0);
+    const auto& v2 = kTable.result("IVDMGH5KT", 21, "flatcorner");
+    EXPECT_EQ(v2.drawing.lineEndsAt(0, 50), 0);
+    EXPECT_GE(v2.drawing.lineEndsAt(0, -50), 1);
 }
 
 // View 5 writes its records besides the frame's: T1 "IV" and the designation, T2 the supplier,
