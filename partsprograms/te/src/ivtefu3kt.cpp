@@ -102,10 +102,10 @@ void checkBandFillets(const char* routine, const Values& v) {
 //   the shaft's end, which leaves no shaft ahead of it either.
 // - The output shaft runs from its end V(40) to the flange's face V(41): a face at or ahead of the
 //   shaft's end leaves the shaft no length, and every code leaves it out (fu3ShaftHasLength).
-// - The bands' shaft-side boss runs from the housing face V(39) back to its inner edge V(38): an
-//   inner edge ahead of the face would set the boss before the face, where no housing carries it
-//   (its tapers and the model's ribs would point backwards). At the face the boss has no length and
-//   is left out.
+// - The bands' shaft-side boss runs from the housing face V(39) back to its inner edge V(38): at
+//   the face the boss has no length, and ahead of it none on the housing; every code leaves it out
+//   (fu3BossAhead). Size 100's side block and side wall start at the inner edge, and ahead of the
+//   face they would stand before it, where no housing carries them: that size is refused.
 struct AxialOrder {
     int32_t k;
     const char* name;
@@ -119,7 +119,8 @@ constexpr AxialOrder kAxialOrders[] = {
      "the flange between them would have no length (with its holes, V(73) = 1, or with the face at or ahead of "
      "the shaft's end V(40))"},
     {38, "the shaft-side boss's inner edge", false, 39, "the housing face",
-     "ahead of it the boss would stand before the face"},
+     "for size 100 (V(75) = 100) the side block and side wall start at it, and ahead of the face they would "
+     "stand before it with no housing to carry them"},
 };
 
 void checkAxialOrder(const char* routine, const Values& v) {
@@ -127,6 +128,8 @@ void checkAxialOrder(const char* routine, const Values& v) {
         // A flange without holes of no length is left out, where the shaft runs on to the face
         // (the face beyond the shaft's end: else no shaft stands ahead of it either).
         if (o.k == 41 && v(73) != 1.0 && v(40) - v(39) > kKernelTolerance) continue;
+        // The boss's part ahead of the face is left out but for size 100's side block.
+        if (o.k == 38 && !sizeHundred(v)) continue;
         const double a = v(o.k), b = v(o.of);
         if (o.ahead ? a > b : a <= b) continue;
         Refuse(routine, std::string(o.name) + " V(" + std::to_string(o.k) + ") = " + Num(a) +

@@ -133,6 +133,21 @@ std::string fu3NoFlangeNote(const Values& v);
 inline bool fu3RibsAhead(const Values& v) { return v(50) < v(40) - v(39) - kKernelTolerance; }
 std::string fu3NoRibsNote(const Values& v);
 
+// The bands' shaft-side boss runs from the housing face V(39) back to its inner edge V(38). An
+// inner edge ahead of the face leaves the boss no length on the housing, which ends at its face:
+// every code leaves its part ahead of the face out, the boss ending at the face as where its inner
+// edge lies there (the band bosses and their ribs starting at the face; the detailed model with
+// the note fu3BossAheadNote). Size 100's side block and side wall start at the inner edge: they
+// have no such stand-in, and every code refuses that size.
+inline bool fu3BossAhead(const Values& v) { return v(38) > v(39); }
+// The values with the boss's inner edge taken at the face where it lies ahead of it.
+inline Values fu3BossOnHousing(const Values& v) {
+    Values w = v;
+    if (fu3BossAhead(v)) w.set(38, v(39));
+    return w;
+}
+std::string fu3BossAheadNote(const Values& v);
+
 // The first foot holes, V(42) from the far end, may reach past the foot's end at the far-end
 // section V(34): they notch it, the foot's outline running round each hole's arc within the foot.
 // The notch's half width across at the section and how far its arc reaches into the foot.

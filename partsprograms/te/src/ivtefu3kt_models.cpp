@@ -308,8 +308,14 @@ std::vector<std::pair<double, double>> bandBossSection(const Values& V) {
 
 // The detailed main model from the centre P1 of the housing's shaft-side face: 17 solids for
 // size 100 (with the side wall and the side block), 15 otherwise.
-int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundred, const std::string& Sb,
+int32_t mainModel(const char* routine, int32_t* P1, const Values& given, bool hundred, const std::string& Sb,
                   const std::string& Sa, std::string* missing) {
+    // A boss's inner edge ahead of the face is taken at the face: its part ahead of it is left out,
+    // the band bosses and their ribs starting at the face.
+    if (fu3BossAhead(given))
+        build3d::optionalPiece("the shaft-side boss's part ahead of the face", fu3BossAheadNote(given),
+                               [] { return 0; });
+    const Values V = fu3BossOnHousing(given);
     const double half28 = V(28) / 2, half83 = V(83) / 2;
     // The band bosses, the ribs and the side wall run across from the bands' notches V(83)/2 to
     // the housing's side V(28)/2: between equal widths there is no notch, and they have no width
@@ -590,6 +596,11 @@ std::string fu3NoShaftNote(const Values& V) {
     const std::string where = V(40) > V(41) ? "within " + Num(kKernelTolerance) + " of" : "at or behind";
     return "its end V(40) = " + Num(V(40)) + " from the far end lies " + where +
            " the flange's face V(41) = " + Num(V(41)) + ": it has no length";
+}
+
+std::string fu3BossAheadNote(const Values& V) {
+    return "the inner edge V(38) = " + Num(V(38)) + " from the far end lies ahead of the housing face V(39) = " +
+           Num(V(39)) + ": the boss has no length on the housing, the band bosses starting at the face";
 }
 
 std::string fu3NoFlangeNote(const Values& V) {
@@ -1008,7 +1019,7 @@ bool fu3TopPlugInNotch(const Values& v) {
     const double r = v(61) / 2, x = v(62) - (v(40) - v(39)), z = std::fabs(v(63)), half83 = v(83) / 2;
     if (!(r > kKernelTolerance && half83 < v(28) / 2 && z - r >= half83)) return false;
     if (!(x - r > 0 && x + r < v(39) - v(34))) return false;
-    const double xR = v(39) - v(38), xS = v(39) - v(35);
+    const double xR = std::max(0.0, v(39) - v(38)), xS = v(39) - v(35);
     const auto clear = [&](double a, double b) { return x + r < std::min(a, b) || x - r > std::max(a, b); };
     if (!clear(xR, xS) && !clearOfBandBoss(v, z - r, z + r, topPlugSeat(v) - r)) return false;
     if (sizeHundred(v) && !clear(xR, xR + v(81))) return false;
@@ -1023,7 +1034,7 @@ bool fu3TopPlugInNotch(const Values& v) {
 }
 
 std::string fu3TopPlugInNotchNote(const Values& v) {
-    const double r = v(61) / 2, x = v(62) - (v(40) - v(39)), xR = v(39) - v(38), xS = v(39) - v(35);
+    const double r = v(61) / 2, x = v(62) - (v(40) - v(39)), xR = std::max(0.0, v(39) - v(38)), xS = v(39) - v(35);
     const bool alongBosses = !(x + r < std::min(xR, xS) || x - r > std::max(xR, xS));
     return "the top plug at V(62) = " + Num(v(62)) + " along the axis and V(63) = " + Num(v(63)) +
            " aside, V(61) = " + Num(v(61)) +

@@ -189,7 +189,9 @@ std::vector<CamberPiece> camberBelowTop(const Values& V, double from, double pea
 }
 
 // The side view; variant: the size-100 form with its raised boss on the bands.
-void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool variant) {
+void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, const Values& given, bool variant) {
+    // A boss's inner edge ahead of the face is drawn at the face: its part ahead of it is left out.
+    const Values V = fu3BossOnHousing(given);
     const double factor = shaftPieceFactor(routine, V);
     setDefaults(*font, *width);
     const int32_t P = *ref;

@@ -893,30 +893,40 @@ const parttest::Table kTable(
          .counts = {{"LINE", 67}, {"ARC", 20}},
          .extents = kSide},
         // The inner edge ahead of the face (V(38) > V(39)): every code drew and built the boss before
-        // the face, its tapers and the model's ribs pointing backwards; every code refuses it by
-        // name, and at the face it builds. Size 100 at the face: the side wall before the side block
-        // has no length, and the detailed model failed naming no value; it goes without it.
+        // the face, its tapers and the model's ribs pointing backwards. The boss has no length on the
+        // housing: every code leaves its part ahead of the face out, drawing and building the part
+        // with the boss at the face (the detailed model with a note). Size 100's side block and side
+        // wall start at the inner edge: every code refuses that size by name, and at the face it
+        // builds. Size 100 at the face: the side wall before the side block has no length, and the
+        // detailed model failed naming no value; it goes without it.
         {.values = kMain,
+         .label = "bossaheadofface",
+         .changes = "V(38) = 460",
+         .code = 21,
+         .at = kBelow,
+         .counts = {{"LINE", 59}, {"ARC", 20}},
+         .extents = kSide},
+        {.values = kMain, .label = "bossaheadofface", .changes = "V(38) = 460", .code = 41, .at = kBelow},
+        {.values = kMain,
+         .label = "bossaheadofface",
+         .changes = "V(38) = 460",
+         .code = 11,
+         .note = "left out the shaft-side boss's part ahead of the face (the inner edge V(38) = 460 from the far "
+                 "end lies ahead of the housing face V(39) = 400: the boss has no length on the housing, the band "
+                 "bosses starting at the face)",
+         .at = kBom,
+         .solids = 24},
+        {.values = kMain, .label = "bossaheadofface", .changes = "V(38) = 460", .code = 13, .at = kBom, .solids = 10},
+        {.values = k100,
          .label = "bossaheadofface",
          .changes = "V(38) = 400.5",
          .code = 21,
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the shaft-side boss's inner edge V(38) = 400.5 from the far end "
-                  "must lie at or behind the housing face V(39) = 400: ahead of it the boss would stand before "
-                  "the face"},
-        {.values = kMain,
-         .label = "bossaheadofface",
-         .changes = "V(38) = 400.5",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the shaft-side boss's inner edge V(38) = 400.5"},
-        {.values = kMain,
-         .label = "bossaheadofface",
-         .changes = "V(38) = 400.5",
-         .code = 11,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the shaft-side boss's inner edge V(38) = 400.5"},
-        {.values = kMain,
+                  "must lie at or behind the housing face V(39) = 400: for size 100 (V(75) = 100) the side block "
+                  "and side wall start at it, and ahead of the face they would stand before it with no housing to "
+                  "carry them"},
+        {.values = k100,
          .label = "bossaheadofface",
          .changes = "V(38) = 400.5",
          .code = 13,
