@@ -88,9 +88,13 @@ std::string fu3FacePlugOffFaceNote(const Values& v);
 // the inner line ends on the section's top at (z, y) = (inner, over of the top there); fits: the
 // notch's lower corner lies below it. An inner line past the housing's side (view 5's far-end
 // section wider than the housing) is the octagon's side: it stays at (inner, V(45)).
+// Where the bands' top, rising from a top chamfer's foot, meets the chamfer's line only past the
+// top's edge, it crosses the level top inside the edge first (onTop and acrossTop): the notch runs
+// out through the top there, the chamfer wholly within it. The model's section at the top's step
+// builds it; the end views draw only the face's section, which every code refuses so.
 struct BandTop {
     double y, z;
-    bool onChamfer, fits, onTop = false, throughTop = false;
+    bool onChamfer, fits, onTop = false, throughTop = false, acrossTop = false;
 };
 BandTop bandTop(const Values& v, double inner, double corner, double top);
 

@@ -657,6 +657,13 @@ BandTop bandTop(const Values& V, double inner, double corner, double top) {
     const double over = inner > V(17) / 2 && bz != 0 ? corner + (inner - side) / bz * by : top;
     // A chamfer leaning outwards (V(17) > V(28)) meets it past the side's line.
     const bool fits = V(45) < over && s > 0 && (s <= 1 || bz > 0) && u >= 0 && u < 1;
+    // Meeting the chamfer's line only past the top's edge, it rises through the level top inside
+    // the edge first: the chamfer lies wholly in the notch, which runs out through the top outside
+    // that crossing (acrossTop).
+    if (!fits && V(45) < over && u >= 1 && ay > 0) {
+        const double z = inner + (top - V(45)) / ay * az;
+        if (z > inner && z <= std::min(V(17) / 2, side)) return {top, z, true, true, true, false, true};
+    }
     return {corner + u * by, side + u * bz, true, fits};
 }
 
@@ -680,9 +687,10 @@ struct Mark {
 // The housing's cross-section at the face and at the top's step runs up the side, from the foot
 // underside, past the bands' notch, to the top's corner, and in to the top: each mark above the ones
 // before it on its line, or the outline crosses itself. Its recess in the underside, V(55) high under 45 degrees, lies
-// inside the housing and narrows to a width.
+// inside the housing and narrows to a width. acrossTop: the section may have the bands' top
+// cross its level top inside the edge (the step's, which the model alone builds).
 void checkSection(const char* routine, const Values& V, const char* section, const Mark& corner, const Mark& top,
-                  const std::vector<std::pair<const char*, double>>& inners) {
+                  const std::vector<std::pair<const char*, double>>& inners, bool acrossTop) {
     const double yB = -V(29) - V(30) - V(32);
     const std::vector<Mark> marks{
         {"the foot underside -V(67)", -V(67)},
@@ -708,7 +716,7 @@ void checkSection(const char* routine, const Values& V, const char* section, con
     }
     if (onChamfer)
         for (const auto& [name, inner] : inners)
-            if (const BandTop b = bandTop(V, inner, corner.y, top.y); !b.fits)
+            if (const BandTop b = bandTop(V, inner, corner.y, top.y); !b.fits || (b.acrossTop && !acrossTop))
                 Refuse(routine,
                        std::string("in the housing's section ") + section + ", the bands' top line from " + name +
                            " = " + Num(inner) + " at V(45) = " + Num(V(45)) + " to " + marks[5].name + " = " +
@@ -799,11 +807,11 @@ void checkSections(const char* routine, const Values& V) {
     checkSection(routine, V, "at the face",
                  {cut ? "the top at the face V(68) - V(67)" : "the boss edges' end V(56) - V(67)", v56 - V(67)},
                  {"the top at the face V(68) - V(67)", V(68) - V(67)},
-                 {{"V(83)/2", V(83) / 2}, {"V(12)/2", V(12) / 2}});
+                 {{"V(83)/2", V(83) / 2}, {"V(12)/2", V(12) / 2}}, false);
     checkSection(routine, V, "at the top's step",
                  {cut ? "the top at the step V(43) - V(67)" : "the boss edges' end V(43) + V(56) - V(67) - V(68)",
                   V(43) + v56 - V(67) - V(68)},
-                 {"the top at the step V(43) - V(67)", V(43) - V(67)}, {{"V(83)/2", V(83) / 2}});
+                 {"the top at the step V(43) - V(67)", V(43) - V(67)}, {{"V(83)/2", V(83) / 2}}, true);
 }
 
 // The detailed model's solids before anything is built: the sections, the foot plates and edges,

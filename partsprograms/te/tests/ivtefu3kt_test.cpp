@@ -596,6 +596,18 @@ const parttest::Table kTable(
         {.values = kMain, .label = "stepthroughtop", .changes = "V(43) = 355", .code = 21, .at = kBelow},
         {.values = kMain, .label = "stepthroughtop", .changes = "V(43) = 355", .code = 31, .at = kBelowPlan},
         {.values = k100, .label = "stepthroughtop", .changes = "V(43) = 355", .code = 21, .at = kBelow},
+        // At the step the bands' top (from 148 at V(83)/2 = 100, rising 7 over 60) reaches the top 150
+        // at 117, inside its edge V(17)/2 = 130, and meets the chamfer's line only above the top: the
+        // chamfer lies wholly in the notch, which runs out through the top from there, the band
+        // bosses cut by it (every code refused these sizes).
+        {.values = kMain,
+         .label = "bandsacrosssteptop",
+         .changes = "V(56) = 300\nV(45) = 148",
+         .code = 11,
+         .at = kBom,
+         .solids = 24,
+         .styles = detailed(18, 0)},
+        {.values = kMain, .label = "bandsacrosssteptop", .changes = "V(56) = 300\nV(45) = 148", .code = 21, .at = kBelow},
         // Tops at the face and the step at or under the notch (90 and 62 against V(45) = 90): no camber
         // line at all.
         {.values = kMain,
