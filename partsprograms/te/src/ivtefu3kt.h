@@ -136,6 +136,19 @@ std::string fu3NoFlangeNote(const Values& v);
 // edges, the end view the boss and the ribs' edges, the models the ribs with fu3NoRibsNote).
 inline bool fu3RibsAhead(const Values& v) { return v(50) < v(40) - v(39) - kKernelTolerance; }
 std::string fu3NoRibsNote(const Values& v);
+// The ribs rise from the flange's circle V(22) to the boss's size V(19) at the housing face, V(20)
+// thick. A flange whose circle holds their corners at the face (V(20)/2 aside, V(19)/2 out:
+// V(22) at or above hypot(V(19), V(20))), with the ribs starting on it (V(50) at or behind its
+// face V(40) - V(41)), buries them and the boss: every code leaves them out as it does ribs within
+// the housing (the models with fu3RibsInFlangeNote).
+inline bool ribsInFlange(double v19, double v20, double v22, double v50, double flangeFace, bool flanged) {
+    return flanged && v50 >= flangeFace && v22 >= std::hypot(v19, v20);
+}
+inline bool fu3RibsInFlange(const Values& v) {
+    return ribsInFlange(v(19), v(20), v(22), v(50), v(40) - v(41), fu3Flanged(v));
+}
+inline bool fu3RibsShown(const Values& v) { return fu3RibsAhead(v) && !fu3RibsInFlange(v); }
+std::string fu3RibsInFlangeNote(const Values& v);
 
 // The bands' shaft-side boss runs from the housing face V(39) back to its inner edge V(38). An
 // inner edge ahead of the face leaves the boss no length on the housing, which ends at its face:

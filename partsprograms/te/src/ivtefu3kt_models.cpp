@@ -180,7 +180,9 @@ int32_t outputSide(const Values& V, std::string* missing) {
         pieces.push_back({"flange", G2});
     else
         build3d::optionalPiece("the output flange", fu3NoFlangeNote(V), [] { return 0; });
-    if (fu3RibsAhead(V)) {
+    if (fu3RibsInFlange(V)) {
+        build3d::optionalPiece("the ribs", fu3RibsInFlangeNote(V), [] { return 0; });
+    } else if (fu3RibsAhead(V)) {
         const int32_t G3 = rib({0, 0, -V(20) / 2}, {0, 0, 1}), G4 = rib({0, -V(20) / 2, 0}, {0, 1, 0});
         pieces.insert(pieces.end(), {{"rib 1", G3}, {"rib 2", G4}});
     } else {
@@ -615,6 +617,12 @@ std::string fu3NoRibsNote(const Values& V) {
            ": they lie within the housing";
 }
 
+std::string fu3RibsInFlangeNote(const Values& V) {
+    return "the flange V(22) = " + Num(V(22)) + " holds their corners at the face, hypot(V(19), V(20)) = " +
+           Num(std::hypot(V(19), V(20))) + " across, from their start V(50) = " + Num(V(50)) +
+           " on it: they lie within the flange";
+}
+
 std::string fu3FootHolesOffPlatesNote(const Values& V) {
     const double in = std::abs(V(36) / 2) - V(70) / 2, out = std::abs(V(36) / 2) + V(70) / 2;
     const std::string hole = "V(70) = " + Num(V(70)) + " wide at V(36)/2 = " + Num(V(36) / 2) + " across";
@@ -885,6 +893,7 @@ void IVTEFU3KT_VIEW11(int32_t* p3, const Values& V) {
         a.H = V(19), a.T = V(20), a.D = V(22), a.X0 = V(39), a.X1 = shaft ? V(40) : V(41), a.X2 = V(41),
         a.K = V(50) - (V(40) - V(41));
         if (!fu3RibsAhead(V)) a.noRibs = fu3NoRibsNote(V);
+        else if (fu3RibsInFlange(V)) a.noRibs = fu3RibsInFlangeNote(V);
         a.Sb = Sb, a.Sr = Sr;
         int32_t component = 0, one = 1;
         if (V(73) == 1.0) {

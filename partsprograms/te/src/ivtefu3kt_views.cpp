@@ -76,7 +76,9 @@ void IVTEFU3KT_VIEW2367_PART1(int32_t* ref, int32_t* width, int32_t* font, int32
     // Ribs starting at or behind the face (V(50) >= V(40) - V(39)) lie within the housing: their
     // edges and the boss edges along them are left out, and the outline runs up the face too.
     // Without the flange, the shaft at least as wide as the boss hides them so.
-    const bool ribsAhead = *v50 < face - kKernelTolerance, overBoss = (flanged ? *v22 : *v21) >= *v19 || !ribsAhead;
+    // Ribs within the flange (its circle holding their corners at the face) are left out so too.
+    const bool ribsAhead = *v50 < face - kKernelTolerance && !ribsInFlange(*v19, *v20, *v22, *v50, flange, flanged),
+               overBoss = (flanged ? *v22 : *v21) >= *v19 || !ribsAhead;
     const int32_t S7 = overBoss ? (flanged ? S5 : F) : crossing(LS2, LS1), S7m = mirror(S7, AX), S6m = mirror(S6, AX);
     const int32_t R1 = overBoss ? S1 : S7, R1m = overBoss ? S1m : S7m;
     const int32_t S8 = at(P, face, half), S9 = at(P, *v50, half);

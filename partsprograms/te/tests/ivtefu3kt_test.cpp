@@ -449,19 +449,44 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the boss flats V(20) = 160 long must be shorter than the "
                   "flange's diameter V(22) = 140"},
-        // A flange reaching the ribs' corners at the face, hypot(V(19), V(20)) = 203.961 across, is
-        // refused by every code; one wider than the boss (200) but within them builds: the flange's
-        // circle cuts the boss's flats, the side view's outline runs up the face to the flange.
+        // A flange reaching the ribs' corners at the face, hypot(V(19), V(20)) = 203.961 across, was
+        // refused by every code: it buries the ribs and the boss, which every code leaves out (the
+        // end view failed in the 2D routine, the flats' lines not reaching the flange's circle). A
+        // flange holding them with the ribs starting ahead of its face, or of no length ahead of the
+        // housing face, is refused by every code. One wider than the boss (200) but within them
+        // builds: the flange's circle cuts the boss's flats, the side view's outline runs up the face
+        // to the flange.
+        {.values = kMain, .label = "wideflange", .changes = "V(22) = 204", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "wideflange", .changes = "V(22) = 204", .code = 41, .at = kBelow},
         {.values = kMain,
          .label = "wideflange",
          .changes = "V(22) = 204",
+         .code = 13,
+         .note = "left out the ribs (the flange V(22) = 204 holds their corners at the face, hypot(V(19), V(20)) = "
+                 "203.961 across, from their start V(50) = 60 on it: they lie within the flange)",
+         .at = kBom,
+         .solids = 8},
+        {.values = kMain,
+         .label = "wideflangeribsahead",
+         .changes = "V(22) = 204\nV(50) = 10",
          .code = 21,
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the boss flats V(20) = 40 long must be shorter than the flange's "
-                  "diameter V(22) = 204, and it less than hypot(V(19), V(20)) = 203.961"},
+                  "diameter V(22) = 204, and it less than hypot(V(19), V(20)) = 203.961 across the ribs' corners at "
+                  "the boss's size V(19) = 200: else the ribs would not rise from the flange to the boss (a flange "
+                  "holding their corners buries them only standing ahead of the housing face, with the ribs' start "
+                  "V(50) = 10 at or behind its face V(40) - V(41) = 20)"},
         {.values = kMain,
-         .label = "wideflange",
-         .changes = "V(22) = 204",
+         .label = "wideflangeribsahead",
+         .changes = "V(22) = 204\nV(50) = 20",
+         .code = 11,
+         .note = "left out the ribs (the flange V(22) = 204 holds their corners at the face, hypot(V(19), V(20)) = "
+                 "203.961 across, from their start V(50) = 20 on it: they lie within the flange)",
+         .at = kBom,
+         .solids = 20},
+        {.values = kMain,
+         .label = "wideflangenolength",
+         .changes = "V(22) = 204\nV(41) = 390",
          .code = 13,
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the boss flats V(20) = 40 long must be shorter than the "
@@ -1093,15 +1118,9 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 24,
          .styles = detailed(18, 0)},
-        // Views: a flange circle outside the boss, boss flats of no length (the 2D interface's
-        // circle and arc routines failed, naming no value).
-        {.values = kMain,
-         .label = "wideflange",
-         .changes = "V(22) = 560",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the boss flats V(20) = 40 long must be shorter than the "
-                  "flange's diameter V(22) = 560, and it less than hypot(V(19), V(20)) = 203.961"},
+        // Views: a flange circle outside the boss (drawn without the boss it buries), boss flats of
+        // no length (the 2D interface's circle and arc routines failed, naming no value).
+        {.values = kMain, .label = "flangeoverhousing", .changes = "V(22) = 560", .code = 41, .at = kBelow},
         {.values = kMain,
          .label = "noflats",
          .changes = "V(20) = 0",
