@@ -127,8 +127,19 @@ std::string fu3NoShaftNote(const Values& v);
 // length ahead of the face and is left out, the shaft running on to the face (only without holes,
 // V(73) other than 1: the models' shaft is then the flange's diameter V(22); the models with the
 // note fu3NoFlangeNote).
+// The shaft's end V(40) lies ahead of the housing face V(39).
+inline bool fu3ShaftAhead(const Values& v) { return v(40) - v(39) > kKernelTolerance; }
 inline bool fu3Flanged(const Values& v) { return v(40) - v(41) < v(40) - v(39) - kKernelTolerance; }
 std::string fu3NoFlangeNote(const Values& v);
+
+// The housing face at or behind the shaft's end (V(39) at or beyond V(40)) with the flange's face
+// at or behind it too (no flange ahead of it, fu3Flanged) holds the whole output side: shaft and
+// flange lie within the housing, and with the ribs starting at or behind the face (fu3RibsAhead)
+// every code leaves them out (the views the shaft piece and the end view's circles, the models the
+// output side with fu3NoOutputNote). A flange with holes, or ribs ahead of the face, has no such
+// stand-in: every code refuses it.
+inline bool fu3OutputInHousing(const Values& v) { return !fu3ShaftAhead(v) && !fu3Flanged(v); }
+std::string fu3NoOutputNote(const Values& v);
 
 // The ribs run from their start V(50) (from the shaft's end, where the side view ends the boss
 // edges) to the housing face V(40) - V(39). Starting at or behind the face they lie within the

@@ -430,9 +430,11 @@ void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     // Ribs starting at or behind the face lie within the housing, ribs within the flange in it: no
     // boss stands ahead of the face beside the flange.
     if (fu3RibsShown(V)) drawShaftBoss(boss, V);
-    circle(V(22) / 2, boss.up);
+    // The output side within the housing shows neither the flange's nor the shaft's circle.
+    const bool output = !fu3OutputInHousing(V);
+    if (output) circle(V(22) / 2, boss.up);
     // A shaft of no diameter or of no length has no end circle.
-    if (V(21) != 0 && fu3ShaftHasLength(V)) circle(V(21) / 2, boss.up);
+    if (output && V(21) != 0 && fu3ShaftHasLength(V)) circle(V(21) / 2, boss.up);
     if (!e.throughTop) {
         fillet(top.atEnd, LT2, e.T2fillet);
         fillet(top_.atEnd, LT2_, e.T2fillet);

@@ -617,6 +617,12 @@ std::string fu3NoRibsNote(const Values& V) {
            ": they lie within the housing";
 }
 
+std::string fu3NoOutputNote(const Values& V) {
+    return "the shaft's end V(40) = " + Num(V(40)) + " and the flange's face V(41) = " + Num(V(41)) +
+           " from the far end lie at or behind the housing face V(39) = " + Num(V(39)) +
+           ": shaft, flange and ribs lie within the housing";
+}
+
 std::string fu3RibsInFlangeNote(const Values& V) {
     return "the flange V(22) = " + Num(V(22)) + " holds their corners at the face, hypot(V(19), V(20)) = " +
            Num(std::hypot(V(19), V(20))) + " across, from their start V(50) = " + Num(V(50)) +
@@ -882,6 +888,11 @@ void IVTEFU3KT_VIEW11(int32_t* p3, const Values& V) {
     if (V(73) == 1.0)
         RequireFeatureSize("IVTEFU3KT_SOLID11_PART1", "the flange holes' diameter", 66, V(66), 0.5, "their radius");
     build3d::buildInSet("IVTEFU3KT", [&](std::string* missing) {
+        if (fu3OutputInHousing(V)) {
+            build3d::optionalPiece("the output side", fu3NoOutputNote(V), [] { return 0; });
+            int32_t P1 = build3d::at(*p3, {V(40) - V(39), 0, 0});
+            return mainModel(model, &P1, V, hundred, Sb, Sa, missing);
+        }
         // A shaft of no length leaves the flange's face ending the part: the component starts
         // there, its shaft (within the flange) and the flange from the face to the housing.
         const bool shaft = fu3ShaftHasLength(V);
@@ -918,8 +929,12 @@ void IVTEFU3KT_VIEW13(int32_t* p3, const Values& V) {
     int32_t one = 1;
     int32_t g1 = housing(V, &missing);
     FIX_ENT(&one, &g1);
-    int32_t g2 = outputSide(V, &missing);
-    FIX_ENT(&one, &g2);
+    if (fu3OutputInHousing(V)) {
+        build3d::optionalPiece("the output side", fu3NoOutputNote(V), [] { return 0; });
+    } else {
+        int32_t g2 = outputSide(V, &missing);
+        FIX_ENT(&one, &g2);
+    }
     // The plug of the housing face stands 0.2 V(61) out of it, the one on the top 0.2 V(61) above
     // the top it stands on, turned to run down.
     // A face plug off the face stands in the air: the model goes without it.

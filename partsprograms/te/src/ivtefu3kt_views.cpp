@@ -140,6 +140,8 @@ namespace {
 
 // The shaft piece at REF with the family's values and the size factor.
 void shaftPiece(int32_t P, int32_t* width, int32_t* font, const Values& V, double factor) {
+    // The output side within the housing is left out.
+    if (fu3OutputInHousing(V)) return;
     int32_t result = 0;
     double v19 = V(19), v20 = V(20), v21 = V(21), v22 = V(22), v39 = V(39), v40 = V(40), v41 = V(41), v47 = V(47),
            v48 = V(48), v49 = V(49), v50 = V(50);

@@ -208,7 +208,8 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the output flange's face V(41) = 400 from the far end must lie ahead "
                   "of the housing face V(39) = 400: the flange between them would have no length (with its holes, "
-                  "V(73) = 1, or with the face at or ahead of the shaft's end V(40))"},
+                  "V(73) = 1, or with the face at or ahead of the shaft's end V(40) and the ribs' start V(50) ahead "
+                  "of the face, where neither shaft nor flange carries them)"},
         {.values = kHoles6,
          .label = "flangeatface",
          .changes = "V(41) = 400",
@@ -228,15 +229,35 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the output flange's face V(41) = 400"},
         {.values = kHoles6, .label = "flangeahead", .changes = "V(41) = 401", .code = 13, .at = kBom, .solids = 10},
-        // A housing face at the shaft's end (V(39) = V(40) = 500) leaves no shaft ahead of it to stand
-        // in for the flange: refused by name (the detailed model failed, its shaft of no length not
-        // built).
+        // A housing face at the shaft's end (V(39) = V(40) = 500) or behind it, the flange's face
+        // behind it too, holds the whole output side: every code refused it (the detailed model had
+        // failed, its shaft of no length not built); every code leaves it out, the models with a
+        // note. With the flange's holes it is refused by name.
         {.values = kMain,
          .label = "faceatshaftendflanged",
          .changes = "V(39) = 500",
          .code = 11,
+         .note = "left out the output side (the shaft's end V(40) = 500 and the flange's face V(41) = 480 from the far "
+                 "end lie at or behind the housing face V(39) = 500: shaft, flange and ribs lie within the housing)",
+         .at = kBom,
+         .solids = 19},
+        {.values = kMain,
+         .label = "facebehindshaftend",
+         .changes = "V(39) = 600",
+         .code = 13,
+         .note = "left out the output side (the shaft's end V(40) = 500 and the flange's face V(41) = 480 from the far "
+                 "end lie at or behind the housing face V(39) = 600: shaft, flange and ribs lie within the housing)",
+         .at = kBom,
+         .solids = 6},
+        {.values = kMain, .label = "facebehindshaftend", .changes = "V(39) = 600", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "facebehindshaftend", .changes = "V(39) = 600", .code = 31, .at = kBelowPlan},
+        {.values = kMain, .label = "facebehindshaftend", .changes = "V(39) = 600", .code = 41, .at = kBelow},
+        {.values = kHoles6,
+         .label = "faceatshaftendflanged",
+         .changes = "V(39) = 500",
+         .code = 61,
          .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the output flange's face V(41) = 480 from the far end must lie ahead "
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW6: the output flange's face V(41) = 480 from the far end must lie ahead "
                   "of the housing face V(39) = 500"},
         {.values = kMain, .label = "flangeahead", .changes = "V(41) = 401", .code = 13, .at = kBom, .solids = 10},
         {.values = kMain, .label = "flangeahead", .changes = "V(41) = 401", .code = 21, .at = kBelow},
