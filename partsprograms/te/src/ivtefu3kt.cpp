@@ -77,13 +77,13 @@ void fu3CheckDrawnSizes(const char* routine, int view, const Values& v) {
 void checkFlangeInBoss(const char* routine, const Values& v) {
     if (fu3RibsInFlange(v) || fu3OutputInHousing(v)) return;
     if (!(v(20) < v(22) && v(22) < std::hypot(v(19), v(20))))
-        Refuse(routine, "the boss flats V(20) = " + Num(v(20)) +
-                            " long must be shorter than the flange's diameter V(22) = " + Num(v(22)) +
-                            ", and it less than hypot(V(19), V(20)) = " + Num(std::hypot(v(19), v(20))) +
-                            " across the ribs' corners at the boss's size V(19) = " + Num(v(19)) +
-                            ": else the ribs would not rise from the flange to the boss (a flange holding their "
-                            "corners buries them only standing ahead of the housing face, with the ribs' start V(50) = " +
-                            Num(v(50)) + " at or behind its face V(40) - V(41) = " + Num(v(40) - v(41)) + ")");
+        Refuse(routine,
+               "the boss flats V(20) = " + Num(v(20)) + " long must be shorter than the flange's diameter V(22) = " +
+                   Num(v(22)) + ", and it less than hypot(V(19), V(20)) = " + Num(std::hypot(v(19), v(20))) +
+                   " across the ribs' corners at the boss's size V(19) = " + Num(v(19)) +
+                   ": else the ribs would not rise from the flange to the boss (a flange holding their "
+                   "corners buries them only standing ahead of the housing face, with the ribs' start V(50) = " +
+                   Num(v(50)) + " at or behind its face V(40) - V(41) = " + Num(v(40) - v(41)) + ")");
 }
 
 // The band along the slanted foot edge (V(25) = 0: none) is rounded by V(27) at both its corners

@@ -601,8 +601,9 @@ std::string fu3NoShaftNote(const Values& V) {
 }
 
 std::string fu3BossAheadNote(const Values& V) {
-    return "the inner edge V(38) = " + Num(V(38)) + " from the far end lies ahead of the housing face V(39) = " +
-           Num(V(39)) + ": the boss has no length on the housing, the band bosses starting at the face";
+    return "the inner edge V(38) = " + Num(V(38)) +
+           " from the far end lies ahead of the housing face V(39) = " + Num(V(39)) +
+           ": the boss has no length on the housing, the band bosses starting at the face";
 }
 
 std::string fu3NoFlangeNote(const Values& V) {
@@ -624,9 +625,9 @@ std::string fu3NoOutputNote(const Values& V) {
 }
 
 std::string fu3RibsInFlangeNote(const Values& V) {
-    return "the flange V(22) = " + Num(V(22)) + " holds their corners at the face, hypot(V(19), V(20)) = " +
-           Num(std::hypot(V(19), V(20))) + " across, from their start V(50) = " + Num(V(50)) +
-           " on it: they lie within the flange";
+    return "the flange V(22) = " + Num(V(22)) +
+           " holds their corners at the face, hypot(V(19), V(20)) = " + Num(std::hypot(V(19), V(20))) +
+           " across, from their start V(50) = " + Num(V(50)) + " on it: they lie within the flange";
 }
 
 std::string fu3FootHolesOffPlatesNote(const Values& V) {
@@ -820,8 +821,8 @@ void checkSections(const char* routine, const Values& V) {
     const double v56 = sideFacesEnd(V);
     checkSection(routine, V, "at the face",
                  {cut ? "the top at the face V(68) - V(67)" : "the boss edges' end V(56) - V(67)", v56 - V(67)},
-                 {"the top at the face V(68) - V(67)", V(68) - V(67)},
-                 {{"V(83)/2", V(83) / 2}, {"V(12)/2", V(12) / 2}}, false);
+                 {"the top at the face V(68) - V(67)", V(68) - V(67)}, {{"V(83)/2", V(83) / 2}, {"V(12)/2", V(12) / 2}},
+                 false);
     checkSection(routine, V, "at the top's step",
                  {cut ? "the top at the step V(43) - V(67)" : "the boss edges' end V(43) + V(56) - V(67) - V(68)",
                   V(43) + v56 - V(67) - V(68)},
@@ -903,8 +904,10 @@ void IVTEFU3KT_VIEW11(int32_t* p3, const Values& V) {
         // them: the component starts them K beyond the flange's face V(40) - V(41).
         a.H = V(19), a.T = V(20), a.D = V(22), a.X0 = V(39), a.X1 = shaft ? V(40) : V(41), a.X2 = V(41),
         a.K = V(50) - (V(40) - V(41));
-        if (!fu3RibsAhead(V)) a.noRibs = fu3NoRibsNote(V);
-        else if (fu3RibsInFlange(V)) a.noRibs = fu3RibsInFlangeNote(V);
+        if (!fu3RibsAhead(V))
+            a.noRibs = fu3NoRibsNote(V);
+        else if (fu3RibsInFlange(V))
+            a.noRibs = fu3RibsInFlangeNote(V);
         a.Sb = Sb, a.Sr = Sr;
         int32_t component = 0, one = 1;
         if (V(73) == 1.0) {

@@ -653,7 +653,11 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 24,
          .styles = detailed(18, 0)},
-        {.values = kMain, .label = "bandsacrosssteptop", .changes = "V(56) = 300\nV(45) = 148", .code = 21, .at = kBelow},
+        {.values = kMain,
+         .label = "bandsacrosssteptop",
+         .changes = "V(56) = 300\nV(45) = 148",
+         .code = 21,
+         .at = kBelow},
         // Tops at the face and the step at or under the notch (90 and 62 against V(45) = 90): no camber
         // line at all.
         {.values = kMain,
