@@ -168,6 +168,7 @@ bool fu3HandOver(const Request& r) {
     if (r.view != 1 || r.mode != 1) checkFu3Shape(r.view != 1 ? routine.c_str() : "IVTEFU3KT_SOLID13", r.v);
     const char* checker = r.view != 1 ? routine.c_str() : r.mode == 1 ? "IVTEFU3KT_SOLID11" : "IVTEFU3KT_SOLID13";
     checkFootEndNotch(checker, r.v);
+    checkFootHolesAtCorner(checker, r.v);
     checkFlangeInBoss(checker, r.v);
     checkAxialOrder(checker, r.v);
     checkBandFillets(checker, r.v);

@@ -51,6 +51,11 @@ void checkFu3Thickness(const char* routine, const Values& v);
 // housing, the far-end section, the recess and the foot's side with the plans' fillets; every code
 // checks it on all the part's values.
 void checkFootEndNotch(const char* routine, const Values& v);
+// Foot holes reaching ahead of the face stand on the foot edge there (footHoleOnEdge: within the
+// foot's end, out from the edge's band, clear of the face); every code checks on all the part's
+// values that they lie clear of the plans' fillet V(51) at the foot end's corner.
+bool footHoleOnEdge(const Values& v, double x, double z);
+void checkFootHolesAtCorner(const char* routine, const Values& v);
 // The top plug at V(62) along the axis and V(63) aside stands on the housing's top where it lies:
 // the section at the face (to the top's step V(57)), the middle one or the far-end one, on its
 // level top or its chamfer. Both models seat it there; every code refuses, naming the values, a

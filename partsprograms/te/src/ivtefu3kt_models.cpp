@@ -478,8 +478,14 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& given, bool hu
     std::vector<int32_t> holesPlus, holesMinus;
     const bool beside = fu3FootHolesOffPlates(V);
     if (beside) build3d::optionalPiece("the foot holes", fu3FootHolesOffPlatesNote(V), [] { return 0; });
+    // Holes reaching ahead of the face are bored through the foot edge and the plate once they are
+    // built (footHoleOnEdge). Their centres along the axis, in K's order.
+    const double second = V(39) - V(42) - V(71);
+    const double along[6] = {second, V(39) - V(42), second, V(39) - V(42), second + V(76), second + V(76)};
+    bool ahead[6];
+    for (size_t i = 0; i < 6; ++i) ahead[i] = along[i] - V(70) / 2 < 0;
     for (size_t i = 0; i < (third ? 6u : 4u); ++i)
-        if (!atFirst[i] && !beside)
+        if (!atFirst[i] && !beside && !ahead[i])
             (i == 0 || i == 1 || i == 4 ? holesPlus : holesMinus).push_back(build3d::contour({K[i]}));
     // A foot as wide as the housing leaves the plates beside it no width.
     const bool plates = std::fabs(V(11) / 2 - V(28) / 2) > kKernelTolerance;
@@ -518,6 +524,19 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& given, bool hu
             Built& plate = solids[i];
             plate.id = plate.id == 0 || bore == 0 ? 0 : DIFFERENCE_SLD(&plate.id, &bore, &cad);
         }
+    for (size_t i = 0; i < (third ? 6u : 4u); ++i) {
+        if (atFirst[i] || beside || !ahead[i]) continue;
+        const bool plus = i == 0 || i == 1 || i == 4;
+        // The edge ahead of the face, and the plate behind it where the hole reaches back past it.
+        for (size_t k : {plus ? size_t{4} : size_t{5}, plus ? size_t{2} : size_t{3}}) {
+            if (k < 4 && !(along[i] + V(70) / 2 > 0)) continue;
+            const int32_t n = shifted(N[i], {0, 1, 0});
+            int32_t bore =
+                solid(build3d::surface(build3d::contour({build3d::circle(V(70) / 2, n, 0)})), yMinus, V(64) + 2);
+            Built& piece = solids[k];
+            piece.id = piece.id == 0 || bore == 0 ? 0 : DIFFERENCE_SLD(&piece.id, &bore, &cad);
+        }
+    }
     if (!notch) {
         solids.erase(solids.begin() + 6, solids.begin() + 8);
         build3d::optionalPiece(hundred ? "the band bosses, the ribs and the side wall" : "the band bosses and the ribs",
@@ -768,7 +787,53 @@ void checkFootEdgeBand(const char* routine, const Values& V) {
                             Num(lowerZ) + " and " + Num(upperZ) + " across");
 }
 
-// The foot plates beside the housing, from the face to the far-end section, hold the foot holes.
+// The foot edge ahead of the face, in section: the band along its slanted edge runs from the
+// underside up to the foot's top, and out from the band's corners (the farthest across of them)
+// the edge is of the foot's thickness.
+double footEdgeFullFrom(const Values& V) {
+    const double ca = std::cos(V(26) * kDegToRad), sa = std::sin(V(26) * kDegToRad), h = V(25) / 2;
+    const double s1 = std::sin((90 - V(26)) * kDegToRad), c1 = std::cos((90 - V(26)) * kDegToRad);
+    const double z1 = V(23) / 2, y1 = -V(67), z2 = z1 - V(24) * ca, y2 = -V(67) + V(24) * sa;
+    // Where the line through (z, y) running as the slanted edge does reaches the height `at`.
+    const auto across = [&](double z, double y, double at) { return z + (at - y) / (y1 - y2) * (z1 - z2); };
+    const double z5 = z2 + h * c1, y5 = y2 + h * s1, z9 = z2 - h * c1, y9 = y2 - h * s1;
+    return std::max({z5, z9, across(z5, y5, V(64) - V(67)), across(z9, y9, -V(67))});
+}
+
+}  // namespace
+
+// A foot hole reaching ahead of the face (its nearest point there) stands on the foot edge, and
+// behind the face on the plate: both are bored through. It lies within the foot's end ahead of the
+// face, out from the edge's band, and clear of the face itself (touching it the bore would meet the
+// plate's end in a line); the plans' fillet at the foot end's corner every code checks apart
+// (checkFootHolesAtCorner).
+bool footHoleOnEdge(const Values& V, double x, double z) {
+    const double r = V(70) / 2, xF = V(39) - V(42) - V(69) - V(71), xE = V(39) - V(34);
+    if (!(x - r < 0 && xF < 0 && x - r > xF && x + r < xE)) return false;
+    if (!(std::fabs(x - r) > kKernelTolerance && std::fabs(x + r) > kKernelTolerance)) return false;
+    return z - r > footEdgeFullFrom(V) && z + r < V(11) / 2;
+}
+
+void checkFootHolesAtCorner(const char* routine, const Values& V) {
+    if (fu3FootHolesOffPlates(V)) return;
+    const double r = V(70) / 2, z = V(36) / 2, first = V(39) - V(42), second = first - V(71);
+    const double xF = V(39) - V(42) - V(69) - V(71), f = V(51), fx = xF + f, fz = V(11) / 2 - f;
+    std::vector<double> along{first, second};
+    if (V(75) >= 80) along.push_back(second + V(76));
+    for (double x : along)
+        if (footHoleOnEdge(V, x, z) && x < fx && z > fz && !(std::hypot(x - fx, z - fz) + r < f))
+            Refuse(routine, "the foot hole V(70) = " + Num(V(70)) + " across at V(36)/2 = " + Num(z) + " and " +
+                                Num(x) +
+                                " from the face, on the foot's edge ahead of it, must lie clear of the "
+                                "fillet V(51) = " +
+                                Num(f) + " at the foot end's corner (V(39) - V(42) - V(69) - V(71) = " + Num(xF) +
+                                ", V(11)/2 = " + Num(V(11) / 2) + ")");
+}
+
+namespace {
+
+// The foot plates beside the housing, from the face to the far-end section, hold the foot holes;
+// ahead of the face the foot edge holds them (footHoleOnEdge).
 void checkFootPlates(const char* routine, const Values& V) {
     RequireFeatureSize(routine, "the foot holes' diameter", 70, V(70), 0.5, "their radius");
     if (fu3FootHolesOffPlates(V)) return;  // left out
@@ -781,7 +846,8 @@ void checkFootPlates(const char* routine, const Values& V) {
     std::vector<build3d::Planar> distinct;
     bool inside = true;
     for (const build3d::Planar& c : centres) {
-        inside = inside && ((notched && c.u == first) || build3d::circleInside(plate, c, V(70) / 2));
+        inside = inside && ((notched && c.u == first) || build3d::circleInside(plate, c, V(70) / 2) ||
+                            footHoleOnEdge(V, c.u, c.v));
         if (std::none_of(distinct.begin(), distinct.end(), [&](build3d::Planar d) { return d.u == c.u; }))
             distinct.push_back(c);
     }
@@ -798,7 +864,11 @@ void checkFootPlates(const char* routine, const Values& V) {
         if (!(last + r < xE))
             fault = "they reach " + Num(last + r) + " from the face, not short of the far-end section at " + Num(xE);
         else if (!(nearest - r > 0))
-            fault = "they reach " + Num(r - nearest) + " ahead of the face";
+            fault = "they reach " + Num(r - nearest) +
+                    " ahead of the face, where the foot's edge holds them only from its end V(39) - V(42) - V(69) - "
+                    "V(71) = " +
+                    Num(V(39) - V(42) - V(69) - V(71)) + ", clear of the face, out from its band at " +
+                    Num(footEdgeFullFrom(V)) + " across";
         else
             fault = "they run into each other";
         Refuse(routine, "the foot holes of diameter V(70) = " + Num(V(70)) + " at V(36)/2 = " + Num(V(36) / 2) +

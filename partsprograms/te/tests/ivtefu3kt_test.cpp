@@ -278,6 +278,57 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the plugs' size V(61) = 0 must be more than 0.002: their "
                   "radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
+        // Second foot holes reaching ahead of the housing face, 100 ahead of it (V(71) = 400) or on
+        // it (V(42) = 200), stand on the foot edge there, out from its band: every code refused them
+        // (the detailed model's plates hold holes only behind the face); the detailed model bores
+        // them through the edge and the plate. Holes past the foot's end ahead of the face (V(69) =
+        // 5) are refused, and so are holes running into the plans' fillet V(51) at the foot end's
+        // corner; one a little smaller builds.
+        {.values = kMain,
+         .label = "footholesahead",
+         .changes = "V(71) = 400",
+         .code = 11,
+         .at = parttest::Point{-120, -250, 0},
+         .solids = 24},
+        {.values = kMain, .label = "footholesahead", .changes = "V(71) = 400", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "footholesahead", .changes = "V(71) = 400", .code = 31, .at = kBelowPlan},
+        {.values = kMain, .label = "footholesahead", .changes = "V(71) = 400", .code = 41, .at = kBelow},
+        {.values = kMain,
+         .label = "footholeatface",
+         .changes = "V(42) = 200",
+         .code = 11,
+         .at = parttest::Point{-20, -250, 0},
+         .solids = 24},
+        {.values = kMain, .label = "footholeatface", .changes = "V(42) = 200", .code = 61, .at = kBelowPlan},
+        {.values = kMain,
+         .label = "footholespastfootend",
+         .changes = "V(71) = 400\nV(69) = 5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the foot holes of diameter V(70) = 22 at V(36)/2 = 180 across and "
+                  "V(39) - V(42) = 300, less V(71) = 400 from the face must lie apart, inside the foot plates from the "
+                  "face to V(39) - V(34) = 340, between the housing V(28)/2 = 160 and the foot V(11)/2 = 200: they "
+                  "reach 111 ahead of the face, where the foot's edge holds them only from its end V(39) - V(42) - "
+                  "V(69) - V(71) = -105, clear of the face, out from its band at 130 across"},
+        {.values = kMain,
+         .label = "footholeatcorner",
+         .changes = "V(71) = 400\nV(69) = 12\nV(36) = 376\nV(51) = 15",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW3: the foot hole V(70) = 22 across at V(36)/2 = 188 and -100 from the "
+                  "face, on the foot's edge ahead of it, must lie clear of the fillet V(51) = 15 at the foot end's "
+                  "corner (V(39) - V(42) - V(69) - V(71) = -112, V(11)/2 = 200)"},
+        {.values = kMain,
+         .label = "footholeatcorner",
+         .changes = "V(71) = 400\nV(69) = 12\nV(36) = 376\nV(51) = 15",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the foot hole V(70) = 22 across at V(36)/2 = 188"},
+        {.values = kMain,
+         .label = "footholeclearofcorner",
+         .changes = "V(71) = 400\nV(69) = 12\nV(36) = 376\nV(51) = 14",
+         .code = 31,
+         .at = kBelowPlan},
         // Foot holes reaching the foot's side (V(36)/2 + V(70)/2 against V(11)/2 = 200) have no
         // plate to be bored through: every code refused them; they are left out with a note, as
         // holes beside the foot are. A far-end section without height is refused by name; holes
