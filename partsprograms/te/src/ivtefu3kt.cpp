@@ -71,15 +71,19 @@ void fu3CheckDrawnSizes(const char* routine, int view, const Values& v) {
 // circle: the flats must be shorter than the flange's diameter, and the ribs' corners at the face
 // (V(20)/2 aside, V(19)/2 out) must lie outside its circle, else the rib would fall from the
 // circle to the face and its profile cross itself. A flange at least as wide as the boss still
-// leaves their corners outside: the flange's circle cuts the boss's flats at the face. Every code
-// checks it, so that a size gets one answer.
+// leaves their corners outside: the flange's circle cuts the boss's flats at the face. A flange
+// whose circle holds the corners buries the ribs where they start on it: every code leaves them
+// out (fu3RibsInFlange). Every code checks it, so that a size gets one answer.
 void checkFlangeInBoss(const char* routine, const Values& v) {
+    if (fu3RibsInFlange(v) || fu3OutputInHousing(v)) return;
     if (!(v(20) < v(22) && v(22) < std::hypot(v(19), v(20))))
-        Refuse(routine, "the boss flats V(20) = " + Num(v(20)) +
-                            " long must be shorter than the flange's diameter V(22) = " + Num(v(22)) +
-                            ", and it less than hypot(V(19), V(20)) = " + Num(std::hypot(v(19), v(20))) +
-                            " across the ribs' corners at the boss's size V(19) = " + Num(v(19)) +
-                            ": else the ribs would not rise from the flange to the boss");
+        Refuse(routine,
+               "the boss flats V(20) = " + Num(v(20)) + " long must be shorter than the flange's diameter V(22) = " +
+                   Num(v(22)) + ", and it less than hypot(V(19), V(20)) = " + Num(std::hypot(v(19), v(20))) +
+                   " across the ribs' corners at the boss's size V(19) = " + Num(v(19)) +
+                   ": else the ribs would not rise from the flange to the boss (a flange holding their "
+                   "corners buries them only standing ahead of the housing face, with the ribs' start V(50) = " +
+                   Num(v(50)) + " at or behind its face V(40) - V(41) = " + Num(v(40) - v(41)) + ")");
 }
 
 // The band along the slanted foot edge (V(25) = 0: none) is rounded by V(27) at both its corners
@@ -98,14 +102,16 @@ void checkBandFillets(const char* routine, const Values& v) {
 //   diameter in both models, and the shaft runs on to the face, the ribs standing on it: every code
 //   leaves the flange out (fu3Flanged). The flange with its holes has no such stand-in: the size is
 //   refused (the side and plan views' flange line of no length crossed nothing: error 121 in
-//   PNTI2E; the simplified model's flange was not built), and so is a housing face at or ahead of
-//   the shaft's end, which leaves no shaft ahead of it either.
+//   PNTI2E; the simplified model's flange was not built). A housing face at or ahead of the
+//   shaft's end leaves no shaft ahead of it either: the output side lies in the housing, and every
+//   code leaves it out (fu3OutputInHousing), but for ribs starting ahead of the face, which nothing
+//   would carry there.
 // - The output shaft runs from its end V(40) to the flange's face V(41): a face at or ahead of the
 //   shaft's end leaves the shaft no length, and every code leaves it out (fu3ShaftHasLength).
-// - The bands' shaft-side boss runs from the housing face V(39) back to its inner edge V(38): an
-//   inner edge ahead of the face would set the boss before the face, where no housing carries it
-//   (its tapers and the model's ribs would point backwards). At the face the boss has no length and
-//   is left out.
+// - The bands' shaft-side boss runs from the housing face V(39) back to its inner edge V(38): at
+//   the face the boss has no length, and ahead of it none on the housing; every code leaves it out
+//   (fu3BossAhead). Size 100's side block and side wall start at the inner edge, and ahead of the
+//   face they would stand before it, where no housing carries them: that size is refused.
 struct AxialOrder {
     int32_t k;
     const char* name;
@@ -117,16 +123,22 @@ struct AxialOrder {
 constexpr AxialOrder kAxialOrders[] = {
     {41, "the output flange's face", true, 39, "the housing face",
      "the flange between them would have no length (with its holes, V(73) = 1, or with the face at or ahead of "
-     "the shaft's end V(40))"},
+     "the shaft's end V(40) and the ribs' start V(50) ahead of the face, where neither shaft nor flange carries "
+     "them)"},
     {38, "the shaft-side boss's inner edge", false, 39, "the housing face",
-     "ahead of it the boss would stand before the face"},
+     "for size 100 (V(75) = 100) the side block and side wall start at it, and ahead of the face they would "
+     "stand before it with no housing to carry them"},
 };
 
 void checkAxialOrder(const char* routine, const Values& v) {
     for (const AxialOrder& o : kAxialOrders) {
         // A flange without holes of no length is left out, where the shaft runs on to the face
         // (the face beyond the shaft's end: else no shaft stands ahead of it either).
-        if (o.k == 41 && v(73) != 1.0 && v(40) - v(39) > kKernelTolerance) continue;
+        if (o.k == 41 && v(73) != 1.0 && fu3ShaftAhead(v)) continue;
+        // Nor is it with the shaft's end behind the face too: the output side lies in the housing.
+        if (o.k == 41 && v(73) != 1.0 && !fu3RibsAhead(v)) continue;
+        // The boss's part ahead of the face is left out but for size 100's side block.
+        if (o.k == 38 && !sizeHundred(v)) continue;
         const double a = v(o.k), b = v(o.of);
         if (o.ahead ? a > b : a <= b) continue;
         Refuse(routine, std::string(o.name) + " V(" + std::to_string(o.k) + ") = " + Num(a) +
@@ -156,6 +168,7 @@ bool fu3HandOver(const Request& r) {
     if (r.view != 1 || r.mode != 1) checkFu3Shape(r.view != 1 ? routine.c_str() : "IVTEFU3KT_SOLID13", r.v);
     const char* checker = r.view != 1 ? routine.c_str() : r.mode == 1 ? "IVTEFU3KT_SOLID11" : "IVTEFU3KT_SOLID13";
     checkFootEndNotch(checker, r.v);
+    checkFootHolesAtCorner(checker, r.v);
     checkFlangeInBoss(checker, r.v);
     checkAxialOrder(checker, r.v);
     checkBandFillets(checker, r.v);

@@ -51,6 +51,11 @@ void checkFu3Thickness(const char* routine, const Values& v);
 // housing, the far-end section, the recess and the foot's side with the plans' fillets; every code
 // checks it on all the part's values.
 void checkFootEndNotch(const char* routine, const Values& v);
+// Foot holes reaching ahead of the face stand on the foot edge there (footHoleOnEdge: within the
+// foot's end, out from the edge's band, clear of the face); every code checks on all the part's
+// values that they lie clear of the plans' fillet V(51) at the foot end's corner.
+bool footHoleOnEdge(const Values& v, double x, double z);
+void checkFootHolesAtCorner(const char* routine, const Values& v);
 // The top plug at V(62) along the axis and V(63) aside stands on the housing's top where it lies:
 // the section at the face (to the top's step V(57)), the middle one or the far-end one, on its
 // level top or its chamfer. Both models seat it there; every code refuses, naming the values, a
@@ -88,9 +93,13 @@ std::string fu3FacePlugOffFaceNote(const Values& v);
 // the inner line ends on the section's top at (z, y) = (inner, over of the top there); fits: the
 // notch's lower corner lies below it. An inner line past the housing's side (view 5's far-end
 // section wider than the housing) is the octagon's side: it stays at (inner, V(45)).
+// Where the bands' top, rising from a top chamfer's foot, meets the chamfer's line only past the
+// top's edge, it crosses the level top inside the edge first (onTop and acrossTop): the notch runs
+// out through the top there, the chamfer wholly within it. The model's section at the top's step
+// builds it; the end views draw only the face's section, which every code refuses so.
 struct BandTop {
     double y, z;
-    bool onChamfer, fits, onTop = false, throughTop = false;
+    bool onChamfer, fits, onTop = false, throughTop = false, acrossTop = false;
 };
 BandTop bandTop(const Values& v, double inner, double corner, double top);
 
@@ -123,8 +132,19 @@ std::string fu3NoShaftNote(const Values& v);
 // length ahead of the face and is left out, the shaft running on to the face (only without holes,
 // V(73) other than 1: the models' shaft is then the flange's diameter V(22); the models with the
 // note fu3NoFlangeNote).
+// The shaft's end V(40) lies ahead of the housing face V(39).
+inline bool fu3ShaftAhead(const Values& v) { return v(40) - v(39) > kKernelTolerance; }
 inline bool fu3Flanged(const Values& v) { return v(40) - v(41) < v(40) - v(39) - kKernelTolerance; }
 std::string fu3NoFlangeNote(const Values& v);
+
+// The housing face at or behind the shaft's end (V(39) at or beyond V(40)) with the flange's face
+// at or behind it too (no flange ahead of it, fu3Flanged) holds the whole output side: shaft and
+// flange lie within the housing, and with the ribs starting at or behind the face (fu3RibsAhead)
+// every code leaves them out (the views the shaft piece and the end view's circles, the models the
+// output side with fu3NoOutputNote). A flange with holes, or ribs ahead of the face, has no such
+// stand-in: every code refuses it.
+inline bool fu3OutputInHousing(const Values& v) { return !fu3ShaftAhead(v) && !fu3Flanged(v); }
+std::string fu3NoOutputNote(const Values& v);
 
 // The ribs run from their start V(50) (from the shaft's end, where the side view ends the boss
 // edges) to the housing face V(40) - V(39). Starting at or behind the face they lie within the
@@ -132,6 +152,34 @@ std::string fu3NoFlangeNote(const Values& v);
 // edges, the end view the boss and the ribs' edges, the models the ribs with fu3NoRibsNote).
 inline bool fu3RibsAhead(const Values& v) { return v(50) < v(40) - v(39) - kKernelTolerance; }
 std::string fu3NoRibsNote(const Values& v);
+// The ribs rise from the flange's circle V(22) to the boss's size V(19) at the housing face, V(20)
+// thick. A flange whose circle holds their corners at the face (V(20)/2 aside, V(19)/2 out:
+// V(22) at or above hypot(V(19), V(20))), with the ribs starting on it (V(50) at or behind its
+// face V(40) - V(41)), buries them and the boss: every code leaves them out as it does ribs within
+// the housing (the models with fu3RibsInFlangeNote).
+inline bool ribsInFlange(double v19, double v20, double v22, double v50, double flangeFace, bool flanged) {
+    return flanged && v50 >= flangeFace && v22 >= std::hypot(v19, v20);
+}
+inline bool fu3RibsInFlange(const Values& v) {
+    return ribsInFlange(v(19), v(20), v(22), v(50), v(40) - v(41), fu3Flanged(v));
+}
+inline bool fu3RibsShown(const Values& v) { return fu3RibsAhead(v) && !fu3RibsInFlange(v); }
+std::string fu3RibsInFlangeNote(const Values& v);
+
+// The bands' shaft-side boss runs from the housing face V(39) back to its inner edge V(38). An
+// inner edge ahead of the face leaves the boss no length on the housing, which ends at its face:
+// every code leaves its part ahead of the face out, the boss ending at the face as where its inner
+// edge lies there (the band bosses and their ribs starting at the face; the detailed model with
+// the note fu3BossAheadNote). Size 100's side block and side wall start at the inner edge: they
+// have no such stand-in, and every code refuses that size.
+inline bool fu3BossAhead(const Values& v) { return v(38) > v(39); }
+// The values with the boss's inner edge taken at the face where it lies ahead of it.
+inline Values fu3BossOnHousing(const Values& v) {
+    Values w = v;
+    if (fu3BossAhead(v)) w.set(38, v(39));
+    return w;
+}
+std::string fu3BossAheadNote(const Values& v);
 
 // The first foot holes, V(42) from the far end, may reach past the foot's end at the far-end
 // section V(34): they notch it, the foot's outline running round each hole's arc within the foot.

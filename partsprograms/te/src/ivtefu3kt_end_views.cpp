@@ -329,6 +329,15 @@ ShaftBoss shaftBoss(int32_t P, const Values& V, int32_t MV, int32_t MH) {
     return b;
 }
 
+// Where the flange buries the boss, its flats' lines never reach the flange's circle: only the
+// normals of the circles about the shaft end are made.
+ShaftBoss buriedShaftBoss(int32_t P) {
+    ShaftBoss b{};
+    b.up = normalAt(P, 1);
+    b.down = normalAt(P, -1);
+    return b;
+}
+
 void drawShaftBoss(const ShaftBoss& b, const Values& V) {
     auto edge = [](const std::vector<std::pair<int32_t, int32_t>>& pieces) {
         for (auto [A, B] : pieces) restyle({line(A, B)}, 2, 1);
@@ -373,7 +382,7 @@ void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t F5_ = mirror(F5, e.MV), F3_ = mirror(F3, e.MV), F3m_ = mirror(F3m, e.MV), F6_ = mirror(F6, e.MV);
     const int32_t Q0 = at(P, V(28) / 2, 0), MH = line(Q0, mirror(Q0, e.MV));
     const int32_t Z = at(P, -V(60), V(59));
-    const ShaftBoss boss = shaftBoss(P, V, e.MV, MH);
+    const ShaftBoss boss = fu3RibsInFlange(V) ? buriedShaftBoss(P) : shaftBoss(P, V, e.MV, MH);
     const int32_t LT2 = line(e.T2, e.T2end), LT2_ = line(e.T2_, e.T2end_);
 
     const bool hundred = V(75) == 100.0;
@@ -418,11 +427,14 @@ void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
         fillet(s1, s2, bandFillet);
         fillet(s2, s3, bandFillet);
     }
-    // Ribs starting at or behind the face lie within the housing: no boss stands ahead of it.
-    if (fu3RibsAhead(V)) drawShaftBoss(boss, V);
-    circle(V(22) / 2, boss.up);
+    // Ribs starting at or behind the face lie within the housing, ribs within the flange in it: no
+    // boss stands ahead of the face beside the flange.
+    if (fu3RibsShown(V)) drawShaftBoss(boss, V);
+    // The output side within the housing shows neither the flange's nor the shaft's circle.
+    const bool output = !fu3OutputInHousing(V);
+    if (output) circle(V(22) / 2, boss.up);
     // A shaft of no diameter or of no length has no end circle.
-    if (V(21) != 0 && fu3ShaftHasLength(V)) circle(V(21) / 2, boss.up);
+    if (output && V(21) != 0 && fu3ShaftHasLength(V)) circle(V(21) / 2, boss.up);
     if (!e.throughTop) {
         fillet(top.atEnd, LT2, e.T2fillet);
         fillet(top_.atEnd, LT2_, e.T2fillet);

@@ -180,7 +180,9 @@ int32_t outputSide(const Values& V, std::string* missing) {
         pieces.push_back({"flange", G2});
     else
         build3d::optionalPiece("the output flange", fu3NoFlangeNote(V), [] { return 0; });
-    if (fu3RibsAhead(V)) {
+    if (fu3RibsInFlange(V)) {
+        build3d::optionalPiece("the ribs", fu3RibsInFlangeNote(V), [] { return 0; });
+    } else if (fu3RibsAhead(V)) {
         const int32_t G3 = rib({0, 0, -V(20) / 2}, {0, 0, 1}), G4 = rib({0, -V(20) / 2, 0}, {0, 1, 0});
         pieces.insert(pieces.end(), {{"rib 1", G3}, {"rib 2", G4}});
     } else {
@@ -308,8 +310,14 @@ std::vector<std::pair<double, double>> bandBossSection(const Values& V) {
 
 // The detailed main model from the centre P1 of the housing's shaft-side face: 17 solids for
 // size 100 (with the side wall and the side block), 15 otherwise.
-int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundred, const std::string& Sb,
+int32_t mainModel(const char* routine, int32_t* P1, const Values& given, bool hundred, const std::string& Sb,
                   const std::string& Sa, std::string* missing) {
+    // A boss's inner edge ahead of the face is taken at the face: its part ahead of it is left out,
+    // the band bosses and their ribs starting at the face.
+    if (fu3BossAhead(given))
+        build3d::optionalPiece("the shaft-side boss's part ahead of the face", fu3BossAheadNote(given),
+                               [] { return 0; });
+    const Values V = fu3BossOnHousing(given);
     const double half28 = V(28) / 2, half83 = V(83) / 2;
     // The band bosses, the ribs and the side wall run across from the bands' notches V(83)/2 to
     // the housing's side V(28)/2: between equal widths there is no notch, and they have no width
@@ -470,8 +478,14 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     std::vector<int32_t> holesPlus, holesMinus;
     const bool beside = fu3FootHolesOffPlates(V);
     if (beside) build3d::optionalPiece("the foot holes", fu3FootHolesOffPlatesNote(V), [] { return 0; });
+    // Holes reaching ahead of the face are bored through the foot edge and the plate once they are
+    // built (footHoleOnEdge). Their centres along the axis, in K's order.
+    const double second = V(39) - V(42) - V(71);
+    const double along[6] = {second, V(39) - V(42), second, V(39) - V(42), second + V(76), second + V(76)};
+    bool ahead[6];
+    for (size_t i = 0; i < 6; ++i) ahead[i] = along[i] - V(70) / 2 < 0;
     for (size_t i = 0; i < (third ? 6u : 4u); ++i)
-        if (!atFirst[i] && !beside)
+        if (!atFirst[i] && !beside && !ahead[i])
             (i == 0 || i == 1 || i == 4 ? holesPlus : holesMinus).push_back(build3d::contour({K[i]}));
     // A foot as wide as the housing leaves the plates beside it no width.
     const bool plates = std::fabs(V(11) / 2 - V(28) / 2) > kKernelTolerance;
@@ -510,6 +524,19 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
             Built& plate = solids[i];
             plate.id = plate.id == 0 || bore == 0 ? 0 : DIFFERENCE_SLD(&plate.id, &bore, &cad);
         }
+    for (size_t i = 0; i < (third ? 6u : 4u); ++i) {
+        if (atFirst[i] || beside || !ahead[i]) continue;
+        const bool plus = i == 0 || i == 1 || i == 4;
+        // The edge ahead of the face, and the plate behind it where the hole reaches back past it.
+        for (size_t k : {plus ? size_t{4} : size_t{5}, plus ? size_t{2} : size_t{3}}) {
+            if (k < 4 && !(along[i] + V(70) / 2 > 0)) continue;
+            const int32_t n = shifted(N[i], {0, 1, 0});
+            int32_t bore =
+                solid(build3d::surface(build3d::contour({build3d::circle(V(70) / 2, n, 0)})), yMinus, V(64) + 2);
+            Built& piece = solids[k];
+            piece.id = piece.id == 0 || bore == 0 ? 0 : DIFFERENCE_SLD(&piece.id, &bore, &cad);
+        }
+    }
     if (!notch) {
         solids.erase(solids.begin() + 6, solids.begin() + 8);
         build3d::optionalPiece(hundred ? "the band bosses, the ribs and the side wall" : "the band bosses and the ribs",
@@ -592,6 +619,12 @@ std::string fu3NoShaftNote(const Values& V) {
            " the flange's face V(41) = " + Num(V(41)) + ": it has no length";
 }
 
+std::string fu3BossAheadNote(const Values& V) {
+    return "the inner edge V(38) = " + Num(V(38)) +
+           " from the far end lies ahead of the housing face V(39) = " + Num(V(39)) +
+           ": the boss has no length on the housing, the band bosses starting at the face";
+}
+
 std::string fu3NoFlangeNote(const Values& V) {
     return "its face V(41) = " + Num(V(41)) +
            " from the far end lies at or behind the housing face V(39) = " + Num(V(39)) +
@@ -602,6 +635,18 @@ std::string fu3NoRibsNote(const Values& V) {
     return "their start V(50) = " + Num(V(50)) +
            " lies at or behind the housing face V(40) - V(39) = " + Num(V(40) - V(39)) +
            ": they lie within the housing";
+}
+
+std::string fu3NoOutputNote(const Values& V) {
+    return "the shaft's end V(40) = " + Num(V(40)) + " and the flange's face V(41) = " + Num(V(41)) +
+           " from the far end lie at or behind the housing face V(39) = " + Num(V(39)) +
+           ": shaft, flange and ribs lie within the housing";
+}
+
+std::string fu3RibsInFlangeNote(const Values& V) {
+    return "the flange V(22) = " + Num(V(22)) +
+           " holds their corners at the face, hypot(V(19), V(20)) = " + Num(std::hypot(V(19), V(20))) +
+           " across, from their start V(50) = " + Num(V(50)) + " on it: they lie within the flange";
 }
 
 std::string fu3FootHolesOffPlatesNote(const Values& V) {
@@ -646,6 +691,13 @@ BandTop bandTop(const Values& V, double inner, double corner, double top) {
     const double over = inner > V(17) / 2 && bz != 0 ? corner + (inner - side) / bz * by : top;
     // A chamfer leaning outwards (V(17) > V(28)) meets it past the side's line.
     const bool fits = V(45) < over && s > 0 && (s <= 1 || bz > 0) && u >= 0 && u < 1;
+    // Meeting the chamfer's line only past the top's edge, it rises through the level top inside
+    // the edge first: the chamfer lies wholly in the notch, which runs out through the top outside
+    // that crossing (acrossTop).
+    if (!fits && V(45) < over && u >= 1 && ay > 0) {
+        const double z = inner + (top - V(45)) / ay * az;
+        if (z > inner && z <= std::min(V(17) / 2, side)) return {top, z, true, true, true, false, true};
+    }
     return {corner + u * by, side + u * bz, true, fits};
 }
 
@@ -669,9 +721,10 @@ struct Mark {
 // The housing's cross-section at the face and at the top's step runs up the side, from the foot
 // underside, past the bands' notch, to the top's corner, and in to the top: each mark above the ones
 // before it on its line, or the outline crosses itself. Its recess in the underside, V(55) high under 45 degrees, lies
-// inside the housing and narrows to a width.
+// inside the housing and narrows to a width. acrossTop: the section may have the bands' top
+// cross its level top inside the edge (the step's, which the model alone builds).
 void checkSection(const char* routine, const Values& V, const char* section, const Mark& corner, const Mark& top,
-                  const std::vector<std::pair<const char*, double>>& inners) {
+                  const std::vector<std::pair<const char*, double>>& inners, bool acrossTop) {
     const double yB = -V(29) - V(30) - V(32);
     const std::vector<Mark> marks{
         {"the foot underside -V(67)", -V(67)},
@@ -697,7 +750,7 @@ void checkSection(const char* routine, const Values& V, const char* section, con
     }
     if (onChamfer)
         for (const auto& [name, inner] : inners)
-            if (const BandTop b = bandTop(V, inner, corner.y, top.y); !b.fits)
+            if (const BandTop b = bandTop(V, inner, corner.y, top.y); !b.fits || (b.acrossTop && !acrossTop))
                 Refuse(routine,
                        std::string("in the housing's section ") + section + ", the bands' top line from " + name +
                            " = " + Num(inner) + " at V(45) = " + Num(V(45)) + " to " + marks[5].name + " = " +
@@ -734,7 +787,53 @@ void checkFootEdgeBand(const char* routine, const Values& V) {
                             Num(lowerZ) + " and " + Num(upperZ) + " across");
 }
 
-// The foot plates beside the housing, from the face to the far-end section, hold the foot holes.
+// The foot edge ahead of the face, in section: the band along its slanted edge runs from the
+// underside up to the foot's top, and out from the band's corners (the farthest across of them)
+// the edge is of the foot's thickness.
+double footEdgeFullFrom(const Values& V) {
+    const double ca = std::cos(V(26) * kDegToRad), sa = std::sin(V(26) * kDegToRad), h = V(25) / 2;
+    const double s1 = std::sin((90 - V(26)) * kDegToRad), c1 = std::cos((90 - V(26)) * kDegToRad);
+    const double z1 = V(23) / 2, y1 = -V(67), z2 = z1 - V(24) * ca, y2 = -V(67) + V(24) * sa;
+    // Where the line through (z, y) running as the slanted edge does reaches the height `at`.
+    const auto across = [&](double z, double y, double at) { return z + (at - y) / (y1 - y2) * (z1 - z2); };
+    const double z5 = z2 + h * c1, y5 = y2 + h * s1, z9 = z2 - h * c1, y9 = y2 - h * s1;
+    return std::max({z5, z9, across(z5, y5, V(64) - V(67)), across(z9, y9, -V(67))});
+}
+
+}  // namespace
+
+// A foot hole reaching ahead of the face (its nearest point there) stands on the foot edge, and
+// behind the face on the plate: both are bored through. It lies within the foot's end ahead of the
+// face, out from the edge's band, and clear of the face itself (touching it the bore would meet the
+// plate's end in a line); the plans' fillet at the foot end's corner every code checks apart
+// (checkFootHolesAtCorner).
+bool footHoleOnEdge(const Values& V, double x, double z) {
+    const double r = V(70) / 2, xF = V(39) - V(42) - V(69) - V(71), xE = V(39) - V(34);
+    if (!(x - r < 0 && xF < 0 && x - r > xF && x + r < xE)) return false;
+    if (!(std::fabs(x - r) > kKernelTolerance && std::fabs(x + r) > kKernelTolerance)) return false;
+    return z - r > footEdgeFullFrom(V) && z + r < V(11) / 2;
+}
+
+void checkFootHolesAtCorner(const char* routine, const Values& V) {
+    if (fu3FootHolesOffPlates(V)) return;
+    const double r = V(70) / 2, z = V(36) / 2, first = V(39) - V(42), second = first - V(71);
+    const double xF = V(39) - V(42) - V(69) - V(71), f = V(51), fx = xF + f, fz = V(11) / 2 - f;
+    std::vector<double> along{first, second};
+    if (V(75) >= 80) along.push_back(second + V(76));
+    for (double x : along)
+        if (footHoleOnEdge(V, x, z) && x < fx && z > fz && !(std::hypot(x - fx, z - fz) + r < f))
+            Refuse(routine, "the foot hole V(70) = " + Num(V(70)) + " across at V(36)/2 = " + Num(z) + " and " +
+                                Num(x) +
+                                " from the face, on the foot's edge ahead of it, must lie clear of the "
+                                "fillet V(51) = " +
+                                Num(f) + " at the foot end's corner (V(39) - V(42) - V(69) - V(71) = " + Num(xF) +
+                                ", V(11)/2 = " + Num(V(11) / 2) + ")");
+}
+
+namespace {
+
+// The foot plates beside the housing, from the face to the far-end section, hold the foot holes;
+// ahead of the face the foot edge holds them (footHoleOnEdge).
 void checkFootPlates(const char* routine, const Values& V) {
     RequireFeatureSize(routine, "the foot holes' diameter", 70, V(70), 0.5, "their radius");
     if (fu3FootHolesOffPlates(V)) return;  // left out
@@ -747,7 +846,8 @@ void checkFootPlates(const char* routine, const Values& V) {
     std::vector<build3d::Planar> distinct;
     bool inside = true;
     for (const build3d::Planar& c : centres) {
-        inside = inside && ((notched && c.u == first) || build3d::circleInside(plate, c, V(70) / 2));
+        inside = inside && ((notched && c.u == first) || build3d::circleInside(plate, c, V(70) / 2) ||
+                            footHoleOnEdge(V, c.u, c.v));
         if (std::none_of(distinct.begin(), distinct.end(), [&](build3d::Planar d) { return d.u == c.u; }))
             distinct.push_back(c);
     }
@@ -764,7 +864,11 @@ void checkFootPlates(const char* routine, const Values& V) {
         if (!(last + r < xE))
             fault = "they reach " + Num(last + r) + " from the face, not short of the far-end section at " + Num(xE);
         else if (!(nearest - r > 0))
-            fault = "they reach " + Num(r - nearest) + " ahead of the face";
+            fault = "they reach " + Num(r - nearest) +
+                    " ahead of the face, where the foot's edge holds them only from its end V(39) - V(42) - V(69) - "
+                    "V(71) = " +
+                    Num(V(39) - V(42) - V(69) - V(71)) + ", clear of the face, out from its band at " +
+                    Num(footEdgeFullFrom(V)) + " across";
         else
             fault = "they run into each other";
         Refuse(routine, "the foot holes of diameter V(70) = " + Num(V(70)) + " at V(36)/2 = " + Num(V(36) / 2) +
@@ -787,12 +891,12 @@ void checkSections(const char* routine, const Values& V) {
     const double v56 = sideFacesEnd(V);
     checkSection(routine, V, "at the face",
                  {cut ? "the top at the face V(68) - V(67)" : "the boss edges' end V(56) - V(67)", v56 - V(67)},
-                 {"the top at the face V(68) - V(67)", V(68) - V(67)},
-                 {{"V(83)/2", V(83) / 2}, {"V(12)/2", V(12) / 2}});
+                 {"the top at the face V(68) - V(67)", V(68) - V(67)}, {{"V(83)/2", V(83) / 2}, {"V(12)/2", V(12) / 2}},
+                 false);
     checkSection(routine, V, "at the top's step",
                  {cut ? "the top at the step V(43) - V(67)" : "the boss edges' end V(43) + V(56) - V(67) - V(68)",
                   V(43) + v56 - V(67) - V(68)},
-                 {"the top at the step V(43) - V(67)", V(43) - V(67)}, {{"V(83)/2", V(83) / 2}});
+                 {"the top at the step V(43) - V(67)", V(43) - V(67)}, {{"V(83)/2", V(83) / 2}}, true);
 }
 
 // The detailed model's solids before anything is built: the sections, the foot plates and edges,
@@ -855,6 +959,11 @@ void IVTEFU3KT_VIEW11(int32_t* p3, const Values& V) {
     if (V(73) == 1.0)
         RequireFeatureSize("IVTEFU3KT_SOLID11_PART1", "the flange holes' diameter", 66, V(66), 0.5, "their radius");
     build3d::buildInSet("IVTEFU3KT", [&](std::string* missing) {
+        if (fu3OutputInHousing(V)) {
+            build3d::optionalPiece("the output side", fu3NoOutputNote(V), [] { return 0; });
+            int32_t P1 = build3d::at(*p3, {V(40) - V(39), 0, 0});
+            return mainModel(model, &P1, V, hundred, Sb, Sa, missing);
+        }
         // A shaft of no length leaves the flange's face ending the part: the component starts
         // there, its shaft (within the flange) and the flange from the face to the housing.
         const bool shaft = fu3ShaftHasLength(V);
@@ -865,7 +974,10 @@ void IVTEFU3KT_VIEW11(int32_t* p3, const Values& V) {
         // them: the component starts them K beyond the flange's face V(40) - V(41).
         a.H = V(19), a.T = V(20), a.D = V(22), a.X0 = V(39), a.X1 = shaft ? V(40) : V(41), a.X2 = V(41),
         a.K = V(50) - (V(40) - V(41));
-        if (!fu3RibsAhead(V)) a.noRibs = fu3NoRibsNote(V);
+        if (!fu3RibsAhead(V))
+            a.noRibs = fu3NoRibsNote(V);
+        else if (fu3RibsInFlange(V))
+            a.noRibs = fu3RibsInFlangeNote(V);
         a.Sb = Sb, a.Sr = Sr;
         int32_t component = 0, one = 1;
         if (V(73) == 1.0) {
@@ -890,8 +1002,12 @@ void IVTEFU3KT_VIEW13(int32_t* p3, const Values& V) {
     int32_t one = 1;
     int32_t g1 = housing(V, &missing);
     FIX_ENT(&one, &g1);
-    int32_t g2 = outputSide(V, &missing);
-    FIX_ENT(&one, &g2);
+    if (fu3OutputInHousing(V)) {
+        build3d::optionalPiece("the output side", fu3NoOutputNote(V), [] { return 0; });
+    } else {
+        int32_t g2 = outputSide(V, &missing);
+        FIX_ENT(&one, &g2);
+    }
     // The plug of the housing face stands 0.2 V(61) out of it, the one on the top 0.2 V(61) above
     // the top it stands on, turned to run down.
     // A face plug off the face stands in the air: the model goes without it.
@@ -1008,7 +1124,7 @@ bool fu3TopPlugInNotch(const Values& v) {
     const double r = v(61) / 2, x = v(62) - (v(40) - v(39)), z = std::fabs(v(63)), half83 = v(83) / 2;
     if (!(r > kKernelTolerance && half83 < v(28) / 2 && z - r >= half83)) return false;
     if (!(x - r > 0 && x + r < v(39) - v(34))) return false;
-    const double xR = v(39) - v(38), xS = v(39) - v(35);
+    const double xR = std::max(0.0, v(39) - v(38)), xS = v(39) - v(35);
     const auto clear = [&](double a, double b) { return x + r < std::min(a, b) || x - r > std::max(a, b); };
     if (!clear(xR, xS) && !clearOfBandBoss(v, z - r, z + r, topPlugSeat(v) - r)) return false;
     if (sizeHundred(v) && !clear(xR, xR + v(81))) return false;
@@ -1023,7 +1139,7 @@ bool fu3TopPlugInNotch(const Values& v) {
 }
 
 std::string fu3TopPlugInNotchNote(const Values& v) {
-    const double r = v(61) / 2, x = v(62) - (v(40) - v(39)), xR = v(39) - v(38), xS = v(39) - v(35);
+    const double r = v(61) / 2, x = v(62) - (v(40) - v(39)), xR = std::max(0.0, v(39) - v(38)), xS = v(39) - v(35);
     const bool alongBosses = !(x + r < std::min(xR, xS) || x - r > std::max(xR, xS));
     return "the top plug at V(62) = " + Num(v(62)) + " along the axis and V(63) = " + Num(v(63)) +
            " aside, V(61) = " + Num(v(61)) +

@@ -76,7 +76,9 @@ void IVTEFU3KT_VIEW2367_PART1(int32_t* ref, int32_t* width, int32_t* font, int32
     // Ribs starting at or behind the face (V(50) >= V(40) - V(39)) lie within the housing: their
     // edges and the boss edges along them are left out, and the outline runs up the face too.
     // Without the flange, the shaft at least as wide as the boss hides them so.
-    const bool ribsAhead = *v50 < face - kKernelTolerance, overBoss = (flanged ? *v22 : *v21) >= *v19 || !ribsAhead;
+    // Ribs within the flange (its circle holding their corners at the face) are left out so too.
+    const bool ribsAhead = *v50 < face - kKernelTolerance && !ribsInFlange(*v19, *v20, *v22, *v50, flange, flanged),
+               overBoss = (flanged ? *v22 : *v21) >= *v19 || !ribsAhead;
     const int32_t S7 = overBoss ? (flanged ? S5 : F) : crossing(LS2, LS1), S7m = mirror(S7, AX), S6m = mirror(S6, AX);
     const int32_t R1 = overBoss ? S1 : S7, R1m = overBoss ? S1m : S7m;
     const int32_t S8 = at(P, face, half), S9 = at(P, *v50, half);
@@ -138,6 +140,8 @@ namespace {
 
 // The shaft piece at REF with the family's values and the size factor.
 void shaftPiece(int32_t P, int32_t* width, int32_t* font, const Values& V, double factor) {
+    // The output side within the housing is left out.
+    if (fu3OutputInHousing(V)) return;
     int32_t result = 0;
     double v19 = V(19), v20 = V(20), v21 = V(21), v22 = V(22), v39 = V(39), v40 = V(40), v41 = V(41), v47 = V(47),
            v48 = V(48), v49 = V(49), v50 = V(50);
@@ -189,7 +193,9 @@ std::vector<CamberPiece> camberBelowTop(const Values& V, double from, double pea
 }
 
 // The side view; variant: the size-100 form with its raised boss on the bands.
-void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool variant) {
+void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, const Values& given, bool variant) {
+    // A boss's inner edge ahead of the face is drawn at the face: its part ahead of it is left out.
+    const Values V = fu3BossOnHousing(given);
     const double factor = shaftPieceFactor(routine, V);
     setDefaults(*font, *width);
     const int32_t P = *ref;

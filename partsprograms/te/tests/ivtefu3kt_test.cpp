@@ -208,7 +208,8 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the output flange's face V(41) = 400 from the far end must lie ahead "
                   "of the housing face V(39) = 400: the flange between them would have no length (with its holes, "
-                  "V(73) = 1, or with the face at or ahead of the shaft's end V(40))"},
+                  "V(73) = 1, or with the face at or ahead of the shaft's end V(40) and the ribs' start V(50) ahead "
+                  "of the face, where neither shaft nor flange carries them)"},
         {.values = kHoles6,
          .label = "flangeatface",
          .changes = "V(41) = 400",
@@ -228,15 +229,35 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the output flange's face V(41) = 400"},
         {.values = kHoles6, .label = "flangeahead", .changes = "V(41) = 401", .code = 13, .at = kBom, .solids = 10},
-        // A housing face at the shaft's end (V(39) = V(40) = 500) leaves no shaft ahead of it to stand
-        // in for the flange: refused by name (the detailed model failed, its shaft of no length not
-        // built).
+        // A housing face at the shaft's end (V(39) = V(40) = 500) or behind it, the flange's face
+        // behind it too, holds the whole output side: every code refused it (the detailed model had
+        // failed, its shaft of no length not built); every code leaves it out, the models with a
+        // note. With the flange's holes it is refused by name.
         {.values = kMain,
          .label = "faceatshaftendflanged",
          .changes = "V(39) = 500",
          .code = 11,
+         .note = "left out the output side (the shaft's end V(40) = 500 and the flange's face V(41) = 480 from the far "
+                 "end lie at or behind the housing face V(39) = 500: shaft, flange and ribs lie within the housing)",
+         .at = kBom,
+         .solids = 19},
+        {.values = kMain,
+         .label = "facebehindshaftend",
+         .changes = "V(39) = 600",
+         .code = 13,
+         .note = "left out the output side (the shaft's end V(40) = 500 and the flange's face V(41) = 480 from the far "
+                 "end lie at or behind the housing face V(39) = 600: shaft, flange and ribs lie within the housing)",
+         .at = kBom,
+         .solids = 6},
+        {.values = kMain, .label = "facebehindshaftend", .changes = "V(39) = 600", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "facebehindshaftend", .changes = "V(39) = 600", .code = 31, .at = kBelowPlan},
+        {.values = kMain, .label = "facebehindshaftend", .changes = "V(39) = 600", .code = 41, .at = kBelow},
+        {.values = kHoles6,
+         .label = "faceatshaftendflanged",
+         .changes = "V(39) = 500",
+         .code = 61,
          .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the output flange's face V(41) = 480 from the far end must lie ahead "
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW6: the output flange's face V(41) = 480 from the far end must lie ahead "
                   "of the housing face V(39) = 500"},
         {.values = kMain, .label = "flangeahead", .changes = "V(41) = 401", .code = 13, .at = kBom, .solids = 10},
         {.values = kMain, .label = "flangeahead", .changes = "V(41) = 401", .code = 21, .at = kBelow},
@@ -257,6 +278,57 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the plugs' size V(61) = 0 must be more than 0.002: their "
                   "radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
+        // Second foot holes reaching ahead of the housing face, 100 ahead of it (V(71) = 400) or on
+        // it (V(42) = 200), stand on the foot edge there, out from its band: every code refused them
+        // (the detailed model's plates hold holes only behind the face); the detailed model bores
+        // them through the edge and the plate. Holes past the foot's end ahead of the face (V(69) =
+        // 5) are refused, and so are holes running into the plans' fillet V(51) at the foot end's
+        // corner; one a little smaller builds.
+        {.values = kMain,
+         .label = "footholesahead",
+         .changes = "V(71) = 400",
+         .code = 11,
+         .at = parttest::Point{-120, -250, 0},
+         .solids = 24},
+        {.values = kMain, .label = "footholesahead", .changes = "V(71) = 400", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "footholesahead", .changes = "V(71) = 400", .code = 31, .at = kBelowPlan},
+        {.values = kMain, .label = "footholesahead", .changes = "V(71) = 400", .code = 41, .at = kBelow},
+        {.values = kMain,
+         .label = "footholeatface",
+         .changes = "V(42) = 200",
+         .code = 11,
+         .at = parttest::Point{-20, -250, 0},
+         .solids = 24},
+        {.values = kMain, .label = "footholeatface", .changes = "V(42) = 200", .code = 61, .at = kBelowPlan},
+        {.values = kMain,
+         .label = "footholespastfootend",
+         .changes = "V(71) = 400\nV(69) = 5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the foot holes of diameter V(70) = 22 at V(36)/2 = 180 across and "
+                  "V(39) - V(42) = 300, less V(71) = 400 from the face must lie apart, inside the foot plates from the "
+                  "face to V(39) - V(34) = 340, between the housing V(28)/2 = 160 and the foot V(11)/2 = 200: they "
+                  "reach 111 ahead of the face, where the foot's edge holds them only from its end V(39) - V(42) - "
+                  "V(69) - V(71) = -105, clear of the face, out from its band at 130 across"},
+        {.values = kMain,
+         .label = "footholeatcorner",
+         .changes = "V(71) = 400\nV(69) = 12\nV(36) = 376\nV(51) = 15",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW3: the foot hole V(70) = 22 across at V(36)/2 = 188 and -100 from the "
+                  "face, on the foot's edge ahead of it, must lie clear of the fillet V(51) = 15 at the foot end's "
+                  "corner (V(39) - V(42) - V(69) - V(71) = -112, V(11)/2 = 200)"},
+        {.values = kMain,
+         .label = "footholeatcorner",
+         .changes = "V(71) = 400\nV(69) = 12\nV(36) = 376\nV(51) = 15",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the foot hole V(70) = 22 across at V(36)/2 = 188"},
+        {.values = kMain,
+         .label = "footholeclearofcorner",
+         .changes = "V(71) = 400\nV(69) = 12\nV(36) = 376\nV(51) = 14",
+         .code = 31,
+         .at = kBelowPlan},
         // Foot holes reaching the foot's side (V(36)/2 + V(70)/2 against V(11)/2 = 200) have no
         // plate to be bored through: every code refused them; they are left out with a note, as
         // holes beside the foot are. A far-end section without height is refused by name; holes
@@ -449,19 +521,44 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the boss flats V(20) = 160 long must be shorter than the "
                   "flange's diameter V(22) = 140"},
-        // A flange reaching the ribs' corners at the face, hypot(V(19), V(20)) = 203.961 across, is
-        // refused by every code; one wider than the boss (200) but within them builds: the flange's
-        // circle cuts the boss's flats, the side view's outline runs up the face to the flange.
+        // A flange reaching the ribs' corners at the face, hypot(V(19), V(20)) = 203.961 across, was
+        // refused by every code: it buries the ribs and the boss, which every code leaves out (the
+        // end view failed in the 2D routine, the flats' lines not reaching the flange's circle). A
+        // flange holding them with the ribs starting ahead of its face, or of no length ahead of the
+        // housing face, is refused by every code. One wider than the boss (200) but within them
+        // builds: the flange's circle cuts the boss's flats, the side view's outline runs up the face
+        // to the flange.
+        {.values = kMain, .label = "wideflange", .changes = "V(22) = 204", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "wideflange", .changes = "V(22) = 204", .code = 41, .at = kBelow},
         {.values = kMain,
          .label = "wideflange",
          .changes = "V(22) = 204",
+         .code = 13,
+         .note = "left out the ribs (the flange V(22) = 204 holds their corners at the face, hypot(V(19), V(20)) = "
+                 "203.961 across, from their start V(50) = 60 on it: they lie within the flange)",
+         .at = kBom,
+         .solids = 8},
+        {.values = kMain,
+         .label = "wideflangeribsahead",
+         .changes = "V(22) = 204\nV(50) = 10",
          .code = 21,
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the boss flats V(20) = 40 long must be shorter than the flange's "
-                  "diameter V(22) = 204, and it less than hypot(V(19), V(20)) = 203.961"},
+                  "diameter V(22) = 204, and it less than hypot(V(19), V(20)) = 203.961 across the ribs' corners at "
+                  "the boss's size V(19) = 200: else the ribs would not rise from the flange to the boss (a flange "
+                  "holding their corners buries them only standing ahead of the housing face, with the ribs' start "
+                  "V(50) = 10 at or behind its face V(40) - V(41) = 20)"},
         {.values = kMain,
-         .label = "wideflange",
-         .changes = "V(22) = 204",
+         .label = "wideflangeribsahead",
+         .changes = "V(22) = 204\nV(50) = 20",
+         .code = 11,
+         .note = "left out the ribs (the flange V(22) = 204 holds their corners at the face, hypot(V(19), V(20)) = "
+                 "203.961 across, from their start V(50) = 20 on it: they lie within the flange)",
+         .at = kBom,
+         .solids = 20},
+        {.values = kMain,
+         .label = "wideflangenolength",
+         .changes = "V(22) = 204\nV(41) = 390",
          .code = 13,
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the boss flats V(20) = 40 long must be shorter than the "
@@ -596,6 +693,22 @@ const parttest::Table kTable(
         {.values = kMain, .label = "stepthroughtop", .changes = "V(43) = 355", .code = 21, .at = kBelow},
         {.values = kMain, .label = "stepthroughtop", .changes = "V(43) = 355", .code = 31, .at = kBelowPlan},
         {.values = k100, .label = "stepthroughtop", .changes = "V(43) = 355", .code = 21, .at = kBelow},
+        // At the step the bands' top (from 148 at V(83)/2 = 100, rising 7 over 60) reaches the top 150
+        // at 117, inside its edge V(17)/2 = 130, and meets the chamfer's line only above the top: the
+        // chamfer lies wholly in the notch, which runs out through the top from there, the band
+        // bosses cut by it (every code refused these sizes).
+        {.values = kMain,
+         .label = "bandsacrosssteptop",
+         .changes = "V(56) = 300\nV(45) = 148",
+         .code = 11,
+         .at = kBom,
+         .solids = 24,
+         .styles = detailed(18, 0)},
+        {.values = kMain,
+         .label = "bandsacrosssteptop",
+         .changes = "V(56) = 300\nV(45) = 148",
+         .code = 21,
+         .at = kBelow},
         // Tops at the face and the step at or under the notch (90 and 62 against V(45) = 90): no camber
         // line at all.
         {.values = kMain,
@@ -893,30 +1006,40 @@ const parttest::Table kTable(
          .counts = {{"LINE", 67}, {"ARC", 20}},
          .extents = kSide},
         // The inner edge ahead of the face (V(38) > V(39)): every code drew and built the boss before
-        // the face, its tapers and the model's ribs pointing backwards; every code refuses it by
-        // name, and at the face it builds. Size 100 at the face: the side wall before the side block
-        // has no length, and the detailed model failed naming no value; it goes without it.
+        // the face, its tapers and the model's ribs pointing backwards. The boss has no length on the
+        // housing: every code leaves its part ahead of the face out, drawing and building the part
+        // with the boss at the face (the detailed model with a note). Size 100's side block and side
+        // wall start at the inner edge: every code refuses that size by name, and at the face it
+        // builds. Size 100 at the face: the side wall before the side block has no length, and the
+        // detailed model failed naming no value; it goes without it.
         {.values = kMain,
+         .label = "bossaheadofface",
+         .changes = "V(38) = 460",
+         .code = 21,
+         .at = kBelow,
+         .counts = {{"LINE", 59}, {"ARC", 20}},
+         .extents = kSide},
+        {.values = kMain, .label = "bossaheadofface", .changes = "V(38) = 460", .code = 41, .at = kBelow},
+        {.values = kMain,
+         .label = "bossaheadofface",
+         .changes = "V(38) = 460",
+         .code = 11,
+         .note = "left out the shaft-side boss's part ahead of the face (the inner edge V(38) = 460 from the far "
+                 "end lies ahead of the housing face V(39) = 400: the boss has no length on the housing, the band "
+                 "bosses starting at the face)",
+         .at = kBom,
+         .solids = 24},
+        {.values = kMain, .label = "bossaheadofface", .changes = "V(38) = 460", .code = 13, .at = kBom, .solids = 10},
+        {.values = k100,
          .label = "bossaheadofface",
          .changes = "V(38) = 400.5",
          .code = 21,
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the shaft-side boss's inner edge V(38) = 400.5 from the far end "
-                  "must lie at or behind the housing face V(39) = 400: ahead of it the boss would stand before "
-                  "the face"},
-        {.values = kMain,
-         .label = "bossaheadofface",
-         .changes = "V(38) = 400.5",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the shaft-side boss's inner edge V(38) = 400.5"},
-        {.values = kMain,
-         .label = "bossaheadofface",
-         .changes = "V(38) = 400.5",
-         .code = 11,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the shaft-side boss's inner edge V(38) = 400.5"},
-        {.values = kMain,
+                  "must lie at or behind the housing face V(39) = 400: for size 100 (V(75) = 100) the side block "
+                  "and side wall start at it, and ahead of the face they would stand before it with no housing to "
+                  "carry them"},
+        {.values = k100,
          .label = "bossaheadofface",
          .changes = "V(38) = 400.5",
          .code = 13,
@@ -1071,15 +1194,9 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 24,
          .styles = detailed(18, 0)},
-        // Views: a flange circle outside the boss, boss flats of no length (the 2D interface's
-        // circle and arc routines failed, naming no value).
-        {.values = kMain,
-         .label = "wideflange",
-         .changes = "V(22) = 560",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the boss flats V(20) = 40 long must be shorter than the "
-                  "flange's diameter V(22) = 560, and it less than hypot(V(19), V(20)) = 203.961"},
+        // Views: a flange circle outside the boss (drawn without the boss it buries), boss flats of
+        // no length (the 2D interface's circle and arc routines failed, naming no value).
+        {.values = kMain, .label = "flangeoverhousing", .changes = "V(22) = 560", .code = 41, .at = kBelow},
         {.values = kMain,
          .label = "noflats",
          .changes = "V(20) = 0",
