@@ -294,20 +294,26 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     // A waist face in the side faces (V(26) = V(67)) leaves the waist plates and the inclined
     // plates between the two of no width: the housing goes without them.
     const bool waistDepth = std::fabs(g) >= kKernelTolerance;
-    // Where a chamfer ends them, the plates are built along the axis from their profile across it,
-    // at the band end nearer the housing face, each side's own.
+    // Where a chamfer ends them or a side pad reaches into them, the plates are built along the
+    // axis from their profile across it, at the band end nearer the housing face, each side's own.
     bool clippedPlates = false;
-    const std::vector<SidePoint> plateProfile = waistPlateProfile(V, k, &clippedPlates);
+    const std::vector<std::vector<SidePoint>> platePieces = waistPlatePieces(V, k, &clippedPlates);
     const double plateFrom = std::min(w1, w2), plateRun = std::fabs(w2 - w1);
-    const auto plateGroup = [&](double sign) {
+    const auto plateGroup = [&](const std::vector<SidePoint>& profile, double sign) {
         std::vector<int32_t> points;
-        for (const SidePoint& p : plateProfile) points.push_back(at(plateFrom, p.y, sign * p.z));
+        for (const SidePoint& p : profile) points.push_back(at(plateFrom, p.y, sign * p.z));
         return build3d::polygonGroup(points);
     };
-    const bool platesLeft = clippedPlates && plateProfile.size() < 3;
+    const bool platesLeft = clippedPlates && platePieces.empty();
     const int32_t Gf = build3d::polygonGroup(flange);
-    const int32_t Gw = !waistDepth || platesLeft ? 0 : clippedPlates ? plateGroup(1) : build3d::polygonGroup(waist);
-    const int32_t Gw2 = !waistDepth || platesLeft ? 0 : clippedPlates ? plateGroup(-1) : mirrored(Gw, N);
+    const bool plainPlates = waistDepth && !clippedPlates;
+    const int32_t Gw = plainPlates ? build3d::polygonGroup(waist) : 0;
+    const int32_t Gw2 = plainPlates ? mirrored(Gw, N) : 0;
+    std::vector<std::pair<int32_t, int32_t>> shapedPlates;
+    if (waistDepth && clippedPlates)
+        for (const std::vector<SidePoint>& piece : platePieces)
+            shapedPlates.emplace_back(build3d::surface(build3d::contour({plateGroup(piece, 1)})),
+                                      build3d::surface(build3d::contour({plateGroup(piece, -1)})));
     const int32_t Gl = lugs ? build3d::polygonGroup(lug) : 0;
     const int32_t Gp = waistDepth ? build3d::polygonGroup(plate) : 0, Gp2 = waistDepth ? mirrored(Gp, L) : 0;
     const int32_t Gp3 = waistDepth ? shifted(Gp, {V(35) - V(33), 0, 0}) : 0;
@@ -342,8 +348,10 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
                                    " lies past the chamfers from -V(39) = " + Num(-V(39)) + " to V(40) = " + Num(V(40)),
                                [] { return 0; });
     } else if (waistDepth && clippedPlates) {
-        solids.push_back({"waist plate 1", solid(S3, {1, 0, 0}, plateRun)});
-        solids.push_back({"waist plate 2", solid(S4, {1, 0, 0}, plateRun)});
+        for (const auto& [near, far] : shapedPlates) {
+            solids.push_back({"waist plate 1", solid(near, {1, 0, 0}, plateRun)});
+            solids.push_back({"waist plate 2", solid(far, {1, 0, 0}, plateRun)});
+        }
     } else if (waistDepth) {
         solids.push_back({"waist plate 1", solid(S3, {0, -1, 0}, V(40) + V(39))});
         solids.push_back({"waist plate 2", solid(S4, {0, -1, 0}, V(40) + V(39))});
