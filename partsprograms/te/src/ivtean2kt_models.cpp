@@ -844,9 +844,10 @@ int32_t simplifiedHousing(const Values& V, const SimplifiedModel& o, const std::
     // to where they meet the chamfers.
     double ridgeT = 0, ridgeZ = 0;
     const bool ridge = o.recessRidges && !(V(24) < V(16)) && simplifiedRidge(V, &ridgeT, &ridgeZ);
-    // A recess of no width at the bottom face is closed there: the bottom face runs on whole.
+    // A recess of no width at the bottom face meets it in a line: the section's outline would
+    // touch itself there, so the bottom face runs on whole and the recess, a wedge from that line
+    // up to its top V(25), is cut out of the prism.
     const bool recess = V(24) != 0;
-    if (!recess) build3d::optionalPiece("the base recess", "its width V(24) = 0 at the bottom face", [] { return 0; });
     std::vector<int32_t> q;
     if (ridge)
         q.push_back(f1.point(u + ridgeT, -ridgeZ));
@@ -884,6 +885,13 @@ int32_t simplifiedHousing(const Values& V, const SimplifiedModel& o, const std::
                                    holes);
     build3d::surfaceStyle(style);
     int32_t S1 = build3d::extrude(s1, f1.normal(1), V(36) - V(32));
+    if (!recess && V(25) > 0 && V(51) > 0) {
+        const int32_t w = build3d::profile({f1.point(u, 0), f1.point(u + V(51), -V(25) / 2), f1.point(u + V(51), V(25) / 2)},
+                                           {{1, 2}, {2, 3}, {3, 1}});
+        build3d::surfaceStyle(style);
+        int32_t wedge = build3d::extrude(w, f1.normal(1), V(36) - V(32));
+        S1 = DIFFERENCE_SLD(&S1, &wedge, &cad);
+    }
     const double v = -V(15), e = (V(12) - V(14)) / 2;
     SolidFrame f2({0, 1, 0}, {1, 0, 0}, {V(37), 0, 0});
     const std::vector<int32_t> r{

@@ -293,9 +293,10 @@ std::vector<std::vector<SidePoint>> cutPads(const std::vector<SidePoint>& profil
 std::vector<std::vector<SidePoint>> waistPlatePieces(const Values& V, const HousingModel& k, bool* shaped) {
     std::vector<SidePoint> profile = waistPlateProfile(V, k, shaped);
     if (profile.size() < 3) return {};
-    if (!k.lugs) return {profile};
-    // The side pads, 1.3 V(60) square at the side faces, stand where they reach into the waist:
-    // the plates give way to them.
+    // The side pads, 1.3 V(60) square in from the side faces, stand where they reach into the
+    // waist: the plates give way to them. A waist face out past the side faces puts its plates
+    // outside, clear of the pads.
+    if (!k.lugs || !(V(26) < V(67))) return {profile};
     const double m = 1.3 * V(60), side = V(67) / 2;
     std::vector<PadBox> boxes;
     for (double y : {-V(57), V(56)})

@@ -431,9 +431,8 @@ const parttest::Table kTable(
         {
             .values = kMain,
             .label = "closedrecess13",
-            .changes = "V(24) = 0  # closed at the bottom face: left out",
+            .changes = "V(24) = 0  # closed at the bottom face: a wedge up to V(25) = 80, cut as in model 11",
             .code = 13,
-            .note = "left out the base recess (its width V(24) = 0 at the bottom face)",
             .at = kBom,
         },
         {.values = kMain,
@@ -519,14 +518,19 @@ const parttest::Table kTable(
          .code = 41,
          .at = kBelow},
         // So too the model: the waist plates end on the chamfer, at 100 on the waist's face (they stood
-        // out past it to V(40) = 105 on the side faces' plane).
+        // out past it to V(40) = 105 on the side faces' plane). The upper pads (67.2 to 82.8, 15.6
+        // deep) take the plates' whole width of 10 there: each plate is left in two pieces, below and
+        // above them (the pads stood in the plates).
         {.values = kMain,
          .label = "waistcornerpastchamfer",
          .changes = "V(26) = 280\nV(40) = 105",
          .code = 11,
          .at = kBom,
-         .solids = 41,
-         .boxes = {{140, -60, 140, 360, 100, 150}, {140, -60, -150, 360, 100, -140}}},
+         .solids = 43,
+         .boxes = {{140, -60, 140, 360, 67.2, 150},
+                   {140, -60, -150, 360, 67.2, -140},
+                   {140, 82.8, 140, 360, 100, 150},
+                   {140, 82.8, -150, 360, 100, -140}}},
         // Apexes at 100 past the side faces' ends (90): the waist ends both chamfers, sharp, at
         // 98.1 either way. Rows of thread 18 with their axes on the chamfers at 104 reach across
         // that corner onto the waist's line, short of its corner rounded by V(49) = 10 (from 94.76):
@@ -1012,6 +1016,24 @@ const parttest::Table kTable(
     });
 
 PARTTEST_FAMILY_TABLE(IVTEAN3KT, kTable);
+
+// The simplified housing (270 long) less its base recess: 10 deep, 120 to 80 wide, or with no
+// width at the bottom face a wedge 80 wide at its top.
+TEST(IVTEAN3KT_Models, RecessOfNoWidthCutAsAWedge) {
+    const auto &main = kTable.result(kMain, 13), &closed = kTable.result(kMain, 13, "closedrecess13");
+    if (!main.model || !closed.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    const parttest::Box housing{100, -150, -150, 370, 150, 150};
+    EXPECT_NEAR(closed.model->volumeWithBox(housing) - main.model->volumeWithBox(housing), 0.5 * 120 * 10 * 270, 20);
+}
+
+// The waist plate (220 long, 120 high, 30 deep) less the upper pad's box, 15.6 deep, over its
+// upper 2.8: the pad and its rings stood in the plate.
+TEST(IVTEAN3KT_Models, WaistPlatesGiveWayToThePads) {
+    const auto& r = kTable.result(kMain, 11, "padsinwaist");
+    if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    for (double z : {120.0, -150.0})
+        EXPECT_NEAR(r.model->volumeWithBox({140, -60, z, 360, 60, z + 30}), 220 * (120 * 30 - 2.8 * 15.6), 1) << z;
+}
 
 // V(63) = 4.5 draws four tapped holes (cores 0.8 x 8 across) 360/4.5 = 80 degrees apart from the
 // +y axis.
