@@ -593,7 +593,7 @@ const parttest::Table kTable(
         // and band gaps came out flat, the shoulder was not built, naming no value).
         {.values = kMain,
          .label = "flatribs",
-         .changes = "V(18) = 0.001",
+         .changes = "V(18) = 0.001\nV(20) = 110  # within the boss's corner chamfers, 113.1 across",
          .code = 11,
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11: the rib thickness V(18) = 0.001 must be above 0.008: a model "

@@ -273,6 +273,24 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the boss flats V(18) = 70 must be narrower than the shoulder V(20) = "
                   "170, and it no wider than the boss V(17) = 160"},
+        // Flats of 40 bring the boss's corner chamfers to 70.71 from the axis: a shoulder 142 across
+        // showed over them, drawn across it in the shaft-end view (every code drew and built it); one
+        // of 141 lies within them.
+        {.values = kMain,
+         .label = "shoulderoverchamfers",
+         .changes = "V(18) = 40\nV(20) = 142",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the shoulder V(20) = 142 must lie within the boss's corner chamfers, "
+                  "(V(17) + V(18))/sqrt 2 = 141.421 across (V(17) = 160, V(18) = 40)"},
+        {.values = kMain,
+         .label = "shoulderoverchamfers",
+         .changes = "V(18) = 40\nV(20) = 142",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the shoulder V(20) = 142 must lie within the boss's corner chamfers, "
+                  "(V(17) + V(18))/sqrt 2 = 141.421 across (V(17) = 160, V(18) = 40)"},
+        {.values = kMain, .label = "shoulderinchamfers", .changes = "V(18) = 40\nV(20) = 141", .code = 41, .at = kBelow},
         // A waist 5 deep (V(26)/2 = 145 against 150) with level lines (V(41) = 0) has no room for its
         // corners' fillets V(49) = 10: they shrink to fit, 4.5 in the end views (every code refused it).
         {.values = kMain,
