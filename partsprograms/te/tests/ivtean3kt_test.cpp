@@ -705,6 +705,18 @@ const parttest::Table kTable(
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the base holes of thread V(60) = 12 at V(71)/2 = 120 on the lower "
                   "chamfer, 1.3 V(60) = 15.6 deep from -120, must stay clear of the lower side holes at -V(57) = "
                   "-100, cut 15.6 deep from 140 across"},
+        // Base holes out on the lower chamfer (130 aside, from -110) past where the lower side holes
+        // (-128) start on it (112 across): the bores, up from the base and in from the side plane,
+        // cross only in the air under the chamfer (every code refused them).
+        {.values = kMain,
+         .label = "basecrossinair",
+         .changes = "V(57) = 128\nV(71) = 260",
+         .code = 11,
+         .note = "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer); left out "
+                 "the base pads (the base holes lie off the bottom face)",
+         .at = kBom,
+         .solids = 37},
+        {.values = kMain, .label = "basecrossinair", .changes = "V(57) = 128\nV(71) = 260", .code = 41, .at = kBelow},
         {.values = kMain,
          .label = "baseinrecess",
          .changes = "V(71) = 40  # base holes 20 aside, under the base recess's top (40)",
