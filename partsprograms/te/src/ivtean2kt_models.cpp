@@ -886,8 +886,9 @@ int32_t simplifiedHousing(const Values& V, const SimplifiedModel& o, const std::
     build3d::surfaceStyle(style);
     int32_t S1 = build3d::extrude(s1, f1.normal(1), V(36) - V(32));
     if (!recess && V(25) > 0 && V(51) > 0) {
-        const int32_t w = build3d::profile({f1.point(u, 0), f1.point(u + V(51), -V(25) / 2), f1.point(u + V(51), V(25) / 2)},
-                                           {{1, 2}, {2, 3}, {3, 1}});
+        const int32_t w =
+            build3d::profile({f1.point(u, 0), f1.point(u + V(51), -V(25) / 2), f1.point(u + V(51), V(25) / 2)},
+                             {{1, 2}, {2, 3}, {3, 1}});
         build3d::surfaceStyle(style);
         int32_t wedge = build3d::extrude(w, f1.normal(1), V(36) - V(32));
         S1 = DIFFERENCE_SLD(&S1, &wedge, &cad);

@@ -290,7 +290,11 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the shoulder V(20) = 142 must lie within the boss's corner chamfers, "
                   "(V(17) + V(18))/sqrt 2 = 141.421 across (V(17) = 160, V(18) = 40)"},
-        {.values = kMain, .label = "shoulderinchamfers", .changes = "V(18) = 40\nV(20) = 141", .code = 41, .at = kBelow},
+        {.values = kMain,
+         .label = "shoulderinchamfers",
+         .changes = "V(18) = 40\nV(20) = 141",
+         .code = 41,
+         .at = kBelow},
         // A waist 5 deep (V(26)/2 = 145 against 150) with level lines (V(41) = 0) has no room for its
         // corners' fillets V(49) = 10: they shrink to fit, 4.5 in the end views (every code refused it).
         {.values = kMain,
