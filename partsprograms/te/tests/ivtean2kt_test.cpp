@@ -687,23 +687,32 @@ const parttest::Table kTable(
          .solids = 11},
         {.values = kMain, .label = "waistinsides", .changes = "V(26) = 300", .code = 21, .at = kBelow},
         // The shoulder V(38) from the flange face, V(37) - V(36) = 100 thick, must reach onto the
-        // shaft: wholly beyond its end it stood in the air; every code refuses it.
+        // shaft: wholly beyond its end it stood in the air; every code refuses it. Ending on the
+        // shaft's end face (V(38) = 500) it meets the shaft there and builds (every code refused it).
         {.values = kMain,
          .label = "shoulderbeyondend",
-         .changes = "V(38) = 500",
+         .changes = "V(38) = 501",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the shoulder V(38) = 500 from the flange face, as thick as the shaft "
+         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the shoulder V(38) = 501 from the flange face, as thick as the shaft "
                   "is long, V(37) - V(36) = 100, lies wholly beyond the shaft's end V(37) = 400: it must reach onto "
-                  "the shaft, V(38) under 2 V(37) - V(36) = 500"},
+                  "the shaft, V(38) at most 2 V(37) - V(36) = 500"},
         {.values = kMain,
          .label = "shoulderbeyondend",
-         .changes = "V(38) = 500",
+         .changes = "V(38) = 501",
          .code = 31,
          .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW3: the shoulder V(38) = 500 from the flange face, as thick as the shaft "
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW3: the shoulder V(38) = 501 from the flange face, as thick as the shaft "
                   "is long, V(37) - V(36) = 100, lies wholly beyond the shaft's end V(37) = 400: it must reach onto "
-                  "the shaft, V(38) under 2 V(37) - V(36) = 500"},
+                  "the shaft, V(38) at most 2 V(37) - V(36) = 500"},
+        {.values = kMain,
+         .label = "shoulderonshaftend",
+         .changes = "V(38) = 500",
+         .code = 13,
+         .at = kBom,
+         .solids = 7,
+         .styles = styles(6, 0, 1)},
+        {.values = kMain, .label = "shoulderonshaftend", .changes = "V(38) = 500", .code = 31, .at = kBelow},
         // Waist apexes at the housing face: the side view leaves out the waist's lines towards it.
         {.values = kMain, .label = "apexatface", .changes = "V(34) = 300", .code = 21, .at = kBelow},
         // The housing prism runs from its face to the flange's inner face, V(36) - V(32): as long as

@@ -1002,7 +1002,7 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the shoulder V(38) = 380 from the flange face, as thick as the shaft "
                   "is long, V(37) - V(36) = 7, lies wholly beyond the shaft's end V(37) = 307: it must reach onto "
-                  "the shaft, V(38) under 2 V(37) - V(36) = 314"},
+                  "the shaft, V(38) at most 2 V(37) - V(36) = 314"},
         {.values = kMain,
          .label = "shoulderbeyondend",
          .changes = "V(37) = 307",
@@ -1010,7 +1010,7 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the shoulder V(38) = 380 from the flange face, as thick as the shaft "
                   "is long, V(37) - V(36) = 7, lies wholly beyond the shaft's end V(37) = 307: it must reach onto "
-                  "the shaft, V(38) under 2 V(37) - V(36) = 314"},
+                  "the shaft, V(38) at most 2 V(37) - V(36) = 314"},
         // Waist apexes at the housing face (V(34) = V(36)): the side view leaves out the waist's lines
         // towards it (error 121 in PNTI2E); the band piece's end crosses the lines towards the flange.
         {.values = kMain, .label = "apexatface", .changes = "V(34) = 300", .code = 21, .at = kBelow},
