@@ -412,7 +412,23 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     rotate(B3, J3, 0, 0, 90 - ang2);
     const int32_t B4 = solid(plates[3], {1, 0, 0}, V(33));
     rotate(B4, J4, 0, 0, ang2 - 90);
-    solids.insert(solids.end(), {{"plate 1", B1}, {"plate 2", B2}, {"plate 3", B3}, {"plate 4", B4}});
+    // Side pads at the plates' height give way to them too: each pad's box, each side, is cut out
+    // of the plates on its side (plates 1 and 3 on +z, 2 and 4 on -z).
+    int32_t B[4] = {B1, B2, B3, B4};
+    for (double y : {V(56), -V(57)}) {
+        if (!lugs || !onSideFace(V, k, y) || !(y - m / 2 < V(30) && y + m / 2 > V(30) - V(28))) continue;
+        for (double sign : {1.0, -1.0}) {
+            const int32_t pad = build3d::polygonGroup({at(0, y - m / 2, sign * side), at(fx, y - m / 2, sign * side),
+                                                       at(fx, y + m / 2, sign * side), at(0, y + m / 2, sign * side)});
+            build3d::surfaceStyle(Sb);
+            const int32_t box = build3d::extrude(build3d::surface(build3d::contour({pad})), {0, 0, -sign}, m);
+            for (int i : {sign > 0 ? 0 : 1, sign > 0 ? 2 : 3}) {
+                int32_t cut = shifted(box, {0, 0, 0});
+                B[i] = DIFFERENCE_SLD(&B[i], &cut, &cad);
+            }
+        }
+    }
+    solids.insert(solids.end(), {{"plate 1", B[0]}, {"plate 2", B[1]}, {"plate 3", B[2]}, {"plate 4", B[3]}});
     return build3d::gatherBuilt(routine, solids, missing);
 }
 

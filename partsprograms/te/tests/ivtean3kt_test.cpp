@@ -521,6 +521,14 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 41},
         {.values = kMain, .label = "padsinwaist", .changes = "V(56) = 65", .code = 21, .at = kBelow},
+        // Upper pads over the gap between the bands (0 to 20), where the inclined plates run in from
+        // the band ends: the plates give way to them too (the pads stood in them).
+        {.values = kMain,
+         .label = "padsatbands",
+         .changes = "V(56) = 20  # upper pads 12.2 to 27.8 above the axis",
+         .code = 11,
+         .at = kBom,
+         .solids = 41},
         // A row with its axes on the chamfer may reach across the side faces' plain corner: its
         // holes notch the corner, and the end view starts each line on the rounded outline.
         {.values = kMain,
@@ -1067,6 +1075,18 @@ TEST(IVTEAN3KT_Models, WaistPlatesGiveWayToThePads) {
     if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
     for (double z : {120.0, -150.0})
         EXPECT_NEAR(r.model->volumeWithBox({140, -60, z, 360, 60, z + 30}), 220 * (120 * 30 - 2.8 * 15.6), 1) << z;
+}
+
+// The inclined plates at the housing face (20 high, 30 by 50, turned 36.87 degrees about the
+// waist plates' end at the side face) less the pad's box, 15.6 deep, over their upper 7.8: the
+// corner of the plate above 134.4 across, a triangle 15.6 high between its edges at slopes 3/4
+// and 4/3.
+TEST(IVTEAN3KT_Models, InclinedPlatesGiveWayToThePads) {
+    const auto& r = kTable.result(kMain, 11, "padsatbands");
+    if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    const double corner = 0.5 * 15.6 * (15.6 / 0.75 + 15.6 * 0.75);
+    for (double z : {96.0, -150.0})
+        EXPECT_NEAR(r.model->volumeWithBox({100, 0, z, 158, 20, z + 54}), 20 * 30 * 50 - 7.8 * corner, 0.5) << z;
 }
 
 // V(63) = 4.5 draws four tapped holes (cores 0.8 x 8 across) 360/4.5 = 80 degrees apart from the
