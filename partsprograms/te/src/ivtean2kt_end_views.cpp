@@ -328,6 +328,13 @@ void checkShaftPieceEnd(const char* routine, const Values& V, bool rectangle) {
     if (!(V(18) < V(20) && V(20) <= V(17)))
         Refuse(routine, "the boss flats V(18) = " + Num(V(18)) + " must be narrower than the shoulder V(20) = " +
                             Num(V(20)) + ", and it no wider than the boss V(17) = " + Num(V(17)));
+    // Between the flats the shoulder circle shows out to the boss's corner chamfers, which run
+    // (V(17) + V(18))/(2 sqrt 2) from the axis: past them the chamfers would be drawn across it.
+    const double chamfers = (V(17) + V(18)) / std::sqrt(2.0);
+    if (!(V(20) <= chamfers))
+        Refuse(routine, "the shoulder V(20) = " + Num(V(20)) +
+                            " must lie within the boss's corner chamfers, (V(17) + V(18))/sqrt 2 = " + Num(chamfers) +
+                            " across (V(17) = " + Num(V(17)) + ", V(18) = " + Num(V(18)) + ")");
     if (rectangle && !(std::hypot(V(21), V(22)) < V(20)))
         Refuse(routine, "the shoulder's inner rectangle, V(21) = " + Num(V(21)) + " by V(22) = " + Num(V(22)) +
                             ", must lie inside the shoulder V(20) = " + Num(V(20)));

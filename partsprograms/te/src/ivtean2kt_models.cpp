@@ -294,20 +294,26 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     // A waist face in the side faces (V(26) = V(67)) leaves the waist plates and the inclined
     // plates between the two of no width: the housing goes without them.
     const bool waistDepth = std::fabs(g) >= kKernelTolerance;
-    // Where a chamfer ends them, the plates are built along the axis from their profile across it,
-    // at the band end nearer the housing face, each side's own.
+    // Where a chamfer ends them or a side pad reaches into them, the plates are built along the
+    // axis from their profile across it, at the band end nearer the housing face, each side's own.
     bool clippedPlates = false;
-    const std::vector<SidePoint> plateProfile = waistPlateProfile(V, k, &clippedPlates);
+    const std::vector<std::vector<SidePoint>> platePieces = waistPlatePieces(V, k, &clippedPlates);
     const double plateFrom = std::min(w1, w2), plateRun = std::fabs(w2 - w1);
-    const auto plateGroup = [&](double sign) {
+    const auto plateGroup = [&](const std::vector<SidePoint>& profile, double sign) {
         std::vector<int32_t> points;
-        for (const SidePoint& p : plateProfile) points.push_back(at(plateFrom, p.y, sign * p.z));
+        for (const SidePoint& p : profile) points.push_back(at(plateFrom, p.y, sign * p.z));
         return build3d::polygonGroup(points);
     };
-    const bool platesLeft = clippedPlates && plateProfile.size() < 3;
+    const bool platesLeft = clippedPlates && platePieces.empty();
     const int32_t Gf = build3d::polygonGroup(flange);
-    const int32_t Gw = !waistDepth || platesLeft ? 0 : clippedPlates ? plateGroup(1) : build3d::polygonGroup(waist);
-    const int32_t Gw2 = !waistDepth || platesLeft ? 0 : clippedPlates ? plateGroup(-1) : mirrored(Gw, N);
+    const bool plainPlates = waistDepth && !clippedPlates;
+    const int32_t Gw = plainPlates ? build3d::polygonGroup(waist) : 0;
+    const int32_t Gw2 = plainPlates ? mirrored(Gw, N) : 0;
+    std::vector<std::pair<int32_t, int32_t>> shapedPlates;
+    if (waistDepth && clippedPlates)
+        for (const std::vector<SidePoint>& piece : platePieces)
+            shapedPlates.emplace_back(build3d::surface(build3d::contour({plateGroup(piece, 1)})),
+                                      build3d::surface(build3d::contour({plateGroup(piece, -1)})));
     const int32_t Gl = lugs ? build3d::polygonGroup(lug) : 0;
     const int32_t Gp = waistDepth ? build3d::polygonGroup(plate) : 0, Gp2 = waistDepth ? mirrored(Gp, L) : 0;
     const int32_t Gp3 = waistDepth ? shifted(Gp, {V(35) - V(33), 0, 0}) : 0;
@@ -342,8 +348,10 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
                                    " lies past the chamfers from -V(39) = " + Num(-V(39)) + " to V(40) = " + Num(V(40)),
                                [] { return 0; });
     } else if (waistDepth && clippedPlates) {
-        solids.push_back({"waist plate 1", solid(S3, {1, 0, 0}, plateRun)});
-        solids.push_back({"waist plate 2", solid(S4, {1, 0, 0}, plateRun)});
+        for (const auto& [near, far] : shapedPlates) {
+            solids.push_back({"waist plate 1", solid(near, {1, 0, 0}, plateRun)});
+            solids.push_back({"waist plate 2", solid(far, {1, 0, 0}, plateRun)});
+        }
     } else if (waistDepth) {
         solids.push_back({"waist plate 1", solid(S3, {0, -1, 0}, V(40) + V(39))});
         solids.push_back({"waist plate 2", solid(S4, {0, -1, 0}, V(40) + V(39))});
@@ -404,7 +412,23 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     rotate(B3, J3, 0, 0, 90 - ang2);
     const int32_t B4 = solid(plates[3], {1, 0, 0}, V(33));
     rotate(B4, J4, 0, 0, ang2 - 90);
-    solids.insert(solids.end(), {{"plate 1", B1}, {"plate 2", B2}, {"plate 3", B3}, {"plate 4", B4}});
+    // Side pads at the plates' height give way to them too: each pad's box, each side, is cut out
+    // of the plates on its side (plates 1 and 3 on +z, 2 and 4 on -z).
+    int32_t B[4] = {B1, B2, B3, B4};
+    for (double y : {V(56), -V(57)}) {
+        if (!lugs || !onSideFace(V, k, y) || !(y - m / 2 < V(30) && y + m / 2 > V(30) - V(28))) continue;
+        for (double sign : {1.0, -1.0}) {
+            const int32_t pad = build3d::polygonGroup({at(0, y - m / 2, sign * side), at(fx, y - m / 2, sign * side),
+                                                       at(fx, y + m / 2, sign * side), at(0, y + m / 2, sign * side)});
+            build3d::surfaceStyle(Sb);
+            const int32_t box = build3d::extrude(build3d::surface(build3d::contour({pad})), {0, 0, -sign}, m);
+            for (int i : {sign > 0 ? 0 : 1, sign > 0 ? 2 : 3}) {
+                int32_t cut = shifted(box, {0, 0, 0});
+                B[i] = DIFFERENCE_SLD(&B[i], &cut, &cad);
+            }
+        }
+    }
+    solids.insert(solids.end(), {{"plate 1", B[0]}, {"plate 2", B[1]}, {"plate 3", B[2]}, {"plate 4", B[3]}});
     return build3d::gatherBuilt(routine, solids, missing);
 }
 
@@ -692,12 +716,14 @@ void checkShoulderCornerFillet(const char* routine, const Values& V, double code
 
 void checkShoulderOnShaft(const char* routine, const Values& V) {
     // The shoulder starts V(38) from the flange face and is as thick as the shaft is long,
-    // V(37) - V(36): it must reach over the shaft's end, or it stands in the air before it.
-    if (!(V(38) < 2 * V(37) - V(36)))
-        Refuse(routine, "the shoulder V(38) = " + Num(V(38)) +
-                            " from the flange face, as thick as the shaft is long, V(37) - V(36) = " +
-                            Num(V(37) - V(36)) + ", lies wholly beyond the shaft's end V(37) = " + Num(V(37)) +
-                            ": it must reach onto the shaft, V(38) under 2 V(37) - V(36) = " + Num(2 * V(37) - V(36)));
+    // V(37) - V(36): it must reach over the shaft's end, or it stands in the air before it; ending
+    // on the shaft's end face, it meets the shaft there.
+    if (!(V(38) <= 2 * V(37) - V(36)))
+        Refuse(routine,
+               "the shoulder V(38) = " + Num(V(38)) +
+                   " from the flange face, as thick as the shaft is long, V(37) - V(36) = " + Num(V(37) - V(36)) +
+                   ", lies wholly beyond the shaft's end V(37) = " + Num(V(37)) +
+                   ": it must reach onto the shaft, V(38) at most 2 V(37) - V(36) = " + Num(2 * V(37) - V(36)));
     // The simplified model's shoulder disc and the views' shoulder run from V(38) to the housing
     // face V(36): there, it has no thickness.
     if (!(std::fabs(V(38) - V(36)) > kKernelTolerance))
@@ -836,9 +862,10 @@ int32_t simplifiedHousing(const Values& V, const SimplifiedModel& o, const std::
     // to where they meet the chamfers.
     double ridgeT = 0, ridgeZ = 0;
     const bool ridge = o.recessRidges && !(V(24) < V(16)) && simplifiedRidge(V, &ridgeT, &ridgeZ);
-    // A recess of no width at the bottom face is closed there: the bottom face runs on whole.
+    // A recess of no width at the bottom face meets it in a line: the section's outline would
+    // touch itself there, so the bottom face runs on whole and the recess, a wedge from that line
+    // up to its top V(25), is cut out of the prism.
     const bool recess = V(24) != 0;
-    if (!recess) build3d::optionalPiece("the base recess", "its width V(24) = 0 at the bottom face", [] { return 0; });
     std::vector<int32_t> q;
     if (ridge)
         q.push_back(f1.point(u + ridgeT, -ridgeZ));
@@ -876,6 +903,14 @@ int32_t simplifiedHousing(const Values& V, const SimplifiedModel& o, const std::
                                    holes);
     build3d::surfaceStyle(style);
     int32_t S1 = build3d::extrude(s1, f1.normal(1), V(36) - V(32));
+    if (!recess && V(25) > 0 && V(51) > 0) {
+        const int32_t w =
+            build3d::profile({f1.point(u, 0), f1.point(u + V(51), -V(25) / 2), f1.point(u + V(51), V(25) / 2)},
+                             {{1, 2}, {2, 3}, {3, 1}});
+        build3d::surfaceStyle(style);
+        int32_t wedge = build3d::extrude(w, f1.normal(1), V(36) - V(32));
+        S1 = DIFFERENCE_SLD(&S1, &wedge, &cad);
+    }
     const double v = -V(15), e = (V(12) - V(14)) / 2;
     SolidFrame f2({0, 1, 0}, {1, 0, 0}, {V(37), 0, 0});
     const std::vector<int32_t> r{

@@ -94,7 +94,19 @@ void checkChamferBaseHoles(const char* routine, const Values& V, const HousingMo
     // cut no lower side hole.) On the side faces the lower row has its pad, 1.3 V(60) square.
     const bool lowerOn = onSideFace(V, k, -V(57));
     const double lowerHalf = lowerOn ? m / 2 : r;
-    if (z + r > lowerStart - m && z - r < side && y + m > -V(57) - lowerHalf && -V(65) < -V(57) + lowerHalf)
+    // Where they cross, across the section: the base holes' bores from the base up, the lower row's
+    // pads or its bores from the side plane in.
+    const double y0 = std::max(-V(65), -V(57) - lowerHalf), y1 = std::min(y + m, -V(57) + lowerHalf);
+    const double z0 = std::max(z - r, lowerStart - m), z1 = std::min(z + r, side);
+    bool meet = y0 < y1 && z0 < z1;
+    // A row off the side faces is bored in from the lower chamfer: bores that cross only below it,
+    // under the housing, meet in the air. The housing's underside rises across the crossing from
+    // the bottom face to the chamfer: at its lowest at its inner side or at the base's corner.
+    if (meet && !lowerOn) {
+        const double under = std::min(baseUnderside(V, k, z0), baseUnderside(V, k, std::clamp(k.baseCorner, z0, z1)));
+        meet = y1 > under - kKernelTolerance;
+    }
+    if (meet)
         Refuse(routine, "the base holes of thread V(60) = " + Num(V(60)) + " at V(71)/2 = " + Num(z) +
                             " on the lower chamfer, 1.3 V(60) = " + Num(m) + " deep from " + Num(y) +
                             ", must stay clear of the lower side holes at -V(57) = " + Num(-V(57)) +

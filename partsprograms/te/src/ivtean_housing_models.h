@@ -62,6 +62,10 @@ WaistEnds waistEnds(const Values& V, const HousingModel& k);
 // (clipWaistPlates) where an apex lies past the side faces' ends: the corners in order, empty where
 // nothing of it is left inside the section. clipped: whether a chamfer ends it.
 std::vector<SidePoint> waistPlateProfile(const Values& V, const HousingModel& k, bool* clipped);
+// The waist plates as built: the profile with the side pads (k.lugs) taken away where they reach
+// into it, in one piece or, where a pad takes the plate's whole width, in the pieces left above
+// and below it (and inward of it), each convex. shaped: whether a chamfer or a pad shapes them.
+std::vector<std::vector<SidePoint>> waistPlatePieces(const Values& V, const HousingModel& k, bool* shaped);
 // Whether both holes of each row of side holes (V(58) apart, the first V(59) from the flange face)
 // lie within the waist plates' run along the axis, V(35) to V(33) from the flange face, with a
 // waist face inside the side faces and its lines not leaning out (V(41) at 0 or above): there the

@@ -153,7 +153,7 @@ void waistFillets(const Waist& w, const int32_t (&sides)[4], const WaistRadii& r
 void centreLines(int32_t R, const Section& s, const Values& V, double across);
 
 // The shaft piece of the shaft-end view cuts the shoulder circle V(20) by the boss flats V(18) and
-// sets it inside the boss V(17), touching its flats at most; its inner rectangle, V(21) by V(22)
+// sets it inside the boss V(17), touching its flats and corner chamfers at most; its inner rectangle, V(21) by V(22)
 // (where `rectangle`), lies inside the shoulder. Refused, naming the values, before anything is
 // drawn.
 void checkShaftPieceEnd(const char* routine, const Values& V, bool rectangle);

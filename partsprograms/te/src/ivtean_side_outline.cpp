@@ -88,6 +88,18 @@ std::vector<SidePoint> cutBox(const std::vector<SidePoint>& outline, const PadBo
     return out;
 }
 
+// The polygon's corners closer than the kernel's tolerance merged.
+std::vector<SidePoint> distinctCorners(const std::vector<SidePoint>& profile) {
+    std::vector<SidePoint> corners;
+    for (const SidePoint& p : profile)
+        if (corners.empty() || std::hypot(p.y - corners.back().y, p.z - corners.back().z) >= kKernelTolerance)
+            corners.push_back(p);
+    while (corners.size() > 1 &&
+           std::hypot(corners.front().y - corners.back().y, corners.front().z - corners.back().z) < kKernelTolerance)
+        corners.pop_back();
+    return corners;
+}
+
 // Where the line from the waist's corner w to its apex a on the side plane leaves the section
 // across the chamfer from c0 to c1: the parameter along w-a of the crossing, NaN where the line
 // does not cross the chamfer between its ends.
@@ -183,14 +195,116 @@ std::vector<SidePoint> waistPlateProfile(const Values& V, const HousingModel& k,
         *clipped = true;
     }
     // A chamfer through a corner, or all but through it, leaves no edge of length there.
-    std::vector<SidePoint> corners;
-    for (const SidePoint& p : profile)
-        if (corners.empty() || std::hypot(p.y - corners.back().y, p.z - corners.back().z) >= kKernelTolerance)
-            corners.push_back(p);
-    while (corners.size() > 1 &&
-           std::hypot(corners.front().y - corners.back().y, corners.front().z - corners.back().z) < kKernelTolerance)
-        corners.pop_back();
-    return corners;
+    return distinctCorners(profile);
+}
+
+namespace {
+
+// The convex polygon's part on the side f(p) <= 0 of a line (f linear).
+template <class F>
+std::vector<SidePoint> clipConvex(const std::vector<SidePoint>& polygon, F f) {
+    std::vector<SidePoint> out;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const SidePoint &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
+        const double fa = f(a), fb = f(b);
+        if (fa <= 0) out.push_back(a);
+        if ((fa < 0 && fb > 0) || (fa > 0 && fb < 0)) {
+            const double t = fa / (fa - fb);
+            out.push_back({a.y + t * (b.y - a.y), a.z + t * (b.z - a.z), false});
+        }
+    }
+    return out;
+}
+
+double polygonArea(const std::vector<SidePoint>& polygon) {
+    double a = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const SidePoint &p = polygon[i], &q = polygon[(i + 1) % polygon.size()];
+        a += p.y * q.z - q.y * p.z;
+    }
+    return std::fabs(a) / 2;
+}
+
+// The convex profile with the pads' boxes (open towards the side faces) taken away. Where no box
+// reaches across to the profile's inner side, one outline: its outer chain, from its lowest
+// corner up to its highest, follows each box's inner side where it runs into it. Where a box
+// takes the profile's whole width at some height, the pieces left, each convex: the profile
+// sliced at the boxes' lower and upper sides, a box's slice kept inward of its inner side.
+std::vector<std::vector<SidePoint>> cutPads(const std::vector<SidePoint>& profile, const std::vector<PadBox>& boxes,
+                                            bool* cut) {
+    const size_t n = profile.size();
+    double ymin = profile.front().y, ymax = ymin;
+    for (const SidePoint& p : profile) ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
+    // The profile's inner side at height y: the least z of its crossing with the level line.
+    const auto inner = [&](double y) {
+        double z = 1e300;
+        for (size_t i = 0; i < n; ++i) {
+            const SidePoint &a = profile[i], &b = profile[(i + 1) % n];
+            if (std::min(a.y, b.y) <= y && y <= std::max(a.y, b.y))
+                z = std::min(z, a.y == b.y ? std::min(a.z, b.z) : a.z + (b.z - a.z) * (y - a.y) / (b.y - a.y));
+        }
+        return z;
+    };
+    bool across = false;
+    std::vector<PadBox> meeting;
+    for (const PadBox& b : boxes) {
+        const double from = std::max(b.y0, ymin), to = std::min(b.y1, ymax);
+        if (!(from < to)) continue;
+        meeting.push_back(b);
+        // The inner side is convex in y: at its highest at the ends of the run.
+        if (!(inner(from) < b.c && inner(to) < b.c)) across = true;
+    }
+    *cut = !meeting.empty();
+    if (!*cut) return {profile};
+    if (!across) {
+        // The outline from its innermost corner round and back to it: the outer chain rises from
+        // the lowest corner to the highest, the inner side keeps clear of the boxes, so each box
+        // cuts into the outer chain, and the level edges at its ends, as into the section's side.
+        size_t start = 0;
+        for (size_t i = 1; i < n; ++i)
+            if (profile[i].z < profile[start].z) start = i;
+        std::vector<SidePoint> ring;
+        for (size_t i = 0; i <= n; ++i) ring.push_back(profile[(start + i) % n]);
+        for (const PadBox& b : meeting) ring = cutBox(ring, b);
+        ring.pop_back();
+        return {distinctCorners(ring)};
+    }
+    std::vector<double> levels{ymin, ymax};
+    for (const PadBox& b : meeting)
+        for (double y : {b.y0, b.y1})
+            if (ymin < y && y < ymax) levels.push_back(y);
+    std::sort(levels.begin(), levels.end());
+    std::vector<std::vector<SidePoint>> pieces;
+    for (size_t i = 1; i < levels.size(); ++i) {
+        const double a = levels[i - 1], b = levels[i];
+        if (!(b - a >= kKernelTolerance)) continue;
+        std::vector<SidePoint> piece = clipConvex(profile, [&](const SidePoint& p) { return a - p.y; });
+        piece = clipConvex(piece, [&](const SidePoint& p) { return p.y - b; });
+        for (const PadBox& box : meeting)
+            if (box.y0 <= a && b <= box.y1) piece = clipConvex(piece, [&](const SidePoint& p) { return p.z - box.c; });
+        piece = distinctCorners(piece);
+        if (piece.size() >= 3 && polygonArea(piece) >= kKernelTolerance * kKernelTolerance) pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+}  // namespace
+
+std::vector<std::vector<SidePoint>> waistPlatePieces(const Values& V, const HousingModel& k, bool* shaped) {
+    std::vector<SidePoint> profile = waistPlateProfile(V, k, shaped);
+    if (profile.size() < 3) return {};
+    // The side pads, 1.3 V(60) square in from the side faces, stand where they reach into the
+    // waist: the plates give way to them. A waist face out past the side faces puts its plates
+    // outside, clear of the pads.
+    if (!k.lugs || !(V(26) < V(67))) return {profile};
+    const double m = 1.3 * V(60), side = V(67) / 2;
+    std::vector<PadBox> boxes;
+    for (double y : {-V(57), V(56)})
+        if (onSideFace(V, k, y)) boxes.push_back({y - m / 2, y + m / 2, side - m});
+    bool cut = false;
+    std::vector<std::vector<SidePoint>> pieces = cutPads(profile, boxes, &cut);
+    if (cut) *shaped = true;
+    return pieces;
 }
 
 bool holesOnWaistPlates(const Values& V, const HousingModel& k) {

@@ -216,16 +216,24 @@ const parttest::Table kTable(
         // the models build none (it refused them).
         {.values = kMain, .label = "nopitchthread", .changes = "V(64) = 0", .code = 41, .at = kBelow},
         {.values = kMain, .label = "nopitchcircle", .changes = "V(69) = 0", .code = 41, .at = kBelow},
-        // A base recess of no width at the bottom face: the simplified model goes without it (it
-        // refused it, the other codes built and drew it).
+        // A base recess of no width at the bottom face, a wedge up to its top V(25) = 80: the
+        // simplified model cuts it too, as the detailed model and the views have it (it went
+        // without it, and before that refused it).
         {.values = kMain,
          .label = "norecess",
          .changes = "V(24) = 0",
          .code = 13,
-         .note = "left out the base recess (its width V(24) = 0 at the bottom face)",
          .at = kBom,
          .solids = 7,
          .styles = styles(6, 0, 1)},
+        // Side pads reaching over the waist's edge (60): the waist plates give way to them (the pads
+        // and their rings stood in the plates).
+        {.values = kLugs6,
+         .label = "padsinwaist",
+         .changes = "V(56) = 65  # upper pads 57.2 to 72.8 above the axis",
+         .code = 11,
+         .at = kBom,
+         .solids = 29},
         // The shaft piece's end arc runs through the rib's corners, 70 apart: every code refuses
         // one shorter than 35 (only the side view and the plans did); 35 still builds.
         {.values = kMain,
@@ -585,7 +593,7 @@ const parttest::Table kTable(
         // and band gaps came out flat, the shoulder was not built, naming no value).
         {.values = kMain,
          .label = "flatribs",
-         .changes = "V(18) = 0.001",
+         .changes = "V(18) = 0.001\nV(20) = 110  # within the boss's corner chamfers, 113.1 across",
          .code = 11,
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11: the rib thickness V(18) = 0.001 must be above 0.008: a model "
@@ -679,23 +687,32 @@ const parttest::Table kTable(
          .solids = 11},
         {.values = kMain, .label = "waistinsides", .changes = "V(26) = 300", .code = 21, .at = kBelow},
         // The shoulder V(38) from the flange face, V(37) - V(36) = 100 thick, must reach onto the
-        // shaft: wholly beyond its end it stood in the air; every code refuses it.
+        // shaft: wholly beyond its end it stood in the air; every code refuses it. Ending on the
+        // shaft's end face (V(38) = 500) it meets the shaft there and builds (every code refused it).
         {.values = kMain,
          .label = "shoulderbeyondend",
-         .changes = "V(38) = 500",
+         .changes = "V(38) = 501",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the shoulder V(38) = 500 from the flange face, as thick as the shaft "
+         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the shoulder V(38) = 501 from the flange face, as thick as the shaft "
                   "is long, V(37) - V(36) = 100, lies wholly beyond the shaft's end V(37) = 400: it must reach onto "
-                  "the shaft, V(38) under 2 V(37) - V(36) = 500"},
+                  "the shaft, V(38) at most 2 V(37) - V(36) = 500"},
         {.values = kMain,
          .label = "shoulderbeyondend",
-         .changes = "V(38) = 500",
+         .changes = "V(38) = 501",
          .code = 31,
          .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW3: the shoulder V(38) = 500 from the flange face, as thick as the shaft "
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW3: the shoulder V(38) = 501 from the flange face, as thick as the shaft "
                   "is long, V(37) - V(36) = 100, lies wholly beyond the shaft's end V(37) = 400: it must reach onto "
-                  "the shaft, V(38) under 2 V(37) - V(36) = 500"},
+                  "the shaft, V(38) at most 2 V(37) - V(36) = 500"},
+        {.values = kMain,
+         .label = "shoulderonshaftend",
+         .changes = "V(38) = 500",
+         .code = 13,
+         .at = kBom,
+         .solids = 7,
+         .styles = styles(6, 0, 1)},
+        {.values = kMain, .label = "shoulderonshaftend", .changes = "V(38) = 500", .code = 31, .at = kBelow},
         // Waist apexes at the housing face: the side view leaves out the waist's lines towards it.
         {.values = kMain, .label = "apexatface", .changes = "V(34) = 300", .code = 21, .at = kBelow},
         // The housing prism runs from its face to the flange's inner face, V(36) - V(32): as long as
@@ -749,6 +766,24 @@ PARTTEST_FAMILY_TABLE(IVTEAN2KT, kTable);
 // (35, h), to the boss, and between the arms (40 wide) the ribs' tops start at h, from the arm's
 // side at 20 out to the rib's side; at V(20) = 90 (h = 28.28, inside the other rib) the start
 // edges meet at (h, h) and the rib tops meet along the diagonals from there out to (35, 35).
+// The simplified housing (270 long) less its base recess: 10 deep, 120 to 80 wide, or with no
+// width at the bottom face a wedge 80 wide at its top.
+TEST(IVTEAN2KT_Models, RecessOfNoWidthCutAsAWedge) {
+    const auto &main = kTable.result(kMain, 13), &closed = kTable.result(kMain, 13, "norecess");
+    if (!main.model || !closed.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    const parttest::Box housing{100, -150, -150, 370, 150, 150};
+    EXPECT_NEAR(closed.model->volumeWithBox(housing) - main.model->volumeWithBox(housing), 0.5 * 120 * 10 * 270, 20);
+}
+
+// The waist plate (220 long, 120 high, 30 deep) less the upper pad's box, 15.6 deep, over its
+// upper 2.8.
+TEST(IVTEAN2KT_Models, WaistPlatesGiveWayToThePads) {
+    const auto& r = kTable.result(kLugs6, 11, "padsinwaist");
+    if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    for (double z : {120.0, -150.0})
+        EXPECT_NEAR(r.model->volumeWithBox({140, -60, z, 360, 60, z + 30}), 220 * (120 * 30 - 2.8 * 15.6), 1) << z;
+}
+
 TEST(IVTEAN2KT, RibSidesSharpWhereRoundingsWouldCross) {
     for (const auto& [label, r] : {std::pair{"ribsharp100", 50.0}, std::pair{"ribsharp90", 45.0}}) {
         SCOPED_TRACE(label);

@@ -273,6 +273,28 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the boss flats V(18) = 70 must be narrower than the shoulder V(20) = "
                   "170, and it no wider than the boss V(17) = 160"},
+        // Flats of 40 bring the boss's corner chamfers to 70.71 from the axis: a shoulder 142 across
+        // showed over them, drawn across it in the shaft-end view (every code drew and built it); one
+        // of 141 lies within them.
+        {.values = kMain,
+         .label = "shoulderoverchamfers",
+         .changes = "V(18) = 40\nV(20) = 142",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the shoulder V(20) = 142 must lie within the boss's corner chamfers, "
+                  "(V(17) + V(18))/sqrt 2 = 141.421 across (V(17) = 160, V(18) = 40)"},
+        {.values = kMain,
+         .label = "shoulderoverchamfers",
+         .changes = "V(18) = 40\nV(20) = 142",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the shoulder V(20) = 142 must lie within the boss's corner chamfers, "
+                  "(V(17) + V(18))/sqrt 2 = 141.421 across (V(17) = 160, V(18) = 40)"},
+        {.values = kMain,
+         .label = "shoulderinchamfers",
+         .changes = "V(18) = 40\nV(20) = 141",
+         .code = 41,
+         .at = kBelow},
         // A waist 5 deep (V(26)/2 = 145 against 150) with level lines (V(41) = 0) has no room for its
         // corners' fillets V(49) = 10: they shrink to fit, 4.5 in the end views (every code refused it).
         {.values = kMain,
@@ -431,9 +453,8 @@ const parttest::Table kTable(
         {
             .values = kMain,
             .label = "closedrecess13",
-            .changes = "V(24) = 0  # closed at the bottom face: left out",
+            .changes = "V(24) = 0  # closed at the bottom face: a wedge up to V(25) = 80, cut as in model 11",
             .code = 13,
-            .note = "left out the base recess (its width V(24) = 0 at the bottom face)",
             .at = kBom,
         },
         {.values = kMain,
@@ -500,6 +521,14 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 41},
         {.values = kMain, .label = "padsinwaist", .changes = "V(56) = 65", .code = 21, .at = kBelow},
+        // Upper pads over the gap between the bands (0 to 20), where the inclined plates run in from
+        // the band ends: the plates give way to them too (the pads stood in them).
+        {.values = kMain,
+         .label = "padsatbands",
+         .changes = "V(56) = 20  # upper pads 12.2 to 27.8 above the axis",
+         .code = 11,
+         .at = kBom,
+         .solids = 41},
         // A row with its axes on the chamfer may reach across the side faces' plain corner: its
         // holes notch the corner, and the end view starts each line on the rounded outline.
         {.values = kMain,
@@ -519,14 +548,19 @@ const parttest::Table kTable(
          .code = 41,
          .at = kBelow},
         // So too the model: the waist plates end on the chamfer, at 100 on the waist's face (they stood
-        // out past it to V(40) = 105 on the side faces' plane).
+        // out past it to V(40) = 105 on the side faces' plane). The upper pads (67.2 to 82.8, 15.6
+        // deep) take the plates' whole width of 10 there: each plate is left in two pieces, below and
+        // above them (the pads stood in the plates).
         {.values = kMain,
          .label = "waistcornerpastchamfer",
          .changes = "V(26) = 280\nV(40) = 105",
          .code = 11,
          .at = kBom,
-         .solids = 41,
-         .boxes = {{140, -60, 140, 360, 100, 150}, {140, -60, -150, 360, 100, -140}}},
+         .solids = 43,
+         .boxes = {{140, -60, 140, 360, 67.2, 150},
+                   {140, -60, -150, 360, 67.2, -140},
+                   {140, 82.8, 140, 360, 100, 150},
+                   {140, 82.8, -150, 360, 100, -140}}},
         // Apexes at 100 past the side faces' ends (90): the waist ends both chamfers, sharp, at
         // 98.1 either way. Rows of thread 18 with their axes on the chamfers at 104 reach across
         // that corner onto the waist's line, short of its corner rounded by V(49) = 10 (from 94.76):
@@ -683,6 +717,18 @@ const parttest::Table kTable(
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the base holes of thread V(60) = 12 at V(71)/2 = 120 on the lower "
                   "chamfer, 1.3 V(60) = 15.6 deep from -120, must stay clear of the lower side holes at -V(57) = "
                   "-100, cut 15.6 deep from 140 across"},
+        // Base holes out on the lower chamfer (130 aside, from -110) past where the lower side holes
+        // (-128) start on it (112 across): the bores, up from the base and in from the side plane,
+        // cross only in the air under the chamfer (every code refused them).
+        {.values = kMain,
+         .label = "basecrossinair",
+         .changes = "V(57) = 128\nV(71) = 260",
+         .code = 11,
+         .note = "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer); left out "
+                 "the base pads (the base holes lie off the bottom face)",
+         .at = kBom,
+         .solids = 37},
+        {.values = kMain, .label = "basecrossinair", .changes = "V(57) = 128\nV(71) = 260", .code = 41, .at = kBelow},
         {.values = kMain,
          .label = "baseinrecess",
          .changes = "V(71) = 40  # base holes 20 aside, under the base recess's top (40)",
@@ -964,7 +1010,7 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the shoulder V(38) = 380 from the flange face, as thick as the shaft "
                   "is long, V(37) - V(36) = 7, lies wholly beyond the shaft's end V(37) = 307: it must reach onto "
-                  "the shaft, V(38) under 2 V(37) - V(36) = 314"},
+                  "the shaft, V(38) at most 2 V(37) - V(36) = 314"},
         {.values = kMain,
          .label = "shoulderbeyondend",
          .changes = "V(37) = 307",
@@ -972,7 +1018,7 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the shoulder V(38) = 380 from the flange face, as thick as the shaft "
                   "is long, V(37) - V(36) = 7, lies wholly beyond the shaft's end V(37) = 307: it must reach onto "
-                  "the shaft, V(38) under 2 V(37) - V(36) = 314"},
+                  "the shaft, V(38) at most 2 V(37) - V(36) = 314"},
         // Waist apexes at the housing face (V(34) = V(36)): the side view leaves out the waist's lines
         // towards it (error 121 in PNTI2E); the band piece's end crosses the lines towards the flange.
         {.values = kMain, .label = "apexatface", .changes = "V(34) = 300", .code = 21, .at = kBelow},
@@ -1012,6 +1058,36 @@ const parttest::Table kTable(
     });
 
 PARTTEST_FAMILY_TABLE(IVTEAN3KT, kTable);
+
+// The simplified housing (270 long) less its base recess: 10 deep, 120 to 80 wide, or with no
+// width at the bottom face a wedge 80 wide at its top.
+TEST(IVTEAN3KT_Models, RecessOfNoWidthCutAsAWedge) {
+    const auto &main = kTable.result(kMain, 13), &closed = kTable.result(kMain, 13, "closedrecess13");
+    if (!main.model || !closed.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    const parttest::Box housing{100, -150, -150, 370, 150, 150};
+    EXPECT_NEAR(closed.model->volumeWithBox(housing) - main.model->volumeWithBox(housing), 0.5 * 120 * 10 * 270, 20);
+}
+
+// The waist plate (220 long, 120 high, 30 deep) less the upper pad's box, 15.6 deep, over its
+// upper 2.8: the pad and its rings stood in the plate.
+TEST(IVTEAN3KT_Models, WaistPlatesGiveWayToThePads) {
+    const auto& r = kTable.result(kMain, 11, "padsinwaist");
+    if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    for (double z : {120.0, -150.0})
+        EXPECT_NEAR(r.model->volumeWithBox({140, -60, z, 360, 60, z + 30}), 220 * (120 * 30 - 2.8 * 15.6), 1) << z;
+}
+
+// The inclined plates at the housing face (20 high, 30 by 50, turned 36.87 degrees about the
+// waist plates' end at the side face) less the pad's box, 15.6 deep, over their upper 7.8: the
+// corner of the plate above 134.4 across, a triangle 15.6 high between its edges at slopes 3/4
+// and 4/3.
+TEST(IVTEAN3KT_Models, InclinedPlatesGiveWayToThePads) {
+    const auto& r = kTable.result(kMain, 11, "padsatbands");
+    if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    const double corner = 0.5 * 15.6 * (15.6 / 0.75 + 15.6 * 0.75);
+    for (double z : {96.0, -150.0})
+        EXPECT_NEAR(r.model->volumeWithBox({100, 0, z, 158, 20, z + 54}), 20 * 30 * 50 - 7.8 * corner, 0.5) << z;
+}
 
 // V(63) = 4.5 draws four tapped holes (cores 0.8 x 8 across) 360/4.5 = 80 degrees apart from the
 // +y axis.
