@@ -1038,6 +1038,25 @@ const parttest::Table kGH1(
          .at = kGH1Bom,
          .solids = 63,
          .stepSolids = 63},
+        // The top face between the lugs V(33) at the centre section's side V(27)/2 leaves the ribs
+        // on it no length and block B6 no height (the rib was not built, while code 13 built the
+        // size): the model goes without them.
+        {.values = "IVTUGH1KT",
+         .label = "topfaceatsquare",
+         .changes = "V(33) = 80",
+         .code = 11,
+         .note = "left out a row of ribs and their copies (their length V(33) - V(27)/2 = 0); left out a row of "
+                 "ribs and their copies (their length V(33) - V(27)/2 = 0); left out block B6 (its height V(33) - "
+                 "V(27)/2 = 0)",
+         .at = kGH1Bom,
+         .solids = 83,
+         .stepSolids = 83},
+        // The foot's flank V(15) in line with the housing's face V(37), its top at the shaft's edge:
+        // the side views' outline runs up the flank and on along the face (it ran back along itself,
+        // error 97 in SORT_EL).
+        gh1("IVTUGH1KT-views", 41, "flankatface", "V(15) = 200"),
+        gh1("IVTUGH1KT-views", 51, "flankatface", "V(15) = 200"),
+        gh1("IVTUGH1KT-views", 41, "flankatfacelow", "V(15) = 200\nV(47) = 70"),
         gh1("IVTUGH1KT-views", 21),
         gh1("IVTUGH1KT-views", 71),
         // Seen from behind the holes at x = -120 show at x = 120.
