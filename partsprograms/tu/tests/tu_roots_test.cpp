@@ -614,10 +614,17 @@ const parttest::Table kGH4Holes(
         // the sides and the notches on the sides' straight pieces 20, short of their fillets 1.
         view("IVTUGH4KT", 21, "squareholesnotchside", "V(51) = 50.0001\nV(52) = 72.1"),
         view("IVTUGH4KT", 23, "squareholesnotchside", "V(51) = 50.0001\nV(52) = 76"),
-        refusedView("IVTUGH4KT", "squareholespastside", "V(51) = 50.0001\nV(52) = 80.2", 21,
-                    "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 8 on the circle "
-                    "V(52) = 80.2 must have their centres inside the square flange's sides V(61) "
-                    "= 80: V(52) = 80.2 must be below it"),
+        // Holes whose centres lie past the sides notch them with less than their half (they were
+        // refused); holes wholly beyond the sides, touching them at most, leave the flange whole.
+        view("IVTUGH4KT", 21, "squareholespastside", "V(51) = 50.0001\nV(52) = 80.2"),
+        view("IVTUGH4KT", 23, "squareholespastside", "V(51) = 50.0001\nV(52) = 87.9"),
+        view("IVTUGH4KT", 21, "squareholesbeyondside", "V(51) = 50.0001\nV(52) = 88"),
+        view("IVTUGH4KT", 61, "squareholesbeyondside", "V(51) = 50.0001\nV(52) = 120"),
+        {.values = "IVTUGH4KT",
+         .label = "squareholespastside",
+         .changes = "V(51) = 50.0001\nV(52) = 84",
+         .code = 13,
+         .at = kGroupBom},
         view("IVTUGH4KT", 21, "squareholesnotchinside", "V(51) = 50.0001\nV(52) = 78\nV(54) = 18.5"),
         refusedView("IVTUGH4KT", "squareholesnotchpast", "V(51) = 50.0001\nV(52) = 78\nV(54) = 18.6", 21,
                     "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 18.6 on the circle V(52) = 78 notch the square "
