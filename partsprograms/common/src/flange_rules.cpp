@@ -182,7 +182,7 @@ void RequireSquareFlanks(const char* routine, const Values& v, SquareFlangeKeys 
 }
 
 HoleAtSide SquareHoleAtSide(double c, double r, double e) {
-    if (!(c + r > e)) return HoleAtSide::inside;
+    if (!(c + r > e + kKernelTolerance)) return HoleAtSide::inside;
     return c - r < e - kKernelTolerance ? HoleAtSide::notches : HoleAtSide::beyond;
 }
 
@@ -205,10 +205,10 @@ void RequireSquareHoles(const char* routine, const Values& v, SquareFlangeKeys k
             Refuse(routine, holes + " notch the square flange's sides " + named(v, k.side) + " " + Num(2 * x) +
                                 " wide: the notch must end on their straight pieces " + named(v, k.straight) +
                                 " short of the fillets 1 at their ends, " + Num(2 * room) + " wide");
-    } else if (!(c + r < e - (h.acrossSide ? kKernelTolerance : 0.0))) {
+    } else if (!h.acrossSide && !(c + r < e)) {
+        // (Holes that may cross the sides and reach them at most touch them: drawn whole.)
         Refuse(routine, holes + " must end inside the square flange's sides " + named(v, k.side) + ": " +
-                            key(h.circle) + " + " + key(h.thread) + " = " + Num(2 * (c + r)) + " must be below it" +
-                            (h.acrossSide ? " or notch them" : ""));
+                            key(h.circle) + " + " + key(h.thread) + " = " + Num(2 * (c + r)) + " must be below it");
     }
     if (!(std::sqrt(2.0) * c > r * 2))
         Refuse(routine, holes + " must stand apart on their circle: " + key(h.circle) +

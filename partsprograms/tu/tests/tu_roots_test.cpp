@@ -638,6 +638,8 @@ const parttest::Table kGH4Holes(
          .fault = "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 18.6 on the circle V(52) = 78 notch the square",
          .at = kGroupBom},
         view("IVTUGH4KT", 21, "squareholesinside", "V(51) = 50.0001\nV(52) = 71.9"),
+        // Holes touching the sides from within are drawn whole (they were refused).
+        view("IVTUGH4KT", 21, "squareholestouchside", "V(51) = 50.0001\nV(52) = 72"),
         refusedView("IVTUGH4KT", "squareholesonflanks", "V(51) = 50.0001\nV(62) = 6\nV(52) = 66\nV(54) = 10", 21,
                     "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 10 on the circle "
                     "V(52) = 66 must keep clear of the square flange's flanks: "
