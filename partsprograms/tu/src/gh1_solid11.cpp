@@ -789,8 +789,7 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
         Rib r = ribs[i];
         if (i < std::size(lengths) && std::fabs(r.length) <= kWedgeShare * gh1Reach(a)) {
             build3d::optionalPiece("a row of ribs and their copies",
-                                   std::string("their length ") + lengths[i] + " = " + Num(r.length),
-                                   [] { return 0; });
+                                   std::string("their length ") + lengths[i] + " = " + Num(r.length), [] { return 0; });
             continue;
         }
         if (std::fabs(r.height) <= kWedgeShare * gh1Reach(a)) {
