@@ -181,6 +181,11 @@ void RequireSquareFlanks(const char* routine, const Values& v, SquareFlangeKeys 
                             " of two flanks meet on the diagonal, and below " + Num(2 * below) + holds);
 }
 
+HoleAtSide SquareHoleAtSide(double c, double r, double e) {
+    if (!(c + r > e + kKernelTolerance)) return HoleAtSide::inside;
+    return c - r < e - kKernelTolerance ? HoleAtSide::notches : HoleAtSide::beyond;
+}
+
 void RequireSquareHoles(const char* routine, const Values& v, SquareFlangeKeys k, TappedHoleKeys h) {
     // The hole below the centre, (0, -c) with radius r, against the outline nearest it: the lower
     // side y = -e, then the flank from the side's straight piece at P1 = (-b, -e) along u towards
@@ -190,21 +195,20 @@ void RequireSquareHoles(const char* routine, const Values& v, SquareFlangeKeys k
     const double c = v(h.circle) / 2, r = v(h.thread) / 2, e = v(k.side) / 2, b = v(k.straight) / 2;
     const std::string holes = "the tapped holes " + named(v, h.thread) + " on the circle " + named(v, h.circle);
     if (h.acrossSide && c + r > e + kKernelTolerance) {
-        if (!(c < e))
-            Refuse(routine, holes + " must have their centres inside the square flange's sides " + named(v, k.side) +
-                                ": " + key(h.circle) + " = " + Num(2 * c) + " must be below it");
+        // Holes wholly beyond the sides leave the flange without them: nothing more to hold.
+        if (SquareHoleAtSide(c, r, e) == HoleAtSide::beyond) return;
         // The notch, x either side of the axis, must end on the side's straight piece short of
-        // the fillet 1 towards the flank.
+        // the fillet 1 towards the flank (its centre inside the side or beyond it).
         const double x = std::sqrt(r * r - (e - c) * (e - c)),
                      room = b - squareQuarter(2 * e, 2 * b, v(k.angle)).sideFillet;
         if (!(x < room - kKernelTolerance))
             Refuse(routine, holes + " notch the square flange's sides " + named(v, k.side) + " " + Num(2 * x) +
                                 " wide: the notch must end on their straight pieces " + named(v, k.straight) +
                                 " short of the fillets 1 at their ends, " + Num(2 * room) + " wide");
-    } else if (!(c + r < e - (h.acrossSide ? kKernelTolerance : 0.0))) {
+    } else if (!h.acrossSide && !(c + r < e)) {
+        // (Holes that may cross the sides and reach them at most touch them: drawn whole.)
         Refuse(routine, holes + " must end inside the square flange's sides " + named(v, k.side) + ": " +
-                            key(h.circle) + " + " + key(h.thread) + " = " + Num(2 * (c + r)) + " must be below it" +
-                            (h.acrossSide ? " or notch them" : ""));
+                            key(h.circle) + " + " + key(h.thread) + " = " + Num(2 * (c + r)) + " must be below it");
     }
     if (!(std::sqrt(2.0) * c > r * 2))
         Refuse(routine, holes + " must stand apart on their circle: " + key(h.circle) +

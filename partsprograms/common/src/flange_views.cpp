@@ -245,9 +245,12 @@ void SquareFlangeEndView(int32_t* W, int32_t* F, int32_t* R, double* D1, double*
     // quarter, counter-clockwise from the crossing on the left side, to it on the lower one). Its
     // thread, which would reach out past the side, is not drawn.
     const double c = d3 / 2, r = *DT / 2, half = e / 2;
-    const bool notch = notchedSides && c + r > half && c - r < half;
+    const tivrend::HoleAtSide hole = tivrend::SquareHoleAtSide(c, r, half);
+    const bool notch = notchedSides && hole == tivrend::HoleAtSide::notches;
     std::vector<int32_t> notches;
     int32_t side = Y1, face = X1, mode = *M;
+    // Holes wholly beyond the sides: the flange is drawn without them.
+    if (notchedSides && hole == tivrend::HoleAtSide::beyond) mode = 2;
     if (notch) {
         const double x = std::sqrt(std::max(0.0, r * r - (half - c) * (half - c)));
         side = at(R0, -x, -half);

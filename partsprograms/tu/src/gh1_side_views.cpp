@@ -255,6 +255,36 @@ TopEdge topEdge(const ViewArgs& a) {
     return e;
 }
 
+// The rim runs up the foot's flank x = -V(15)/2 to its top y1 = V(47) - V(49) (point 4), down or up
+// to the centre section's lower side m = -V(27)/2 (5), across to the housing's face x = -V(37)/2 (6)
+// and along the face to the shaft's edge y2 = -V(19)/2 (7). Where the flank and the face lie on one
+// line the step across has no length; where y1 and y2 lie on one side of m the rim would run back
+// along itself from the nearer of them to m: it runs from y1 straight to y2, and that stretch, the
+// flank's and the face's at once, is drawn as an edge of its own. The points to leave out, last first.
+struct FlankStep {
+    std::vector<size_t> dropped;
+    bool spur = false;
+    double spurTo = 0;  // the spur runs from m to this height
+};
+FlankStep flankStep(double flank, double face, double y1, double m, double y2) {
+    FlankStep f;
+    if (std::fabs(flank - face) > kKernelTolerance) return f;
+    const double tol = kKernelTolerance;
+    if ((y1 - m) * (y2 - m) > 0 && std::fabs(y1 - m) > tol && std::fabs(y2 - m) > tol) {
+        f.dropped = {6, 5};
+        f.spur = true;
+        f.spurTo = std::fabs(y1 - m) < std::fabs(y2 - m) ? y1 : y2;
+        if (std::fabs(y1 - y2) <= tol) f.dropped = {7, 6, 5};
+    } else {
+        f.dropped = {6};
+    }
+    return f;
+}
+template <typename T>
+void dropPoints(std::vector<T>& rim, const FlankStep& f) {
+    for (size_t i : f.dropped) rim.erase(rim.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
 // The rounded chains of the housing in views 4 and 5 by their offsets from its point, checked as
 // IVTUGH1KT_VIEW45 draws them (fillets that do not fit a side shrink to share it).
 void requireView45Fits(const ViewArgs& a) {
@@ -287,7 +317,9 @@ void requireView45Fits(const ViewArgs& a) {
                                {-a41 / 2, a15 - a14},
                                j2,
                                {lug, top}};
-        std::vector<std::pair<int, Rounding>> rimFillets = {{13, r48}};
+        const FlankStep step = flankStep(a8, a11, a9 - a14, -a10 / 2, -a12 / 2);
+        dropPoints(rim, step);
+        std::vector<std::pair<int, Rounding>> rimFillets = {{13 - static_cast<int>(step.dropped.size()), r48}};
         const int k = static_cast<int>(rim.size());
         for (const auto& [i, r] : edge.chains.front().fillets) rimFillets.push_back({k + i, r});
         rim.insert(rim.end(), edge.chains.front().points.begin(), edge.chains.front().points.end());
@@ -379,8 +411,10 @@ void IVTUGH1KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, const ViewA
                                 P(-a41 / 2, a15 - a14),
                                 j2,
                                 P(lug, top)};
+    const FlankStep step = flankStep(a8, a11, a9 - a14, -a10 / 2, -a12 / 2);
+    dropPoints(rim, step);
     const Rounding r48{a25, "IVTUGH1KT_VIEW45", "the 2D fillets V(48)"};
-    std::vector<std::pair<int, Rounding>> rimFillets = {{13, r48}};
+    std::vector<std::pair<int, Rounding>> rimFillets = {{13 - static_cast<int>(step.dropped.size()), r48}};
     const TopEdge edge = topEdge(a);
     auto chainPoints = [&](const TopEdge::Chain& chain) {
         std::vector<int32_t> ids;
@@ -401,7 +435,10 @@ void IVTUGH1KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, const ViewA
 
     std::vector<int32_t> inner = FilletedChain({P(xf + e1, -a20), P(0, -a20)}, {});
     append(inner, FilletedChain({P(xf + e1, -a20), j1}, {}));
-    append(inner, FilletedChain({P(-a8 / 2, -a10 / 2), P(xk, -a10 / 2)}, {}));
+    // The centre section's lower edge from the foot's flank to the lug's edge xk: none where they meet.
+    if (std::fabs(xk + a8 / 2) > kKernelTolerance)
+        append(inner, FilletedChain({P(-a8 / 2, -a10 / 2), P(xk, -a10 / 2)}, {}));
+    if (step.spur) append(inner, FilletedChain({P(-a8 / 2, -a10 / 2), P(-a8 / 2, step.spurTo)}, {}));
     append(inner, FilletedChain({P(-a11 / 2, -a12 / 2), P(-a11 / 2, a12 / 2)}, {}));
     append(inner, FilletedChain({P(-a41 / 2, a10 / 2), P(xk, a10 / 2), P(lug, top)}, {}));
     append(inner, FilletedChain({P(xk, a10 / 2), j2}, {}));

@@ -609,6 +609,9 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     const std::vector<int32_t> B5{P(a(51), -a(34), z5), P(x4, -a(34), z5), P(x4, a(43) - a(40), z5),
                                   P(a(51), a(43) - a(40), z5)};
     const std::vector<int32_t> B6{P(inner, h, zH), P(-inner, h, zH), P(a(48), a(24), zH), P(-a(48), a(24), zH)};
+    // Block B6 stands from the centre section's side V(27)/2 to the top face between the lugs V(33):
+    // where the two meet it has no height, and the model goes without it.
+    const bool b6Flat = !(std::fabs(a(24) - h) > kKernelTolerance);
 
     // The profiles, the circles and the planar areas.
     const int32_t F = filletedOutline(front, frontRadii);
@@ -634,6 +637,7 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
                          : outline == &R2 && wedgeThin[1] ? 0
                          : outline == &B2 && b2Flat       ? 0
                          : outline == &B5 && b5Flat       ? 0
+                         : outline == &B6 && b6Flat       ? 0
                                                           : build3d::polygonGroup(*outline));
     int32_t holeCircles[4];
     for (int k = 0; k < 4; ++k) {
@@ -777,8 +781,17 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     // row has no height, and the model goes without it.
     const char* const heights[] = {"V(34) - V(35)/2", "V(34) - V(35)/2", "V(34) - V(35)/2", "V(34) - V(35)/2",
                                    "V(34) - V(35)/2", "V(34) - V(35)/2", "V(33) - V(39)",   "V(72) - V(40)"};
+    // The ribs on the faces run from the centre section's sides V(27)/2 to the faces: a face at a side
+    // leaves them no length, and the model goes without them.
+    const char* const lengths[] = {"V(33) - V(27)/2", "V(33) - V(27)/2", "V(59) - V(27)/2",
+                                   "V(59) - V(27)/2", "V(65) - V(27)/2", "V(65) - V(27)/2"};
     for (size_t i = 0; i < std::size(ribs); ++i) {
         Rib r = ribs[i];
+        if (i < std::size(lengths) && std::fabs(r.length) <= kWedgeShare * gh1Reach(a)) {
+            build3d::optionalPiece("a row of ribs and their copies",
+                                   std::string("their length ") + lengths[i] + " = " + Num(r.length), [] { return 0; });
+            continue;
+        }
         if (std::fabs(r.height) <= kWedgeShare * gh1Reach(a)) {
             build3d::optionalPiece("a row of ribs and their copies",
                                    std::string("their height ") + heights[i] + " = " + Num(r.height), [] { return 0; });
@@ -1029,9 +1042,13 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     const int32_t b3 = extrudeAlong(sBlocks[4], D1, a(8) / 2 - a(55));
     list.push_back({sized("block B3", kB3), b3});
     list.push_back({sized("lower block B3", kB3), copyAlong(b3, D1, (a(8) - 2 * a(55)) / 2 + 2 * a(55))});
-    const int32_t b6 = extrudeAlong(sBlocks[7], D1, a(8) / 2 - a(55));
-    list.push_back({sized("block B6", kB6), b6});
-    list.push_back({sized("lower block B6", kB6), copyAlong(b6, D1, (a(8) - 2 * a(55)) / 2 + 2 * a(55))});
+    if (b6Flat) {
+        build3d::optionalPiece("block B6", "its height V(33) - V(27)/2 = " + Num(a(24) - h), [] { return 0; });
+    } else {
+        const int32_t b6 = extrudeAlong(sBlocks[7], D1, a(8) / 2 - a(55));
+        list.push_back({sized("block B6", kB6), b6});
+        list.push_back({sized("lower block B6", kB6), copyAlong(b6, D1, (a(8) - 2 * a(55)) / 2 + 2 * a(55))});
+    }
     // The blocks B4 stand before the end flange's inner face, beside the middle block: a pair wholly
     // above or below both (the flange from -V(49) to V(45) - V(49), the block from -V(40) to V(39))
     // would stand in the air, and the model goes without it.

@@ -470,7 +470,11 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
         build3d::arc(q(34) / 2, G3, G4, QL, 0);
         build3d::line(G4, G1);
     });
-    const int32_t inner = profile([&] { build3d::closedLines({N1, N2, N3, N4}); });
+    // The inner block runs from x = -(V(20) + V(35))/2 to V(16) - V(32): where the two meet it has no
+    // width, and the model goes without it (its profile not made).
+    const double innerWidth = q(6) - q(22) + pad;
+    const bool innerFlat = std::fabs(innerWidth) <= kKernelTolerance;
+    const int32_t inner = innerFlat ? 0 : profile([&] { build3d::closedLines({N1, N2, N3, N4}); });
     const int32_t lowerWeb = profile([&] {
         if (webPastBoss) {
             build3d::line(V1, V2);
@@ -519,7 +523,8 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
                   upperWebArea = profileArea(upperWeb), hubArea = profileArea(hub);
     std::vector<int32_t> barAreas;
     for (int32_t b : bars) barAreas.push_back(b != 0 ? profileArea(b) : 0);
-    const int32_t lugArea = profileArea(lug), innerArea = profileArea(inner), lowerWebArea = profileArea(lowerWeb);
+    const int32_t lugArea = profileArea(lug), innerArea = inner != 0 ? profileArea(inner) : 0,
+                  lowerWebArea = profileArea(lowerWeb);
     const int32_t stripArea =
         sideHoles && !stripNotched ? profileArea(strip, {holes[0], holes[1]}) : profileArea(strip);
     const int32_t ribArea = profileArea(rib);
@@ -562,8 +567,12 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
         build3d::optionalPiece("the lug", "its thickness V(11) - V(12) = " + Num(q(1) - q(2)), [] { return 0; });
     else
         members.push_back(piece("lug", {11, 12, 13, 16, 26, 44, 47}, extrudeAlong(lugArea, dMinusY, lugSpan.length)));
-    members.push_back(
-        piece("inner block", {15, 16, 20, 24, 32, 33, 34, 35}, extrudeAlong(innerArea, dY, q(14) / 2 + q(10) / 2)));
+    if (innerFlat)
+        build3d::optionalPiece("the inner block", "its width V(16) - V(32) + (V(20) + V(35))/2 = " + Num(innerWidth),
+                               [] { return 0; });
+    else
+        members.push_back(
+            piece("inner block", {15, 16, 20, 24, 32, 33, 34, 35}, extrudeAlong(innerArea, dY, q(14) / 2 + q(10) / 2)));
     members.push_back(piece("upper strip", {14, 17, 20, 22, 34, 35, 36, 37}, extrudeAlong(stripArea, dX, q(4))));
     members.push_back(piece("lower web", {15, 16, 26, 30, 37}, extrudeAlong(lowerWebArea, dMinusX, xb)));
     const int32_t ribSolid = extrudeAlong(ribArea, dUp, q(31));

@@ -209,6 +209,16 @@ const parttest::Table
                      "lies beside its side pad V(35) = 40 long from z = -3.5 (V(34) = 123.5))";
                  return row;
              }(),
+             // The inner block from x = -(V(20) + V(35))/2 = -60 to V(16) - V(32) = -60 has no width:
+             // left out with a note (the kernel found its profile not planar, the other codes drew
+             // the size).
+             [] {
+                 parttest::Row row = detailed("IVTUGH4KT", "flatinnerblock", "V(32) = 360", 32);
+                 row.boxes.clear();
+                 row.whole.reset();
+                 row.note = "left out the inner block (its width V(16) - V(32) + (V(20) + V(35))/2 = 0)";
+                 return row;
+             }(),
          },
          driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH4KT, kGH4);

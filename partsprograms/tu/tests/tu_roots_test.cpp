@@ -614,10 +614,17 @@ const parttest::Table kGH4Holes(
         // the sides and the notches on the sides' straight pieces 20, short of their fillets 1.
         view("IVTUGH4KT", 21, "squareholesnotchside", "V(51) = 50.0001\nV(52) = 72.1"),
         view("IVTUGH4KT", 23, "squareholesnotchside", "V(51) = 50.0001\nV(52) = 76"),
-        refusedView("IVTUGH4KT", "squareholespastside", "V(51) = 50.0001\nV(52) = 80.2", 21,
-                    "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 8 on the circle "
-                    "V(52) = 80.2 must have their centres inside the square flange's sides V(61) "
-                    "= 80: V(52) = 80.2 must be below it"),
+        // Holes whose centres lie past the sides notch them with less than their half (they were
+        // refused); holes wholly beyond the sides, touching them at most, leave the flange whole.
+        view("IVTUGH4KT", 21, "squareholespastside", "V(51) = 50.0001\nV(52) = 80.2"),
+        view("IVTUGH4KT", 23, "squareholespastside", "V(51) = 50.0001\nV(52) = 87.9"),
+        view("IVTUGH4KT", 21, "squareholesbeyondside", "V(51) = 50.0001\nV(52) = 88"),
+        view("IVTUGH4KT", 61, "squareholesbeyondside", "V(51) = 50.0001\nV(52) = 120"),
+        {.values = "IVTUGH4KT",
+         .label = "squareholespastside",
+         .changes = "V(51) = 50.0001\nV(52) = 84",
+         .code = 13,
+         .at = kGroupBom},
         view("IVTUGH4KT", 21, "squareholesnotchinside", "V(51) = 50.0001\nV(52) = 78\nV(54) = 18.5"),
         refusedView("IVTUGH4KT", "squareholesnotchpast", "V(51) = 50.0001\nV(52) = 78\nV(54) = 18.6", 21,
                     "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 18.6 on the circle V(52) = 78 notch the square "
@@ -631,6 +638,8 @@ const parttest::Table kGH4Holes(
          .fault = "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 18.6 on the circle V(52) = 78 notch the square",
          .at = kGroupBom},
         view("IVTUGH4KT", 21, "squareholesinside", "V(51) = 50.0001\nV(52) = 71.9"),
+        // Holes touching the sides from within are drawn whole (they were refused).
+        view("IVTUGH4KT", 21, "squareholestouchside", "V(51) = 50.0001\nV(52) = 72"),
         refusedView("IVTUGH4KT", "squareholesonflanks", "V(51) = 50.0001\nV(62) = 6\nV(52) = 66\nV(54) = 10", 21,
                     "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 10 on the circle "
                     "V(52) = 66 must keep clear of the square flange's flanks: "
@@ -1038,6 +1047,25 @@ const parttest::Table kGH1(
          .at = kGH1Bom,
          .solids = 63,
          .stepSolids = 63},
+        // The top face between the lugs V(33) at the centre section's side V(27)/2 leaves the ribs
+        // on it no length and block B6 no height (the rib was not built, while code 13 built the
+        // size): the model goes without them.
+        {.values = "IVTUGH1KT",
+         .label = "topfaceatsquare",
+         .changes = "V(33) = 80",
+         .code = 11,
+         .note = "left out a row of ribs and their copies (their length V(33) - V(27)/2 = 0); left out a row of "
+                 "ribs and their copies (their length V(33) - V(27)/2 = 0); left out block B6 (its height V(33) - "
+                 "V(27)/2 = 0)",
+         .at = kGH1Bom,
+         .solids = 83,
+         .stepSolids = 83},
+        // The foot's flank V(15) in line with the housing's face V(37), its top at the shaft's edge:
+        // the side views' outline runs up the flank and on along the face (it ran back along itself,
+        // error 97 in SORT_EL).
+        gh1("IVTUGH1KT-views", 41, "flankatface", "V(15) = 200"),
+        gh1("IVTUGH1KT-views", 51, "flankatface", "V(15) = 200"),
+        gh1("IVTUGH1KT-views", 41, "flankatfacelow", "V(15) = 200\nV(47) = 70"),
         gh1("IVTUGH1KT-views", 21),
         gh1("IVTUGH1KT-views", 71),
         // Seen from behind the holes at x = -120 show at x = 120.

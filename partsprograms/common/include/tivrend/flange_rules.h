@@ -107,4 +107,11 @@ void RequireArmHoles(const char* routine, const Values& v, ArmFlangeKeys k, Tapp
 // D3/sqrt 2 > DT. In the arm flange the circle D2 keeps them apart.
 void RequireSquareHoles(const char* routine, const Values& v, SquareFlangeKeys k, TappedHoleKeys h);
 
+// A tapped hole of radius r whose centre lies c from the axis, against the square flange's side e
+// from it, where holes may cross the side: inside the flange, notching the side (its circle
+// crossing the side's line, its centre on either side of it), or wholly beyond the side (at most
+// touching it), where the flange has no hole.
+enum class HoleAtSide { inside, notches, beyond };
+HoleAtSide SquareHoleAtSide(double c, double r, double e);
+
 }  // namespace tivrend
