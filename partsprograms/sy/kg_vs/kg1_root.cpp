@@ -104,8 +104,8 @@ void checkKgRules(const char* family, const Request& r, std::span<const ValueRul
     // V(21) - V(29), carrying the pads beyond the face and the shaft end: of no length they are not
     // built, and a shaft end starting within the housing would leave the pads in the air over it.
     if (!(r.V(32) < r.V(21) - r.V(29)))
-        Refuse(family, "the housing's length V(32) = " + Num(r.V(32)) + " must be below V(21) - V(29) = " +
-                           Num(r.V(21) - r.V(29)) +
+        Refuse(family, "the housing's length V(32) = " + Num(r.V(32)) +
+                           " must be below V(21) - V(29) = " + Num(r.V(21) - r.V(29)) +
                            ": the web and side plates run from the housing's front face to the shaft end's start");
     CheckValueRules(family, v, r.view, kKgRing.rules());
     kKgRing.checkRingStands(family, v);

@@ -85,8 +85,9 @@ void refuseWebWithinHousing(const Request& r) {
     const double front = r.V(31) + r.V(29) / 2;
     if (r.V(32) > r.V(34)) return;
     if (front > r.V(34))
-        Refuse("IVSYVS2KT", "the web's end V(32) = " + Num(r.V(32)) + " must lie beyond the housing's face V(34) = " +
-                                Num(r.V(34)) + ": the web's sloped edge runs down to it from the boss's front V(31) + " +
+        Refuse("IVSYVS2KT", "the web's end V(32) = " + Num(r.V(32)) +
+                                " must lie beyond the housing's face V(34) = " + Num(r.V(34)) +
+                                ": the web's sloped edge runs down to it from the boss's front V(31) + " +
                                 "V(29)/2 = " + Num(front) + " in front of the face");
     Refuse("IVSYVS2KT", "the web's end V(32) = " + Num(r.V(32)) + " must lie beyond the housing's face V(34) = " +
                             Num(r.V(34)) + ": the boss's front V(31) + V(29)/2 = " + Num(front) +

@@ -125,7 +125,7 @@ int32_t buildVs1(const char* routine, bool detailed, int32_t P, const Values& V,
     const int32_t web = polygonSurface(
         {pt(webFrom, half - 1.0, bd), pt(V(WebEnd), half - 1.0, bd), pt(bp + bd, yt, bd), pt(webFrom, yt, bd)});
     const int32_t boss = vs1WithBoss(V) ? polygonSurface({pt(bp, yt, 0), pt(bp + bd, yt, 0),
-                                                           pt(bp + 0.5 * V(RingValue1), bossTop, 0), pt(bp, bossTop, 0)})
+                                                          pt(bp + 0.5 * V(RingValue1), bossTop, 0), pt(bp, bossTop, 0)})
                                         : 0;
     const Vec D1{1, 0, 0}, D2{0, 0, -1}, D3{0, 1, 0};
     const int32_t bossAxis = build3d::axis(pt(bp, yt, 0), D3);
