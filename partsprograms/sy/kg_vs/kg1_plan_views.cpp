@@ -127,7 +127,10 @@ void IVSYKGKT1_VIEW3(int32_t* width, int32_t* font, int32_t* point, const Values
     const PlanOutline p = planOutline(O, V, topFrontFace, true, &G1);
     const int32_t N1 = draw2d::line(p.T[1], p.T[2]), N2 = draw2d::line(p.T[9], p.T[10]);
     auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
-    const int32_t U1 = pt(s, -pw), U2 = pt(s, pw), U3 = pt(hl, pw), U4 = pt(hl, -pw), U5 = pt(rear, pw);
+    // The plates' front ends run in to the pads' flats on the shaft, or to the shaft's sides where the
+    // pads are wider than the shaft and cut none.
+    const double flat = std::min(pw, V(ShaftDiameter) * 0.5);
+    const int32_t U1 = pt(s, -flat), U2 = pt(s, flat), U3 = pt(hl, pw), U4 = pt(hl, -pw), U5 = pt(rear, pw);
     const int32_t U6 = pt(front, pw), U7 = pt(front, -pw), U8 = pt(rear, -pw), U9 = pt(end, pw), U10 = pt(end, -pw);
 
     const int32_t G2 = draw2d::openGroup();

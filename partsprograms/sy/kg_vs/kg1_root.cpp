@@ -91,9 +91,6 @@ const ValueRule kKgSharedRules[] = {
     // standing on the lower pad.
     {37, "the pads' joint", '>', "V(46)"},
     {22, "the lower pad's front", '>', "V(23)"},
-    // The web and the side plates run from the housing's front face V(32) to the shaft end's start
-    // V(21) - V(29): of no length they are not built.
-    {32, "the housing's length", '<', "V(21) - V(29)"},
 };
 const RingBoltRules kKgRing({55, 56, 57, 58, 59, 60, 61, 62, 63, 48}, kKgRingBoltViews);
 }  // namespace
@@ -103,6 +100,13 @@ void checkKgRules(const char* family, const Request& r, std::span<const ValueRul
     const Values v = withRingOnPads(r.v);
     CheckValueRules(family, v, r.view, own);
     CheckValueRules(family, v, r.view, kKgSharedRules);
+    // The web and the side plates run from the housing's front face V(32) to the shaft end's start
+    // V(21) - V(29), carrying the pads beyond the face and the shaft end: of no length they are not
+    // built, and a shaft end starting within the housing would leave the pads in the air over it.
+    if (!(r.V(32) < r.V(21) - r.V(29)))
+        Refuse(family, "the housing's length V(32) = " + Num(r.V(32)) +
+                           " must be below V(21) - V(29) = " + Num(r.V(21) - r.V(29)) +
+                           ": the web and side plates run from the housing's front face to the shaft end's start");
     CheckValueRules(family, v, r.view, kKgRing.rules());
     kKgRing.checkRingStands(family, v);
     // The web and the side plates run from the housing's front face V(32) to the shaft end's start
@@ -150,11 +154,6 @@ bool kg1HandOver(const Request& r) {
     // What the models need of the shaft end's rib and the side plates holds in every code.
     checkKgModel("IVSYKGKT1", withRingOnPads(r.v));
     checkKg1PlateRuns("IVSYKGKT1", r.v);
-    // The front view draws the pads' flats on the shaft, where the pads' sides cut it: pads wider
-    // than the shaft leave it none. Every code refuses them, so that the size has one answer.
-    if (!(r.V(19) <= r.V(17)))
-        Refuse("IVSYKGKT1", "the pads' width V(19) = " + Num(r.V(19)) + " must be at most the shaft V(17) = " +
-                                Num(r.V(17)) + ": the front view draws their flats on it");
     return kgHandOver(kKg1Routines, r);
 }
 

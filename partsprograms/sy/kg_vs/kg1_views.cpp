@@ -70,12 +70,6 @@ void ringSideView(const SideOutline& s, int32_t W, int32_t F, const Values& V) {
     IVSYVS2KT_VIEW45(&r, &w, &f, &b, &D, &e, &h, &H, &wd);
 }
 
-void checkPadOnShaft(const char* routine, const Values& V) {
-    if (!(V(PadWidth) <= V(ShaftDiameter)))
-        Refuse(routine, "the pads PadWidth = " + Num(V(PadWidth)) +
-                            " are wider than the shaft ShaftDiameter = " + Num(V(ShaftDiameter)));
-}
-
 }  // namespace
 
 const std::initializer_list<int32_t> kView2Values{
@@ -95,11 +89,13 @@ const std::initializer_list<int32_t> kView5Values{
     RingValue3,  RingValue4,     RingValue5,      RingValue6,    RingValue7,    ScrewHeadDiameter, RingFlag};
 
 void IVSYKGKT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values& V) {
-    checkPadOnShaft("IVSYKGKT1_VIEW2", V);
     const int32_t O = *point, W = *width, F = *font;
     ViewFrame frame(W, F);
     const double a = axisY(V), half = V(ShaftDiameter) * 0.5, pw = V(PadWidth) * 0.5;
-    const double k = std::sqrt(half * half - pw * pw), s = V(TotalLength) - V(ShaftEndLength);
+    // The pads' sides cut flats on the shaft, their edges k above the axis; pads wider than the shaft
+    // cut none, and the shaft end's start runs up to the shaft's top.
+    const bool flats = pw <= half;
+    const double k = flats ? std::sqrt(half * half - pw * pw) : half, s = V(TotalLength) - V(ShaftEndLength);
     const double top = V(HousingHeight) - V(OriginHeight), r = V(CornerRadius), hl = V(HousingLength);
     auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const int32_t A1 = pt(0, top), A2 = pt(V(PadRear), top), A3 = pt(V(PadRear), a + V(PadTop));
@@ -130,9 +126,9 @@ void IVSYKGKT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
 
     const int32_t G2 = draw2d::openGroup();
     draw2d::line(E, B9);
-    draw2d::line(A7, B2);
+    if (flats) draw2d::line(A7, B2);
     if (upper) draw2d::line(B1, Q);
-    const int32_t l23 = draw2d::line(B2, B3), l34 = draw2d::line(B3, B4), l4a = draw2d::line(B4, A10);
+    const int32_t l23 = flats ? draw2d::line(B2, B3) : 0, l34 = draw2d::line(B3, B4), l4a = draw2d::line(B4, A10);
     draw2d::line(B5, B6);
     draw2d::line(B7, B8);
     draw2d::line(B9, A11);
@@ -142,7 +138,7 @@ void IVSYKGKT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
         draw2d::line(B9, B5);
         draw2d::line(B6, B3);
     }
-    fillet(l23, l34, r);
+    if (flats) fillet(l23, l34, r);
     fillet(l34, l4a, r);
     draw2d::closeGroup(G2);
     fixAll({G1, G2});

@@ -155,6 +155,11 @@ extern const std::initializer_list<int32_t> kModelValues;
 // The values of the list, copied from the root's: what a routine is handed.
 Values handedTo(const Values& all, std::initializer_list<int32_t> list);
 
+// IVSYVS1KT's boss, a cone frustum from the housing's top V(12) to the ring's foot V(57) (above it,
+// or sunk below it): of no height (its top within 0.001 of the housing's) it is none, in the models
+// and in every view, and the ring attachment stands on the housing's top.
+bool vs1WithBoss(const Values& v);
+
 void IVSYVS1KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values& v);
 void IVSYVS1KT_VIEW7(int32_t* width, int32_t* font, int32_t* point, const Values& v);
 void IVSYVS1KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& v);

@@ -87,7 +87,7 @@ void IVSYVS1KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, int32_t* vi
     fillet(C4, e2, r);
     if (top) {
         fillet(C2, draw2d::line(P14, P17), r);
-        draw2d::restyle({draw2d::circle(bd, normal)}, 2, 1);
+        if (vs1WithBoss(V)) draw2d::restyle({draw2d::circle(bd, normal)}, 2, 1);
         // The web seen from above, as the front view places it against the housing's face: from the
         // face to its end on the block's top, its sloped edge meeting the housing's top at P34;
         // hanging from the top beyond the face, to P34 alone; standing below the top, to its end,

@@ -23,6 +23,8 @@ Values handedTo(const Values& all, std::initializer_list<int32_t> list) {
     return v;
 }
 
+bool vs1WithBoss(const Values& v) { return std::fabs(v(vs1::BossHeight) - v(vs1::HousingHeight)) > 0.001; }
+
 namespace {
 
 // The values of a view that draws the screw heads: its own and those of the check whether each
@@ -76,12 +78,6 @@ bool vs1HandOver(const Request& r) {
         Refuse("IVSYVS1KT", "the lug's end V(28) - V(30) = " + Num(r.V(28) - r.V(30)) +
                                 " must differ from the housing's face V(36) = " + Num(r.V(36)) +
                                 " by more than 0.001: a lug of no length is not built");
-    // The boss is a cone frustum from the housing's top V(12) to the ring's foot V(57) (above it, or
-    // sunk below it): of no height it is not built.
-    if (std::fabs(r.V(57) - r.V(12)) <= 0.001)
-        Refuse("IVSYVS1KT", "the boss's height V(57) = " + Num(r.V(57)) +
-                                " must differ from the housing's height V(12) = " + Num(r.V(12)) +
-                                " by more than 0.001: a boss of no height is not built");
     // The top and bottom views round the housing's front corner beside the lug's outer face by
     // V(32): a radius of exactly the flange's overhang, or of the lug's reach past the flange, leaves
     // the next fillet no line. Every code refuses it, so that the size has one answer.

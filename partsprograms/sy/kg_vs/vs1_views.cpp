@@ -90,14 +90,19 @@ void frontOrRear(int32_t W, int32_t F, int32_t R, const Values& V, double sign) 
     }
     const int32_t G1 = draw2d::openGroup();
     for (size_t k = 1; k < run.size(); ++k) draw2d::line(run[k - 1], run[k]);
-    polygon({P6, P7, P9, P10, P11, P12, P13, P14, P15, P16, P3});
+    // Without a boss the housing's top runs on from the web to its rear corner.
+    const bool boss = vs1WithBoss(V);
+    if (boss)
+        polygon({P6, P7, P9, P10, P11, P12, P13, P14, P15, P16, P3});
+    else
+        polygon({P6, P11, P12, P13, P14, P15, P16, P3});
     draw2d::closeGroup(G1);
     // The lug's corners (from the front) or the hidden pad's ends (from the rear) are made before
     // the group that draws them, so that they stay construction points.
     const std::vector<int32_t> Q = sign > 0 ? lugCorners(pt, V) : hiddenPadEnds(R, V);
     const int32_t G2 = draw2d::openGroup();
     for (auto [from, to] : {std::pair{P14, P21}, {P6, P10}, {P22, P23}, {P25, P24}, {P3, P26}, {P15, P27}})
-        draw2d::line(from, to);
+        if (boss || from != P6) draw2d::line(from, to);
     if (sign > 0) {
         // The lug, seen from the front only: P28 to P35.
         polygon({Q[0], Q[1], Q[3], Q[2]});
@@ -207,10 +212,15 @@ void IVSYVS1KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, int32_t* vi
     const int32_t C1 = draw2d::line(P27, P57), C2 = draw2d::line(P48, P20);
 
     const int32_t G1 = draw2d::openGroup();
-    polygon({P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16, P17, P6});
+    // Without a boss the housing's top runs straight across.
+    const bool boss = vs1WithBoss(V);
+    if (boss)
+        polygon({P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16, P17, P6});
+    else
+        polygon({P6, P7, P8, P9, P14, P15, P16, P17, P6});
     draw2d::closeGroup(G1);
     const int32_t G2 = draw2d::openGroup();
-    draw2d::line(P10, P13);
+    if (boss) draw2d::line(P10, P13);
     if (five) {
         polygon({P20, P21, P22, P23, P24, P25, P26, P27, P20});
         for (int32_t a : axes) draw2d::circle(0.5 * shd, a);

@@ -78,14 +78,20 @@ const RingBoltRules kVs2Ring({47, 48, 49, 50, 51, 52, 53}, kVsRingBoltViews);
 // The web's top runs from the housing's face to the boss's front, where its sloped edge begins; a
 // boss within the housing starts that edge on the face, which runs down from the housing's top
 // corner (rounded by V(37)) to it (rounded by V(30), the front view shrinking both to fit): the edge
-// must end beyond the face. Every code holds it, so that a size has one answer.
+// must end beyond the face. A boss standing out of the face runs the edge down from its front to the
+// web's end on the neck's top, which must lie beyond the face as well (ending within the housing the
+// edge turns back through the face). Every code holds it, so that a size has one answer.
 void refuseWebWithinHousing(const Request& r) {
     const double front = r.V(31) + r.V(29) / 2;
-    if (front > r.V(34)) return;
-    if (!(r.V(32) > r.V(34)))
-        Refuse("IVSYVS2KT", "the web's end V(32) = " + Num(r.V(32)) + " must lie beyond the housing's face V(34) = " +
-                                Num(r.V(34)) + ": the boss's front V(31) + V(29)/2 = " + Num(front) +
-                                " lies within the housing and the web begins on the face");
+    if (r.V(32) > r.V(34)) return;
+    if (front > r.V(34))
+        Refuse("IVSYVS2KT", "the web's end V(32) = " + Num(r.V(32)) +
+                                " must lie beyond the housing's face V(34) = " + Num(r.V(34)) +
+                                ": the web's sloped edge runs down to it from the boss's front V(31) + " +
+                                "V(29)/2 = " + Num(front) + " in front of the face");
+    Refuse("IVSYVS2KT", "the web's end V(32) = " + Num(r.V(32)) + " must lie beyond the housing's face V(34) = " +
+                            Num(r.V(34)) + ": the boss's front V(31) + V(29)/2 = " + Num(front) +
+                            " lies within the housing and the web begins on the face");
 }
 
 void refuseBlockOutsideHousing(const Request& r) {

@@ -124,8 +124,9 @@ int32_t buildVs1(const char* routine, bool detailed, int32_t P, const Values& V,
         V(WebEnd) < hl + kKernelTolerance || bp + bd < hl + kKernelTolerance ? 0.5 * std::min(V(WebEnd), bp + bd) : hl;
     const int32_t web = polygonSurface(
         {pt(webFrom, half - 1.0, bd), pt(V(WebEnd), half - 1.0, bd), pt(bp + bd, yt, bd), pt(webFrom, yt, bd)});
-    const int32_t boss = polygonSurface(
-        {pt(bp, yt, 0), pt(bp + bd, yt, 0), pt(bp + 0.5 * V(RingValue1), bossTop, 0), pt(bp, bossTop, 0)});
+    const int32_t boss = vs1WithBoss(V) ? polygonSurface({pt(bp, yt, 0), pt(bp + bd, yt, 0),
+                                                          pt(bp + 0.5 * V(RingValue1), bossTop, 0), pt(bp, bossTop, 0)})
+                                        : 0;
     const Vec D1{1, 0, 0}, D2{0, 0, -1}, D3{0, 1, 0};
     const int32_t bossAxis = build3d::axis(pt(bp, yt, 0), D3);
 
@@ -143,8 +144,14 @@ int32_t buildVs1(const char* routine, bool detailed, int32_t P, const Values& V,
     m.body("rib", extrude(rib, D2, V(RibWidth)));
     bodyStyle();
     m.body("web", extrude(web, D2, V(BossDiameter)));
-    bodyStyle();
-    m.body("boss", build3d::revolve(boss, bossAxis));
+    if (vs1WithBoss(V)) {
+        bodyStyle();
+        m.body("boss", build3d::revolve(boss, bossAxis));
+    } else {
+        build3d::optionalPiece("the boss",
+                               "its height V(57) - V(12) = " + Num(V(BossHeight) - V(HousingHeight)) + ": none",
+                               [] { return 0; });
+    }
     if (detailed) {
         const double big = V(BigScrewSize);
         const Vec large[3] = {{hl - 0.5 * big, -V(BigScrew1Depth), V(BigScrew1Z)},

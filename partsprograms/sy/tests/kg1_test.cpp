@@ -138,21 +138,13 @@ std::vector<parttest::Row> plainRows() {
              {.values = "IVSYKGKT1", .label = "shaft60", .changes = "V(17) = 60", .code = 61, .at = kB},
              {.values = "IVSYKGKT1", .label = "shaft60", .changes = "V(17) = 60", .code = 31, .at = kB},
              {.values = "IVSYKGKT1", .label = "shaft60", .changes = "V(17) = 60", .code = 11, .at = kBom},
+             // Pads wider than the shaft cut no flats on it (every code refused them): the front view
+             // draws the shaft end's start up to the shaft's top, the top view the plates' ends in to
+             // the shaft's sides; the model is the same.
+             {.values = "IVSYKGKT1", .label = "widepads", .changes = "V(19) = 44", .code = 21, .at = kA},
+             {.values = "IVSYKGKT1", .label = "widepads", .changes = "V(19) = 44", .code = 31, .at = kB},
+             {.values = "IVSYKGKT1", .label = "widepads", .changes = "V(19) = 44", .code = 11, .at = kBom},
              // Values outside the family.
-             {.values = "IVSYKGKT1",
-             .label = "widepads",
-             .changes = "V(19) = 44",
-             .code = 21,
-             .status = kRefused,
-             .fault = "IVSYKGKT1: the pads' width V(19) = 44 must be at most the shaft V(17) = 40: the front view "
-                      "draws their flats on it"},
-             // The model refuses them too: one answer for the size.
-             {.values = "IVSYKGKT1",
-             .label = "widepads",
-             .changes = "V(19) = 44",
-             .code = 11,
-             .status = kRefused,
-             .fault = "IVSYKGKT1: the pads' width V(19) = 44 must be at most the shaft V(17) = 40"},
              {.values = "IVSYKGKT1",
              .label = "widerib",
              .changes = "V(27) = 44",

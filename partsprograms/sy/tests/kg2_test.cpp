@@ -81,6 +81,22 @@ std::vector<parttest::Row> plainRows() {
              .code = 21,
              .status = kRefused,
              .fault = "IVSYKGKT2: the web and side plates' length V(21) - V(29) - V(32) = 0.002 must be above 0.0044"},
+             // A shaft end starting on the housing's front face leaves the web and side plates no run,
+             // refused in every code naming what they need.
+             {.values = "IVSYKGKT2",
+             .label = "norun",
+             .changes = "V(32) = 170",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYKGKT2: the housing's length V(32) = 170 must be below V(21) - V(29) = 170: the web and "
+                      "side plates run from the housing's front face to the shaft end's start"},
+             {.values = "IVSYKGKT2",
+             .label = "norun",
+             .changes = "V(32) = 170",
+             .code = 31,
+             .status = kRefused,
+             .fault = "IVSYKGKT2: the housing's length V(32) = 170 must be below V(21) - V(29) = 170: the web and "
+                      "side plates run from the housing's front face to the shaft end's start"},
              {.values = "IVSYKGKT2",
              .label = "shortrun",
              .changes = "V(32) = 169.99",

@@ -108,6 +108,20 @@ const parttest::Table kTable(
              .at = kBom,
              .solids = 7},
             {.values = "IVSYVS1KT", .label = "flatlug", .changes = "V(27) = 45\nV(28) = 260", .code = 51, .at = kA},
+            {.values = "IVSYVS1KT",
+             .label = "flatboss",
+             .changes = "V(57) = 160",
+             .code = 11,
+             .note = "left out the boss (its height V(57) - V(12) = 0: none)",
+             .at = kBom,
+             .solids = 5 + 2 + 44},
+            {.values = "IVSYVS1KT",
+             .label = "flatboss",
+             .changes = "V(57) = 160",
+             .code = 13,
+             .note = "left out the boss (its height V(57) - V(12) = 0: none)",
+             .at = kBom,
+             .solids = 7},
             // The web stands from the block's top V(19) + V(15) = 110 up to the housing's top: flush it
             // is a line in the views and 1.0 high in the models (from inside the block); a block rising
             // above the housing is refused in every code (the views drew the web upside down, the
@@ -228,10 +242,13 @@ const parttest::Table kTable(
                 {"widecollar", "V(58) = 96", 31, "", kB},
                 // A neck ending below the ring's foot reaches up to it (refused in every code, once).
                 {"highring", "V(63) = 160", 21, "", kA},
-                // The boss of no height (its top on the housing's top): "the boss was not built".
-                {"flatboss", "V(57) = 160", 11,
-                 "IVSYVS1KT: the boss's height V(57) = 160 must differ from the housing's height V(12) = 160 by more "
-                 "than 0.001: a boss of no height is not built"},
+                // The boss of no height (its top on the housing's top; it was "not built"): every code
+                // goes without it, the ring standing on the housing's top (the models: the rows above).
+                {"flatboss", "V(57) = 160", 21, "", kA},
+                {"flatboss", "V(57) = 160", 31, "", kB},
+                {"flatboss", "V(57) = 160", 41, "", kA},
+                {"flatboss", "V(57) = 160", 71, "", kA},
+                {"lowboss", "V(57) = 161", 13, "", kBom},
                 {"sunkboss", "V(57) = 150", 11, "", kBom},
                 {"thickwire", "V(64) = 16", 11, "IVSYVS1KT: the ring's half wire V(64) = 16 must be below V(60)/4 = 8"},
                 {"wireovertop", "V(59) = 24\nV(60) = 36\nV(64) = 8.5", 11,

@@ -176,6 +176,20 @@ const parttest::Table kTable(
             sytest::refusedRow("IVSYVS2KT", "ribwide", "V(27) = 90\nV(20) = 111", 61,
                                "the rib V(20) = 111 ending at V(27) = 90, before the housing's face V(34) = 100, "
                                "must lie within the housing's section, which its side at z = +-55.5, y = -80 passes"),
+            // A boss standing out of the face runs the web's sloped edge down from its front to the web's
+            // end: an end within the housing turned the edge back through the face (the models' web was
+            // "not built", naming no value; the views drew it so). Refused in every code; just beyond the
+            // face the web builds.
+            sytest::refusedRow("IVSYVS2KT", "webendwithin", "V(32) = 90", 11,
+                               "the web's end V(32) = 90 must lie beyond the housing's face V(34) = 100: the web's "
+                               "sloped edge runs down to it from the boss's front V(31) + V(29)/2 = 110 in front of "
+                               "the face"),
+            sytest::refusedRow("IVSYVS2KT", "webendwithin", "V(32) = 100", 21,
+                               "the web's end V(32) = 100 must lie beyond the housing's face V(34) = 100: the web's "
+                               "sloped edge runs down to it from the boss's front V(31) + V(29)/2 = 110 in front of "
+                               "the face"),
+            {.values = "IVSYVS2KT", .label = "webendbeyond", .changes = "V(32) = 100.5", .code = 11, .at = kBom},
+            {.values = "IVSYVS2KT", .label = "webendbeyond", .changes = "V(32) = 100.5", .code = 21, .at = kA},
             {.values = "IVSYVS2KT",
              .label = "noneckorrib",
              .changes = "V(34) = 140\nV(27) = 140\nV(32) = 150",
