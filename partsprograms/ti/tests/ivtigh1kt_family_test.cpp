@@ -67,6 +67,13 @@ parttest::Row withChanges(parttest::Row row, const char* label, const char* chan
     return row;
 }
 
+// A front view of the main set changed, with its lines and arcs of width 2.
+parttest::Row widthTwo(int code, const char* label, const char* changes, int lines, int arcs) {
+    parttest::Row row = withChanges(front("IVTIGH1KT", code), label, changes);
+    row.counts = {{"LINE w2 f1", lines}, {"ARC w2 f1", arcs}};
+    return row;
+}
+
 // A model refused for one changed value, with the message that names it.
 parttest::Row refusedModel(int code, const char* label, const char* changes, const char* fault) {
     return {.values = "IVTIGH1KT",
@@ -246,6 +253,17 @@ const parttest::Table kTable(
         refusedView(71, "noribends", "V(34) = 0", "the rib ends' distance from the axis V(34) = 0 must be above 0"),
         refusedView(21, "noribs", "V(36) = 0", "the ribs' width V(36) = 0 must be above 0"),
         refusedView(71, "noinner", "V(37) = 0", "the inner outlines' width V(37) = 0 must be above 0"),
+        // The ribs' width-2 inner outlines end where they leave the body: longer than the ribs reach
+        // past a low top (in cut mode the upper ribs cut away whole), past the chamfers and the step,
+        // they are left out; with the top across their ends, cut where their end line crosses it.
+        // Counted: the view's other lines and arcs of width 2 (8 and 6; 10 and 8 for the plain end
+        // face under the low top) and 3 lines and 2 fillets of each inner outline drawn whole, 2 and 1
+        // of each one cut.
+        widthTwo(21, "innerpastlowtop", "V(19) = 130.5\nV(34) = 30\nV(62) = 20", 8 + 2 * 3, 6 + 2 * 2),
+        widthTwo(71, "innerpastlowtopround", "V(19) = 130.5\nV(34) = 30\nV(62) = 20\nV(70) = 0", 10 + 2 * 3,
+                 8 + 2 * 2),
+        widthTwo(71, "innerpastedges", "V(35) = 160", 8, 6),
+        widthTwo(21, "inneracrosstop", "V(19) = 135\nV(34) = 30\nV(62) = 20", 8 + 2 * 3 + 2 * 2, 6 + 2 * 2 + 2),
         refusedView(21, "nostep", "V(69) = 0", "the step's width V(69) = 0 must be above 0"),
         refusedView(31, "noleftside", "V(15) = 0", "the left side's distance from the axis V(15) = 0 must be above 0"),
         refusedView(41, "nolength", "V(17) = 0", "the housing's length along the shaft V(17) = 0 must be above 0"),
