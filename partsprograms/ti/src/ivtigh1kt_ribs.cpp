@@ -448,13 +448,15 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
                             : innerUp ? crossing(innerTop ? upper->top : upper->right, l16)
                                       : q15();
         // The lines of the outer end that the right inner outline's sides meet.
-        const int32_t innerOuter = onTop     ? upper->top
-                                   : onUnder ? underside
-                                   : innerUp ? (innerTop ? upper->top : upper->right)
+        const int32_t innerOuter = onTop           ? upper->top
+                                   : onUnder       ? underside
+                                   : innerUp       ? (innerTop ? upper->top : upper->right)
                                    : innerPastFoot ? under
                                    : innerOnStep   ? l10
                                                    : rightChamfer(),
-                      innerEndOuter = onTop ? upper->top : onUnder ? underside : l10;
+                      innerEndOuter = onTop     ? upper->top
+                                      : onUnder ? underside
+                                                : l10;
         const int32_t e14 = onTop     ? crossing(upper->top, l12)
                             : onUnder ? crossing(underside, l12)
                                       : q14,
@@ -533,8 +535,7 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
             std::vector<int32_t> points;
             bool rounded = true;  // a cut outline's one end corner, beside an end line longer than its fillet
         };
-        const auto inner = [&](int32_t a, int32_t b, int32_t c, int32_t d, XY outward, int32_t outerA,
-                               int32_t outerD) {
+        const auto inner = [&](int32_t a, int32_t b, int32_t c, int32_t d, XY outward, int32_t outerA, int32_t outerD) {
             const auto within = [&](int32_t end, int32_t corner) {
                 const auto [ex, ey] = offsetFrom(end, o);
                 const auto [cx, cy] = offsetFrom(corner, o);

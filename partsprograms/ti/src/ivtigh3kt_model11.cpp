@@ -593,15 +593,20 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
         const double xc = V(22) + (barHalf - inner) * (rim - V(22)) / (V(87) / 2 - inner);
         if (inner > 0)
             return sweep(fUpper,
-                         {{V(22) - 1, -barHalf}, {V(22) - 1, barHalf}, {xc, barHalf}, {V(22), inner}, {V(22), -inner},
+                         {{V(22) - 1, -barHalf},
+                          {V(22) - 1, barHalf},
+                          {xc, barHalf},
+                          {V(22), inner},
+                          {V(22), -inner},
                           {xc, -barHalf}},
                          {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1}}, 1, xi);
         const double apex = rim - (rim - V(22)) * (V(87) / 2) / wallRun;
         return sweep(fUpper, {{V(22) - 1, -barHalf}, {V(22) - 1, barHalf}, {xc, barHalf}, {apex, 0}, {xc, -barHalf}},
                      {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}}, 1, xi);
     };
-    const int32_t upperTie = armsCut         ? cutTie()
-                             : !(inner > 0) ? sweep(fUpper,
+    const int32_t upperTie = armsCut ? cutTie()
+                             : !(inner > 0)
+                                 ? sweep(fUpper,
                                          {{V(46) - 1, V(87) / 2},
                                           {V(48) / 2, -V(71) / 2},
                                           {V(48) / 2, V(71) / 2},
@@ -610,7 +615,7 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
                                           {V(22) - 1, V(71) / 2},
                                           {V(46) - 1, -V(87) / 2}},
                                          {{4, 6}, {5, 7}, {3, 1}, {2, 4}, {6, 3}, {7, 2}, {1, 5}}, 1, xi)
-                                            : sweep(fUpper,
+                                 : sweep(fUpper,
                                          {{V(46) - 1, V(87) / 2},
                                           {V(48) / 2, -V(71) / 2},
                                           {V(48) / 2, V(71) / 2},

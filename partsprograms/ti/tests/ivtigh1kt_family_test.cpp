@@ -260,8 +260,7 @@ const parttest::Table kTable(
         // face under the low top) and 3 lines and 2 fillets of each inner outline drawn whole, 2 and 1
         // of each one cut.
         widthTwo(21, "innerpastlowtop", "V(19) = 130.5\nV(34) = 30\nV(62) = 20", 8 + 2 * 3, 6 + 2 * 2),
-        widthTwo(71, "innerpastlowtopround", "V(19) = 130.5\nV(34) = 30\nV(62) = 20\nV(70) = 0", 10 + 2 * 3,
-                 8 + 2 * 2),
+        widthTwo(71, "innerpastlowtopround", "V(19) = 130.5\nV(34) = 30\nV(62) = 20\nV(70) = 0", 10 + 2 * 3, 8 + 2 * 2),
         widthTwo(71, "innerpastedges", "V(35) = 160", 8, 6),
         widthTwo(21, "inneracrosstop", "V(19) = 135\nV(34) = 30\nV(62) = 20", 8 + 2 * 3 + 2 * 2, 6 + 2 * 2 + 2),
         refusedView(21, "nostep", "V(69) = 0", "the step's width V(69) = 0 must be above 0"),
