@@ -186,9 +186,10 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
     // step chamfer at the body's upper edge y = V65, and on that chamfer beyond it.
     const double top = *v19 - V18;
     const bool ownTop = top != V18, square = top <= (V24 + *v56) / 2, padGone = top <= (V24 - *v56) / 2;
-    // The body's upper edge V65 above the axis lies on the top where it would lie above it.
-    const double yU = std::fmin(*v65, top);
-    const bool flatTop = top <= *v65;
+    // The body's upper edge V65 above the axis lies on the top where it would lie above it, and
+    // where the top lies at or below the step V64 (the upper step left out).
+    const double yU = top <= *v64 ? top : std::fmin(*v65, top);
+    const bool flatTop = top <= *v65 || top <= *v64;
     // A flat top at or below the step V64 leaves the upper step beyond it: the upper-right rib's
     // sides (and inner outline's) end on the top where they cross it, as the lower ones on the step.
     const bool stepAboveTop = flatTop && top <= *v64;

@@ -280,9 +280,18 @@ const parttest::Table kTable(
         refusedModel(11, "flathub", "V(31) = 0.001", "the hub V(31) = 0.001 must be above 0.001"),
         refusedModel(11, "flatchamfers", "V(56) = 0.001", "the side chamfers V(56) = 0.001 must be above 0.001"),
         {.values = "IVTIGH1KT", .label = "noflangeplate", .changes = "V(12) = 0", .code = 11, .at = kBom},
-        refusedModel(11, "notop", "V(19) = 175\nV(65) = 70",
-                     "IVTIGH1KT_SOLID11: the top V19 - V18 = 75 does not lie above the step V64 = 80 and the body's "
-                     "upper edge V65 = 70 lies below it: the upper outline crosses itself"),
+        // A top below the step V(64) = 80 with the body's upper edge V(65) = 70 below it is a flat top
+        // as well: the upper step and the upper ledge block are left out (every code refused it).
+        [] {
+            parttest::Row row =
+                withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 1, 2 * 6 + 12), "notop", "V(19) = 175\nV(65) = 70");
+            row.note =
+                "left out the upper ledge block (V(64) = 80 at or above the top V(19) - V(18) = 75: it has no "
+                "height)";
+            row.whole = parttest::Box{-110, -100, -440, 130, 75, 0};
+            return row;
+        }(),
+        withChanges(front("IVTIGH1KT", 71), "notop", "V(19) = 180\nV(65) = 75"),
         // A top at or below the body's upper edge V65 is that edge in every code: the top pads have no
         // height, the top runs from the left chamfer to the right side, the upper ribs end on it and
         // the coloured model's upper ledges, rib groups and end plate reach it (every code refused
@@ -959,13 +968,7 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTIGH1KT: IVTIGH1KT_VIEW2: the side pads are V56 = 0 wide: they need a width above 0",
          .at = kFrontInfo},
-        {.values = "IVTIGH1KT",
-         .label = "noheight",
-         .changes = "V(19) = 175\nV(65) = 70",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW4: the top V19 - V18 = 75 does not lie above the step V64 = 80",
-         .at = kFrontInfo},
+        withChanges(side("IVTIGH1KT", 41), "noheight", "V(19) = 175\nV(65) = 70"),
         // An underside at or above the step V(64) = 80 (a flat underside, the feet of no height): the
         // lower step, its bosses and the lower ledges stand beyond it and every code leaves them out,
         // the underside running on to the right side (every code refused it as crossing itself).
