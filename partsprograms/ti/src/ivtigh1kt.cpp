@@ -420,13 +420,13 @@ void checkTopChamfers(const RootRequest& r) {
                                 Num(x38) + " and 0.98 (V(24)/2 + V(55)/2) = " + Num(x39) + " cross");
 }
 
-// A flat top at or below the step V64 leaves the upper step beyond it, and the upper-right rib's
+// A top at or below the step V64 (a flat top) leaves the upper step beyond it, and the upper-right rib's
 // sides, at 45 degrees from its end, end on the top: the end's corner nearest the top,
 // (V34 + V36/2) s from the axis, must lie below it, and the side farther from the axis must meet it
 // inside the right side V16, or the rib stands out of the housing. Every code refuses such a size.
 void checkRibUnderTop(const RootRequest& r) {
     const double top = r.V(19) - r.V(18);
-    if (top > r.V(64) || top > r.V(65)) return;
+    if (top > r.V(64)) return;
     const double s = std::sin(r.V(33) * kDegToRad), end = (r.V(34) + r.V(36) / 2) * s, meet = r.V(36) * s + top;
     if (!(end < top))
         Refuse("IVTIGH1KT", "the upper-right rib's end, (V(34) + V(36)/2) sin V(33) = " + Num(end) +

@@ -100,14 +100,15 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     // The body's lower edge lies V65 below the axis, on the underside where it would lie below it
     // (the feet then have no height); the upper edge V65 above it, on the top where it would lie
     // above it (the top pads then have no height, the top running from the left chamfer to the
-    // right side). The inclined faces from the step V64 to an edge end where they meet it.
-    const double yTop = V19 - V18, yL = std::fmin(V65, V18), yU = std::fmin(V65, yTop);
+    // right side), and so where the top lies at or below the step V64 too. The inclined faces from
+    // the step V64 to an edge end where they meet it.
+    const double yTop = V19 - V18, yL = std::fmin(V65, V18), yU = yTop <= V64 ? yTop : std::fmin(V65, yTop);
     // An edge on the step's level leaves the faces no height and no run (whichever way V(42) against
     // V(17) would slope them), and so does a body's edge on it above a flat underside.
     const auto reach = [&](double y) { return y == V64 || V65 == V64 ? 0.0 : y < V65 ? (y - V64) / (V65 - V64) : 1.0; };
     const double fL = reach(yL), fU = reach(yU);
-    const bool flatTop = yTop <= V65;
-    // A top at or below the step V64 (a flat top, as the housing's rules ask) leaves the upper
+    const bool flatTop = yTop <= V65 || yTop <= V64;
+    // A top at or below the step V64 (a flat top) leaves the upper
     // step and its bosses beyond it: they are left out, the top running on to the right side.
     const bool stepAboveTop = yTop <= V64;
     // A top at or below the upper side chamfer's end (V24 + V56)/2 cuts the upper side pad: the

@@ -42,14 +42,9 @@ void CheckColouredHousing(const RootRequest& r, const char* kName) {
     // The underside V(18) at or above the step line at -V(64) has the body's lower edge on it (feet
     // of no height, a flat underside): the lower step, its bosses and the lower ledges then stand
     // beyond the underside and the housing goes without them, the underside running on to the
-    // right side. So too the top V(19) - V(18) at or below the step line at +V(64), where the
-    // body's upper edge V(65) lies on the top too (a flat top): the upper step, its bosses and the
+    // right side. So too the top V(19) - V(18) at or below the step line at +V(64), the body's
+    // upper edge on the top (a flat top, wherever V(65) lies): the upper step, its bosses and the
     // upper ledge block go, the top running on to the right side.
-    const double top = r.V(19) - r.V(18);
-    if (!(top > r.V(64)) && top > r.V(65))
-        Refuse(kName, "the top V19 - V18 = " + Num(top) + " does not lie above the step V64 = " + Num(r.V(64)) +
-                          " and the body's upper edge V65 = " + Num(r.V(65)) +
-                          " lies below it: the upper outline crosses itself");
     // The feet's inner sides run from their corners ((V24 - V39)/2, -V18) on the underside through the
     // bosses' corners (V40 + V41, -V64) on to the body's lower edge, and the bosses' inclined faces
     // from (V40, -V64) to that edge, tan(V43) (V17 - V42)/2 in (a share of it where feet of no height

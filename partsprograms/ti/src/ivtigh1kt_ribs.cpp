@@ -164,6 +164,7 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         if (std::fmin(*v65, *v19 - V18) == *v64) return l10;
         return chamferUp ? chamferUp : chamferUp = line(upperFoot, p22);
     };
+    const auto& rightChamfer = chamfer;  // the build's own chamfer argument is the left one
     const auto q13 = [&] {
         return q13v ? q13v : q13v = crossing(lowPastFoot ? under : lowOnStep ? l10 : chamfer(), l11);
     };
@@ -185,9 +186,10 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
     // step chamfer at the body's upper edge y = V65, and on that chamfer beyond it.
     const double top = *v19 - V18;
     const bool ownTop = top != V18, square = top <= (V24 + *v56) / 2, padGone = top <= (V24 - *v56) / 2;
-    // The body's upper edge V65 above the axis lies on the top where it would lie above it.
-    const double yU = std::fmin(*v65, top);
-    const bool flatTop = top <= *v65;
+    // The body's upper edge V65 above the axis lies on the top where it would lie above it, and
+    // where the top lies at or below the step V64 (the upper step left out).
+    const double yU = top <= *v64 ? top : std::fmin(*v65, top);
+    const bool flatTop = top <= *v65 || top <= *v64;
     // A flat top at or below the step V64 leaves the upper step beyond it: the upper-right rib's
     // sides (and inner outline's) end on the top where they cross it, as the lower ones on the step.
     const bool stepAboveTop = flatTop && top <= *v64;
@@ -408,11 +410,16 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         Ribs out{};
         // The upper-left rib's sides (and inner outline's) on the chamfer, or past its end on the top.
         const bool squareEnd = upper ? square : squareLow, along = upper ? !square && alongRibs(top) : lowAlongRibs;
+        // The line of the outer end that a left side through the point meets.
+        const auto leftOuter = [&](XY through) {
+            if (pastSideStart(through, squareEnd)) return leftSide();
+            if (!upper && along) return alongUnder();
+            if (!upper) return pastLowCorner(through) ? lowUnder : chamfer;
+            return pastLeftChamfer(through) || along ? upper->top : chamfer;
+        };
         const auto leftEnd = [&](int32_t side, XY through, int32_t lowerEnd) {
-            if (pastSideStart(through, squareEnd)) return crossing(leftSide(), side);
-            if (!upper && along) return crossing(alongUnder(), side);
-            if (!upper) return pastLowCorner(through) ? crossing(lowUnder, side) : lowerEnd;
-            return crossing(pastLeftChamfer(through) || along ? upper->top : chamfer, side);
+            const bool onChamfer = !upper && !along && !pastSideStart(through, squareEnd) && !pastLowCorner(through);
+            return onChamfer ? lowerEnd : crossing(leftOuter(through), side);
         };
         const int32_t c1 = leftEnd(l2, a6, q1), c2 = leftEnd(l3, a5, q2);
         const int32_t c7 = leftEnd(l7, a14, q7), c8 = leftEnd(l8, a13, q8);
@@ -441,6 +448,16 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
                             : onUnder ? crossing(underside, l16)
                             : innerUp ? crossing(innerTop ? upper->top : upper->right, l16)
                                       : q15();
+        // The lines of the outer end that the right inner outline's sides meet.
+        const int32_t innerOuter = onTop           ? upper->top
+                                   : onUnder       ? underside
+                                   : innerUp       ? (innerTop ? upper->top : upper->right)
+                                   : innerPastFoot ? under
+                                   : innerOnStep   ? l10
+                                                   : rightChamfer(),
+                      innerEndOuter = onTop     ? upper->top
+                                      : onUnder ? underside
+                                                : l10;
         const int32_t e14 = onTop     ? crossing(upper->top, l12)
                             : onUnder ? crossing(underside, l12)
                                       : q14,
@@ -510,11 +527,48 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
             if (mirrored) out.m2 = silhouettes(out.g2, axis);
         }
 
+        // An inner outline reaches from its ends on the outer end (a, d) round its end corners (b, c).
+        // Where a side's end corner lies at or beyond its outer end (an inner outline longer than the
+        // rib reaches, past a low top, the underside or a chamfer), that side lies outside the body:
+        // the outline ends where its end line crosses that outer line, and is left out where both
+        // sides do.
+        struct Inner {
+            std::vector<int32_t> points;
+            bool rounded = true;  // a cut outline's one end corner, beside an end line longer than its fillet
+        };
+        const auto inner = [&](int32_t a, int32_t b, int32_t c, int32_t d, XY outward, int32_t outerA, int32_t outerD) {
+            const auto within = [&](int32_t end, int32_t corner) {
+                const auto [ex, ey] = offsetFrom(end, o);
+                const auto [cx, cy] = offsetFrom(corner, o);
+                return (ex - cx) * outward.x + (ey - cy) * outward.y > 0;
+            };
+            const bool keepA = within(a, b), keepD = within(d, c);
+            if (keepA && keepD) return Inner{{a, b, c, d}};
+            if (!keepA && !keepD) return Inner{};
+            const auto longer = [&](int32_t p, int32_t q) {
+                const auto [px, py] = offsetFrom(p, o);
+                const auto [qx, qy] = offsetFrom(q, o);
+                return std::hypot(px - qx, py - qy) > V61;
+            };
+            const int32_t endLine = line(b, c);
+            if (keepA) {
+                const int32_t x = crossing(endLine, outerD);
+                return Inner{{a, b, x}, longer(b, x)};
+            }
+            const int32_t x = crossing(endLine, outerA);
+            return Inner{{x, c, d}, longer(c, x)};
+        };
+        const Inner leftInner = inner(c8, p13, p14, c7, {-1, -1}, leftOuter(a13), leftOuter(a14)),
+                    rightInner = inner(e16, p27, p26, c15, {1, -1}, innerEndOuter, innerOuter);
+        const auto roundInner = [&](const Inner& in, const std::vector<int32_t>& lines) {
+            if (in.points.size() == 4) return roundEnd(lines, V61);
+            if (in.points.size() == 3 && in.rounded) fillet(lines[0], lines[1], V61);
+        };
         out.g3 = openGroup();
         setDefaultWidth(2);
-        const std::vector<int32_t> left = chain({c8, p13, p14, c7}, false), right = chain({e16, p27, p26, c15}, false);
-        roundEnd(left, V61);
-        roundEnd(right, V61);
+        const std::vector<int32_t> left = chain(leftInner.points, false), right = chain(rightInner.points, false);
+        roundInner(leftInner, left);
+        roundInner(rightInner, right);
         setDefaultWidth(*width);
         closeGroup(out.g3);
         if (mirrored) out.m3 = mirror(out.g3, axis);

@@ -577,7 +577,35 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     // each side down to the waist V22: walls that take its whole width or more meet before the waist,
     // in the middle, (V87/2)/(V77 - V76) of the way down, the notch a V.
     const double wallRun = V(77) - V(76);
-    const int32_t upperTie = !(inner > 0)
+    // The notch's walls run from the waist (V22, inner) to the rim (V46 - 1, V87/2), the bar's edges at
+    // -+V71/2 out to V48/2 and on to the rim's corners: a notch that reaches the edges there (wider
+    // than the bar at its waist, or the walls meeting the edges before V48/2) cuts the bar's arms off
+    // where the walls cross the edges, and one as wide as the bar at its waist leaves the bar's base
+    // alone, V22 - 1 to V22.
+    const double barHalf = V(71) / 2, rim = V(46) - 1, edgeEnd = V(48) / 2;
+    const auto notchAt = [&](double x) { return inner + (V(87) / 2 - inner) * (x - V(22)) / (rim - V(22)); };
+    const bool armsCut =
+        !(inner < barHalf) || (V(22) < edgeEnd && edgeEnd < rim && V(87) / 2 > inner && !(notchAt(edgeEnd) < barHalf));
+    const auto cutTie = [&] {
+        if (!(inner < barHalf))
+            return sweep(fUpper, {{V(22) - 1, -barHalf}, {V(22) - 1, barHalf}, {V(22), barHalf}, {V(22), -barHalf}},
+                         {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, 1, xi);
+        const double xc = V(22) + (barHalf - inner) * (rim - V(22)) / (V(87) / 2 - inner);
+        if (inner > 0)
+            return sweep(fUpper,
+                         {{V(22) - 1, -barHalf},
+                          {V(22) - 1, barHalf},
+                          {xc, barHalf},
+                          {V(22), inner},
+                          {V(22), -inner},
+                          {xc, -barHalf}},
+                         {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1}}, 1, xi);
+        const double apex = rim - (rim - V(22)) * (V(87) / 2) / wallRun;
+        return sweep(fUpper, {{V(22) - 1, -barHalf}, {V(22) - 1, barHalf}, {xc, barHalf}, {apex, 0}, {xc, -barHalf}},
+                     {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}}, 1, xi);
+    };
+    const int32_t upperTie = armsCut ? cutTie()
+                             : !(inner > 0)
                                  ? sweep(fUpper,
                                          {{V(46) - 1, V(87) / 2},
                                           {V(48) / 2, -V(71) / 2},

@@ -67,6 +67,13 @@ parttest::Row withChanges(parttest::Row row, const char* label, const char* chan
     return row;
 }
 
+// A front view of the main set changed, with its lines and arcs of width 2.
+parttest::Row widthTwo(int code, const char* label, const char* changes, int lines, int arcs) {
+    parttest::Row row = withChanges(front("IVTIGH1KT", code), label, changes);
+    row.counts = {{"LINE w2 f1", lines}, {"ARC w2 f1", arcs}};
+    return row;
+}
+
 // A model refused for one changed value, with the message that names it.
 parttest::Row refusedModel(int code, const char* label, const char* changes, const char* fault) {
     return {.values = "IVTIGH1KT",
@@ -246,6 +253,16 @@ const parttest::Table kTable(
         refusedView(71, "noribends", "V(34) = 0", "the rib ends' distance from the axis V(34) = 0 must be above 0"),
         refusedView(21, "noribs", "V(36) = 0", "the ribs' width V(36) = 0 must be above 0"),
         refusedView(71, "noinner", "V(37) = 0", "the inner outlines' width V(37) = 0 must be above 0"),
+        // The ribs' width-2 inner outlines end where they leave the body: longer than the ribs reach
+        // past a low top (in cut mode the upper ribs cut away whole), past the chamfers and the step,
+        // they are left out; with the top across their ends, cut where their end line crosses it.
+        // Counted: the view's other lines and arcs of width 2 (8 and 6; 10 and 8 for the plain end
+        // face under the low top) and 3 lines and 2 fillets of each inner outline drawn whole, 2 and 1
+        // of each one cut.
+        widthTwo(21, "innerpastlowtop", "V(19) = 130.5\nV(34) = 30\nV(62) = 20", 8 + 2 * 3, 6 + 2 * 2),
+        widthTwo(71, "innerpastlowtopround", "V(19) = 130.5\nV(34) = 30\nV(62) = 20\nV(70) = 0", 10 + 2 * 3, 8 + 2 * 2),
+        widthTwo(71, "innerpastedges", "V(35) = 160", 8, 6),
+        widthTwo(21, "inneracrosstop", "V(19) = 135\nV(34) = 30\nV(62) = 20", 8 + 2 * 3 + 2 * 2, 6 + 2 * 2 + 2),
         refusedView(21, "nostep", "V(69) = 0", "the step's width V(69) = 0 must be above 0"),
         refusedView(31, "noleftside", "V(15) = 0", "the left side's distance from the axis V(15) = 0 must be above 0"),
         refusedView(41, "nolength", "V(17) = 0", "the housing's length along the shaft V(17) = 0 must be above 0"),
@@ -263,9 +280,18 @@ const parttest::Table kTable(
         refusedModel(11, "flathub", "V(31) = 0.001", "the hub V(31) = 0.001 must be above 0.001"),
         refusedModel(11, "flatchamfers", "V(56) = 0.001", "the side chamfers V(56) = 0.001 must be above 0.001"),
         {.values = "IVTIGH1KT", .label = "noflangeplate", .changes = "V(12) = 0", .code = 11, .at = kBom},
-        refusedModel(11, "notop", "V(19) = 175\nV(65) = 70",
-                     "IVTIGH1KT_SOLID11: the top V19 - V18 = 75 does not lie above the step V64 = 80 and the body's "
-                     "upper edge V65 = 70 lies below it: the upper outline crosses itself"),
+        // A top below the step V(64) = 80 with the body's upper edge V(65) = 70 below it is a flat top
+        // as well: the upper step and the upper ledge block are left out (every code refused it).
+        [] {
+            parttest::Row row =
+                withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 1, 2 * 6 + 12), "notop", "V(19) = 175\nV(65) = 70");
+            row.note =
+                "left out the upper ledge block (V(64) = 80 at or above the top V(19) - V(18) = 75: it has no "
+                "height)";
+            row.whole = parttest::Box{-110, -100, -440, 130, 75, 0};
+            return row;
+        }(),
+        withChanges(front("IVTIGH1KT", 71), "notop", "V(19) = 180\nV(65) = 75"),
         // A top at or below the body's upper edge V65 is that edge in every code: the top pads have no
         // height, the top runs from the left chamfer to the right side, the upper ribs end on it and
         // the coloured model's upper ledges, rib groups and end plate reach it (every code refused
@@ -942,13 +968,7 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTIGH1KT: IVTIGH1KT_VIEW2: the side pads are V56 = 0 wide: they need a width above 0",
          .at = kFrontInfo},
-        {.values = "IVTIGH1KT",
-         .label = "noheight",
-         .changes = "V(19) = 175\nV(65) = 70",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW4: the top V19 - V18 = 75 does not lie above the step V64 = 80",
-         .at = kFrontInfo},
+        withChanges(side("IVTIGH1KT", 41), "noheight", "V(19) = 175\nV(65) = 70"),
         // An underside at or above the step V(64) = 80 (a flat underside, the feet of no height): the
         // lower step, its bosses and the lower ledges stand beyond it and every code leaves them out,
         // the underside running on to the right side (every code refused it as crossing itself).

@@ -214,6 +214,23 @@ const parttest::Table kTable(
                  "the drum's edges V(71) = 90)",
          .at = kBom,
          .solids = 32 + 28 + 4},
+        // The upper tie bar's notch, from V(87)/2 + V(76) - V(77) at the waist V(22) = 100 to V(87)/2 at
+        // the rim, reaching the bar's edges -+V(71)/2 = -+42 about the mid-plane: as wide as the bar at
+        // the waist it leaves the bar's base, 99 to 100; wider than the bar at V(48)/2 = 140 it cuts the
+        // arms off where its walls cross the edges, 100 + 2 (199 - 100)/10 = 119.8 (the bar came out
+        // reaching the rim beside the notch, crossing itself, or was not built).
+        {.values = "IVTIGH3KT",
+         .label = "notchonedges",
+         .changes = "V(71) = 84\nV(87) = 88\nV(77) = 112",
+         .code = 11,
+         .at = kBom,
+         .boxes = {{0, 99, -92, 270, 100, -8}}},
+        {.values = "IVTIGH3KT",
+         .label = "notchpastedges",
+         .changes = "V(71) = 84\nV(87) = 100",
+         .code = 11,
+         .at = kBom,
+         .boxes = {{0, 99, -92, 270, 119.8, -8}}},
         // The tapered block's flanks, V11 - V15 = 1 wide at 45 degrees, shorter than the 1.24 their
         // lower corners' rounding of 3 takes along them (and flanks turning inwards): the models
         // built no block (naming no rule) while the views drew it; every code refuses it, and a
