@@ -64,6 +64,9 @@ constexpr double kEdgeShare = 4;
 constexpr double kSliverShare = 1e-6;
 // Rounds of turning needles (needlesTurned): a fan of needles about one corner takes one a round.
 constexpr int kNeedleRounds = 4;
+// How many thinnest solids a piece without volume is wide at most across its length to be a needle
+// cut off a solid's edge (needleCutOff).
+constexpr double kNeedleWidths = 10;
 
 // The rounding of coordinates at the distance reach from the origin, and the tolerance of a
 // solid near the origin.
@@ -382,14 +385,25 @@ double pieceArea(const std::vector<Triangle>& triangles) {
     return 0.5 * twice;
 }
 
+// Whether a piece without volume is a needle along its length: its area over twice its length (its
+// mean width about it) below a few thinnest solids. A faceted cutter passing within its facets'
+// height of a solid's edge (a bore's circle just inside a corner) cuts such a needle off along
+// the whole edge: a piece of the solid's length whose area is no vanishing share of the solid's.
+bool needleCutOff(const std::vector<Triangle>& triangles) {
+    const Bound box = boxOf(triangles);
+    const double length = std::max({box.MaxX() - box.MinX(), box.MaxY() - box.MinY(), box.MaxZ() - box.MinZ()});
+    const double widest = kNeedleWidths * ThinnestSolid(exchange::CurrentReport().stepPrecision);
+    return length > 0 && pieceArea(triangles) < 2 * length * widest;
+}
+
 // Whether a piece without volume is debris of a Boolean beside the pieces written (of the area
 // `written`): one whose triangles are all thinner than the finest precision, or a scrap of a few
 // triangles whose area is a vanishing share of theirs: an open flap left where a cut ran out
 // through a face, or a fin closed by its other side, pinched off the solid where a cutter's face
-// met the solid's edge within the file's precision. A sheet that holds a surface of its own is no
-// debris, open or closed.
+// met the solid's edge within the file's precision, or a needle cut off along such an edge. A
+// sheet that holds a surface of its own is no debris, open or closed.
 bool flatDebris(const std::vector<Triangle>& triangles, double written) {
-    return belowPrecision(triangles) || pieceArea(triangles) < kSliverShare * written;
+    return belowPrecision(triangles) || pieceArea(triangles) < kSliverShare * written || needleCutOff(triangles);
 }
 
 // The mesh's layout after its needles are turned, round after round while some are turned and

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <regex>
+#include <tuple>
 
 #include "Bound.h"
 #include "CBRepSimpleSolid.h"
@@ -251,6 +252,34 @@ TEST_F(StepShell, FlatPiecesLeftOutAndCounted) {
             size_t(std::count_if(faults.begin(), faults.end(),
                                  [](const auto& f) { return f.kind == mriso::exchange::SolidFault::Kind::Flat; })),
             c.flat);
+    }
+    mriso::exchange::CurrentReport() = {};
+}
+
+// A faceted bore passing just inside a solid's corner cuts a needle off along the whole edge: a
+// closed prism 0.011 by 0.021 across and 8 long, thinner than the thinnest solid of a file of
+// precision 0.004 (0.008) and no vanishing share of the solid's area. Beside a written piece it is
+// left out without a word (the solid was refused as flat); alone it leaves the solid flat.
+TEST_F(StepShell, NeedleCutOffAnEdgeLeftOutBesideTheSolid) {
+    const CVec3 A0(0, 20, 20), B0(0, 20.011, 20), C0(0, 20, 20.021), A1(8, 20, 20), B1(8, 20.011, 20),
+        C1(8, 20, 20.021);
+    const Mesh needle{{{A0, C0, B0}}, {{A1, B1, C1}}, {{A0, B0, B1}}, {{A0, B1, A1}},
+                      {{A0, A1, C1}}, {{A0, C1, C0}}, {{B0, C0, C1}}, {{B0, C1, B1}}};
+    Mesh boxAndNeedle = Box(CVec3(0, 0, 0), CVec3(10, 10, 10));
+    boxAndNeedle.insert(boxAndNeedle.end(), needle.begin(), needle.end());
+    for (const auto& [mesh, shells, flat] :
+         {std::tuple{boxAndNeedle, size_t(1), size_t(0)}, {needle, size_t(0), size_t(1)}}) {
+        mriso::exchange::CurrentReport() = {};
+        mriso::exchange::CurrentReport().stepPrecision = 0.004;
+        std::ostringstream out;
+        std::vector<int> items, styled;
+        mriso::step::WriteMesh(out, mesh, 0, items, nullptr, styled);
+        EXPECT_EQ(CheckShells(out.str()).size(), shells);
+        const auto& faults = mriso::exchange::CurrentReport().faults;
+        EXPECT_EQ(
+            size_t(std::count_if(faults.begin(), faults.end(),
+                                 [](const auto& f) { return f.kind == mriso::exchange::SolidFault::Kind::Flat; })),
+            flat);
     }
     mriso::exchange::CurrentReport() = {};
 }

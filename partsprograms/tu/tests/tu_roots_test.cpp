@@ -1060,6 +1060,16 @@ const parttest::Table kGH1(
          .at = kGH1Bom,
          .solids = 83,
          .stepSolids = 83},
+        // The holes V(20) = 16.5 at x = -V(22) = -139 notch the lugs' inner edges V(57) = 131.5, their
+        // circle passing 0.076 inside the lugs' corners: the faceted bore cuts a needle 0.01 across off
+        // along each corner edge, which the file leaves out (four lugs were refused as flat).
+        {.values = "IVTUGH1KT",
+         .label = "borebycorner",
+         .changes = "V(17) = 168.5\nV(20) = 16.5\nV(22) = 139\nV(36) = 20.5\nV(38) = 134\nV(57) = 131.5",
+         .code = 11,
+         .at = kGH1Bom,
+         .solids = 91,
+         .stepSolids = 91},
         // The foot's flank V(15) in line with the housing's face V(37), its top at the shaft's edge:
         // the side views' outline runs up the flank and on along the face (it ran back along itself,
         // error 97 in SORT_EL).
