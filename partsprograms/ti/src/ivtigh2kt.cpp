@@ -647,13 +647,16 @@ void checkGh2Sizes(const RootRequest& r) {
     // the edge; a line touching it they do not.)
     const bool front = r.view == 2 || r.view == 7;
     // The ribs rise at 45 degrees from the edges' ends x = V52 to the upper part's sides -+V63/2 and
-    // run along y = -+(V36/2 + V63/2 - V52) across to the left end: lines that pass that circle by
-    // leave its corners nothing to end on too.
-    if (const double rib = r.V(36) / 2 + r.V(63) / 2 - r.V(52);
-        !(std::fabs(rib) < r.V(37) / 2 - 1e-6) && (!front || std::fabs(rib) <= r.V(37) / 2 + 1e-6))
+    // run along y = -+(V36/2 + V63/2 - V52) across to the left end, broken by that circle where they
+    // cross it. Touching it or clear of it they run on whole, and must then lie between the feet's
+    // top and the top, as the ribs' corners do.
+    if (const double rib = r.V(36) / 2 + r.V(63) / 2 - r.V(52), foot = r.V(22) - r.V(18), top = r.V(19) - r.V(18);
+        !(std::fabs(rib) < r.V(37) / 2 - 1e-6) && !(foot < -std::fabs(rib) && std::fabs(rib) < top))
         Refuse("IVTIGH2KT", "the ribs from the edges' ends V(52) = " + Num(r.V(52)) +
-                                " at 45 degrees to the upper part's sides, along y = -+(V(36)/2 + V(63)/2 - V(52)) = " +
-                                Num(rib) + ", must cross the circle V(37) = " + Num(r.V(37)) + " (not touch it)");
+                                " at 45 degrees to the upper part's sides, along y = -+(V(36)/2 + V(63)/2 - V(52)) = -+" +
+                                Num(std::fabs(rib)) + " clear of the circle V(37) = " + Num(r.V(37)) +
+                                ", must lie between the feet's top V(22) - V(18) = " + Num(foot) + " and the top " +
+                                Num(top));
     for (auto [k, x] : {std::pair{39, -r.V(39)}, std::pair{52, r.V(52)}})
         if (const double from = std::hypot(x, r.V(36) / 2);
             !(from > r.V(37) / 2 + 1e-6) && (!front || from >= r.V(37) / 2 - 1e-6))

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -335,10 +336,16 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.lines(99, 23, 29, 64, 72);
     p.make(100, -V49, p.y(99));
     p.make(101, -V15, p.y(98));
-    p.first(102, c1, 99, 100);
-    p.first(103, c1, 100, 99);
-    p.first(104, c1, 98, 101);
-    p.first(105, c1, 101, 98);
+    // The ribs along y = -+rib cross C1 and are broken by it, its corners between them and the lines
+    // from the inner edges' feet; ribs touching C1 or clear of it run on whole, no corner of C1 on
+    // them (the lines from the feet end on C1's arcs beside the edges, or on the ribs).
+    const bool ribsClear = !(std::fabs(rib) < *v37 / 2 - 1e-6);
+    if (!ribsClear) {
+        p.first(102, c1, 99, 100);
+        p.first(103, c1, 100, 99);
+        p.first(104, c1, 98, 101);
+        p.first(105, c1, 101, 98);
+    }
     p.make(106, V16 - *v54, y27 - recess);
     p.make(107, V16, y27 - recess);
     p.make(108, V16 - *v78, V80);
@@ -511,11 +518,12 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         for (const auto& [a, b] : {std::pair{127, 81}, {36, 126}, {73, 128}, {129, 39}}) L(a, b);
     const int32_t l9481 = ribCorners ? 0 : L(94, 81), l3695 = ribCorners ? 0 : L(36, 95),
                   l7396 = ribCorners ? 0 : L(73, 96), l9739 = ribCorners ? 0 : L(97, 39), l2398 = L(23, 98),
-                  l9974 = L(99, 74), l10299 = L(102, 99), l100103 = L(100, 103), l105101 = L(105, 101),
-                  l98104 = L(98, 104);
+                  l9974 = L(99, 74), l10299 = ribsClear ? L(100, 99) : L(102, 99),
+                  l100103 = ribsClear ? 0 : L(100, 103), l105101 = ribsClear ? 0 : L(105, 101),
+                  l98104 = ribsClear ? L(98, 101) : L(98, 104);
     fillet(l10299, l9974, r91);
     // The arcs of C1 between the lines, each filleted to the lines on both sides.
-    if (!ribCorners) {
+    if (!ribCorners && !ribsClear) {
         const struct {
             int from, to;
             int32_t before, after;
@@ -527,6 +535,14 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
             fillet(arc, a.after, r91);
         }
     }
+    // Ribs clear of C1 leave its arcs between the lines from the feet: below the axis from the left
+    // one to the right, above it back, each filleted to both.
+    if (!ribCorners && ribsClear)
+        for (const auto& [from, to, before, after] : {std::tuple{94, 96, l9481, l7396}, {97, 95, l9739, l3695}}) {
+            const int32_t arc = arc37(from, to);
+            fillet(before, arc, r91);
+            fillet(arc, after, r91);
+        }
     fillet(l2398, l98104, r91);
     L(78, 28);
 
