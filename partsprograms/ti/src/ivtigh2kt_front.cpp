@@ -296,8 +296,16 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     }
     p.first(86, c1, 63, 65);
     p.first(87, c1, 61, 67);
-    p.first(88, c1, 62, 68);
-    p.first(89, c1, 64, 66);
+    // The edges' ends V52 inside C1 (or on it) leave its corners on the right the ribs' 45-degree
+    // lines from there to end on (the dispatch refuses lines that leave it past the inner vertical
+    // edges or the upper part's sides).
+    if (std::hypot(V52, V36 / 2) > *v37 / 2 + 1e-6) {
+        p.first(88, c1, 62, 68);
+        p.first(89, c1, 64, 66);
+    } else {
+        p.first(88, c1, 62, 70);
+        p.first(89, c1, 64, 72);
+    }
     // The inner vertical edges come down from V56 across the circle C1, whose arcs end on them: an
     // end at or inside C1 leaves them inside it, and its arcs end where their lines meet it.
     if (V58 / 2 < r1 && !(*v56 > h1)) {

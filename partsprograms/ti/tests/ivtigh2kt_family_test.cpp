@@ -1083,6 +1083,18 @@ const parttest::Table kTable(
                 "the edges beside the circles, at y = -+V(36)/2 = 40, must start outside the circle V(37) = 160: x = "
                 "-V(39) = -62.5 lies inside it or on it"),
         model("IVTIGH2KT", 12, "edgesclearc1", "V(39) = 69.3\nV(52) = 70.1"),
+        // Their ends V(52) = 80 inside C1 (V(37) = 180): C1's corners on the right end on the ribs'
+        // 45-degree lines from there (the front views refused the edge, the other codes the size);
+        // every code draws it. The lower line must meet the right foot's edge line x = 120 above the
+        // 45-degree line back from the feet's top, at y = -85: from V(52) = 75 it meets it there.
+        front("IVTIGH2KT", 21, true, "edgesendinc1", "V(37) = 180\nV(52) = 80"),
+        front("IVTIGH2KT", 71, true, "edgesendinc1", "V(37) = 180\nV(52) = 80"),
+        model("IVTIGH2KT", 12, "edgesendinc1", "V(37) = 180\nV(52) = 80"),
+        refused("edgesendinc1fold", "V(37) = 180\nV(52) = 75", 11,
+                "the edges beside the circles, at y = -+V(36)/2 = 40, ending at x = V(52) = 75 inside the circle "
+                "V(37) = 180 or on it: the lower rib's 45-degree line from there must meet the right foot's edge "
+                "line V(45)/2 + V(46) = 120 above the 45-degree line from the upper part's side at the feet's top: "
+                "at y = -85, not at or below -85"),
         // The ribs from the edges' ends V52 along y = -+(V36/2 + V63/2 - V52) touching C1 (80 from
         // the axis) or clear of it (70, C1 66 across its radius) run on whole: C1's arcs run between
         // the lines from the inner edges' feet, above and below (16 arcs and 10 lines in width 2,
