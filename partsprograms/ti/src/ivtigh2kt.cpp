@@ -652,11 +652,11 @@ void checkGh2Sizes(const RootRequest& r) {
     // top and the top, as the ribs' corners do.
     if (const double rib = r.V(36) / 2 + r.V(63) / 2 - r.V(52), foot = r.V(22) - r.V(18), top = r.V(19) - r.V(18);
         !(std::fabs(rib) < r.V(37) / 2 - 1e-6) && !(foot < -std::fabs(rib) && std::fabs(rib) < top))
-        Refuse("IVTIGH2KT", "the ribs from the edges' ends V(52) = " + Num(r.V(52)) +
-                                " at 45 degrees to the upper part's sides, along y = -+(V(36)/2 + V(63)/2 - V(52)) = -+" +
-                                Num(std::fabs(rib)) + " clear of the circle V(37) = " + Num(r.V(37)) +
-                                ", must lie between the feet's top V(22) - V(18) = " + Num(foot) + " and the top " +
-                                Num(top));
+        Refuse("IVTIGH2KT",
+               "the ribs from the edges' ends V(52) = " + Num(r.V(52)) +
+                   " at 45 degrees to the upper part's sides, along y = -+(V(36)/2 + V(63)/2 - V(52)) = -+" +
+                   Num(std::fabs(rib)) + " clear of the circle V(37) = " + Num(r.V(37)) +
+                   ", must lie between the feet's top V(22) - V(18) = " + Num(foot) + " and the top " + Num(top));
     if (const double from = std::hypot(r.V(39), r.V(36) / 2);
         !(from > r.V(37) / 2 + 1e-6) && (!front || from >= r.V(37) / 2 - 1e-6))
         Refuse("IVTIGH2KT", "the edges beside the circles, at y = -+V(36)/2 = " + Num(r.V(36) / 2) +
@@ -666,8 +666,7 @@ void checkGh2Sizes(const RootRequest& r) {
     // lines from there to end on: the lines must leave the circle before they reach the upper
     // part's sides V63/2, and outside the inner vertical edges V58/2 that end the corners' other
     // side. The ends must lie outside the circle V38, on which the edges' inner parts end.
-    if (const double R1 = r.V(37) / 2, y = r.V(36) / 2, x = r.V(52), from = std::hypot(x, y);
-        !(from > R1 + 1e-6)) {
+    if (const double R1 = r.V(37) / 2, y = r.V(36) / 2, x = r.V(52), from = std::hypot(x, y); !(from > R1 + 1e-6)) {
         const std::string edges = "the edges beside the circles, at y = -+V(36)/2 = " + Num(y) +
                                   ", ending at x = V(52) = " + Num(x) + " inside the circle V(37) = " + Num(r.V(37)) +
                                   " or on it";
@@ -685,11 +684,13 @@ void checkGh2Sizes(const RootRequest& r) {
         // slant, or the front views' outline folds back there.
         const double xs = r.V(45) / 2 + r.V(46), y77 = -y - (xs - x), y78 = r.V(22) - r.V(18) + xs - r.V(63) / 2;
         if (!(y77 > y78 + 1e-6))
-            Refuse("IVTIGH2KT", edges + ": the lower rib's 45-degree line from there must meet the right foot's edge "
-                                        "line V(45)/2 + V(46) = " +
-                                        Num(xs) + " above the 45-degree line from the upper part's side at the "
-                                                  "feet's top: at y = " +
-                                        Num(y77) + ", not at or below " + Num(y78));
+            Refuse("IVTIGH2KT", edges +
+                                    ": the lower rib's 45-degree line from there must meet the right foot's edge "
+                                    "line V(45)/2 + V(46) = " +
+                                    Num(xs) +
+                                    " above the 45-degree line from the upper part's side at the "
+                                    "feet's top: at y = " +
+                                    Num(y77) + ", not at or below " + Num(y78));
     }
     if (r.code != 11 && !(Gh2TopFace(r) >= r.V(57)))
         Refuse("IVTIGH2KT", "the top corners' step " + Gh2TopFaceName(r) + " = " + Num(Gh2TopFace(r)) +
