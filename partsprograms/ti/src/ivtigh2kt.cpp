@@ -679,18 +679,21 @@ void checkGh2Sizes(const RootRequest& r) {
                                     " outside the inner vertical edges V(58)/2 = " + Num(r.V(58) / 2) +
                                     " and before they reach the upper part's sides V(63)/2 = " + Num(r.V(63) / 2) +
                                     " at y = -+" + Num(rib));
-        // The lower one falls to the right foot's edge line V45/2 + V46, runs down it and back at 45
-        // degrees to the upper part's side at the feet's top: it must meet that line above the back
-        // slant, or the front views' outline folds back there.
-        const double xs = r.V(45) / 2 + r.V(46), y77 = -y - (xs - x), y78 = r.V(22) - r.V(18) + xs - r.V(63) / 2;
-        if (!(y77 > y78 + 1e-6))
+        // The lower one falls to the right foot's edge line V45/2 + V46, which rises to it from the
+        // lower side -V76; where it meets the line below the slant back from the feet's top (V63/2,
+        // V22 - V18), it crosses that slant first, which ends on it: right of V63/2, the line met
+        // above the lower side.
+        const double xs = r.V(45) / 2 + r.V(46), feetTop = r.V(22) - r.V(18), y77 = -y - (xs - x),
+                     qs = (x - y - r.V(63) / 2 - feetTop) / 2;
+        if (!(y77 > feetTop + xs - r.V(63) / 2 + 1e-6) && !(qs > 1e-6 && y77 > -r.V(76) + 1e-6))
             Refuse("IVTIGH2KT", edges +
-                                    ": the lower rib's 45-degree line from there must meet the right foot's edge "
+                                    ": the lower rib's 45-degree line from there meets the right foot's edge "
                                     "line V(45)/2 + V(46) = " +
-                                    Num(xs) +
-                                    " above the 45-degree line from the upper part's side at the "
-                                    "feet's top: at y = " +
-                                    Num(y77) + ", not at or below " + Num(y78));
+                                    Num(xs) + " at y = " + Num(y77) +
+                                    ", below the slant back from the feet's top: it must cross that slant "
+                                    "right of V(63)/2 = " +
+                                    Num(r.V(63) / 2) +
+                                    " and meet the line above the lower side -V(76) = " + Num(-r.V(76)));
     }
     if (r.code != 11 && !(Gh2TopFace(r) >= r.V(57)))
         Refuse("IVTIGH2KT", "the top corners' step " + Gh2TopFaceName(r) + " = " + Num(Gh2TopFace(r)) +

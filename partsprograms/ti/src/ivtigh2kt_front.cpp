@@ -440,6 +440,10 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     // the inner left edge on the end face the lugs stand out by nothing: the side runs straight up
     // from P8 by P10, P11 and P15 (P9, P12 and P16 lie on them).
     const bool lugs = V49 < V15;
+    // (Where the lower rib crosses the slant from the feet's top first: see the inner edges below.)
+    const double qs = (V52 - V36 / 2 - V63 / 2 - foot) / 2;
+    const bool ribOnSlant = !(p.y(77) > p.y(78) + 1e-6) && qs > 1e-6 && p.y(77) > p.y(28) + 1e-6;
+    const int32_t q = ribOnSlant ? at(*point, V63 / 2 + qs, foot + qs) : 0;
     const int32_t g1 = openGroup();
     if (!edgeMeetsFace || faceDown) L(2, e30);
     for (const auto& [a, b] : {std::pair{5, 7}, {6, 5}}) L(a, b);
@@ -498,8 +502,14 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     const int32_t l6477 = L(64, 77);
     L(68, 62);
     if (!R) L(69, 26);
-    const int32_t l7473 = L(74, 73), l7379 = L(73, 79), l7778 = L(77, 78), l7874 = L(78, 74), l8081 = L(80, 81),
-                  l8182 = L(81, 82), l8283 = L(82, 83);
+    // The lower rib falls at 45 degrees from P64 to the right foot's edge line, which rises from
+    // P28 to meet it (P77), and the slant back from the feet's top P74 meets that line at P78 below
+    // it. A rib meeting the line at P78 or below it (but above P28) crosses the slant first (at Q,
+    // right of P74): the slant ends on the rib there and the edge line rises from P28 to the rib,
+    // P78 no corner.
+    const int32_t l7473 = L(74, 73), l7379 = L(73, 79), l7778 = ribOnSlant ? 0 : L(77, 78),
+                  l7874 = ribOnSlant ? line(q, p[74]) : L(78, 74), l8081 = L(80, 81), l8182 = L(81, 82),
+                  l8283 = L(82, 83);
     // (The edge's part beyond P28 up to the face; none where P28 lies at the face or past it.)
     if (!edgeMeetsFace || (!noSlant && V16 > *v45 / 2 + *v46 + 1e-9)) L(e30, 28);
     if (slantDrawn) {
@@ -509,8 +519,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     const double r89 = *v89, r91 = *v91;
     fillet(l8182, l8283, r89);
     fillet(l8081, l8182, r89);
-    fillet(l6477, l7778, r89);
-    fillet(l7778, l7874, r89);
+    if (!ribOnSlant) fillet(l6477, l7778, r89);
+    if (!ribOnSlant) fillet(l7778, l7874, r89);
     fillet(l7874, l7473, r89);
     fillet(l7473, l7379, r89);
 
@@ -552,7 +562,15 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
             fillet(arc, after, r91);
         }
     fillet(l2398, l98104, r91);
-    L(78, 28);
+    // (The edge line from P28 up to P78, or up to the rib where the rib crosses the slant first.)
+    if (ribOnSlant) {
+        const int32_t l7728 = L(77, 28);
+        setDefaultWidth(1);
+        fillet(l6477, l7728, r89);
+        setDefaultWidth(2);
+    } else {
+        L(78, 28);
+    }
 
     // The hidden foot holes with their axes, then the shaft end's edges in width 1.
     setDefaults(4, 2);

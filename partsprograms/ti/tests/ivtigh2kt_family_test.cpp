@@ -600,16 +600,17 @@ const parttest::Table kTable(
         side("IVTIGH2KT", 31, "steepinner", "V(85) = 90"),
         // The simplified model refuses the same flank angle before it builds anything, and a notch
         // chord longer than its circle (its angle's sine beyond 1); every other code refuses that
-        // chord too (they drew the size), so that a size has one answer.
+        // chord too (they drew the size), so that a size has one answer. (V(46) = 40 keeps the right
+        // foot's edge line where the lower rib meets it above the slant from the feet's top.)
         refused("flatslant", "V(85) = 0", 13,
                 "IVTIGH2KT_SOLID13: the flank angle V85 = 0 has a tangent of 0: the flanks divide by it"),
-        refused("widenotch", "V(45) = 170", 13,
+        refused("widenotch", "V(45) = 170\nV(46) = 40", 13,
                 "IVTIGH2KT_SOLID13_PART1: the notch chord V45 = 170 does not fit its circle V37 = 160: the notch's "
                 "outer corners lie on that circle, V45 apart"),
-        refused("widenotch", "V(45) = 170", 11,
+        refused("widenotch", "V(45) = 170\nV(46) = 40", 11,
                 "the notch chord V45 = 170 does not fit its circle V37 = 160: the notch's outer corners lie on that "
                 "circle, V45 apart"),
-        refused("widenotch", "V(45) = 170", 41,
+        refused("widenotch", "V(45) = 170\nV(46) = 40", 41,
                 "the notch chord V45 = 170 does not fit its circle V37 = 160: the notch's outer corners lie on that "
                 "circle, V45 apart"),
         model("IVTIGH2KT", 12, "chordasdiameter", "V(45) = 160"),
@@ -1085,16 +1086,17 @@ const parttest::Table kTable(
         model("IVTIGH2KT", 12, "edgesclearc1", "V(39) = 69.3\nV(52) = 70.1"),
         // Their ends V(52) = 80 inside C1 (V(37) = 180): C1's corners on the right end on the ribs'
         // 45-degree lines from there (the front views refused the edge, the other codes the size);
-        // every code draws it. The lower line must meet the right foot's edge line x = 120 above the
-        // 45-degree line back from the feet's top, at y = -85: from V(52) = 75 it meets it there.
+        // every code draws it.
         front("IVTIGH2KT", 21, true, "edgesendinc1", "V(37) = 180\nV(52) = 80"),
         front("IVTIGH2KT", 71, true, "edgesendinc1", "V(37) = 180\nV(52) = 80"),
         model("IVTIGH2KT", 12, "edgesendinc1", "V(37) = 180\nV(52) = 80"),
-        refused("edgesendinc1fold", "V(37) = 180\nV(52) = 75", 11,
-                "the edges beside the circles, at y = -+V(36)/2 = 40, ending at x = V(52) = 75 inside the circle "
-                "V(37) = 180 or on it: the lower rib's 45-degree line from there must meet the right foot's edge "
-                "line V(45)/2 + V(46) = 120 above the 45-degree line from the upper part's side at the feet's top: "
-                "at y = -85, not at or below -85"),
+        // The lower rib falling at 45 degrees from (V(52), -40) meets the right foot's edge line
+        // x = 120 at y = -86, below the slant back from the feet's top (at -85 there): it crosses the
+        // slant first, which ends on it, and the edge line rises to the rib (the front views' outline
+        // folded back there, a fillet fewer now).
+        frontCounts(21, "ribonslant", "V(52) = 74", {{"ARC w1", 7}}),
+        front("IVTIGH2KT", 71, true, "ribonslant", "V(52) = 74"),
+        front("IVTIGH2KT", 21, true, "ribonslantabove", "V(37) = 150\nV(52) = 66"),
         // The ribs from the edges' ends V52 along y = -+(V36/2 + V63/2 - V52) touching C1 (80 from
         // the axis) or clear of it (70, C1 66 across its radius) run on whole: C1's arcs run between
         // the lines from the inner edges' feet, above and below (16 arcs and 10 lines in width 2,
