@@ -641,26 +641,60 @@ void checkGh2Sizes(const RootRequest& r) {
                                     ") and between the feet " + Num(foot) + " and the top " + Num(top));
     }
     // The edges beside the circles run at y = -+V36/2 from x = -V39 to V52 and the front views end
-    // the corners of the circle V37 on them: ends inside that circle leave those corners nothing
-    // to end on.
-    // (The front views refuse lines that pass the circle by or ends inside it themselves, naming
+    // the corners of the circle V37 on them: a start inside that circle leaves the corners on the
+    // left nothing to end on.
+    // (The front views refuse lines that pass the circle by or end inside it themselves, naming
     // the edge; a line touching it they do not.)
     const bool front = r.view == 2 || r.view == 7;
     // The ribs rise at 45 degrees from the edges' ends x = V52 to the upper part's sides -+V63/2 and
-    // run along y = -+(V36/2 + V63/2 - V52) across to the left end: lines that pass that circle by
-    // leave its corners nothing to end on too.
-    if (const double rib = r.V(36) / 2 + r.V(63) / 2 - r.V(52);
-        !(std::fabs(rib) < r.V(37) / 2 - 1e-6) && (!front || std::fabs(rib) <= r.V(37) / 2 + 1e-6))
-        Refuse("IVTIGH2KT", "the ribs from the edges' ends V(52) = " + Num(r.V(52)) +
-                                " at 45 degrees to the upper part's sides, along y = -+(V(36)/2 + V(63)/2 - V(52)) = " +
-                                Num(rib) + ", must cross the circle V(37) = " + Num(r.V(37)) + " (not touch it)");
-    for (auto [k, x] : {std::pair{39, -r.V(39)}, std::pair{52, r.V(52)}})
-        if (const double from = std::hypot(x, r.V(36) / 2);
-            !(from > r.V(37) / 2 + 1e-6) && (!front || from >= r.V(37) / 2 - 1e-6))
-            Refuse("IVTIGH2KT", "the edges beside the circles, at y = -+V(36)/2 = " + Num(r.V(36) / 2) + ", must " +
-                                    (k == 39 ? "start" : "end") + " outside the circle V(37) = " + Num(r.V(37)) +
-                                    ": x = " + (k == 39 ? "-V(39) = " : "V(52) = ") + Num(x) +
-                                    " lies inside it or on it");
+    // run along y = -+(V36/2 + V63/2 - V52) across to the left end, broken by that circle where they
+    // cross it. Touching it or clear of it they run on whole, and must then lie between the feet's
+    // top and the top, as the ribs' corners do.
+    if (const double rib = r.V(36) / 2 + r.V(63) / 2 - r.V(52), foot = r.V(22) - r.V(18), top = r.V(19) - r.V(18);
+        !(std::fabs(rib) < r.V(37) / 2 - 1e-6) && !(foot < -std::fabs(rib) && std::fabs(rib) < top))
+        Refuse("IVTIGH2KT",
+               "the ribs from the edges' ends V(52) = " + Num(r.V(52)) +
+                   " at 45 degrees to the upper part's sides, along y = -+(V(36)/2 + V(63)/2 - V(52)) = -+" +
+                   Num(std::fabs(rib)) + " clear of the circle V(37) = " + Num(r.V(37)) +
+                   ", must lie between the feet's top V(22) - V(18) = " + Num(foot) + " and the top " + Num(top));
+    if (const double from = std::hypot(r.V(39), r.V(36) / 2);
+        !(from > r.V(37) / 2 + 1e-6) && (!front || from >= r.V(37) / 2 - 1e-6))
+        Refuse("IVTIGH2KT", "the edges beside the circles, at y = -+V(36)/2 = " + Num(r.V(36) / 2) +
+                                ", must start outside the circle V(37) = " + Num(r.V(37)) +
+                                ": x = -V(39) = " + Num(-r.V(39)) + " lies inside it or on it");
+    // Their ends V52 inside the circle (or on it) leave those corners on the right the ribs' 45-degree
+    // lines from there to end on: the lines must leave the circle before they reach the upper
+    // part's sides V63/2, and outside the inner vertical edges V58/2 that end the corners' other
+    // side. The ends must lie outside the circle V38, on which the edges' inner parts end.
+    if (const double R1 = r.V(37) / 2, y = r.V(36) / 2, x = r.V(52), from = std::hypot(x, y); !(from > R1 + 1e-6)) {
+        const std::string edges = "the edges beside the circles, at y = -+V(36)/2 = " + Num(y) +
+                                  ", ending at x = V(52) = " + Num(x) + " inside the circle V(37) = " + Num(r.V(37)) +
+                                  " or on it";
+        if (!(from > r.V(38) / 2 + 1e-6))
+            Refuse("IVTIGH2KT", edges + ", must end outside the circle V(38) = " + Num(r.V(38)));
+        const double b = x + y, u = (-b + std::sqrt(std::max(0.0, b * b - 2 * (from * from - R1 * R1)))) / 2;
+        const double rib = y + r.V(63) / 2 - x;
+        if (!(x < r.V(63) / 2 && std::hypot(r.V(63) / 2, rib) > R1 + 1e-6 && x + u > r.V(58) / 2 + 1e-6))
+            Refuse("IVTIGH2KT", edges + ": the ribs' 45-degree lines from there must leave it at x = " + Num(x + u) +
+                                    " outside the inner vertical edges V(58)/2 = " + Num(r.V(58) / 2) +
+                                    " and before they reach the upper part's sides V(63)/2 = " + Num(r.V(63) / 2) +
+                                    " at y = -+" + Num(rib));
+        // The lower one falls to the right foot's edge line V45/2 + V46, which rises to it from the
+        // lower side -V76; where it meets the line below the slant back from the feet's top (V63/2,
+        // V22 - V18), it crosses that slant first, which ends on it: right of V63/2, the line met
+        // above the lower side.
+        const double xs = r.V(45) / 2 + r.V(46), feetTop = r.V(22) - r.V(18), y77 = -y - (xs - x),
+                     qs = (x - y - r.V(63) / 2 - feetTop) / 2;
+        if (!(y77 > feetTop + xs - r.V(63) / 2 + 1e-6) && !(qs > 1e-6 && y77 > -r.V(76) + 1e-6))
+            Refuse("IVTIGH2KT", edges +
+                                    ": the lower rib's 45-degree line from there meets the right foot's edge "
+                                    "line V(45)/2 + V(46) = " +
+                                    Num(xs) + " at y = " + Num(y77) +
+                                    ", below the slant back from the feet's top: it must cross that slant "
+                                    "right of V(63)/2 = " +
+                                    Num(r.V(63) / 2) +
+                                    " and meet the line above the lower side -V(76) = " + Num(-r.V(76)));
+    }
     if (r.code != 11 && !(Gh2TopFace(r) >= r.V(57)))
         Refuse("IVTIGH2KT", "the top corners' step " + Gh2TopFaceName(r) + " = " + Num(Gh2TopFace(r)) +
                                 " must not be narrower than the spigot edges V57 = " + Num(r.V(57)) +

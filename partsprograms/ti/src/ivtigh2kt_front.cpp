@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -295,8 +296,16 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     }
     p.first(86, c1, 63, 65);
     p.first(87, c1, 61, 67);
-    p.first(88, c1, 62, 68);
-    p.first(89, c1, 64, 66);
+    // The edges' ends V52 inside C1 (or on it) leave its corners on the right the ribs' 45-degree
+    // lines from there to end on (the dispatch refuses lines that leave it past the inner vertical
+    // edges or the upper part's sides).
+    if (std::hypot(V52, V36 / 2) > *v37 / 2 + 1e-6) {
+        p.first(88, c1, 62, 68);
+        p.first(89, c1, 64, 66);
+    } else {
+        p.first(88, c1, 62, 70);
+        p.first(89, c1, 64, 72);
+    }
     // The inner vertical edges come down from V56 across the circle C1, whose arcs end on them: an
     // end at or inside C1 leaves them inside it, and its arcs end where their lines meet it.
     if (V58 / 2 < r1 && !(*v56 > h1)) {
@@ -335,10 +344,16 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.lines(99, 23, 29, 64, 72);
     p.make(100, -V49, p.y(99));
     p.make(101, -V15, p.y(98));
-    p.first(102, c1, 99, 100);
-    p.first(103, c1, 100, 99);
-    p.first(104, c1, 98, 101);
-    p.first(105, c1, 101, 98);
+    // The ribs along y = -+rib cross C1 and are broken by it, its corners between them and the lines
+    // from the inner edges' feet; ribs touching C1 or clear of it run on whole, no corner of C1 on
+    // them (the lines from the feet end on C1's arcs beside the edges, or on the ribs).
+    const bool ribsClear = !(std::fabs(rib) < *v37 / 2 - 1e-6);
+    if (!ribsClear) {
+        p.first(102, c1, 99, 100);
+        p.first(103, c1, 100, 99);
+        p.first(104, c1, 98, 101);
+        p.first(105, c1, 101, 98);
+    }
     p.make(106, V16 - *v54, y27 - recess);
     p.make(107, V16, y27 - recess);
     p.make(108, V16 - *v78, V80);
@@ -425,6 +440,10 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     // the inner left edge on the end face the lugs stand out by nothing: the side runs straight up
     // from P8 by P10, P11 and P15 (P9, P12 and P16 lie on them).
     const bool lugs = V49 < V15;
+    // (Where the lower rib crosses the slant from the feet's top first: see the inner edges below.)
+    const double qs = (V52 - V36 / 2 - V63 / 2 - foot) / 2;
+    const bool ribOnSlant = !(p.y(77) > p.y(78) + 1e-6) && qs > 1e-6 && p.y(77) > p.y(28) + 1e-6;
+    const int32_t q = ribOnSlant ? at(*point, V63 / 2 + qs, foot + qs) : 0;
     const int32_t g1 = openGroup();
     if (!edgeMeetsFace || faceDown) L(2, e30);
     for (const auto& [a, b] : {std::pair{5, 7}, {6, 5}}) L(a, b);
@@ -483,8 +502,14 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     const int32_t l6477 = L(64, 77);
     L(68, 62);
     if (!R) L(69, 26);
-    const int32_t l7473 = L(74, 73), l7379 = L(73, 79), l7778 = L(77, 78), l7874 = L(78, 74), l8081 = L(80, 81),
-                  l8182 = L(81, 82), l8283 = L(82, 83);
+    // The lower rib falls at 45 degrees from P64 to the right foot's edge line, which rises from
+    // P28 to meet it (P77), and the slant back from the feet's top P74 meets that line at P78 below
+    // it. A rib meeting the line at P78 or below it (but above P28) crosses the slant first (at Q,
+    // right of P74): the slant ends on the rib there and the edge line rises from P28 to the rib,
+    // P78 no corner.
+    const int32_t l7473 = L(74, 73), l7379 = L(73, 79), l7778 = ribOnSlant ? 0 : L(77, 78),
+                  l7874 = ribOnSlant ? line(q, p[74]) : L(78, 74), l8081 = L(80, 81), l8182 = L(81, 82),
+                  l8283 = L(82, 83);
     // (The edge's part beyond P28 up to the face; none where P28 lies at the face or past it.)
     if (!edgeMeetsFace || (!noSlant && V16 > *v45 / 2 + *v46 + 1e-9)) L(e30, 28);
     if (slantDrawn) {
@@ -494,8 +519,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     const double r89 = *v89, r91 = *v91;
     fillet(l8182, l8283, r89);
     fillet(l8081, l8182, r89);
-    fillet(l6477, l7778, r89);
-    fillet(l7778, l7874, r89);
+    if (!ribOnSlant) fillet(l6477, l7778, r89);
+    if (!ribOnSlant) fillet(l7778, l7874, r89);
     fillet(l7874, l7473, r89);
     fillet(l7473, l7379, r89);
 
@@ -511,11 +536,12 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         for (const auto& [a, b] : {std::pair{127, 81}, {36, 126}, {73, 128}, {129, 39}}) L(a, b);
     const int32_t l9481 = ribCorners ? 0 : L(94, 81), l3695 = ribCorners ? 0 : L(36, 95),
                   l7396 = ribCorners ? 0 : L(73, 96), l9739 = ribCorners ? 0 : L(97, 39), l2398 = L(23, 98),
-                  l9974 = L(99, 74), l10299 = L(102, 99), l100103 = L(100, 103), l105101 = L(105, 101),
-                  l98104 = L(98, 104);
+                  l9974 = L(99, 74), l10299 = ribsClear ? L(100, 99) : L(102, 99),
+                  l100103 = ribsClear ? 0 : L(100, 103), l105101 = ribsClear ? 0 : L(105, 101),
+                  l98104 = ribsClear ? L(98, 101) : L(98, 104);
     fillet(l10299, l9974, r91);
     // The arcs of C1 between the lines, each filleted to the lines on both sides.
-    if (!ribCorners) {
+    if (!ribCorners && !ribsClear) {
         const struct {
             int from, to;
             int32_t before, after;
@@ -527,8 +553,24 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
             fillet(arc, a.after, r91);
         }
     }
+    // Ribs clear of C1 leave its arcs between the lines from the feet: below the axis from the left
+    // one to the right, above it back, each filleted to both.
+    if (!ribCorners && ribsClear)
+        for (const auto& [from, to, before, after] : {std::tuple{94, 96, l9481, l7396}, {97, 95, l9739, l3695}}) {
+            const int32_t arc = arc37(from, to);
+            fillet(before, arc, r91);
+            fillet(arc, after, r91);
+        }
     fillet(l2398, l98104, r91);
-    L(78, 28);
+    // (The edge line from P28 up to P78, or up to the rib where the rib crosses the slant first.)
+    if (ribOnSlant) {
+        const int32_t l7728 = L(77, 28);
+        setDefaultWidth(1);
+        fillet(l6477, l7728, r89);
+        setDefaultWidth(2);
+    } else {
+        L(78, 28);
+    }
 
     // The hidden foot holes with their axes, then the shaft end's edges in width 1.
     setDefaults(4, 2);

@@ -351,7 +351,11 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
         corners.insert(corners.end(), {{topFace / 2, top}, {-topFace / 2, top}, {-A3 / 2, sideTop}});
     else
         corners.insert(corners.end(), {{A3 / 2, top}, {-A3 / 2, top}});
-    corners.push_back({-A3 / 2, *a7});
+    // The upper part's side comes down to the top level V55 and the outline runs out from there to
+    // the end face -A1 at the upper lug's top. A side on the end face itself with that top above the
+    // level would run back up it: the side runs on straight down the end face instead.
+    const double upperLugTop = std::fmin(A9 + A8 / 2, top);
+    if (!(std::fabs(A3 / 2 - A1) <= kKernelTolerance && upperLugTop > *a7)) corners.push_back({-A3 / 2, *a7});
     // The two lugs at the -x end slope back from -A1 to -A16 on the sides facing each other; lugs
     // so close that these sides meet before -A16 leave a wedge between them ending where they meet.
     // An inner left edge on the end face (A16 = A1) gives the lugs no flanks: the side runs
@@ -361,7 +365,7 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     const bool lugs = slant > 0;
     const std::size_t endFace = corners.size();
     // The upper lug reaching past the top is cut there: it ends on the top face.
-    corners.insert(corners.end(), {{-A1, std::fmin(A9 + A8 / 2, top)}, {-A1, A9 - A8 / 2}});
+    corners.insert(corners.end(), {{-A1, upperLugTop}, {-A1, A9 - A8 / 2}});
     if (lugGap > 0 && lugGap < slant)
         corners.push_back({-A1 + lugGap * T, (A9 - A10) / 2});
     else if (lugs)

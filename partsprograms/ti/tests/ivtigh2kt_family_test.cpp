@@ -600,16 +600,17 @@ const parttest::Table kTable(
         side("IVTIGH2KT", 31, "steepinner", "V(85) = 90"),
         // The simplified model refuses the same flank angle before it builds anything, and a notch
         // chord longer than its circle (its angle's sine beyond 1); every other code refuses that
-        // chord too (they drew the size), so that a size has one answer.
+        // chord too (they drew the size), so that a size has one answer. (V(46) = 40 keeps the right
+        // foot's edge line where the lower rib meets it above the slant from the feet's top.)
         refused("flatslant", "V(85) = 0", 13,
                 "IVTIGH2KT_SOLID13: the flank angle V85 = 0 has a tangent of 0: the flanks divide by it"),
-        refused("widenotch", "V(45) = 170", 13,
+        refused("widenotch", "V(45) = 170\nV(46) = 40", 13,
                 "IVTIGH2KT_SOLID13_PART1: the notch chord V45 = 170 does not fit its circle V37 = 160: the notch's "
                 "outer corners lie on that circle, V45 apart"),
-        refused("widenotch", "V(45) = 170", 11,
+        refused("widenotch", "V(45) = 170\nV(46) = 40", 11,
                 "the notch chord V45 = 170 does not fit its circle V37 = 160: the notch's outer corners lie on that "
                 "circle, V45 apart"),
-        refused("widenotch", "V(45) = 170", 41,
+        refused("widenotch", "V(45) = 170\nV(46) = 40", 41,
                 "the notch chord V45 = 170 does not fit its circle V37 = 160: the notch's outer corners lie on that "
                 "circle, V45 apart"),
         model("IVTIGH2KT", 12, "chordasdiameter", "V(45) = 160"),
@@ -647,6 +648,10 @@ const parttest::Table kTable(
         // was refused as crossing itself while every other code drew the size).
         model("IVTIGH2KT", 12, "shaftendattop", "V(80) = 75"),
         model("IVTIGH2KT", 12, "stepped", "V(55) = 20"),
+        // The upper part's side V63/2 = 110 on the end face V15 with the upper lug's top V27 + V65/2
+        // = 70 above the top level V55 = 60: the simplified model's side runs straight down the end
+        // face (it ran back up it and was refused as crossing itself while every other code drew it).
+        model("IVTIGH2KT", 12, "sideonendface", "V(15) = 110\nV(75) = 100\nV(55) = 60\nV(48) = 40"),
         // The inner edges' start on the underside (or below it, taken there): their slanted lower
         // parts have no length, the lower outline edge -V74 = -90 meets their lines along V85 through
         // the feet, and the right foot's edge runs along the underside to the shaft end's face (the
@@ -1072,17 +1077,44 @@ const parttest::Table kTable(
             return row;
         }(),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "edgesonfoot", "V(52) = 120\nV(79) = 80"),
-        // The edges beside the circles starting inside the circle C1 (-V39 at y = -40), and the ribs
-        // from their ends V52 touching it (y = V36/2 + V63/2 - V52 = 80): the front views refused the
-        // first naming the edge and failed on the second (error 91 in ARCF2E), the other codes drew
-        // both. Every code refuses them; a little outside, both draw.
+        // The edges beside the circles starting inside the circle C1 (-V39 at y = -40): the front
+        // views refused it naming the edge, the other codes drew it. Every code refuses it; a little
+        // outside, it draws.
         refused("edgesinsidec1", "V(39) = 62.5", 11,
                 "the edges beside the circles, at y = -+V(36)/2 = 40, must start outside the circle V(37) = 160: x = "
                 "-V(39) = -62.5 lies inside it or on it"),
-        refused("ribstouchc1", "V(52) = 70", 21,
-                "the ribs from the edges' ends V(52) = 70 at 45 degrees to the upper part's sides, along y = "
-                "-+(V(36)/2 + V(63)/2 - V(52)) = 80, must cross the circle V(37) = 160 (not touch it)"),
         model("IVTIGH2KT", 12, "edgesclearc1", "V(39) = 69.3\nV(52) = 70.1"),
+        // Their ends V(52) = 80 inside C1 (V(37) = 180): C1's corners on the right end on the ribs'
+        // 45-degree lines from there (the front views refused the edge, the other codes the size);
+        // every code draws it.
+        front("IVTIGH2KT", 21, true, "edgesendinc1", "V(37) = 180\nV(52) = 80"),
+        front("IVTIGH2KT", 71, true, "edgesendinc1", "V(37) = 180\nV(52) = 80"),
+        model("IVTIGH2KT", 12, "edgesendinc1", "V(37) = 180\nV(52) = 80"),
+        // The lower rib falling at 45 degrees from (V(52), -40) meets the right foot's edge line
+        // x = 120 at y = -86, below the slant back from the feet's top (at -85 there): it crosses the
+        // slant first, which ends on it, and the edge line rises to the rib (the front views' outline
+        // folded back there, a fillet fewer now).
+        frontCounts(21, "ribonslant", "V(52) = 74", {{"ARC w1", 7}}),
+        front("IVTIGH2KT", 71, true, "ribonslant", "V(52) = 74"),
+        front("IVTIGH2KT", 21, true, "ribonslantabove", "V(37) = 150\nV(52) = 66"),
+        // The ribs from the edges' ends V52 along y = -+(V36/2 + V63/2 - V52) touching C1 (80 from
+        // the axis) or clear of it (70, C1 66 across its radius) run on whole: C1's arcs run between
+        // the lines from the inner edges' feet, above and below (16 arcs and 10 lines in width 2,
+        // where the main set's ribs across C1 give 22 and 12). The front views failed on touching
+        // ribs (error 91 in ARCF2E) and refused clear ones naming the rib's edge; every code builds
+        // both. Clear ribs must lie between the feet's top and the top, as the ribs' corners do.
+        frontCounts(21, "ribstouchc1", "V(52) = 70", {{"ARC w2", 16}, {"LINE w2 f1", 10}}),
+        model("IVTIGH2KT", 12, "ribstouchc1", "V(52) = 70"),
+        frontCounts(21, "ribsclear", "V(37) = 132\nV(52) = 80", {{"ARC w2", 16}, {"LINE w2 f1", 10}}),
+        front("IVTIGH2KT", 71, true, "ribsclear", "V(37) = 132\nV(52) = 80"),
+        side("IVTIGH2KT", 31, "ribsclear", "V(37) = 132\nV(52) = 80"),
+        model("IVTIGH2KT", 12, "ribsclear", "V(37) = 132\nV(52) = 80"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "ribsclear", "V(37) = 132\nV(52) = 80"),
+        front("IVTIGH2KT", 21, true, "ribsabovefeet", "V(37) = 132\nV(52) = 80\nV(22) = 49"),
+        refused("ribsonfeet", "V(37) = 132\nV(52) = 80\nV(22) = 50", 13,
+                "the ribs from the edges' ends V(52) = 80 at 45 degrees to the upper part's sides, along y = "
+                "-+(V(36)/2 + V(63)/2 - V(52)) = -+70 clear of the circle V(37) = 132, must lie between the feet's "
+                "top V(22) - V(18) = -70 and the top 100"),
         // The top corners' step V62 inside the spigot edges V57 = 160 folded the plate's outline (its
         // faces' boundary crossed itself); at V57 the step has no depth and the plate builds.
         refused("nostep", "V(62) = 0", 11,
