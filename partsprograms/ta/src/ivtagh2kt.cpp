@@ -298,6 +298,21 @@ void RequireShaftToFace(const char* routine, const RootRequest& r) {
                             "the first plug");
 }
 
+// The end components' rib plates (the detailed model's arms) run from their start V(71) to the
+// housing's face (V(14) - V(79))/2: starting on it (within the kernel's tolerance) they have no
+// length and both models go without them; a start so near it that they are no longer than the
+// thinnest solid a model of the length V(14) holds leaves them flat (the simplified model's
+// plates, at V(14) = 400: 0.0083 long flat, 0.0084 whole), and every code refuses it.
+void RequireRibPlateLength(const char* routine, const RootRequest& r) {
+    const double face = 0.5 * (r.V(14) - r.V(79)), length = std::fabs(face - r.V(71));
+    const double thinnest = 1.05 * kThinnestSolidShare * r.V(14);
+    if (length > kKernelTolerance && !(length > thinnest))
+        Refuse(routine, "the end components' rib plates run from their start V(71) = " + Num(r.V(71)) +
+                            " to the housing's face (V(14) - V(79))/2 = " + Num(face) + ", " + Num(length) +
+                            " long: they must start on it (no rib plates) or be longer than " + Num(thinnest) +
+                            ", the thinnest solid a model of the length V(14) = " + Num(r.V(14)) + " holds");
+}
+
 // The shaft ends of views 2, 3 and 6: the convex end of radius V(72) reaches half the rib
 // plates' width V(30), and the tangents to the end lug's circle (radius V(74) about
 // ((V(14) - V(79))/2 - V(74), V(73))) start outside it, at the step V(71) on V(33)/2 and V(30)/2.
@@ -1393,10 +1408,11 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     // The housing's bore within its bored section, as the simplified model checks it.
     if (r.view == 1) {
         if (r.mode == 1) RequireBoreInSection("IVTAGH2KT_SOLID11", r);
-        RequireEndComponentBore(r.mode == 1 ? "IVTAGH2KT_SOLID11_PART1"
-                                : shafts    ? "IVTAGH4KT_SOLID13_PART1"
-                                            : "IVTAGH2KT_SOLID13_PART1",
-                                r);
+        const char* end = r.mode == 1 ? "IVTAGH2KT_SOLID11_PART1"
+                          : shafts    ? "IVTAGH4KT_SOLID13_PART1"
+                                      : "IVTAGH2KT_SOLID13_PART1";
+        RequireEndComponentBore(end, r);
+        RequireRibPlateLength(end, r);
         return;
     }
     const std::string routine = std::string(r.row->root) + "_VIEW" + std::to_string(r.view);
@@ -1417,6 +1433,7 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     if (padHoles != 0) RequirePadRings(routine.c_str(), r, padHoles);
     if (r.view == 4 || r.view == 5) CheckEndViewCrossings(routine.c_str(), r);
     RequireEndComponentBore(routine.c_str(), r);
+    RequireRibPlateLength(routine.c_str(), r);
     // The flange's bolt holes (IVTAGH4KT, IVTAGH5KT) where the detailed model puts them: in the end
     // components' disc, clear of the notch about the second shaft.
     if (flangeBolts) RequireBoltHoles(r, kShaftUnitBolts, routine.c_str(), BoltRules::DiscAndNotch);

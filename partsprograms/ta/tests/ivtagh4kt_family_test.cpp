@@ -334,6 +334,15 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the shaft cylinder's diameter V(16) = 0.001 must be more than "
                   "0.002: its radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
+        // Rib plates 0.002 past the face came out flat in the simplified model, naming no value.
+        {.values = "IVTAGH4KT",
+         .label = "flatribplates13",
+         .changes = "V(71) = 50.002",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the end components' rib plates run from their start V(71) = "
+                  "50.002 to the housing's face (V(14) - V(79))/2 = 50, 0.002 long: they must start on it (no rib "
+                  "plates) or be longer than 0.0084, the thinnest solid a model of the length V(14) = 400 holds"},
         {.values = "IVTAGH4KT", .code = 21, .at = kLow},
         {.values = "IVTAGH4KT", .code = 22, .status = kNotServed},
         // A shaft reaching the step V(71) = 30 or past it: the outline runs from the shaft's end
