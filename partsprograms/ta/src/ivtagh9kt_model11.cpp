@@ -23,7 +23,7 @@ namespace tivrend::ta {
 namespace gh9 {
 int32_t subComponent11(const double* a, int32_t* screws);
 std::string subComponentScrewLeftOut(const double* a, int i);
-}
+}  // namespace gh9
 
 namespace {
 

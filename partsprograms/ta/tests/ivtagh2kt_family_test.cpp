@@ -701,7 +701,11 @@ const parttest::Table kTable(
          .fault = "IVTAGH2KT: IVTAGH2KT_VIEW4: the end components' rib plates run from their start V(71) = 49.998 "
                   "to the housing's face (V(14) - V(79))/2 = 50, 0.002 long: they must start on it (no rib plates) "
                   "or be longer than 0.0084, the thinnest solid a model of the length V(14) = 400 holds"},
-        {.values = "IVTAGH2KT", .label = "thinribplates13", .changes = "V(71) = 49.9916", .code = 13, .at = kBom,
+        {.values = "IVTAGH2KT",
+         .label = "thinribplates13",
+         .changes = "V(71) = 49.9916",
+         .code = 13,
+         .at = kBom,
          .solids = 17},
         // A flange no wider than the housing merges with its sides (every code refused it): the lugs
         // start at the housing's side V(36)/2 = 200 without chamfers, their top at V(61) = 250, and

@@ -156,7 +156,8 @@ const parttest::Table
                   // behind holds them, and the model goes without the red rings.
                   cornerScrewsOut(ribsOut(row("IVTAGH9KT-3d", "notched", "V(60) = 128", 20 + 3, 4 * 4, 4))),
                   [] {
-                      parttest::Row r = cornerScrewsOut(ribsOut(row("IVTAGH9KT-3d", "holesbeyond", "V(60) = 100", 20 + 3, 4 * 4, 0)));
+                      parttest::Row r =
+                          cornerScrewsOut(ribsOut(row("IVTAGH9KT-3d", "holesbeyond", "V(60) = 100", 20 + 3, 4 * 4, 0)));
                       r.note +=
                           "; left out the red rings in the bolt holes (the holes of diameter V(65) = 10 on "
                           "the circle V(63) = 120 lie wholly beyond the first flange's corner cuts V(60)/2 = "
@@ -175,13 +176,14 @@ const parttest::Table
               modelParts());
 PARTTEST_FAMILY_TABLE(GH9M11, kDetailed);
 
-const parttest::Table kDetailedTwin("GH9M11T",
-                                    {
-                                        // No shaft, end block or ribs; the cylinder.
-                                        cornerScrewsOut(row("IVTAGH9KT-63-3d", "holes", "", 19 + 3, 4 * 4, 4, false, kTwinBoxes)),
-                                        cornerScrewsOut(row("IVTAGH9KT-63-3d", "code07", "T(95) = \"07\"", 19 + 3, 4 * 4, 0)),
-                                    },
-                                    modelParts());
+const parttest::Table
+    kDetailedTwin("GH9M11T",
+                  {
+                      // No shaft, end block or ribs; the cylinder.
+                      cornerScrewsOut(row("IVTAGH9KT-63-3d", "holes", "", 19 + 3, 4 * 4, 4, false, kTwinBoxes)),
+                      cornerScrewsOut(row("IVTAGH9KT-63-3d", "code07", "T(95) = \"07\"", 19 + 3, 4 * 4, 0)),
+                  },
+                  modelParts());
 PARTTEST_FAMILY_TABLE(GH9M11T, kDetailedTwin);
 
 const parttest::Table kSimplified("GH9M13",
