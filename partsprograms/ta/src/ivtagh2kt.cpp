@@ -525,6 +525,12 @@ WithoutFirstPlug::WithoutFirstPlug(bool on) : before_(firstPlugLeftOut) { firstP
 WithoutFirstPlug::~WithoutFirstPlug() { firstPlugLeftOut = before_; }
 bool FirstPlugLeftOut() { return firstPlugLeftOut; }
 
+thread_local bool ribPlatesLeftOut = false;
+WithoutRibPlates::WithoutRibPlates(bool on) : before_(ribPlatesLeftOut) { ribPlatesLeftOut = ribPlatesLeftOut || on; }
+WithoutRibPlates::~WithoutRibPlates() { ribPlatesLeftOut = before_; }
+bool RibPlatesLeftOut() { return ribPlatesLeftOut; }
+bool RibPlatesFromFace(const RootRequest& r) { return !(r.V(71) < 0.5 * (r.V(14) - r.V(79)) - kKernelTolerance); }
+
 WithoutSecondPlug::WithoutSecondPlug(bool on) : before_(secondPlugLeftOut) {
     secondPlugLeftOut = secondPlugLeftOut || on;
 }
@@ -1470,13 +1476,18 @@ bool twinEndUnitDispatch(RootRequest& r) {
     case 4: {
         // A first plug apart from the housing, which the models go without: the view has no head.
         const gh2::WithoutFirstPlug noPlug(!gh2::FirstPlugApart(r).empty());
+        const gh2::WithoutRibPlates noPlates(gh2::RibPlatesFromFace(r));
         IVTAGH2KT_VIEW4(w, f, o, v(85), v(84), v(33), v(17), v(43), v(44), v(46), v(45), v(15), v(60), v(77), v(36),
                         v(88), v(61), v(62), v(28), v(27), v(18), v(19), v(83), v(39), v(48), v(37), v(89), v(47),
                         v(41), v(42), v(38), v(51), v(52), v(29), v(30), v(40), v(86), v(49), v(87), v(81), v(80),
                         v(35), v(34), v(31), v(32), v(20), v(68), v(65), v(67), v(66), v(92), v(93), v(96));
         return true;
     }
-    case 5: gh2::View5(r); return true;
+    case 5: {
+        const gh2::WithoutRibPlates noPlates(gh2::RibPlatesFromFace(r));
+        gh2::View5(r);
+        return true;
+    }
     default: return false;
     }
 }

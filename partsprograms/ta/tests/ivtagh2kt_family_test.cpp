@@ -683,6 +683,21 @@ const parttest::Table kTable(
         {.values = "IVTAGH2KT", .label = "ribsonface", .changes = "V(71) = 50", .code = 41, .at = kHalf},
         {.values = "IVTAGH2KT", .label = "ribsonface", .changes = "V(71) = 50.0005", .code = 51, .at = kHalf},
         {.values = "IVTAGH2KT", .label = "ribsonface", .changes = "V(71) = 50", .code = 61, .at = kHalf},
+        // Rib plates from the face (none in either model) or past it (within the housing) show no
+        // cross before the face: views 4 and 5 go without the plates' ends and their sides to the
+        // hub circle, 6 and 7 lines mirrored (the views drew them, 146 and 133 lines).
+        {.values = "IVTAGH2KT",
+         .label = "nocross",
+         .changes = "V(71) = 50",
+         .code = 41,
+         .at = kHalf,
+         .counts = {{"LINE", 134}}},
+        {.values = "IVTAGH2KT",
+         .label = "nocross",
+         .changes = "V(71) = 70",
+         .code = 51,
+         .at = kHalf,
+         .counts = {{"LINE", 119}}},
         // Rib plates 0.002 long, past the face or before it, came out flat in the simplified model
         // (a failure naming no value): every code refuses them; 0.0084 long they are built.
         {.values = "IVTAGH2KT",

@@ -334,6 +334,20 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the shaft cylinder's diameter V(16) = 0.001 must be more than "
                   "0.002: its radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
+        // Rib plates from the housing's face show no cross before it in views 4 and 5 (146 and
+        // 133 lines with it).
+        {.values = "IVTAGH4KT",
+         .label = "nocross",
+         .changes = "V(71) = 50",
+         .code = 41,
+         .at = kHalf,
+         .counts = {{"LINE", 134}}},
+        {.values = "IVTAGH4KT",
+         .label = "nocross",
+         .changes = "V(71) = 50",
+         .code = 51,
+         .at = kHalf,
+         .counts = {{"LINE", 119}}},
         // Rib plates 0.002 past the face came out flat in the simplified model, naming no value.
         {.values = "IVTAGH4KT",
          .label = "flatribplates13",
