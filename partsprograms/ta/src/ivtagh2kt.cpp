@@ -298,6 +298,21 @@ void RequireShaftToFace(const char* routine, const RootRequest& r) {
                             "the first plug");
 }
 
+// The end components' rib plates (the detailed model's arms) run from their start V(71) to the
+// housing's face (V(14) - V(79))/2: starting on it (within the kernel's tolerance) they have no
+// length and both models go without them; a start so near it that they are no longer than the
+// thinnest solid a model of the length V(14) holds leaves them flat (the simplified model's
+// plates, at V(14) = 400: 0.0083 long flat, 0.0084 whole), and every code refuses it.
+void RequireRibPlateLength(const char* routine, const RootRequest& r) {
+    const double face = 0.5 * (r.V(14) - r.V(79)), length = std::fabs(face - r.V(71));
+    const double thinnest = 1.05 * kThinnestSolidShare * r.V(14);
+    if (length > kKernelTolerance && !(length > thinnest))
+        Refuse(routine, "the end components' rib plates run from their start V(71) = " + Num(r.V(71)) +
+                            " to the housing's face (V(14) - V(79))/2 = " + Num(face) + ", " + Num(length) +
+                            " long: they must start on it (no rib plates) or be longer than " + Num(thinnest) +
+                            ", the thinnest solid a model of the length V(14) = " + Num(r.V(14)) + " holds");
+}
+
 // The shaft ends of views 2, 3 and 6: the convex end of radius V(72) reaches half the rib
 // plates' width V(30), and the tangents to the end lug's circle (radius V(74) about
 // ((V(14) - V(79))/2 - V(74), V(73))) start outside it, at the step V(71) on V(33)/2 and V(30)/2.
@@ -509,6 +524,12 @@ std::string FirstPlugApart(const RootRequest& r) {
 WithoutFirstPlug::WithoutFirstPlug(bool on) : before_(firstPlugLeftOut) { firstPlugLeftOut = firstPlugLeftOut || on; }
 WithoutFirstPlug::~WithoutFirstPlug() { firstPlugLeftOut = before_; }
 bool FirstPlugLeftOut() { return firstPlugLeftOut; }
+
+thread_local bool ribPlatesLeftOut = false;
+WithoutRibPlates::WithoutRibPlates(bool on) : before_(ribPlatesLeftOut) { ribPlatesLeftOut = ribPlatesLeftOut || on; }
+WithoutRibPlates::~WithoutRibPlates() { ribPlatesLeftOut = before_; }
+bool RibPlatesLeftOut() { return ribPlatesLeftOut; }
+bool RibPlatesFromFace(const RootRequest& r) { return !(r.V(71) < 0.5 * (r.V(14) - r.V(79)) - kKernelTolerance); }
 
 WithoutSecondPlug::WithoutSecondPlug(bool on) : before_(secondPlugLeftOut) {
     secondPlugLeftOut = secondPlugLeftOut || on;
@@ -1393,10 +1414,11 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     // The housing's bore within its bored section, as the simplified model checks it.
     if (r.view == 1) {
         if (r.mode == 1) RequireBoreInSection("IVTAGH2KT_SOLID11", r);
-        RequireEndComponentBore(r.mode == 1 ? "IVTAGH2KT_SOLID11_PART1"
-                                : shafts    ? "IVTAGH4KT_SOLID13_PART1"
-                                            : "IVTAGH2KT_SOLID13_PART1",
-                                r);
+        const char* end = r.mode == 1 ? "IVTAGH2KT_SOLID11_PART1"
+                          : shafts    ? "IVTAGH4KT_SOLID13_PART1"
+                                      : "IVTAGH2KT_SOLID13_PART1";
+        RequireEndComponentBore(end, r);
+        RequireRibPlateLength(end, r);
         return;
     }
     const std::string routine = std::string(r.row->root) + "_VIEW" + std::to_string(r.view);
@@ -1417,6 +1439,7 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     if (padHoles != 0) RequirePadRings(routine.c_str(), r, padHoles);
     if (r.view == 4 || r.view == 5) CheckEndViewCrossings(routine.c_str(), r);
     RequireEndComponentBore(routine.c_str(), r);
+    RequireRibPlateLength(routine.c_str(), r);
     // The flange's bolt holes (IVTAGH4KT, IVTAGH5KT) where the detailed model puts them: in the end
     // components' disc, clear of the notch about the second shaft.
     if (flangeBolts) RequireBoltHoles(r, kShaftUnitBolts, routine.c_str(), BoltRules::DiscAndNotch);
@@ -1453,13 +1476,18 @@ bool twinEndUnitDispatch(RootRequest& r) {
     case 4: {
         // A first plug apart from the housing, which the models go without: the view has no head.
         const gh2::WithoutFirstPlug noPlug(!gh2::FirstPlugApart(r).empty());
+        const gh2::WithoutRibPlates noPlates(gh2::RibPlatesFromFace(r));
         IVTAGH2KT_VIEW4(w, f, o, v(85), v(84), v(33), v(17), v(43), v(44), v(46), v(45), v(15), v(60), v(77), v(36),
                         v(88), v(61), v(62), v(28), v(27), v(18), v(19), v(83), v(39), v(48), v(37), v(89), v(47),
                         v(41), v(42), v(38), v(51), v(52), v(29), v(30), v(40), v(86), v(49), v(87), v(81), v(80),
                         v(35), v(34), v(31), v(32), v(20), v(68), v(65), v(67), v(66), v(92), v(93), v(96));
         return true;
     }
-    case 5: gh2::View5(r); return true;
+    case 5: {
+        const gh2::WithoutRibPlates noPlates(gh2::RibPlatesFromFace(r));
+        gh2::View5(r);
+        return true;
+    }
     default: return false;
     }
 }

@@ -71,6 +71,22 @@ private:
     bool before_;
 };
 bool FirstPlugLeftOut();
+// Views 4 and 5 without the end components' rib plates while one stands (nested: the outer one
+// holds): plates starting on the housing's face, which both models go without, or past it, within
+// the housing, show no cross before the face.
+class WithoutRibPlates {
+public:
+    explicit WithoutRibPlates(bool on);
+    ~WithoutRibPlates();
+    WithoutRibPlates(const WithoutRibPlates&) = delete;
+    WithoutRibPlates& operator=(const WithoutRibPlates&) = delete;
+
+private:
+    bool before_;
+};
+bool RibPlatesLeftOut();
+// Whether the rib plates start on the housing's face (V(14) - V(79))/2 or past it.
+bool RibPlatesFromFace(const RootRequest& r);
 // The detailed housing without its second socket head and view 6 without the second plug's head
 // while one stands (nested: the outer one holds).
 class WithoutSecondPlug {

@@ -161,7 +161,9 @@ void housingPoints(EndViewHousing& h, const double* a, AfterNormal afterNormal) 
     h.circle = circle(a[4] / 2, h.normal);
     p.set(54, frame - a[32] / 2, -a[33] / 2);
     p.set(56, -a[33] / 2, frame - a[32] / 2);
-    if (h.platesWithin) return;
+    // Without the rib plates the lines to their ends stay, their ends and sides do not.
+    if (gh2::RibPlatesLeftOut()) p[44] = 0;
+    if (h.platesWithin || gh2::RibPlatesLeftOut()) return;
     p[53] = meet(line(p[35], p[52]), h.circle);
     p[55] = meet(line(p[34], p[54]), h.circle);
     p[57] = meet(line(p[43], p[56]), h.circle);
@@ -205,7 +207,14 @@ void housingEdges(EndViewHousing& h, const double* a, int32_t width) {
     }
     h.outline = l;
     for (auto [i, j] : {std::pair{3, 4}, {4, 5}, {7, 8}, {8, 9}}) keep(h.outline, fillet(l[i], l[j], a[21]));
-    edges(p, kSharedEdges, width, h.details);
+    if (!gh2::RibPlatesLeftOut()) {
+        edges(p, kSharedEdges, width, h.details);
+        return;
+    }
+    std::vector<Edge> shared;
+    for (const Edge& e : kSharedEdges)
+        if (!(e.i == 34 && e.j == 35)) shared.push_back(e);  // the side plate's end
+    edges(p, shared, width, h.details);
 }
 
 // Group 1: the outline and its mirror image, its contour a drawn silhouette.
@@ -270,10 +279,11 @@ void view5(int32_t* width, int32_t* font, int32_t ref, const double* a, const Ex
     EndViewHousing h(ref);
     housingPoints(h, a, [] {});
     EndViewPoints& p = h.p;
+    const bool plates = !gh2::RibPlatesLeftOut();
     p.set(58, -a[33] / 2, a[32] / 2);
-    p.set(59, 0, a[32] / 2);
+    if (plates) p.set(59, 0, a[32] / 2);
     p.set(60, -a[33] / 2, a[32] / 2 - RunToCircle(a[32] / 2, a[33] / 2, a[4] / 2, a[34]));
-    if (!h.platesWithin) p[61] = meet(line(p[58], p[60]), h.circle);
+    if (!h.platesWithin && plates) p[61] = meet(line(p[58], p[60]), h.circle);
     const double top = a[19] - a[42], w = a[13] / 2 + 3;
     const double xy[][2] = {{-a[24] / 2, a[13] / 2 + a[17] - a[24] / 2 - a[5]},
                             {-a[24] / 2, a[38] + a[39]},
@@ -346,7 +356,8 @@ void twinEndView4(int32_t* width, int32_t* font, int32_t ref, const double* b, c
     q.set(2, b[7] + b[30] - b[31] + b[39], b[39]);
     q.set(3, b[35] / 2, b[34] / 2);
     q.set(4, b[35] / 2, b[34] / 2 - RunToCircle(b[34] / 2, b[35] / 2, b[6] / 2, b[36]));
-    if (!PlatesWithinCircle(b[34] / 2, b[35] / 2, b[6] / 2)) q[5] = meet(line(q[3], q[4]), h.circle);
+    const bool plates = !gh2::RibPlatesLeftOut();
+    if (plates && !PlatesWithinCircle(b[34] / 2, b[35] / 2, b[6] / 2)) q[5] = meet(line(q[3], q[4]), h.circle);
     q.set(6, -b[4], b[5]);
     const int32_t bossNormal = normalAt(q[6]);
     const int32_t bossUp = circle(b[40], bossNormal);
@@ -369,12 +380,18 @@ void twinEndView4(int32_t* width, int32_t* font, int32_t ref, const double* b, c
     // Their ends, and the bore's arcs' ends and middles, made before the groups (a point made in a
     // group is drawn).
     std::vector<std::array<int32_t, 2>> pieceEnds;
-    for (const gh2::BoreExit::Piece& piece : exit.pieces)
-        pieceEnds.push_back({at(ref, piece.x1, piece.y1), at(ref, piece.x2, piece.y2)});
     std::vector<std::array<int32_t, 3>> arcPoints;
-    for (const auto& a : exit.arcs)
-        arcPoints.push_back({at(ref, a[0], a[1]), at(ref, a[2], a[3]), at(ref, a[4], a[5])});
-    if (exit.kind == gh2::BoreExit::Frame || exit.kind == gh2::BoreExit::EndLine) {
+    if (plates) {
+        for (const gh2::BoreExit::Piece& piece : exit.pieces)
+            pieceEnds.push_back({at(ref, piece.x1, piece.y1), at(ref, piece.x2, piece.y2)});
+        for (const auto& a : exit.arcs)
+            arcPoints.push_back({at(ref, a[0], a[1]), at(ref, a[2], a[3]), at(ref, a[4], a[5])});
+    }
+    if (!plates) {
+        // Without the plate the bore's arc within the hub runs through its point nearest the axis.
+        const double apart = std::hypot(b[4], b[5]);
+        if (apart > 0 && !exit.offHub) e.set(13, -b[4] - b[40] * -b[4] / apart, b[5] - b[40] * b[5] / apart);
+    } else if (exit.kind == gh2::BoreExit::Frame || exit.kind == gh2::BoreExit::EndLine) {
         q[10] = meet(bossUp, line(q[3], q[9]));
     } else {
         if (!piecewise) e.set(11, -b[35] / 2, b[34] / 2);
@@ -450,7 +467,7 @@ void twinEndView4(int32_t* width, int32_t* font, int32_t ref, const double* b, c
     for (const auto& [from, mid, to] : arcPoints) arcThrough(from, mid, to);
     circle(b[41] / 2, bossNormal);
     if (q[7] != 0 && q[8] != 0 && q[10] != 0) arcThrough(q[8], q[7], q[10]);
-    if (q[7] != 0 && q[8] != 0 && exit.kind == gh2::BoreExit::LeftSide) arcThrough(q[8], q[7], e[12]);
+    if (q[7] != 0 && q[8] != 0 && plates && exit.kind == gh2::BoreExit::LeftSide) arcThrough(q[8], q[7], e[12]);
     if (q[7] != 0 && q[8] != 0 && e[13] != 0) arcThrough(q[8], e[13], q[7]);
     std::vector<int32_t> unused;
     edges(q,

@@ -41,10 +41,15 @@ bool oneShaftUnitDispatch(RootRequest& r) {
     case 2: gh2::View2(r, gh2::Shafts::First); return true;
     case 3: gh2::View3(r, gh2::Shafts::First); return true;
     case 6: gh2::View6(r, gh2::Shafts::First); return true;
-    case 5: gh2::View5(r); return true;
+    case 5: {
+        const gh2::WithoutRibPlates noPlates(gh2::RibPlatesFromFace(r));
+        gh2::View5(r);
+        return true;
+    }
     case 4: {
         // A first plug apart from the housing, which the models go without: the view has no head.
         const gh2::WithoutFirstPlug noPlug(!gh2::FirstPlugApart(r).empty());
+        const gh2::WithoutRibPlates noPlates(gh2::RibPlatesFromFace(r));
         IVTAGH4KT_VIEW4(&r.width, &r.font, &r.origin, v(85), v(84), v(33), v(17), v(43), v(44), v(46), v(45), v(15),
                         v(60), v(77), v(36), v(88), v(61), v(62), v(28), v(27), v(18), v(19), v(83), v(39), v(48),
                         v(37), v(89), v(47), v(41), v(42), v(38), v(51), v(52), v(29), v(30), v(40), v(86), v(49),

@@ -22,7 +22,8 @@ namespace tivrend::ta {
 
 namespace gh9 {
 int32_t subComponent11(const double* a, int32_t* screws);
-}
+std::string subComponentScrewLeftOut(const double* a, int i);
+}  // namespace gh9
 
 namespace {
 
@@ -575,6 +576,7 @@ private:
                 SHIFT_DISPLACEMENT_ENT(&k, &x, &y, &z);
             }
         for (int i = 0; i < 6; ++i) {
+            if (!gh9::subComponentScrewLeftOut(a_, i).empty()) continue;  // named as it was left out
             gh9::fix(K[i]);
             report.push_back({"sub-component screw " + std::to_string(i + 1), K[i]});
         }

@@ -1,6 +1,8 @@
 // The sub-component of the detailed IVTAGH9KT models: a cushion, a pad and a bracket stacked
 // about the world z axis, and six socket-head screws sunk into the bracket's notches. It is
 // built about the origin; the models turn and move it into place and fix it.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "ta_construction.h"
 #include "ta_models.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ta::gh9 {
 
@@ -38,6 +41,30 @@ std::vector<int32_t> roundedRectangle(const Frame& f, double x, double m, double
 }
 
 }  // namespace
+
+// Why the screw i (0 to 5, in the order of the notches) is left out, or nothing: the four in
+// the corner notches, or the two in the middle ones, alike. A head as wide as its notch or wider
+// fills it and meets the bracket's walls; a narrower one stands in the notch clear of them and is
+// held by the pad alone, whose lower face closes the notches: a head wholly off the pad (clear of
+// its rounded outline) would stand in the air.
+std::string subComponentScrewLeftOut(const double* a, int i) {
+    auto A = [a](int n) { return a[n]; };
+    const double R = 0.5 * A(62);
+    if (!(A(62) < 2 * A(59))) return "";
+    const double x = 0.5 * A(64), m = 0.5 * A(46), k = A(12);
+    const bool corner = i < 4;
+    const double cx = 0.5 * A(61), cy = corner ? A(63) : 0;
+    // The distance of the head's axis from the pad: from the rectangle of its corner centres, less
+    // the corner radius.
+    const double dx = std::max(0.0, cx - (x - k)), dy = std::max(0.0, cy - (m - k));
+    const double clear = std::hypot(dx, dy) - k - R;
+    if (!(clear > 0)) return "";
+    return "their heads, V(72) = " + Num(A(62)) +
+           " across, are narrower than their notches 2 V(69) = " + Num(2 * A(59)) + " and stand " + Num(clear) +
+           " clear of the pad (V(74) = " + Num(A(64)) + " by V(56) = " + Num(A(46)) + ", corners V(22) = " + Num(k) +
+           ") about the notches' centres (+-" + Num(cx) + (corner ? ", +-" + Num(cy) : std::string(", 0")) +
+           ") = (+-V(71)/2" + (corner ? ", +-V(73)" : ", 0") + "): nothing holds them";
+}
 
 int32_t subComponent11(const double* a, int32_t* screws) {
     auto A = [a](int n) { return a[n]; };
@@ -100,6 +127,14 @@ int32_t subComponent11(const double* a, int32_t* screws) {
     }
     setStyle(kGrey, kGreyWidth);
     for (int i = 0; i < 6; ++i) {
+        screws[i] = 0;
+        if (const std::string why = subComponentScrewLeftOut(a, i); !why.empty()) {
+            if (i == 0 || i == 4)
+                build3d::optionalPiece(i == 0 ? "the sub-component's corner screws 1 to 4"
+                                              : "the sub-component's middle screws 5 and 6",
+                                       why, [] { return 0; });
+            continue;
+        }
         double d = A(62), head = A(48), flats = 0.5 * A(62), depth = 0.5 * A(48), edge = 0.2;
         screws[i] = SLD_SOCKET_HEAD(&at[i], &d, &head, &flats, &depth, &edge);
         if (screws[i] != 0) build3d::rotate(screws[i], at[i], 0, 0, -90);

@@ -314,7 +314,10 @@ int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     // from L5 to a13, over the flange's end or into the housing, as the plain end's plates are.
     const UV e[6] = {{L5, -0.5 * *a14}, {L5 - kSingle02, w},  {*a13, -w},
                      {*a13, w},         {L5 - kSingle02, -w}, {L5, 0.5 * *a14}};
-    const bool whole = !(*a13 < L5 - kSingle02 - kKernelTolerance);
+    // So they are where their end, V(29)/2 from the axis, lies within the hub's width w: the
+    // rectangle's sides would cross the plates' slanting sides (the outline crossed itself and
+    // the bored plate held a sliver).
+    const bool whole = !(*a13 < L5 - kSingle02 - kKernelTolerance) || !(0.5 * *a14 > w + kKernelTolerance);
     const bool withPlates = !RibPlatesOfNoLength(*a13, L5);
     if (!withPlates) LeaveOutRibPlates(*a13, L5, *position);
     int32_t plates[2]{};

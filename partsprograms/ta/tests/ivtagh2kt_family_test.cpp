@@ -683,6 +683,45 @@ const parttest::Table kTable(
         {.values = "IVTAGH2KT", .label = "ribsonface", .changes = "V(71) = 50", .code = 41, .at = kHalf},
         {.values = "IVTAGH2KT", .label = "ribsonface", .changes = "V(71) = 50.0005", .code = 51, .at = kHalf},
         {.values = "IVTAGH2KT", .label = "ribsonface", .changes = "V(71) = 50", .code = 61, .at = kHalf},
+        // Rib plates from the face (none in either model) or past it (within the housing) show no
+        // cross before the face: views 4 and 5 go without the plates' ends and their sides to the
+        // hub circle, 6 and 7 lines mirrored (the views drew them, 146 and 133 lines).
+        {.values = "IVTAGH2KT",
+         .label = "nocross",
+         .changes = "V(71) = 50",
+         .code = 41,
+         .at = kHalf,
+         .counts = {{"LINE", 134}}},
+        {.values = "IVTAGH2KT",
+         .label = "nocross",
+         .changes = "V(71) = 70",
+         .code = 51,
+         .at = kHalf,
+         .counts = {{"LINE", 119}}},
+        // Rib plates 0.002 long, past the face or before it, came out flat in the simplified model
+        // (a failure naming no value): every code refuses them; 0.0084 long they are built.
+        {.values = "IVTAGH2KT",
+         .label = "flatribplates13",
+         .changes = "V(71) = 50.002",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13_PART1: the end components' rib plates run from their start V(71) = "
+                  "50.002 to the housing's face (V(14) - V(79))/2 = 50, 0.002 long: they must start on it (no rib "
+                  "plates) or be longer than 0.0084, the thinnest solid a model of the length V(14) = 400 holds"},
+        {.values = "IVTAGH2KT",
+         .label = "flatribplates",
+         .changes = "V(71) = 49.998",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW4: the end components' rib plates run from their start V(71) = 49.998 "
+                  "to the housing's face (V(14) - V(79))/2 = 50, 0.002 long: they must start on it (no rib plates) "
+                  "or be longer than 0.0084, the thinnest solid a model of the length V(14) = 400 holds"},
+        {.values = "IVTAGH2KT",
+         .label = "thinribplates13",
+         .changes = "V(71) = 49.9916",
+         .code = 13,
+         .at = kBom,
+         .solids = 17},
         // A flange no wider than the housing merges with its sides (every code refused it): the lugs
         // start at the housing's side V(36)/2 = 200 without chamfers, their top at V(61) = 250, and
         // the pads, run out to that side from V(82) = 200, have no thickness (the detailed model goes

@@ -334,6 +334,41 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the shaft cylinder's diameter V(16) = 0.001 must be more than "
                   "0.002: its radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
+        // Rib plates whose end, V(29)/2 = 172.75, lies within the hub's width (218.57 at V(33) =
+        // 437.5) are the whole trapezoid over the flange: the flange's rectangle cut from it crossed
+        // its sides, and the bore about the second shaft left a sliver of it (the model failed). The
+        // bore parts the plate in two, both within the flange.
+        {.values = "IVTAGH4KT",
+         .label = "narrowplates13",
+         .changes = "V(33) = 437.5\nV(29) = 345.5\nV(30) = 17.5\nV(71) = 26.5\nV(102) = 19\nV(14) = 335.5\nV(79) = "
+                    "277\nV(81) = 67\nV(84) = 148\nV(85) = 51.5",
+         .code = 13,
+         .at = parttest::Point{-22.25, -200, 0},
+         .solids = 18,
+         .stepSolids = 19},
+        // Rib plates from the housing's face show no cross before it in views 4 and 5 (146 and
+        // 133 lines with it).
+        {.values = "IVTAGH4KT",
+         .label = "nocross",
+         .changes = "V(71) = 50",
+         .code = 41,
+         .at = kHalf,
+         .counts = {{"LINE", 134}}},
+        {.values = "IVTAGH4KT",
+         .label = "nocross",
+         .changes = "V(71) = 50",
+         .code = 51,
+         .at = kHalf,
+         .counts = {{"LINE", 119}}},
+        // Rib plates 0.002 past the face came out flat in the simplified model, naming no value.
+        {.values = "IVTAGH4KT",
+         .label = "flatribplates13",
+         .changes = "V(71) = 50.002",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the end components' rib plates run from their start V(71) = "
+                  "50.002 to the housing's face (V(14) - V(79))/2 = 50, 0.002 long: they must start on it (no rib "
+                  "plates) or be longer than 0.0084, the thinnest solid a model of the length V(14) = 400 holds"},
         {.values = "IVTAGH4KT", .code = 21, .at = kLow},
         {.values = "IVTAGH4KT", .code = 22, .status = kNotServed},
         // A shaft reaching the step V(71) = 30 or past it: the outline runs from the shaft's end

@@ -42,6 +42,17 @@ parttest::Row ribsOut(parttest::Row r) {
         "of the flange, V(13) square, V(17) across its cut corners, its face at V(30) + V(34) + V(37))";
     return r;
 }
+// The models' own sets hold the bracket 70 high, beyond the pad's 40, and heads 6 across in
+// notches of 8: the four in the corner notches, clear of the bracket's walls and of the pad, are
+// left out (they stood apart from every solid).
+parttest::Row cornerScrewsOut(parttest::Row r) {
+    r.note += std::string(r.note.empty() ? "" : "; ") +
+              "left out the sub-component's corner screws 1 to 4 (their heads, V(72) = 6 across, are narrower "
+              "than their notches 2 V(69) = 8 and stand 12.1948 clear of the pad (V(74) = 60 by V(56) = 40, "
+              "corners V(22) = 8) about the notches' centres (+-25, +-35) = (+-V(71)/2, +-V(73)): nothing holds "
+              "them)";
+    return r;
+}
 parttest::Row refused(const char* values, const char* label, const std::string& changes, const std::string& fault) {
     return {.values = values, .label = label, .changes = changes, .code = 11, .status = kRefused, .fault = fault};
 }
@@ -79,13 +90,18 @@ const parttest::Table
                   // 20 solids of its own (the set's corner ribs would stand out of the
                   // second flange, V(17) = 120 across its corners: left out), the
                   // sub-component's three plates; eight socket heads; four rings.
-                  ribsOut(row("IVTAGH9KT-3d", "holes", "", 20 + 3, 8 * 4, 4, false, kDetailedBoxes)),
-                  ribsOut(row("IVTAGH9KT-3d", "code07", "T(95) = \"07\"", 20 + 3, 8 * 4, 0)),
-                  ribsOut(row("IVTAGH9KT-3d", "code7x", "T(95) = \"7x\"", 20 + 3, 8 * 4, 0)),
+                  cornerScrewsOut(ribsOut(row("IVTAGH9KT-3d", "holes", "", 20 + 3, 4 * 4, 4, false, kDetailedBoxes))),
+                  cornerScrewsOut(ribsOut(row("IVTAGH9KT-3d", "code07", "T(95) = \"07\"", 20 + 3, 4 * 4, 0))),
+                  cornerScrewsOut(ribsOut(row("IVTAGH9KT-3d", "code7x", "T(95) = \"7x\"", 20 + 3, 4 * 4, 0))),
+                  // Heads as wide as their notches fill them; narrower ones reaching under the
+                  // pad (its corner arc 10.98 from the corner notch's centre, the head's 3 less) are
+                  // held by it: the model keeps all six.
+                  ribsOut(row("IVTAGH9KT-3d", "fillednotch", "V(72) = 8", 20 + 3, 8 * 4, 4)),
+                  ribsOut(row("IVTAGH9KT-3d", "underpad", "V(73) = 22.5", 20 + 3, 8 * 4, 4)),
                   // Fillets of 0 at the shaft cone's foot or top leave its corner
                   // sharp (an arc of no radius left the shaft's outline open).
-                  ribsOut(row("IVTAGH9KT-3d", "sharpfoot", "V(75) = 0", 20 + 3, 8 * 4, 4)),
-                  ribsOut(row("IVTAGH9KT-3d", "sharpcone", "V(77) = 0", 20 + 3, 8 * 4, 4)),
+                  cornerScrewsOut(ribsOut(row("IVTAGH9KT-3d", "sharpfoot", "V(75) = 0", 20 + 3, 4 * 4, 4))),
+                  cornerScrewsOut(ribsOut(row("IVTAGH9KT-3d", "sharpcone", "V(77) = 0", 20 + 3, 4 * 4, 4))),
                   // A half-angle of 90 has no tangent, one of 0 turns the wall
                   // strips by nothing; an outline angle of 0 or 90 has no corner.
                   refused("IVTAGH9KT-3d", "halfangle90", "V(61) = 90",
@@ -114,7 +130,7 @@ const parttest::Table
                   refused("IVTAGH9KT-3d", "conetop0", "V(81) = 0",
                           "IVTAGH9KT: IVTAGH9KT_SOLID11: the shaft's cone top V(81) = 0 must lie "
                           "before the shaft's end (above 0)"),
-                  ribsOut(row("IVTAGH9KT-3d", "conetop5", "V(81) = 5", 20 + 3, 8 * 4, 4)),
+                  cornerScrewsOut(ribsOut(row("IVTAGH9KT-3d", "conetop5", "V(81) = 5", 20 + 3, 4 * 4, 4))),
                   // The cushion drawn 2 inside a pad of a tenth of its width; the
                   // core's top so low that the bolt holes lie outside it.
                   refused("IVTAGH9KT-3d", "smallpad", "V(56) = 4",
@@ -125,8 +141,8 @@ const parttest::Table
                   // top V(50) = 0 the upper holes lie inside it, which a check that took the
                   // outline for convex refused; with the wall at V(23) = 44.5 the lower holes
                   // lie clear of it and are holes of the flange alone (both were refused).
-                  ribsOut(row("IVTAGH9KT-3d", "lowtop", "V(50) = 0", 20 + 3, 8 * 4, 4)),
-                  ribsOut(row("IVTAGH9KT-3d", "thinwall", "V(23) = 44.5", 20 + 3, 8 * 4, 4)),
+                  cornerScrewsOut(ribsOut(row("IVTAGH9KT-3d", "lowtop", "V(50) = 0", 20 + 3, 4 * 4, 4))),
+                  cornerScrewsOut(ribsOut(row("IVTAGH9KT-3d", "thinwall", "V(23) = 44.5", 20 + 3, 4 * 4, 4))),
                   // A hole across one of the core's straight sides notches it (with the outline's
                   // upper corner at V(15) = 51.5 a side crosses holes; it was refused).
                   row("IVTAGH9KT", "lowcorner", "V(15) = 51.5", 24 + 3, 8 * 4, 4),
@@ -138,9 +154,10 @@ const parttest::Table
                   // them, the holes reaching 130) notch the cuts; holes past the
                   // cuts altogether (100 across them) bore nothing of it: the core
                   // behind holds them, and the model goes without the red rings.
-                  ribsOut(row("IVTAGH9KT-3d", "notched", "V(60) = 128", 20 + 3, 8 * 4, 4)),
+                  cornerScrewsOut(ribsOut(row("IVTAGH9KT-3d", "notched", "V(60) = 128", 20 + 3, 4 * 4, 4))),
                   [] {
-                      parttest::Row r = ribsOut(row("IVTAGH9KT-3d", "holesbeyond", "V(60) = 100", 20 + 3, 8 * 4, 0));
+                      parttest::Row r =
+                          cornerScrewsOut(ribsOut(row("IVTAGH9KT-3d", "holesbeyond", "V(60) = 100", 20 + 3, 4 * 4, 0)));
                       r.note +=
                           "; left out the red rings in the bolt holes (the holes of diameter V(65) = 10 on "
                           "the circle V(63) = 120 lie wholly beyond the first flange's corner cuts V(60)/2 = "
@@ -159,13 +176,14 @@ const parttest::Table
               modelParts());
 PARTTEST_FAMILY_TABLE(GH9M11, kDetailed);
 
-const parttest::Table kDetailedTwin("GH9M11T",
-                                    {
-                                        // No shaft, end block or ribs; the cylinder.
-                                        row("IVTAGH9KT-63-3d", "holes", "", 19 + 3, 8 * 4, 4, false, kTwinBoxes),
-                                        row("IVTAGH9KT-63-3d", "code07", "T(95) = \"07\"", 19 + 3, 8 * 4, 0),
-                                    },
-                                    modelParts());
+const parttest::Table
+    kDetailedTwin("GH9M11T",
+                  {
+                      // No shaft, end block or ribs; the cylinder.
+                      cornerScrewsOut(row("IVTAGH9KT-63-3d", "holes", "", 19 + 3, 4 * 4, 4, false, kTwinBoxes)),
+                      cornerScrewsOut(row("IVTAGH9KT-63-3d", "code07", "T(95) = \"07\"", 19 + 3, 4 * 4, 0)),
+                  },
+                  modelParts());
 PARTTEST_FAMILY_TABLE(GH9M11T, kDetailedTwin);
 
 const parttest::Table kSimplified("GH9M13",
@@ -288,16 +306,16 @@ TEST(GH9M11, SubComponentTurnedAndMovedIntoPlace) {
     EXPECT_TRUE(parttest::holds(r.model->boxes(), bracket)) << "no bracket at " << parttest::text(bracket);
 }
 
-// The sub-component's screw heads, 6 across and A48 = 8 high, fill the bracket's thickness from
-// its lower face z = -30 to its top face -22, where the pad closes the notches over them (they
-// ended 0.01 below it, apart from every solid). The head in the notch about (25, -35), turned and
-// moved as the bracket is: its axis from (-35 c + 22 s, -35 s - 22 c) to (-35 c + 30 s, -35 s -
-// 30 c) about (20, -51.95), 3 c and 3 s about it across y and z.
+// The sub-component's screw heads, as wide as their notches (8) and A48 = 8 high, fill the
+// bracket's thickness from its lower face z = -30 to its top face -22 (they ended 0.01 below it).
+// The head in the notch about (25, -35), turned and moved as the bracket is: its axis from (-35 c +
+// 22 s, -35 s - 22 c) to (-35 c + 30 s, -35 s - 30 c) about (20, -51.95), 4 c and 4 s about it
+// across y and z.
 TEST(GH9M11, SubComponentScrewHeadsFillTheBracket) {
-    const parttest::Result& r = kDetailed.result("IVTAGH9KT-3d", 11, "holes");
+    const parttest::Result& r = kDetailed.result("IVTAGH9KT-3d", 11, "fillednotch");
     const double c = std::cos(M_PI / 6), s = 0.5;
-    const parttest::Box head{172, 20 - 35 * c + 22 * s - 3 * c, -51.95 - 35 * s - 30 * c - 3 * s,
-                             178, 20 - 35 * c + 30 * s + 3 * c, -51.95 - 35 * s - 22 * c + 3 * s};
+    const parttest::Box head{171, 20 - 35 * c + 22 * s - 4 * c, -51.95 - 35 * s - 30 * c - 4 * s,
+                             179, 20 - 35 * c + 30 * s + 4 * c, -51.95 - 35 * s - 22 * c + 4 * s};
     std::vector<parttest::Box> grey;
     for (const auto& solid : r.report["model"]["solids"])
         if (solid["style"] == "solid_surface_lightgray") grey.push_back(solid["box"].get<parttest::Box>());
