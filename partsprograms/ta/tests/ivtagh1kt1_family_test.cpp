@@ -913,11 +913,7 @@ const parttest::Table kTable(
         // front tip of no height (view 3), a bore of no diameter (view 5, as the simplified model).
         {.values = "IVTAGH1KT1", .label = "corneronhub", .changes = "V(19) = 0", .code = 21, .at = kLow},
         {.values = "IVTAGH1KT1", .label = "cornerbelowhub", .changes = "V(19) = -10", .code = 21, .at = kLow},
-        {.values = "IVTAGH1KT1",
-         .label = "cornerbelowhub",
-         .changes = "V(19) = -10",
-         .code = 11,
-         .at = kBom},
+        {.values = "IVTAGH1KT1", .label = "cornerbelowhub", .changes = "V(19) = -10", .code = 11, .at = kBom},
         {.values = "IVTAGH1KT1", .label = "cornerbelowhub", .changes = "V(19) = -10", .code = 51, .at = kLow},
         {.values = "IVTAGH1KT1",
          .label = "cornerbeforetangents",
@@ -929,11 +925,7 @@ const parttest::Table kTable(
          .changes = "V(70) = 420\nV(12) = 580",
          .code = 13,
          .at = kBom},
-        {.values = "IVTAGH1KT1",
-         .label = "cornerabovehub",
-         .changes = "V(19) = 0.5",
-         .code = 11,
-         .at = kBom},
+        {.values = "IVTAGH1KT1", .label = "cornerabovehub", .changes = "V(19) = 0.5", .code = 11, .at = kBom},
         {.values = "IVTAGH1KT1", .label = "highcorners", .changes = "V(16) = 600", .code = 13, .at = kBom},
         // An end face as high as the sides V(36) = V(44) = 200 whose corner lies on the first rib's
         // foot (V(17) = V(61) + (V(15) - V(36))/2 = 140): the end views' flanks, from V(17) - V(47) =
