@@ -3,6 +3,7 @@
 // pieces, three chamfered plates, the cylinder, ten tapered pieces, the filleted shell, the end
 // block and six end pieces: 61 entries in one group. Offsets from the base point; the shell
 // runs from x = 0 to XC, the main block from A52 to E = A52 + A46.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -323,11 +324,12 @@ private:
         // and the pieces 31 to 33 and 35, which rise from one to the other, have no volume.
         // With the top y9 on the step A55, the pieces 29, 30, 34 and 36 that rise from one to the
         // other (piece 29's face XS then on the inner plane X3) have no volume and are left out.
-        // With the shoulder A57 below the step (and the top above it), the step cuts the piece off
-        // where it narrows: the quadrilateral from its half width there to the top.
+        // With the top below the step they hang from it, piece 29's face XS before the inner plane.
+        // With the step between the shoulder A57 and the top, the step cuts the piece off where it
+        // narrows: the quadrilateral from its half width there to the top.
         if (flatSeatTop() || flatSeatDepth())
             s[29] = 0;
-        else if (shoulderBelowStep() && y9 - A(55) >= kKernelTolerance) {
+        else if (stepInsideSeatTaper()) {
             const double w = h10 - (h10 - h54) * (A(55) - A(57)) / (y9 - A(57));
             s[29] = prism({p(XS, A(55), w), H3, H4, p(XS, A(55), -w)}, D[1], depth29);
         } else if (flatShoulder())
@@ -561,8 +563,11 @@ private:
     // Seat piece 29's shoulder runs from the step A55 to A57, and the pieces 31 to 33 and 35 rise
     // across it: with the two on one height the shoulder is none.
     bool flatShoulder() const { return std::fabs(A(55) - A(57)) < kKernelTolerance; }
-    // Below the step the shoulder turns piece 29's section over itself.
-    bool shoulderBelowStep() const { return A(55) - A(57) >= kKernelTolerance; }
+    // With the step between the shoulder and the top, piece 29's section would cross itself.
+    bool stepInsideSeatTaper() const {
+        const double y9 = A(8) + A(9);
+        return std::min(A(57), y9) <= A(55) - kKernelTolerance && A(55) + kKernelTolerance <= std::max(A(57), y9);
+    }
     // The pieces 31 and 32 stand between piece 29's face XS and the bored plate's step X58 along
     // the shoulder: with the two on one station they have no area.
     bool flatSeatFace() const { return std::fabs(XS - X58) < kKernelTolerance; }
@@ -570,10 +575,9 @@ private:
     // A8 + A9 at piece 29's face, across the run along z: with the shoulder at the top they stand
     // edge-on to it and have no volume.
     bool shoulderAtTop() const { return std::fabs(A(8) + A(9) - A(57)) < kKernelTolerance; }
-    // The pieces 29, 30, 34 and 36 rise from the step A55 to the seat pieces' top A8 + A9: with the
-    // two on one height they have no volume, and with the top below the step none (their sections
-    // crossed themselves, piece 29's was not built).
-    bool flatSeatTop() const { return A(8) + A(9) - A(55) < kKernelTolerance; }
+    // The pieces 29, 30, 34 and 36 run from the step A55 to the seat pieces' top A8 + A9: with the
+    // two on one height they have no volume.
+    bool flatSeatTop() const { return std::fabs(A(8) + A(9) - A(55)) < kKernelTolerance; }
     // Piece 29 runs from its face XS to where the chamfered plates meet, X48: on one station it has
     // no depth.
     bool flatSeatDepth() const { return std::fabs(A(3) - A(48) - A(8) - A(9) + A(55)) < kKernelTolerance; }

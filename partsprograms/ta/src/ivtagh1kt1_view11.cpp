@@ -640,7 +640,7 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         // The seat pieces 34 and 36 rise from the bored plate's step V(67) to seat piece 29's
         // shoulder V(69) and the seat pieces' top V(18) + V(19): with the shoulder at the top they
         // stand edge-on and have no volume, and the model goes without them, saying so.
-        if (r.V(18) + r.V(19) - r.V(67) >= kKernelTolerance &&
+        if (std::fabs(r.V(18) + r.V(19) - r.V(67)) >= kKernelTolerance &&
             std::fabs(r.V(18) + r.V(19) - r.V(69)) < kKernelTolerance)
             build3d::optionalPiece("the seat pieces 34 and 36",
                                    "V(69) = V(18) + V(19) = " + Num(r.V(69)) + ": seat pieces of no volume",
@@ -655,24 +655,18 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
                                    "V(18) + V(19) - V(67) = V(12) - V(70) = " + Num(seatStep) +
                                        ": seat pieces of no area",
                                    [] { return 0; });
-        // The seat pieces 29, 30, 34 and 36 rise from the bored plate's step V(67) to the seat
-        // pieces' top V(18) + V(19): with the two on one height they have no volume, with the top
-        // below the step none, and the model goes without them, saying so.
+        // The seat pieces 29, 30, 34 and 36 run from the bored plate's step V(67) to the seat
+        // pieces' top V(18) + V(19) (below the step they hang from it): with the two on one height
+        // they have no volume, and the model goes without them, saying so.
         if (std::fabs(r.V(18) + r.V(19) - r.V(67)) < kKernelTolerance)
             build3d::optionalPiece("the seat pieces 29, 30, 34 and 36",
                                    "V(67) = V(18) + V(19) = " + Num(r.V(67)) + ": seat pieces of no height",
-                                   [] { return 0; });
-        else if (r.V(18) + r.V(19) < r.V(67))
-            build3d::optionalPiece("the seat pieces 29, 30, 34 and 36",
-                                   "V(18) + V(19) = " + Num(r.V(18) + r.V(19)) +
-                                       " below the bored plate's step V(67) = " + Num(r.V(67)) +
-                                       ": seat pieces that rise from the step to the top have no height",
                                    [] { return 0; });
         // Seat piece 29 runs from its face V(18) + V(19) - V(67) beyond the seat's inner plane to
         // where the chamfered plates meet, V(12) - V(60) beyond it: with the two on one station it
         // has no depth, and the model goes without it, saying so.
         const double face29 = r.V(18) + r.V(19) - r.V(67);
-        if (face29 >= kKernelTolerance && std::fabs(face29 - (r.V(12) - r.V(60))) < kKernelTolerance)
+        if (std::fabs(face29) >= kKernelTolerance && std::fabs(face29 - (r.V(12) - r.V(60))) < kKernelTolerance)
             build3d::optionalPiece("the seat piece 29",
                                    "V(18) + V(19) - V(67) = V(12) - V(60) = " + Num(face29) +
                                        ": a seat piece of no depth",

@@ -571,14 +571,9 @@ const std::vector<parttest::Row> kEdgeRows{
     // the step (refused before); a plate ending before the housing's base has none: the pocket wall,
     // where it ends, lies behind the base, and every code refuses that (view 2 drew the front section
     // back over the hub's lug).
-    {.values = "IVTAGH1KT1",
-     .label = "highstep",
-     .changes = "V(67) = 760",
-     .code = 11,
-     .note =
-         "left out the seat pieces 29, 30, 34 and 36 (V(18) + V(19) = 230 below the bored plate's step V(67) = 760: "
-         "seat pieces that rise from the step to the top have no height)",
-     .at = kBom},
+    // The seat pieces' top 230 below the step: the seat pieces 29, 30, 34 and 36 hang from the
+    // step, piece 29 from 530 before the seat's inner plane to where the chamfered plates meet.
+    {.values = "IVTAGH1KT1", .label = "highstep", .changes = "V(67) = 760", .code = 11, .at = kBom, .solids = 85 + 5},
     refused("longplate", "V(60) = 960", 11,
             "IVTAGH1KT1_SOLID11: the pocket wall V(14) + V(58) - V(60) = -520 must lie beyond the housing's base "
             "V(14) - V(64) = 100 by more than 0.001: the front section starts there, the rear section's ribs run "
@@ -918,14 +913,7 @@ const parttest::Table kTable(
         // front tip of no height (view 3), a bore of no diameter (view 5, as the simplified model).
         {.values = "IVTAGH1KT1", .label = "corneronhub", .changes = "V(19) = 0", .code = 21, .at = kLow},
         {.values = "IVTAGH1KT1", .label = "cornerbelowhub", .changes = "V(19) = -10", .code = 21, .at = kLow},
-        {.values = "IVTAGH1KT1",
-         .label = "cornerbelowhub",
-         .changes = "V(19) = -10",
-         .code = 11,
-         .note = "left out the seat pieces 29, 30, 34 and 36 (V(18) + V(19) = 140 below the bored plate's step V(67) = "
-                 "190: "
-                 "seat pieces that rise from the step to the top have no height)",
-         .at = kBom},
+        {.values = "IVTAGH1KT1", .label = "cornerbelowhub", .changes = "V(19) = -10", .code = 11, .at = kBom},
         {.values = "IVTAGH1KT1", .label = "cornerbelowhub", .changes = "V(19) = -10", .code = 51, .at = kLow},
         {.values = "IVTAGH1KT1",
          .label = "cornerbeforetangents",
@@ -937,14 +925,7 @@ const parttest::Table kTable(
          .changes = "V(70) = 420\nV(12) = 580",
          .code = 13,
          .at = kBom},
-        {.values = "IVTAGH1KT1",
-         .label = "cornerabovehub",
-         .changes = "V(19) = 0.5",
-         .code = 11,
-         .note = "left out the seat pieces 29, 30, 34 and 36 (V(18) + V(19) = 150.5 below the bored plate's step V(67) "
-                 "= 190: "
-                 "seat pieces that rise from the step to the top have no height)",
-         .at = kBom},
+        {.values = "IVTAGH1KT1", .label = "cornerabovehub", .changes = "V(19) = 0.5", .code = 11, .at = kBom},
         {.values = "IVTAGH1KT1", .label = "highcorners", .changes = "V(16) = 600", .code = 13, .at = kBom},
         // An end face as high as the sides V(36) = V(44) = 200 whose corner lies on the first rib's
         // foot (V(17) = V(61) + (V(15) - V(36))/2 = 140): the end views' flanks, from V(17) - V(47) =

@@ -78,6 +78,17 @@ const parttest::Table kTable(
                     {"solid_surface_azure3", 9 - 4},
                     {"solid_surface_red", 6}},
          .boxes = {{0, -20, -20, 10, 20, 20}, {10, -50, -50, 100, 50, 50}}},
+        // The seat pieces' top V(18) + V(19) = 204 below the bored plate's step V(67) = 210.5, the
+        // shoulder V(69) = 210 between them: the seat pieces 29, 30, 34 and 36 hang from the step,
+        // piece 29 carrying the seat ahead of the housing's base (x = 28) back to x = 128 (left out,
+        // the seat stood apart).
+        {.values = "IVTAGH6KT1",
+         .label = "seatbelowstep",
+         .changes = "V(14) = 328\nV(18) = 124\nV(31) = 420.5\nV(67) = 210.5\nV(70) = 362.5",
+         .code = 11,
+         .at = parttest::Point{28, -200, 0},
+         .solids = 85 + 5 + 6 + 1,
+         .boxes = {{-18.5, 204, -10, 128, 210.5, 10}}},
         {.values = "IVTAGH6KT1", .code = 12, .status = kNotServed},
         {.values = "IVTAGH6KT1",
          .code = 13,

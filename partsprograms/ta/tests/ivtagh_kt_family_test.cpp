@@ -804,16 +804,12 @@ const parttest::Table
                  {
                      {.values = "IVTAGH1KT2", .label = "selector10", .changes = "V(95) = 10", .code = 21, .at = kLow},
                      // The seat pieces' top V(18) + V(19) = 185 below the bored plate's step V(67) =
-                     // 190: the seat pieces that rise from the one to the other are none (piece 29's
-                     // section crossed itself and was not built at this size), the model goes
-                     // without them.
+                     // 190: the seat pieces 29, 30, 34 and 36 hang from the step; the step between the
+                     // top and piece 29's shoulder V(69) = 210 cuts piece 29 off where it narrows.
                      {.values = "IVTAGH1KT2",
                       .label = "seattopbelowstep",
                       .changes = "V(18) = 105\nV(44) = 137.5",
                       .code = 11,
-                      .note = "left out the seat pieces 29, 30, 34 and 36 (V(18) + V(19) = 185 below the bored plate's "
-                              "step V(67) = 190: "
-                              "seat pieces that rise from the step to the top have no height)",
                       .at = kBom},
                      // A short hub (its base at V(14) - V(64) = 40.5) with the bored plate of no
                      // size and the seat pieces' top below its step: the seat pieces left stand on
@@ -825,9 +821,7 @@ const parttest::Table
                       .label = "seatonhubstart",
                       .changes = "V(14) = 340.5\nV(19) = 65.5\nV(58) = 33.5\nV(67) = 226.5\nV(70) = 374",
                       .code = 11,
-                      .note = "left out the seat pieces 29, 30, 34 and 36 (V(18) + V(19) = 215.5 below the bored "
-                              "plate's step V(67) = 226.5: seat pieces that rise from the step to the top have no "
-                              "height); left out the bored plate 2 (its step at x = V(64) + V(58) - V(70) = -40.5 "
+                      .note = "left out the bored plate 2 (its step at x = V(64) + V(58) - V(70) = -40.5 "
                               "before its start (x = 0) and its top V(31) - V(17) = 195 not beyond the step's height "
                               "V(67) = 226.5 seen from the hub's top edge V(33)/2 = 50: a plate of no size)",
                       .at = parttest::Point{40.5, -200, 0}},
