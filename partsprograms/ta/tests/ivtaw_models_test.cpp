@@ -233,6 +233,35 @@ const parttest::Table kW5Table("IVTAW5KT",
                                     .code = 11,
                                     .solids = 1,
                                     .boxes = {kHollowShaft}},
+                                   // A recess of no length is none; a recess over the enlarged bore
+                                   // alone may be narrower than the bore either side of it.
+                                   {.values = "IVTAW5KT",
+                                    .label = "norecess",
+                                    .changes = "V(23) = 80",
+                                    .code = 11,
+                                    .solids = 1,
+                                    .boxes = {kHollowShaft}},
+                                   {.values = "IVTAW5KT",
+                                    .label = "recessoverenlarged",
+                                    .changes = "V(23) = 70\nV(24) = 63\nV(14) = 64",
+                                    .code = 11,
+                                    .solids = 1,
+                                    .boxes = {kHollowShaft}},
+                                   // A recess ending where the enlarged bore begins holds the wall there
+                                   // only over a bore below it (the kernel built no shaft); at 71 it builds.
+                                   {.values = "IVTAW5KT",
+                                    .label = "recessendsatbore",
+                                    .changes = "V(17) = 90\nV(24) = 61\nV(19) = 70",
+                                    .code = 11,
+                                    .status = parttest::kRefused,
+                                    .fault = "IVTAW5KT: IVTAW5KT_SOLID1: the enlarged bore V(19) = 70 must lie below "
+                                             "the recess's diameter V(24) = 61"},
+                                   {.values = "IVTAW5KT",
+                                    .label = "recessendsatnarrowerbore",
+                                    .changes = "V(17) = 90\nV(24) = 71\nV(19) = 70",
+                                    .code = 11,
+                                    .solids = 1,
+                                    .boxes = {kHollowShaft}},
                                    // Steps out of their order or a wall of no thickness, refused
                                    // naming them (the kernel built no shaft).
                                    {.values = "IVTAW5KT",
@@ -320,8 +349,8 @@ const parttest::Table kW5Table("IVTAW5KT",
                                     .changes = "V(17) = 120",
                                     .code = 13,
                                     .status = parttest::kRefused,
-                                    .fault = "IVTAW5KT: IVTAW5KT_SOLID1: the recess's end V(28) - V(17) = 30 is not "
-                                             "beyond its start V(23) = 40"},
+                                    .fault = "IVTAW5KT: IVTAW5KT_SOLID1: the recess's end V(28) - V(17) = 30 lies "
+                                             "before its start V(23) = 40"},
                                },
                                modelParts());
 PARTTEST_FAMILY_TABLE(IVTAW5KT, kW5Table);
