@@ -167,7 +167,19 @@ const parttest::Table kW4Table(
          .status = parttest::kRefused,
          .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 28.8 with its corners V(16)/2 = "
                   "7 either side, 29.6385 from the axis, must lie inside the shaft's outside in the relief groove "
-                  "V(25)/2 = 28: past it the keyway slits the shaft open"},
+                  "V(25)/2 = 28, or the bottom past the shaft's outside V(20)/2 = 40 by more than 0.001"},
+        // A keyway past the outside everywhere slits the shaft open over its whole length; with
+        // its corners past the groove and its bottom inside it, the strip beyond the bottom would
+        // stand apart from the rest of the ring.
+        {.values = "IVTAW4KT", .label = "keywayslitsshaft", .changes = "V(17) = 65.2", .code = 11, .solids = 2},
+        {.values = "IVTAW4KT",
+         .label = "keywaystripapart",
+         .changes = "V(17) = 63.9",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 38.9 with its corners V(16)/2 = "
+                  "7 either side, 39.5248 from the axis, must lie inside the shaft's outside in the relief groove "
+                  "V(25)/2 = 39, or the bottom past the shaft's outside V(20)/2 = 40 by more than 0.001"},
         {.values = "IVTAW4KT",
          .label = "grooveinchamfer",
          .changes = "V(24) = 0",
