@@ -147,17 +147,26 @@ void RequireW4Core(const char* routine, const Values& v, bool openKeyway) {
     const bool groove = v(24) < v(13) - v(19) && v(25) < v(20);
     const double outside = 0.5 * (groove ? v(25) : v(20));
     if (corner < outside - kKernelTolerance) return;
-    if (!openKeyway)
+    const double rg = 0.5 * v(25), rd = 0.5 * v(20);
+    const bool raised = v(24) < v(13) - v(19) && v(25) > v(20);
+    const double rmax = raised ? rg : rd;
+    // The model's keyway may slit the shaft open over its whole length, its corners and its bottom
+    // past the outside everywhere: short of that, the strip of the ring beyond the bottom falls
+    // apart from the rest.
+    if (!openKeyway) {
+        if (corner > rmax + kKernelTolerance && depth > rmax + kKernelTolerance) return;
         Refuse(routine, corners + "must lie inside the shaft's outside " +
                             (groove ? "in the relief groove V(25)/2 = " : "V(20)/2 = ") + Num(outside) +
-                            ": past it the keyway slits the shaft open");
+                            ", or the bottom past " +
+                            (raised ? "the raised section's V(25)/2 = " : "the shaft's outside V(20)/2 = ") +
+                            Num(rmax) + " by more than " + Num(kKernelTolerance) +
+                            ", the keyway slitting the shaft open over its whole length: between, a strip of the "
+                            "shaft beyond the bottom would fall apart from the rest");
+    }
     // A shaft without a model may have its wall slit open by the keyway over its whole length, or
     // in the relief groove alone, the ends holding the strip beyond the keyway's bottom: its
     // corners and its bottom off the outside's circles, and past the outside at the ends the
     // bottom past it too (a strip left beyond the bottom there would be cut off the shaft).
-    const double rg = 0.5 * v(25), rd = 0.5 * v(20);
-    const bool raised = v(24) < v(13) - v(19) && v(25) > v(20);
-    const double rmax = raised ? rg : rd;
     const std::string onCircle = " off the circle (a wall of no thickness there)";
     if (groove && std::fabs(corner - rg) <= kKernelTolerance)
         Refuse(routine, corners + "must lie" + onCircle + " of the relief groove V(25)/2 = " + Num(rg));
@@ -252,6 +261,7 @@ bool hollowShaftDispatch(RootRequest& r) {
                             v(23), v(12), v(14), v(15), W4KeywayCuts(r.V(16), r.V(17), r.V(18)) ? v(16) : &none, v(11),
                             v(18));
         }
+        W4GrooveSlitEdges(shifted, r.v);
         return true;
     case 41:
     case 42:

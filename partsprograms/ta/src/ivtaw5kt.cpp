@@ -70,9 +70,10 @@ void RequireW5Outline(const char* routine, const Values& v) {
     if (!(v(23) > v(26)))
         Refuse(routine, "the recess's start V(23) = " + Num(v(23)) +
                             " is not beyond the first end's outer chamfer V(26) = " + Num(v(26)));
-    if (!(v(28) - v(17) > v(23)))
+    // A recess that ends where it starts has no length: the outline runs on along the section.
+    if (v(28) - v(17) < v(23))
         Refuse(routine, "the recess's end V(28) - V(17) = " + Num(v(28) - v(17)) +
-                            " is not beyond its start V(23) = " + Num(v(23)));
+                            " lies before its start V(23) = " + Num(v(23)));
     if (v(11) == 1.0)
         RequireBelow(routine, "the chamfer before the shoulder V(29)", v(29), "the recess's distance from it V(17)",
                      v(17));
@@ -82,10 +83,18 @@ void RequireW5Outline(const char* routine, const Values& v) {
     RequireW5FirstEnd(routine, v);
     RequireBelow(routine, "the second end's bore edge V(14)/2 + V(27) tan V(32)", v(14) / 2 + v(27) * tanDeg(v(32)),
                  "its outer edge V(16)/2 - V(30) tan V(31)", v(16) / 2 - v(30) * tanDeg(v(31)));
-    // The recess and the sections over the enlarged bore (from V(12) to V(13) - V(15)) above it.
+    // The recess and the sections over the enlarged bore (from V(12) to V(13) - V(15)) above it,
+    // the recess over the bore either side of it (to V(12), from V(13) - V(15)) too. A recess of
+    // length that only reaches a bore's section at its end still holds the wall there: at that
+    // end the recess's wall and the section's meet only where the bore lies below the recess.
     auto over = [&](double from, double to) { return std::max(from, v(12)) < std::min(to, v(13) - v(15)); };
-    RequireBelow(routine, "the bore V(14)", v(14), "the recess's diameter V(24)", v(24));
-    if (over(v(23), v(28) - v(17)))
+    const double recessFrom = v(23), recessTo = v(28) - v(17);
+    auto recessReaches = [&](double a, double b) {
+        return recessFrom < recessTo && std::max(recessFrom, a) <= std::min(recessTo, b);
+    };
+    if (recessReaches(0, v(12)) || recessReaches(v(13) - v(15), v(13)))
+        RequireBelow(routine, "the bore V(14)", v(14), "the recess's diameter V(24)", v(24));
+    if (recessReaches(v(12), v(13) - v(15)))
         RequireBelow(routine, "the enlarged bore V(19)", v(19), "the recess's diameter V(24)", v(24));
     if (over(0, v(28))) RequireBelow(routine, "the enlarged bore V(19)", v(19), "the first section V(18)", v(18));
     if (over(v(28), v(13))) RequireBelow(routine, "the enlarged bore V(19)", v(19), "the second section V(16)", v(16));

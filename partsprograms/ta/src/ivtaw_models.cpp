@@ -138,7 +138,9 @@ int32_t IVTAW5KT_SOLID1(int32_t* point, double* b1, double* b2, double* b3, doub
                   w19 = p(x0, tanDeg(*b12) * *b11 + 0.5 * *b4);
     int32_t axisPoint = p(x0, 0);
     p(x0 + *b3, 0);  // the second end's axis point: made, not used
-    std::vector<int32_t> outline = {w1, w2, w3, w4, w5, w6};
+    // A recess of no length (its end on its start) is none: the outline runs on from w3.
+    std::vector<int32_t> outline = {w1, w2, w3};
+    if (std::fabs((x0 + *b18 - *b7) - (x0 + *b13)) > 1e-9) outline.insert(outline.end(), {w4, w5, w6});
     if (*b1 == 1.0) outline.insert(outline.end(), {w7, w8, w9});
     outline.insert(outline.end(), {w10, w11, w12, w13, w14, w15, w16, w17, w18, w19});
     int32_t face = build3d::surface(build3d::contour({closedProfile(outline)}));

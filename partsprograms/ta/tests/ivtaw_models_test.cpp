@@ -167,7 +167,19 @@ const parttest::Table kW4Table(
          .status = parttest::kRefused,
          .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 28.8 with its corners V(16)/2 = "
                   "7 either side, 29.6385 from the axis, must lie inside the shaft's outside in the relief groove "
-                  "V(25)/2 = 28: past it the keyway slits the shaft open"},
+                  "V(25)/2 = 28, or the bottom past the shaft's outside V(20)/2 = 40 by more than 0.001"},
+        // A keyway past the outside everywhere slits the shaft open over its whole length; with
+        // its corners past the groove and its bottom inside it, the strip beyond the bottom would
+        // stand apart from the rest of the ring.
+        {.values = "IVTAW4KT", .label = "keywayslitsshaft", .changes = "V(17) = 65.2", .code = 11, .solids = 2},
+        {.values = "IVTAW4KT",
+         .label = "keywaystripapart",
+         .changes = "V(17) = 63.9",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 38.9 with its corners V(16)/2 = "
+                  "7 either side, 39.5248 from the axis, must lie inside the shaft's outside in the relief groove "
+                  "V(25)/2 = 39, or the bottom past the shaft's outside V(20)/2 = 40 by more than 0.001"},
         {.values = "IVTAW4KT",
          .label = "grooveinchamfer",
          .changes = "V(24) = 0",
@@ -230,6 +242,35 @@ const parttest::Table kW5Table("IVTAW5KT",
                                    {.values = "IVTAW5KT",
                                     .label = "shortrecess",
                                     .changes = "V(17) = 2.5",
+                                    .code = 11,
+                                    .solids = 1,
+                                    .boxes = {kHollowShaft}},
+                                   // A recess of no length is none; a recess over the enlarged bore
+                                   // alone may be narrower than the bore either side of it.
+                                   {.values = "IVTAW5KT",
+                                    .label = "norecess",
+                                    .changes = "V(23) = 80",
+                                    .code = 11,
+                                    .solids = 1,
+                                    .boxes = {kHollowShaft}},
+                                   {.values = "IVTAW5KT",
+                                    .label = "recessoverenlarged",
+                                    .changes = "V(23) = 70\nV(24) = 63\nV(14) = 64",
+                                    .code = 11,
+                                    .solids = 1,
+                                    .boxes = {kHollowShaft}},
+                                   // A recess ending where the enlarged bore begins holds the wall there
+                                   // only over a bore below it (the kernel built no shaft); at 71 it builds.
+                                   {.values = "IVTAW5KT",
+                                    .label = "recessendsatbore",
+                                    .changes = "V(17) = 90\nV(24) = 61\nV(19) = 70",
+                                    .code = 11,
+                                    .status = parttest::kRefused,
+                                    .fault = "IVTAW5KT: IVTAW5KT_SOLID1: the enlarged bore V(19) = 70 must lie below "
+                                             "the recess's diameter V(24) = 61"},
+                                   {.values = "IVTAW5KT",
+                                    .label = "recessendsatnarrowerbore",
+                                    .changes = "V(17) = 90\nV(24) = 71\nV(19) = 70",
                                     .code = 11,
                                     .solids = 1,
                                     .boxes = {kHollowShaft}},
@@ -320,8 +361,8 @@ const parttest::Table kW5Table("IVTAW5KT",
                                     .changes = "V(17) = 120",
                                     .code = 13,
                                     .status = parttest::kRefused,
-                                    .fault = "IVTAW5KT: IVTAW5KT_SOLID1: the recess's end V(28) - V(17) = 30 is not "
-                                             "beyond its start V(23) = 40"},
+                                    .fault = "IVTAW5KT: IVTAW5KT_SOLID1: the recess's end V(28) - V(17) = 30 lies "
+                                             "before its start V(23) = 40"},
                                },
                                modelParts());
 PARTTEST_FAMILY_TABLE(IVTAW5KT, kW5Table);
