@@ -88,6 +88,22 @@ std::vector<SidePoint> cutBox(const std::vector<SidePoint>& outline, const PadBo
     return out;
 }
 
+// The convex polygon's part on the side f(p) <= 0 of a line (f linear).
+template <class F>
+std::vector<SidePoint> clipConvex(const std::vector<SidePoint>& polygon, F f) {
+    std::vector<SidePoint> out;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const SidePoint &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
+        const double fa = f(a), fb = f(b);
+        if (fa <= 0) out.push_back(a);
+        if ((fa < 0 && fb > 0) || (fa > 0 && fb < 0)) {
+            const double t = fa / (fa - fb);
+            out.push_back({a.y + t * (b.y - a.y), a.z + t * (b.z - a.z), false});
+        }
+    }
+    return out;
+}
+
 // The polygon's corners closer than the kernel's tolerance merged.
 std::vector<SidePoint> distinctCorners(const std::vector<SidePoint>& profile) {
     std::vector<SidePoint> corners;
@@ -173,18 +189,7 @@ std::vector<SidePoint> waistPlateProfile(const Values& V, const HousingModel& k,
     if (!k.clipWaistPlates || !(inner < side)) return profile;
     // Each chamfer as the half-plane z <= side + (y - y0) slope of the section's side.
     const auto clip = [&](double y0, double slope) {
-        const auto f = [&](const SidePoint& p) { return p.z - side - (p.y - y0) * slope; };
-        std::vector<SidePoint> out;
-        for (size_t i = 0; i < profile.size(); ++i) {
-            const SidePoint &a = profile[i], &b = profile[(i + 1) % profile.size()];
-            const double fa = f(a), fb = f(b);
-            if (fa <= 0) out.push_back(a);
-            if ((fa < 0 && fb > 0) || (fa > 0 && fb < 0)) {
-                const double t = fa / (fa - fb);
-                out.push_back({a.y + t * (b.y - a.y), a.z + t * (b.z - a.z), false});
-            }
-        }
-        profile = out;
+        profile = clipConvex(profile, [&](const SidePoint& p) { return p.z - side - (p.y - y0) * slope; });
     };
     if (V(40) > upper && top > upper) {
         clip(upper, (V(16) / 2 - side) / (top - upper));
@@ -199,22 +204,6 @@ std::vector<SidePoint> waistPlateProfile(const Values& V, const HousingModel& k,
 }
 
 namespace {
-
-// The convex polygon's part on the side f(p) <= 0 of a line (f linear).
-template <class F>
-std::vector<SidePoint> clipConvex(const std::vector<SidePoint>& polygon, F f) {
-    std::vector<SidePoint> out;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const SidePoint &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
-        const double fa = f(a), fb = f(b);
-        if (fa <= 0) out.push_back(a);
-        if ((fa < 0 && fb > 0) || (fa > 0 && fb < 0)) {
-            const double t = fa / (fa - fb);
-            out.push_back({a.y + t * (b.y - a.y), a.z + t * (b.z - a.z), false});
-        }
-    }
-    return out;
-}
 
 double polygonArea(const std::vector<SidePoint>& polygon) {
     double a = 0;
