@@ -163,8 +163,7 @@ int32_t linkSectionFace(int32_t P0, double x, double B, double LC, double cut) {
             build3d::line(E2, E1);
             return;
         }
-        const double w = std::sqrt(std::max(h * h - (cut - LC) * (cut - LC), 0.0));
-        const int32_t C1 = Q(-LC, h), C2 = Q(-LC, -h), E1 = Q(-cut, w), E2 = Q(-cut, -w);
+        const int32_t C1 = Q(-LC, h), C2 = Q(-LC, -h);
         build3d::line(C1, S1);
         arc(h, S1, S2, PA, 0);
         build3d::line(S2, C2);
@@ -172,6 +171,9 @@ int32_t linkSectionFace(int32_t P0, double x, double B, double LC, double cut) {
             arc(h, C2, C1, PB, 0);
             return;
         }
+        // (The cut's ends made here only: a point the contour does not pass leaves it open.)
+        const double w = std::sqrt(h * h - (cut - LC) * (cut - LC));
+        const int32_t E1 = Q(-cut, w), E2 = Q(-cut, -w);
         arc(h, C2, E2, PB, 0);
         build3d::line(E2, E1);
         arc(h, E1, C1, PB, 0);

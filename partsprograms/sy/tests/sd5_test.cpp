@@ -83,6 +83,23 @@ std::vector<Row> rows() {
          .at = kBom,
          .solids = 3,
          .boxes = {Box{28, 35, -19.365, 40, 40, 19.365}}},
+        // A boss whose lowest point lies at the plate's lowest point (-100) or below it: the upper part
+        // is the plate's whole outline (the model failed "the upper part was not built" naming no
+        // value: the cut's unused ends left its contour open).
+        {.values = "IVSYSD5KT",
+         .label = "lowboss",
+         .changes = "V(14) = 128\nV(15) = 61.5",
+         .code = 11,
+         .at = Point{0, -128, 0},
+         .solids = 11,
+         .boxes = {Box{20, -100, -40, 40, 40, 40}}},
+        {.values = "IVSYSD5KT",
+         .label = "bossatplatebottom",
+         .changes = "V(14) = 100\nV(15) = 40",
+         .code = 11,
+         .at = Point{0, -100, 0},
+         .solids = 11,
+         .boxes = {Box{20, -100, -40, 40, 40, 40}}},
         {.values = "IVSYSD5KT", .label = "nearboss", .changes = "V(15) = 156.9\nV(16) = 60", .code = 11, .at = kBom},
         {.values = "IVSYSD5KT", .label = "nearboss", .changes = "V(15) = 156.9\nV(16) = 60", .code = 21, .at = kInfo},
         // A boss without fillet whose lowest point lies a ten-thousandth below the body's top: the
