@@ -105,8 +105,14 @@ TriangleQuality CCSGTriangle::Quality() const {
     q.alpha[0] = std::acos((b * b + c * c - a * a) / (2 * b * c));
     q.alpha[1] = std::acos((a * a + c * c - b * b) / (2 * c * a));
     q.alpha[2] = std::acos((a * a + b * b - c * c) / (2 * a * b));
-    q.R = q.s / (4 * std::cos(q.alpha[2] / 2) * std::cos(q.alpha[1] / 2) * std::cos(q.alpha[0] / 2));
-    q.r = std::sqrt((q.s - a) * (q.s - b) * (q.s - c) / q.s);
+    // The area from the cross product of the two sides at the corner facing the longest one: Heron's
+    // formula loses a needle's area (s less its longest side rounds to 0), and a needle of a closed
+    // surface taken for a triangle of none leaves it open.
+    const int apex = a >= b && a >= c ? 0 : (b >= c ? 1 : 2);
+    const CCSGPoint& o = V[apex];
+    const double area = (V[(apex + 1) % 3] - o).Cross(V[(apex + 2) % 3] - o).Length() / 2;
+    q.R = area > 0 ? a * b * c / (4 * area) : HUGE_VAL;
+    q.r = area / q.s;
     q.ratio = q.r / q.R;
     return q;
 }

@@ -239,6 +239,13 @@ TEST(TriangleGeometry, Degeneracy) {
     }
     CCSGTriangle eq({0, 0, 0}, {1, 0, 0}, {0.5, h, 0});
     EXPECT_NEAR(eq.Quality().ratio, 0.5, 1e-12);
+    // A needle of a Boolean's result (two corners 0.000076 apart, 223 from the third): its semi-
+    // perimeter rounds to its longest side, yet it has an area and a closed surface needs it.
+    CCSGTriangle needle({111.50129833784585, 0.00819738958005134, -218.5},
+                        {-111.50003802249408, 0.00024006272436236792, -218.5},
+                        {-111.49996197773056, 0.00024006542889806227, -218.5});
+    EXPECT_FALSE(needle.TestWithoutArea());
+    EXPECT_GT(needle.Quality().ratio, 0);
 }
 
 TEST(TriangleGeometry, BoxesOverlapStrictly) {

@@ -77,8 +77,14 @@ void CCSGTriangle::UpdateQuality() {
     q[Alpha] = std::acos((b * b + c * c - a * a) / (2 * b * c));
     q[Beta] = std::acos((a * a + c * c - b * b) / (2 * c * a));
     q[Gamma] = std::acos((a * a + b * b - c * c) / (2 * a * b));
-    q[Circumradius] = s / (4 * std::cos(q[Alpha] / 2) * std::cos(q[Beta] / 2) * std::cos(q[Gamma] / 2));
-    q[Inradius_] = std::sqrt((s - a) * (s - b) * (s - c) / s);
+    // The area from the cross product of the two sides at the corner facing the longest one: Heron's
+    // formula loses a needle's area (s less its longest side rounds to 0) and took it for a
+    // triangle of none, whose removal opened a closed mesh.
+    const int apex = a >= b && a >= c ? 0 : (b >= c ? 1 : 2);
+    const CCSGPoint& o = m_vertex[apex];
+    const double area = (m_vertex[(apex + 1) % 3] - o).Cross(m_vertex[(apex + 2) % 3] - o).Length() / 2;
+    q[Circumradius] = area > 0 ? a * b * c / (4 * area) : HUGE_VAL;
+    q[Inradius_] = area / s;
     q[Ratio] = q[Inradius_] / q[Circumradius];
     // A NaN ratio fails the comparison and counts as degenerate.
     m_degenerate = !(q[Ratio] >= kMinRatio) || a < kShortestSide || b < kShortestSide || c < kShortestSide;

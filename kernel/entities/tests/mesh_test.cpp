@@ -118,6 +118,11 @@ TEST(CCSGTriangle, QualityAndDegeneracy) {
         {"two equal vertices", tri({0, 0, 0}, {0, 0, 0}, {0, 1, 0}), true, -1},
         {"collinear", tri({0, 0, 0}, {1, 0, 0}, {2, 0, 0}), true, -1},
         {"short side", tri({0, 0, 0}, {5e-7, 0, 0}, {0, 1, 0}), true, -1},
+        // A Boolean's needle whose semi-perimeter rounds to its longest side: it has an area.
+        {"needle",
+         tri({111.50129833784585, 0.00819738958005134, -218.5}, {-111.50003802249408, 0.00024006272436236792, -218.5},
+             {-111.49996197773056, 0.00024006542889806227, -218.5}),
+         false, -1},
     };
     for (auto c : cases) {
         c.t.UpdateQuality();
