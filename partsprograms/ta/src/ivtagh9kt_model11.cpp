@@ -11,6 +11,7 @@
 
 #include "build3d.h"
 #include "ivtagh9kt_build.h"
+#include "ivtagh9kt_views.h"
 #include "mriso13584w/entrypoints.h"
 #include "ta_construction.h"
 #include "ta_models.h"
@@ -23,7 +24,6 @@ namespace tivrend::ta {
 
 namespace gh9 {
 int32_t subComponent11(const double* a, int32_t* screws);
-std::string subComponentScrewLeftOut(const double* a, int i);
 }  // namespace gh9
 
 namespace {

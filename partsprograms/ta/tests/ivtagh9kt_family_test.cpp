@@ -872,6 +872,20 @@ const parttest::Table kTable(
         refused(71, "shortblock", "V(56) = 4\nV(59) = 90",
                 "IVTAGH9KT_VIEW7_PART1: the block's length V(56) = 4 must be at least half the difference 9 of "
                 "the half-widths V(50) = 72 and V(59) = 90 it spans"),
+        // The bracket's ears reach V(74)/2 from its middle: short of its notches' centres V(71)/2
+        // its outline crosses itself (model 11 failed naming no value, the other codes drew the
+        // size). Every code refuses it; ears of no length, at the notches' centres, are built.
+        refused(11, "earsshort", "V(71) = 80",
+                "IVTAGH9KT_SOLID11: the pad's width V(74) = 60 must be at least the bracket's notch spacing V(71) = "
+                "80: the bracket's ears reach V(74)/2 from its middle, out to its notches' centres V(71)/2 (short of "
+                "them its outline crosses itself)"),
+        refused(13, "earsshort", "V(71) = 80", "IVTAGH9KT_SOLID13: the pad's width V(74) = 60 must be at least"),
+        refused(71, "earsshort", "V(71) = 80", "IVTAGH9KT_VIEW7: the pad's width V(74) = 60 must be at least"),
+        served("IVTAGH9KT", 11, kBom, "earsatnotches", "V(74) = 50"),
+        served("IVTAGH9KT", 71, kLow, "earsatnotches", "V(74) = 50"),
+        // A bracket reaching beyond the pad (V(73) = 35): the detailed model leaves the corner
+        // screws out, and view 71 draws the middle pair alone.
+        served("IVTAGH9KT", 71, kLow, "cornerscrewsout", "V(73) = 35"),
         // The band's fillets have the fixed radius V(22) - 2: a tenth of the main set is refused.
         refused(71, "band2", "V(22) = 2",
                 "IVTAGH9KT_VIEW7_PART1: the band's fillets have the radius V(22) - 2, so V(22) = 2 must be greater "
@@ -942,15 +956,22 @@ TEST(IVTAGH9KT, BoltMarksOfViewFourAtFortyFiveAndOneThirtyFive) {
 
 // View 71's six screw heads (diameter V(72) = 6) about the block's centre Q = (-V(30) - V(42)/2,
 // V(12) - V(67) - V(56)/2) = (-200, 110): at x = -200 -+ V(71)/2, y = 110 + V(73), 110, 110 - V(73).
-TEST(IVTAGH9KT, ScrewsOfViewSeven) {
-    std::set<std::pair<double, double>> got, want;
-    for (const auto& c : kTable.result("IVTAGH9KT", 71).drawing.of("CIRCLE"))
+// With the bracket beyond the pad (V(73) = 35) the model leaves the corner screws out: the view
+// draws the middle pair alone.
+std::set<std::pair<double, double>> screwHeads(const char* label) {
+    std::set<std::pair<double, double>> got;
+    for (const auto& c : kTable.result("IVTAGH9KT", 71, label).drawing.of("CIRCLE"))
         if (std::fabs(c["radius"].get<double>() - 3) < 1e-9)
             got.insert({std::round(c["center"][0].get<double>() * 1e6) / 1e6,
                         std::round(c["center"][1].get<double>() * 1e6) / 1e6});
+    return got;
+}
+TEST(IVTAGH9KT, ScrewsOfViewSeven) {
+    std::set<std::pair<double, double>> want;
     for (double x : {-225.0, -175.0})
         for (double y : {125.0, 110.0, 95.0}) want.insert({x, y});
-    EXPECT_EQ(got, want);
+    EXPECT_EQ(screwHeads(""), want);
+    EXPECT_EQ(screwHeads("cornerscrewsout"), (std::set<std::pair<double, double>>{{-225, 110}, {-175, 110}}));
 }
 
 }  // namespace ivtagh9kt_family_test
