@@ -872,17 +872,18 @@ const parttest::Table kTable(
         refused(71, "shortblock", "V(56) = 4\nV(59) = 90",
                 "IVTAGH9KT_VIEW7_PART1: the block's length V(56) = 4 must be at least half the difference 9 of "
                 "the half-widths V(50) = 72 and V(59) = 90 it spans"),
-        // The bracket's ears reach V(74)/2 from its middle: short of its notches' centres V(71)/2
-        // its outline crosses itself (model 11 failed naming no value, the other codes drew the
-        // size). Every code refuses it; ears of no length, at the notches' centres, are built.
-        refused(11, "earsshort", "V(71) = 80",
-                "IVTAGH9KT_SOLID11: the pad's width V(74) = 60 must be at least the bracket's notch spacing V(71) = "
-                "80: the bracket's ears reach V(74)/2 from its middle, out to its notches' centres V(71)/2 (short of "
-                "them its outline crosses itself)"),
-        refused(13, "earsshort", "V(71) = 80", "IVTAGH9KT_SOLID13: the pad's width V(74) = 60 must be at least"),
-        refused(71, "earsshort", "V(71) = 80", "IVTAGH9KT_VIEW7: the pad's width V(74) = 60 must be at least"),
+        // The bracket's columns run from V(71)/2 - V(69) out to V(74)/2: columns of no width leave
+        // it no outline (model 11 failed naming no value, the other codes drew the size). Every
+        // code refuses it. Ears short of the notches' centres (V(74) = 45 < V(71) = 50) end the
+        // columns on the notches' arcs (the bracket's outline crossed itself).
+        refused(11, "nocolumns", "V(71) = 80",
+                "IVTAGH9KT_SOLID11: the pad's width V(74) = 60 must be above the bracket's notch spacing less its "
+                "notches, V(71) - 2 V(69) = 72: the bracket's columns run from V(71)/2 - V(69) out to V(74)/2"),
+        refused(13, "nocolumns", "V(71) = 80", "IVTAGH9KT_SOLID13: the pad's width V(74) = 60 must be above"),
+        refused(71, "nocolumns", "V(71) = 80", "IVTAGH9KT_VIEW7: the pad's width V(74) = 60 must be above"),
         served("IVTAGH9KT", 11, kBom, "earsatnotches", "V(74) = 50"),
-        served("IVTAGH9KT", 71, kLow, "earsatnotches", "V(74) = 50"),
+        served("IVTAGH9KT", 11, kBom, "earsshort", "V(74) = 45"),
+        served("IVTAGH9KT", 71, kLow, "earsshort", "V(74) = 45"),
         // A bracket reaching beyond the pad (V(73) = 35): the detailed model leaves the corner
         // screws out, and view 71 draws the middle pair alone.
         served("IVTAGH9KT", 71, kLow, "cornerscrewsout", "V(73) = 35"),
