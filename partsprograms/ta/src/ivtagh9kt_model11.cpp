@@ -110,15 +110,14 @@ public:
             } else if (!ribsMeetFlangeOrShaft()) {
                 // The wedge's place runs with the side plate's length V(36) behind the second
                 // flange's face: a rib meeting neither the flange nor the shaft stands apart.
-                build3d::optionalPiece("the second flange's corner ribs",
-                                       "their wedge, placed by V(36) = " + Num(A(26)) + ", V(34) = " + Num(A(24)) +
-                                           " and V(19) = " + Num(A(9)) +
-                                           ", would meet neither the second flange, V(38) = " + Num(A(28)) +
-                                           " thick behind its face at V(30) + V(34) + V(37), nor the output shaft, of "
-                                           "radius V(82) = " +
-                                           Num(A(72)) + " to its cone and V(19)/2 from V(81) = " + Num(A(71)) +
-                                           " before its end",
-                                       [] { return 0; });
+                build3d::optionalPiece(
+                    "the second flange's corner ribs",
+                    "their wedge, placed by V(36) = " + Num(A(26)) + ", V(34) = " + Num(A(24)) +
+                        " and V(19) = " + Num(A(9)) + ", would meet neither the second flange, V(38) = " + Num(A(28)) +
+                        " thick behind its face at V(30) + V(34) + V(37), nor the output shaft, of "
+                        "radius V(82) = " +
+                        Num(A(72)) + " to its cone and V(19)/2 from V(81) = " + Num(A(71)) + " before its end",
+                    [] { return 0; });
             } else {
                 std::vector<int32_t> r = ribs();
                 for (int k = 0; k < 4; ++k)
@@ -596,9 +595,12 @@ private:
                         const double det = p[0] * m0 - p[1] * m1 + p[2] * m2;
                         if (std::fabs(det) < 1e-12) continue;
                         const double b0 = planes[i].b, b1 = planes[j].b, b2 = planes[k].b;
-                        const double X = (b0 * m0 - p[1] * (b1 * r[2] - q[2] * b2) + p[2] * (b1 * r[1] - q[1] * b2)) / det;
-                        const double u = (p[0] * (b1 * r[2] - q[2] * b2) - b0 * m1 + p[2] * (q[0] * b2 - b1 * r[0])) / det;
-                        const double v = (p[0] * (q[1] * b2 - b1 * r[1]) - p[1] * (q[0] * b2 - b1 * r[0]) + b0 * m2) / det;
+                        const double X =
+                            (b0 * m0 - p[1] * (b1 * r[2] - q[2] * b2) + p[2] * (b1 * r[1] - q[1] * b2)) / det;
+                        const double u =
+                            (p[0] * (b1 * r[2] - q[2] * b2) - b0 * m1 + p[2] * (q[0] * b2 - b1 * r[0])) / det;
+                        const double v =
+                            (p[0] * (q[1] * b2 - b1 * r[1]) - p[1] * (q[0] * b2 - b1 * r[0]) + b0 * m2) / det;
                         bool within = true;
                         for (const Plane& h : planes)
                             within = within && h.a[0] * X + h.a[1] * u + h.a[2] * v <= h.b + 1e-9;

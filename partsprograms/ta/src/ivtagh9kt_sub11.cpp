@@ -89,14 +89,8 @@ int32_t subComponent11(const double* a, int32_t* screws) {
         // Ears short of the notches' centres: each column ends at u = +-x, where the notches'
         // arcs meet it e off their centres' levels (the ears, of no length at u = +-p, are gone).
         const double e = std::sqrt(r * r - (p - x) * (p - x));
-        std::vector<int32_t> c = points(fb, {{x, h - e},
-                                             {x, e},
-                                             {x, -e},
-                                             {x, -h + e},
-                                             {-x, h - e},
-                                             {-x, e},
-                                             {-x, -e},
-                                             {-x, -h + e}});
+        std::vector<int32_t> c =
+            points(fb, {{x, h - e}, {x, e}, {x, -e}, {x, -h + e}, {-x, h - e}, {-x, e}, {-x, -e}, {-x, -h + e}});
         auto E = [&c](int k) { return c[static_cast<size_t>(k - 1)]; };
         auto RE = [&](int centre, UV at, int32_t from, int32_t to) { return arcAbout(fb, M(centre), at, from, to); };
         bracket = {L(12, 4),
