@@ -362,6 +362,14 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
                                        : checkedAs.c_str(),
                           r.v);
     if (code != 71) gh9::checkView7Block(checkedAs.c_str(), r.v);
+    // The detailed models' bracket stands on two columns from V(71)/2 - V(69) out to V(74)/2,
+    // notched at their ends and middles by V(69) about V(71)/2: columns of no width leave the
+    // bracket no outline. Every code checks it, so that a size has one answer.
+    if (!(r.v(74) > r.v(71) - 2 * r.v(69)))
+        Refuse(checkedAs.c_str(),
+               "the pad's width V(74) = " + Num(r.v(74)) +
+                   " must be above the bracket's notch spacing less its notches, V(71) - 2 V(69) = " +
+                   Num(r.v(71) - 2 * r.v(69)) + ": the bracket's columns run from V(71)/2 - V(69) out to V(74)/2");
     // The models do not read the foot: their own sets leave V(24) out (0).
     if (code > 13 || r.v(24) != 0) gh9::checkView6Foot(checkedAs.c_str(), r.v);
     if (!twin && code == 11) CheckValueRules("IVTAGH9KT_SOLID11", r.v, 1, kGh9Rules);

@@ -5,11 +5,13 @@
 // screws turned and moved into place, two screws and, for the hole code "7", four red rings.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "build3d.h"
 #include "ivtagh9kt_build.h"
+#include "ivtagh9kt_views.h"
 #include "mriso13584w/entrypoints.h"
 #include "ta_construction.h"
 #include "ta_models.h"
@@ -22,7 +24,6 @@ namespace tivrend::ta {
 
 namespace gh9 {
 int32_t subComponent11(const double* a, int32_t* screws);
-std::string subComponentScrewLeftOut(const double* a, int i);
 }  // namespace gh9
 
 namespace {
@@ -106,6 +107,17 @@ public:
                                            " out of the flange, V(13) square, V(17) across its cut corners, its face "
                                            "at V(30) + V(34) + V(37)",
                                        [] { return 0; });
+            } else if (!ribsMeetFlangeOrShaft()) {
+                // The wedge's place runs with the side plate's length V(36) behind the second
+                // flange's face: a rib meeting neither the flange nor the shaft stands apart.
+                build3d::optionalPiece(
+                    "the second flange's corner ribs",
+                    "their wedge, placed by V(36) = " + Num(A(26)) + ", V(34) = " + Num(A(24)) +
+                        " and V(19) = " + Num(A(9)) + ", would meet neither the second flange, V(38) = " + Num(A(28)) +
+                        " thick behind its face at V(30) + V(34) + V(37), nor the output shaft, of "
+                        "radius V(82) = " +
+                        Num(A(72)) + " to its cone and V(19)/2 from V(81) = " + Num(A(71)) + " before its end",
+                    [] { return 0; });
             } else {
                 std::vector<int32_t> r = ribs();
                 for (int k = 0; k < 4; ++k)
@@ -534,6 +546,117 @@ private:
                 if (!cut) worst = std::max(worst, out);
             }
         return worst;
+    }
+
+    // Whether the first rib, its wedge placed as `ribs` places it less the corner cutter, meets
+    // the second flange (its square A3 about the second axis, A7 across the cut corners, A28
+    // thick behind its face) or the output shaft (its main radius A72 to the cone's foot A70
+    // before the face, the cone to the end radius 0.5 A9 at A71 before it; the fillets aside,
+    // the round taken as the polygon of 24 sides inside it). The other three are its copies
+    // turned about the second axis, which the flange and the shaft are alike in. The wedge, the
+    // flange's slab and each part of the shaft are convex, the placing linear: two meet where the
+    // planes bounding both leave a corner, a point where three of them meet within all.
+    bool ribsMeetFlangeOrShaft() const {
+        const double t = 0.5 * (std::sqrt(2 * A(3) * A(3)) - A(7)), x0 = A(20) + A(26) + A(27), y0 = A(2) + 0.5 * A(7);
+        const double xc = A(20) + A(24) + A(27), yc = A(2) + 0.5 * A(9), s = 0.5 * A(3), cut = A(7) / std::sqrt(2.0);
+        const double c60 = std::cos(kDegToRad * 60), s60 = std::sin(kDegToRad * 60), c45 = std::sqrt(0.5);
+        // A point of the wedge is (x0 + X, y0 + u + 13, v) before it is turned; placed, it lies at
+        // x = xc + c60 (x - xc) - s60 (y - yc), (y - A2, z) = c45 (yr - v, yr + v) with
+        // yr = yc - A2 + s60 (x - xc) + c60 (y - yc). Each is a linear form (X, u, v; 1).
+        struct Form {
+            double k[3], c;
+        };
+        const double dx0 = x0 - xc, dy0 = y0 + 13 - yc, yr0 = yc - A(2) + s60 * dx0 + c60 * dy0;
+        const Form fx{{c60, -s60, 0}, xc + c60 * dx0 - s60 * dy0};
+        const Form fy{{c45 * s60, c45 * c60, -c45}, c45 * yr0}, fz{{c45 * s60, c45 * c60, c45}, c45 * yr0};
+        auto combine = [](double a, const Form& f, double b, const Form& g) {
+            return Form{{a * f.k[0] + b * g.k[0], a * f.k[1] + b * g.k[1], a * f.k[2] + b * g.k[2]}, a * f.c + b * g.c};
+        };
+        struct Plane {
+            double a[3], b;  // a . (X, u, v) <= b
+        };
+        auto atMost = [](const Form& f, double limit) { return Plane{{f.k[0], f.k[1], f.k[2]}, limit - f.c}; };
+        const Form none{{0, 0, 0}, 0};
+        const std::vector<Plane> wedge{{{1, 0, 0}, 0},      {{-1, 0, 0}, A(28)}, {{0, 1, 0}, 0},
+                                       {{0, -1, 0}, 5 * t}, {{0, 2, 1}, t},      {{0, 2, -1}, t}};
+        auto meets = [&](const std::vector<Plane>& other) {
+            std::vector<Plane> planes = wedge;
+            for (Plane p : other) {
+                p.b += kKernelTolerance;  // touching joins
+                planes.push_back(p);
+            }
+            const size_t n = planes.size();
+            for (size_t i = 0; i < n; ++i)
+                for (size_t j = i + 1; j < n; ++j)
+                    for (size_t k = j + 1; k < n; ++k) {
+                        const double(&p)[3] = planes[i].a, (&q)[3] = planes[j].a, (&r)[3] = planes[k].a;
+                        const double m0 = q[1] * r[2] - q[2] * r[1], m1 = q[0] * r[2] - q[2] * r[0],
+                                     m2 = q[0] * r[1] - q[1] * r[0];
+                        const double det = p[0] * m0 - p[1] * m1 + p[2] * m2;
+                        if (std::fabs(det) < 1e-12) continue;
+                        const double b0 = planes[i].b, b1 = planes[j].b, b2 = planes[k].b;
+                        const double X =
+                            (b0 * m0 - p[1] * (b1 * r[2] - q[2] * b2) + p[2] * (b1 * r[1] - q[1] * b2)) / det;
+                        const double u =
+                            (p[0] * (b1 * r[2] - q[2] * b2) - b0 * m1 + p[2] * (q[0] * b2 - b1 * r[0])) / det;
+                        const double v =
+                            (p[0] * (q[1] * b2 - b1 * r[1]) - p[1] * (q[0] * b2 - b1 * r[0]) + b0 * m2) / det;
+                        bool within = true;
+                        for (const Plane& h : planes)
+                            within = within && h.a[0] * X + h.a[1] * u + h.a[2] * v <= h.b + 1e-9;
+                        if (within) return true;
+                    }
+            return false;
+        };
+        // The cutter takes off what lies in the quadrant's square from 0.125 A3 to 4 e3 + 0.5 A3
+        // outside the flange's corner, over x from A71 + 7 before the face to 1 past it: the rib
+        // is what lies beyond one of its sides or within the corner.
+        const double near = 0.125 * A(3), far = 4 * cornerLeg(A(3), A(7)) + s;
+        const std::vector<std::vector<Plane>> kept{{atMost(fy, s), atMost(fz, s), atMost(combine(1, fy, 1, fz), cut)},
+                                                   {atMost(fy, near)},
+                                                   {atMost(combine(-1, fy, 0, none), -far)},
+                                                   {atMost(fz, near)},
+                                                   {atMost(combine(-1, fz, 0, none), -far)},
+                                                   {atMost(fx, xc - A(71) - 7)},
+                                                   {atMost(combine(-1, fx, 0, none), -(xc + 1))}};
+        std::vector<std::vector<Plane>> solids;
+        // The flange: its slab and its square with the corners cut (first: the rib's own).
+        std::vector<Plane> flange{atMost(fx, xc), atMost(combine(-1, fx, 0, none), -(xc - A(28)))};
+        for (double sy : {1.0, -1.0})
+            for (double sz : {1.0, -1.0}) {
+                flange.push_back(atMost(combine(sy, fy, 0, none), s));
+                flange.push_back(atMost(combine(sy, fy, sz, fz), cut));
+            }
+        for (double sz : {1.0, -1.0}) flange.push_back(atMost(combine(0, fy, sz, fz), s));
+        if (meets(flange)) return true;  // the cutter takes nothing of the flange's outline
+        // The shaft from A23 past the housing's end: the main part, the cone and the end.
+        const double x1 = A(20) + A(32) + A(23), foot = xc - A(70), top = xc - A(71);
+        constexpr int kSides = 24;
+        const double inside = std::cos(std::numbers::pi / kSides);
+        auto round = [&](double from, double to, double r0, double r1) {
+            std::vector<Plane> p{atMost(combine(-1, fx, 0, none), -from), atMost(fx, to)};
+            // Radius r0 at from, r1 at to: c y + s z - (r1 - r0)/(to - from) x inside <= (r0 - ...).
+            const double slope = to > from ? (r1 - r0) / (to - from) : 0;
+            for (int i = 0; i < kSides; ++i) {
+                const double a = 2 * std::numbers::pi * i / kSides;
+                const Form f = combine(std::cos(a), fy, std::sin(a), fz);
+                const Form g = combine(1, f, -slope * inside, fx);
+                p.push_back(atMost(g, (r0 - slope * from) * inside));
+            }
+            return p;
+        };
+        if (foot > x1) solids.push_back(round(x1, std::min(foot, xc), A(72), A(72)));
+        if (top > foot) solids.push_back(round(std::max(foot, x1), top, A(72), 0.5 * A(9)));
+        if (xc > top) solids.push_back(round(std::max(top, x1), xc, 0.5 * A(9), 0.5 * A(9)));
+        for (const auto& solid : solids) {
+            if (!meets(solid)) continue;  // the whole wedge misses it
+            for (const auto& part : kept) {
+                std::vector<Plane> both = solid;
+                both.insert(both.end(), part.begin(), part.end());
+                if (meets(both)) return true;
+            }
+        }
+        return false;
     }
 
     std::vector<int32_t> ribs() const {

@@ -85,6 +85,31 @@ int32_t subComponent11(const double* a, int32_t* screws) {
         L(5, 4),          L(23, 19),       R(24, M24, 5, 15), R(14, M14, 10, 1), L(26, 11),         L(28, 30),
         L(6, 26),         L(20, 12),       L(17, 15),         L(25, 3),          L(13, 22),         R(21, M21, 27, 20),
         R(16, M16, 3, 7), L(23, 10),       L(27, 30),         L(18, 25),         R(29, M29, 22, 8), L(7, 28)};
+    if (x < p) {
+        // Ears short of the notches' centres: each column ends at u = +-x, where the notches'
+        // arcs meet it e off their centres' levels (the ears, of no length at u = +-p, are gone).
+        const double e = std::sqrt(r * r - (p - x) * (p - x));
+        std::vector<int32_t> c =
+            points(fb, {{x, h - e}, {x, e}, {x, -e}, {x, -h + e}, {-x, h - e}, {-x, e}, {-x, -e}, {-x, -h + e}});
+        auto E = [&c](int k) { return c[static_cast<size_t>(k - 1)]; };
+        auto RE = [&](int centre, UV at, int32_t from, int32_t to) { return arcAbout(fb, M(centre), at, from, to); };
+        bracket = {L(12, 4),
+                   RE(9, M9, M(11), E(1)),
+                   L(6, 1),
+                   build3d::line(E(7), E(8)),
+                   build3d::line(E(6), E(5)),
+                   build3d::line(E(1), E(2)),
+                   L(5, 4),
+                   RE(24, M24, M(5), E(8)),
+                   RE(14, M14, E(5), M(1)),
+                   L(26, 11),
+                   L(6, 26),
+                   L(20, 12),
+                   RE(21, M21, E(4), M(20)),
+                   RE(16, M16, E(2), E(3)),
+                   build3d::line(E(3), E(4)),
+                   RE(29, M29, E(7), E(6))};
+    }
     int32_t bracketSolid = extrudeStyled(fb, bracket, {}, 1, A(48));
     // 2. The pad on the bracket, 3. the cushion drawn 2 inside it.
     Frame fp(FrameKind::Plan, {0, 0, -A(16)});

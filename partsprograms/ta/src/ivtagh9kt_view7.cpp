@@ -94,14 +94,22 @@ void drawView7Block(const Gh9View& v, int32_t q0, const BlockValues& b) {
     fillet(band, edge, b.a13 - 2);
     closeGroup(k2);
     fixAll({k1, k2});
+    // The heads the detailed model builds: the middle pair at 26, 27, the corner ones at 28 to 31.
+    double model[84] = {};
+    for (int n = 1; n <= 83; ++n) model[n] = v.PV(n + 10);
+    const bool middle = gh9::subComponentScrewLeftOut(model, 4).empty();
+    const bool corners = gh9::subComponentScrewLeftOut(model, 0).empty();
     for (int k = 26; k <= 31; ++k) {
+        if (!(k < 28 ? middle : corners)) continue;
         int32_t p = r[k], none = 0, font = v.font, width = v.width, two = 2;
         double d1 = b.a14, d0 = b.a14 - 0.5, flats = b.a14 / 2;
         HEX_END_VIEW(&d1, &d0, &flats, &p, &none, &font, &width, &two);
     }
     centreLine(r[1], a + 3, h + 3, 2);
-    for (int k : {26, 27}) centreLine(r[k], 0, b.a12 / 2 + 2, 3);
-    for (int k : {28, 29, 30, 31}) centreLine(r[k], b.a12 / 2 + 2, b.a12 / 2 + 2, 2);
+    if (middle)
+        for (int k : {26, 27}) centreLine(r[k], 0, b.a12 / 2 + 2, 3);
+    if (corners)
+        for (int k : {28, 29, 30, 31}) centreLine(r[k], b.a12 / 2 + 2, b.a12 / 2 + 2, 2);
     gh9::defaults(v);
 }
 

@@ -109,6 +109,10 @@ void checkView45Block(const char* routine, const Values& v);
 // (v holds view 4's arguments): refused on behalf of the routine where it has none.
 void checkView4ArcOverFlange(const char* routine, const Gh9View& v);
 void checkView7Block(const char* routine, const Values& v);
+// Why the detailed model leaves the sub-component's screw i (0 to 5: the four in the corner
+// notches, then the two in the middle ones) out, or nothing; a holds the model's arguments (a[n]
+// is V(n + 10)). View 71 draws the heads the model builds.
+std::string subComponentScrewLeftOut(const double* a, int i);
 // View 61's foot hangs below the housing's lower side -V(59) to its bottom -V(24), its slots
 // mirrored about the line between them: refused, naming both, where the bottom is not below that
 // side. Every code checks it, so that a size has one answer.

@@ -872,6 +872,21 @@ const parttest::Table kTable(
         refused(71, "shortblock", "V(56) = 4\nV(59) = 90",
                 "IVTAGH9KT_VIEW7_PART1: the block's length V(56) = 4 must be at least half the difference 9 of "
                 "the half-widths V(50) = 72 and V(59) = 90 it spans"),
+        // The bracket's columns run from V(71)/2 - V(69) out to V(74)/2: columns of no width leave
+        // it no outline (model 11 failed naming no value, the other codes drew the size). Every
+        // code refuses it. Ears short of the notches' centres (V(74) = 45 < V(71) = 50) end the
+        // columns on the notches' arcs (the bracket's outline crossed itself).
+        refused(11, "nocolumns", "V(71) = 80",
+                "IVTAGH9KT_SOLID11: the pad's width V(74) = 60 must be above the bracket's notch spacing less its "
+                "notches, V(71) - 2 V(69) = 72: the bracket's columns run from V(71)/2 - V(69) out to V(74)/2"),
+        refused(13, "nocolumns", "V(71) = 80", "IVTAGH9KT_SOLID13: the pad's width V(74) = 60 must be above"),
+        refused(71, "nocolumns", "V(71) = 80", "IVTAGH9KT_VIEW7: the pad's width V(74) = 60 must be above"),
+        served("IVTAGH9KT", 11, kBom, "earsatnotches", "V(74) = 50"),
+        served("IVTAGH9KT", 11, kBom, "earsshort", "V(74) = 45"),
+        served("IVTAGH9KT", 71, kLow, "earsshort", "V(74) = 45"),
+        // A bracket reaching beyond the pad (V(73) = 35): the detailed model leaves the corner
+        // screws out, and view 71 draws the middle pair alone.
+        served("IVTAGH9KT", 71, kLow, "cornerscrewsout", "V(73) = 35"),
         // The band's fillets have the fixed radius V(22) - 2: a tenth of the main set is refused.
         refused(71, "band2", "V(22) = 2",
                 "IVTAGH9KT_VIEW7_PART1: the band's fillets have the radius V(22) - 2, so V(22) = 2 must be greater "
@@ -942,15 +957,22 @@ TEST(IVTAGH9KT, BoltMarksOfViewFourAtFortyFiveAndOneThirtyFive) {
 
 // View 71's six screw heads (diameter V(72) = 6) about the block's centre Q = (-V(30) - V(42)/2,
 // V(12) - V(67) - V(56)/2) = (-200, 110): at x = -200 -+ V(71)/2, y = 110 + V(73), 110, 110 - V(73).
-TEST(IVTAGH9KT, ScrewsOfViewSeven) {
-    std::set<std::pair<double, double>> got, want;
-    for (const auto& c : kTable.result("IVTAGH9KT", 71).drawing.of("CIRCLE"))
+// With the bracket beyond the pad (V(73) = 35) the model leaves the corner screws out: the view
+// draws the middle pair alone.
+std::set<std::pair<double, double>> screwHeads(const char* label) {
+    std::set<std::pair<double, double>> got;
+    for (const auto& c : kTable.result("IVTAGH9KT", 71, label).drawing.of("CIRCLE"))
         if (std::fabs(c["radius"].get<double>() - 3) < 1e-9)
             got.insert({std::round(c["center"][0].get<double>() * 1e6) / 1e6,
                         std::round(c["center"][1].get<double>() * 1e6) / 1e6});
+    return got;
+}
+TEST(IVTAGH9KT, ScrewsOfViewSeven) {
+    std::set<std::pair<double, double>> want;
     for (double x : {-225.0, -175.0})
         for (double y : {125.0, 110.0, 95.0}) want.insert({x, y});
-    EXPECT_EQ(got, want);
+    EXPECT_EQ(screwHeads(""), want);
+    EXPECT_EQ(screwHeads("cornerscrewsout"), (std::set<std::pair<double, double>>{{-225, 110}, {-175, 110}}));
 }
 
 }  // namespace ivtagh9kt_family_test

@@ -146,6 +146,23 @@ const parttest::Table
                   // A hole across one of the core's straight sides notches it (with the outline's
                   // upper corner at V(15) = 51.5 a side crosses holes; it was refused).
                   row("IVTAGH9KT", "lowcorner", "V(15) = 51.5", 24 + 3, 8 * 4, 4),
+                  // The ribs' wedge stands V(36) - V(34) before the second flange's face, turned
+                  // about a point V(19)/2 off the second axis: with the shaft's end narrow, its cone
+                  // 28.5 before the end, they met neither the flange nor the shaft and stood apart.
+                  // The model goes without them; a shorter side plate sinks them into the shaft.
+                  [] {
+                      parttest::Row r = row("IVTAGH9KT", "ribsapart",
+                                            "V(13) = 100.5\nV(17) = 142\nV(19) = 116.5\nV(33) = 11\nV(34) = "
+                                            "81.5\nV(81) = 28.5",
+                                            20 + 3, 8 * 4, 4);
+                      r.note =
+                          "left out the second flange's corner ribs (their wedge, placed by V(36) = 60, V(34) = "
+                          "81.5 and V(19) = 116.5, would meet neither the second flange, V(38) = 20 thick behind "
+                          "its face at V(30) + V(34) + V(37), nor the output shaft, of radius V(82) = 30 to its "
+                          "cone and V(19)/2 from V(81) = 28.5 before its end)";
+                      return r;
+                  }(),
+                  row("IVTAGH9KT", "ribsinshaft", "V(36) = 50", 24 + 3, 8 * 4, 4),
                   // A hole over the core's upper corner (156 across the bolt circle, holes of 12:
                   // the corner (-52, 58.6) 4.76 from the hole's centre), crossing both sides
                   // within their ends, cuts the corner off (it was refused in this code alone).
