@@ -298,7 +298,12 @@ const parttest::Table kTable(
         // An end face of the body's diameter: no chamfer, the end square with its corner filleted
         // (every code refused it). One within the wall of the body's diameter: the inside's end is
         // square; the chamfer's fillets must leave its corner inside.
-        {.values = "IVMAFB3KT", .label = "flushend", .changes = "V(17) = 120", .code = 11, .at = kBom, .solids = kSolids},
+        {.values = "IVMAFB3KT",
+         .label = "flushend",
+         .changes = "V(17) = 120",
+         .code = 11,
+         .at = kBom,
+         .solids = kSolids},
         {.values = "IVMAFB3KT", .label = "flushend", .changes = "V(17) = 120", .code = 21, .at = kInfo},
         {.values = "IVMAFB3KT", .label = "flushend", .changes = "V(17) = 120", .code = 51, .at = kInfo},
         {.values = "IVMAFB3KT-plain", .label = "flushend", .changes = "V(17) = 120", .code = 71, .at = kInfo},
@@ -314,7 +319,11 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = kSolids},
-        {.values = "IVMAFB3KT-plain", .label = "endinwall", .changes = "V(17) = 119\nV(13) = 0.3", .code = 21, .at = kInfo},
+        {.values = "IVMAFB3KT-plain",
+         .label = "endinwall",
+         .changes = "V(17) = 119\nV(13) = 0.3",
+         .code = 21,
+         .at = kInfo},
         {.values = "IVMAFB3KT",
          .label = "filletthroughwall",
          .changes = "V(17) = 118\nV(13) = 3\nV(37) = 5",
