@@ -45,9 +45,13 @@ int32_t IVMAFB1KT_SOLID11(int32_t* base, double* DA, double* LA, double* XA, dou
     const bool necked = !std::isnan(neck);
     const bool stepOnNeck = necked && la - 5 * ta > neck + kKernelTolerance;
     const int32_t x5 = necked ? P(neck, ym) : f4;
+    // The arc the short way from the shell's edge: turning as a shoulder running forward does, or
+    // the other way round for one running back to a ring over the shell's end.
+    const double endX = necked ? neck : la - ta;
+    const double cross = (*XA - c.u) * (ym + c.v) - (-*DA / 2 + c.v) * (endX - c.u);
     const int32_t shell = b3::openGroup();
     b3::line(f2, f3);
-    b3::arc(*RA, f3, x5, pl, 0);
+    b3::arc(*RA, f3, x5, pl, cross >= 0 ? 0 : 1);
     if (necked) b3::line(x5, f4);
     std::vector<int32_t> wall{f4, f9, f14};
     if (stepOnNeck)

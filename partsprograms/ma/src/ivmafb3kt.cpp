@@ -53,7 +53,13 @@ void bodyOutline(int32_t o, const std::vector<int32_t>& points, const std::vecto
 // two points follow it, then the chamfer's other start): both chamfer starts, and for a chamfer
 // (c != 0) the end face's corners. An end face of no diameter V(17) is one point on the axis: the
 // second is taken out of the points and its corners are not filleted.
-std::vector<size_t> endCorners(std::vector<int32_t>& points, size_t first, double c, double V17) {
+std::vector<size_t> endCorners(std::vector<int32_t>& points, size_t first, double c, double V17, double V20) {
+    // An end face of the body's diameter: the end square to the body, its two corners filleted.
+    if (EndFaceFlush(V17, V20)) {
+        const auto at = points.begin() + static_cast<std::ptrdiff_t>(first + 1);
+        points.erase(at, at + 2);
+        return {first, first + 1};
+    }
     if (V17 == 0) {
         points.erase(points.begin() + static_cast<std::ptrdiff_t>(first + 2));
         return {first, first + 2};
@@ -257,15 +263,14 @@ bool conedBodyDispatch(MotorRequest& r) {
 }  // namespace
 
 void CheckFarEndFace(const char* routine, double V17, double V20) {
-    const double wall = V20 / 100;
-    if (!(V17 < V20 - 2 * wall))
-        Refuse(routine, "the far end face V(17) = " + Num(V17) + " must be below the shell's inner diameter " +
-                            "V(20) - 2 V(20)/100 = " + Num(V20 - 2 * wall));
+    if (!(V17 <= V20))
+        Refuse(routine, "the far end face V(17) = " + Num(V17) + " must not exceed the body diameter V(20) = " +
+                            Num(V20) + ": the chamfer runs in from the body to it");
 }
 
 double ChamferLength(const char* routine, double V17, double V20, double V37) {
     RequireAngleBetween(routine, "chamfer angle V(37)", V37, 0, 180);
-    return (V20 - V17) / 2 * std::tan((90 - V37) * kDegToRad);
+    return EndFaceFlush(V17, V20) ? 0 : (V20 - V17) / 2 * std::tan((90 - V37) * kDegToRad);
 }
 
 double SaddleHeight(const char* routine, double V18, double V20) {
@@ -288,7 +293,7 @@ void IVMAFB3KT_VIEW237(int32_t* O, int32_t* width, int32_t* font, double* V11, d
     const int32_t a7 = at(o, *V14, *V20 / 2), a8 = at(o, *V14, -*V20 / 2);
     // Square to the axis (c = 0) the end face runs straight through the chamfer's inner corners;
     // an end face of no diameter is the chamfer's point on the axis.
-    bodyOutline(o, p, endCorners(p, 1, c, *V17), *V13, {{a7, a8}}, l);
+    bodyOutline(o, p, endCorners(p, 1, c, *V17, *V20), *V13, {{a7, a8}}, l);
 }
 
 void IVMAFB3KT_VIEW237_B(int32_t* O, int32_t* width, int32_t* font, double* V11, double* V12, double* V13, double*,
@@ -302,14 +307,14 @@ void IVMAFB3KT_VIEW237_B(int32_t* O, int32_t* width, int32_t* font, double* V11,
         // No step: the body's side from the start face to the chamfer, no edge at the section's end.
         std::vector<int32_t> p{at(o, 0, *V20 / 2),  at(o, l - c, *V20 / 2),  at(o, l, *V17 / 2),
                                at(o, l, -*V17 / 2), at(o, l - c, -*V20 / 2), at(o, 0, -*V20 / 2)};
-        bodyOutline(o, p, endCorners(p, 1, c, *V17), *V13, {{b11, b12}}, l);
+        bodyOutline(o, p, endCorners(p, 1, c, *V17, *V20), *V13, {{b11, b12}}, l);
         return;
     }
     std::vector<int32_t> p{at(o, 0, *V16 / 2),  at(o, s, *V16 / 2),  at(o, s + t, *V20 / 2),  at(o, l - c, *V20 / 2),
                            at(o, l, *V17 / 2),  at(o, l, -*V17 / 2), at(o, l - c, -*V20 / 2), at(o, s + t, -*V20 / 2),
                            at(o, s, -*V16 / 2), at(o, 0, -*V16 / 2)};
     const std::vector<std::pair<int32_t, int32_t>> cross{{b11, b12}, {p[1], p[8]}, {p[2], p[7]}};
-    bodyOutline(o, p, endCorners(p, 3, c, *V17), *V13, cross, l);
+    bodyOutline(o, p, endCorners(p, 3, c, *V17, *V20), *V13, cross, l);
 }
 
 void IVMAFB3KT_VIEW27(int32_t* width, int32_t* font, int32_t* A, double* V23, double* V24, double* V30, double* V26,

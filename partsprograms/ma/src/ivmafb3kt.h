@@ -52,9 +52,10 @@ inline bool FrontStepVanishes(double V16, double V20) { return std::fabs(V16 - V
 // The axial length (V20 - V17) / 2 tan(90 - V37) of the far end's chamfer, 0 for an end square to
 // the axis: an angle V37 not strictly between 0 and 180 degrees is refused for the routine.
 double ChamferLength(const char* routine, double V17, double V20, double V37);
-// The far end face V17 inside the shell's inner diameter V20 - 2 V20/100: wider, the model's end
-// wall has no face and the views' chamfer turns back past the end.
+// The far end face V17 within the body's diameter V20: wider, the chamfer turns back past the end.
 void CheckFarEndFace(const char* routine, double V17, double V20);
+// An end face of the body's diameter (within the kernel's tolerance): the far end has no chamfer.
+inline bool EndFaceFlush(double V17, double V20) { return V20 - V17 <= 2 * kKernelTolerance; }
 // The two fillets V13 of each side of the chamfer must fit on it together: otherwise the model's
 // outline crosses itself and the views' chamfer turns back. Every code refuses it, the codes that
 // draw no chamfer too, so that a size has one answer.

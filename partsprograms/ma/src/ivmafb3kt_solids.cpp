@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build3d.h"
@@ -47,35 +48,45 @@ struct HoodSection {
 // corners: the plain one (eight points) or the one with the front section and the cone (twelve).
 // An end face no wider than the kernel's tolerance is a point on the axis: a face of its width
 // leaves the fillets at its edge no side to round, and the kernel's one turned past the axis.
+// An end face reaching within the wall V20/100 of the body's diameter leaves the inside no
+// chamfer: its end is square, the wall's corner sharp. One of the body's diameter (within the
+// tolerance) leaves the outside none either: the end is square to the body, its corner filleted
+// V13 and the inside's concentric with it.
 HoodSection HoodHalfSection(const std::function<double(int)>& V, double c, bool front) {
     const double l = V(11), r = V(20) / 2, wall = V(20) / 100, e17 = V(17) / 2 <= kKernelTolerance ? 0 : V(17) / 2;
     const double f = V(13);
-    HoodSection h;
-    auto& xy = h.xy;
-    auto& radii = h.radii;
+    const bool flush = EndFaceFlush(V(17), V(20)), square = flush || e17 >= r - wall - kKernelTolerance;
+    // The corners with the fillet radius at each, from the body's side before the chamfer round the
+    // far end to the inside's side after it.
+    std::vector<std::pair<std::array<double, 2>, double>> end{{{l - c, r}, f}};
+    if (!flush) end.push_back({{l, e17}, f});
+    end.insert(end.end(), {{{l, 0}, 0}, {{l - wall, 0}, 0}});
+    if (square)
+        end.push_back({{l - wall, r - wall}, flush && f - wall > kKernelTolerance ? f - wall : 0});
+    else
+        end.insert(end.end(), {{{l - wall, e17}, f}, {{l - c, r - wall}, f}});
+    std::vector<std::pair<std::array<double, 2>, double>> all;
     // A front section of the body's diameter makes no step: the plain half-section.
     if (!front || FrontStepVanishes(V(16), V(20))) {
-        xy = {{0, r}, {l - c, r}, {l, e17}, {l, 0}, {l - wall, 0}, {l - wall, e17}, {l - c, r - wall}, {0, r - wall}};
-        radii = {f, f, 0, 0, f, f, 0, 0};
+        all.push_back({{0, r}, 0});
+        all.insert(all.end(), end.begin(), end.end());
+        all.push_back({{0, r - wall}, 0});
     } else {
         const double s = V(21), e = (V(16) - V(20)) / 2 * std::tan(kSectionCone), r16 = V(16) / 2;
         // A cone running back (a front section narrower than the body) faces back: its inner side
         // lies the wall on along the axis, parallel to it (wall / cos 56.5 degrees further at each
         // height), or it crosses the shell's sides.
         const double d = e < 0 ? wall * std::tan(kSectionCone) + wall / std::cos(kSectionCone) : 0;
-        xy = {{0, r16},
-              {s, r16},
-              {s + e, r},
-              {l - c, r},
-              {l, e17},
-              {l, 0},
-              {l - wall, 0},
-              {l - wall, e17},
-              {l - c, r - wall},
-              {s + e + d, r - wall},
-              {s + d, r16 - wall},
-              {0, r16 - wall}};
-        radii = {0, 0, f, f, 0, 0, f, f, 0, 0, 0, 0};
+        all = {{{0, r16}, 0}, {{s, r16}, 0}, {{s + e, r}, 0}};
+        all.insert(all.end(), end.begin(), end.end());
+        all.insert(all.end(), {{{s + e + d, r - wall}, 0}, {{s + d, r16 - wall}, 0}, {{0, r16 - wall}, 0}});
+    }
+    // The radius after each side is the one at the corner it leads to.
+    HoodSection h;
+    const size_t n = all.size();
+    for (size_t i = 0; i < n; ++i) {
+        h.xy.push_back(all[i].first);
+        h.radii.push_back(all[(i + 1) % n].second);
     }
     return h;
 }
@@ -94,6 +105,34 @@ void checkFillets(const char* routine, const std::function<double(int)>& V, cons
             Refuse(routine, "the chamfer's fillets V(13) = " + Num(f) + " need " + Num(need) + " of it, but it is " +
                                 Num(side) + " long (from the shell V(20) = " + Num(V(20)) +
                                 " to the end face V(17) = " + Num(V(17)) + " at V(37) = " + Num(V(37)) + " degrees)");
+    }
+    // Where the end face reaches within the wall of the body's diameter, the inside's end is square:
+    // its sharp corner (l - wall, r - wall) must stay inside the chamfer's fillets, within the
+    // radius V13 of their centres where it lies in the corner a fillet rounds off.
+    const double l = V(11), r = V(20) / 2, wall = V(20) / 100;
+    if (f == 0 || EndFaceFlush(V(17), V(20)) || V(17) / 2 < r - wall - kKernelTolerance) return;
+    const double px = l - wall, py = r - wall;
+    for (size_t i = 0; i < n; ++i) {
+        if (radiusAt(i) == 0 || xy[i][1] < r - wall) continue;
+        const auto& a = xy[(i + n - 1) % n];
+        const auto& b = xy[i];
+        const auto& c = xy[(i + 1) % n];
+        const double la = std::hypot(a[0] - b[0], a[1] - b[1]), lc = std::hypot(c[0] - b[0], c[1] - b[1]);
+        const double t = reach(i);
+        if (t == 0) continue;
+        const double ux = (a[0] - b[0]) / la, uy = (a[1] - b[1]) / la, wx = (c[0] - b[0]) / lc, wy = (c[1] - b[1]) / lc;
+        const double t1x = b[0] + ux * t, t1y = b[1] + uy * t, t2x = b[0] + wx * t, t2y = b[1] + wy * t;
+        const double bx = ux + wx, by = uy + wy, bl = std::hypot(bx, by), d = std::hypot(t, f);
+        const double cx = b[0] + bx / bl * d, cy = b[1] + by / bl * d;
+        auto side = [&](double x0, double y0, double x1, double y1) {
+            return (x1 - x0) * (py - y0) - (y1 - y0) * (px - x0);
+        };
+        const double s1 = side(b[0], b[1], t1x, t1y), s2 = side(t1x, t1y, t2x, t2y), s3 = side(t2x, t2y, b[0], b[1]);
+        const bool inCorner = (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
+        if (inCorner && std::hypot(px - cx, py - cy) > f)
+            Refuse(routine, "the chamfer's fillets V(13) = " + Num(f) + " cut through the wall V(20)/100 = " +
+                                Num(wall) + " where the end face V(17) = " + Num(V(17)) +
+                                " reaches within it of the body's diameter V(20) = " + Num(V(20)));
     }
 }
 

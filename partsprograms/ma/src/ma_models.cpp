@@ -124,12 +124,14 @@ void CheckHoodModel(const char* routine, const Hood& h) {
 
 void CheckHoodShape(const char* routine, const Hood& h) {
     CheckHoodViews(routine, h);
-    // The shoulder runs forward from the shell's edge to the ring's corner, or straight down to it
-    // from a shell ending there.
-    if (!(h.XA <= h.LA - h.TA))
-        Refuse(routine, named(h, 2, "the shoulder's start") + " = " + Num(h.XA) +
-                            " must not lie beyond the ring's corner " + h.names[1] + " - " + h.names[4] + " = " +
-                            Num(h.LA - h.TA));
+    // The shoulder runs from the shell's edge to the ring's corner: forward, straight down from a
+    // shell ending there, or back to a ring reaching over the shell's end, the shell ending before
+    // the hood's end. A shoulder too short for its arc runs on as a neck, forward only.
+    if (!(h.XA < h.LA - kKernelTolerance && (h.XA <= h.LA - h.TA || std::isnan(HoodNeckStart(h)))))
+        Refuse(routine, named(h, 2, "the shoulder's start") + " = " + Num(h.XA) + " must lie before the hood's end " +
+                            h.names[1] + " = " + Num(h.LA) + " and, where the shoulder's arc " + h.names[3] +
+                            " cannot span to the ring's corner, not beyond that corner " + h.names[1] + " - " +
+                            h.names[4] + " = " + Num(h.LA - h.TA));
     RequireAbove(routine, named(h, 2, "the shoulder's start"), h.XA, kKernelTolerance);
     // The ring's inner step, 5 widths before the hood's end, lies after its start; where it lies at
     // or before the shoulder's start, the wall falls from it straight to the shell's inside, half a
@@ -155,6 +157,9 @@ b3::Planar HoodShoulderCentre(const Hood& h) {
     // their distance).
     const double neck = HoodNeckStart(h);
     const b3::Planar end = std::isnan(neck) ? b3::Planar{h.LA - h.TA, h.DM / 2} : b3::Planar{neck, h.DM / 2};
+    // A shoulder running back to a ring over the shell's end bulges out as one running forward
+    // does: its centre on the side of the shell's top before the shell's edge.
+    if (end.u < h.XA) return ArcCentreThrough({h.XA, h.DA / 2}, end, h.RA, {end.u, h.DA / 2});
     return ArcCentreThrough({h.XA, h.DA / 2}, end, h.RA, {h.XA, h.DC / 2});
 }
 

@@ -105,15 +105,28 @@ const parttest::Table kTable(
              "IVMAFB1KT: IVMAFB1KT_VIEW2: the ring's inner step V(12) - 5 V(15) = 53 lies before the shoulder's "
              "start V(13) = 80: the wall falls there from the ring V(17) = 100 to the shell's inside V(11) - V(15) "
              "= 90, which must lie outside it"},
-        // A shoulder starting past the ring's corner (128 - 15 = 113) ran backwards: the detailed
-        // model's shell was not built (no solid in SLD_REVOLUTION, naming no value).
+        // A shoulder starting past the ring's corner (128 - 15 = 113) runs back to it, bulging out
+        // (the detailed model's arc ran the long way round and its shell was not built; every code
+        // refused it); a shell reaching the hood's end leaves it no room (V(13) = 128).
         {.values = "IVMAFB1KT",
          .label = "lateshoulder",
          .changes = "V(15) = 15\nV(13) = 124.5",
          .code = 11,
+         .at = kBom,
+         .solids = 3,
+         .boxes = {Box{0, -70, -70, 124.5, 70, 70}, Box{113, -50, -50, 128, 50, 50},
+                   Box{113, -35, -35, 120.5, 35, 35}}},
+        {.values = "IVMAFB1KT", .label = "shorthood", .changes = "V(12) = 86", .code = 11, .at = kBom, .solids = 3},
+        {.values = "IVMAFB1KT", .label = "shorthood", .changes = "V(12) = 86", .code = 13, .at = kBom, .solids = 1},
+        {.values = "IVMAFB1KT", .label = "shorthood", .changes = "V(12) = 86", .code = 21, .at = kBelow},
+        {.values = "IVMAFB1KT",
+         .label = "shellatend",
+         .changes = "V(15) = 15\nV(13) = 128",
+         .code = 21,
          .status = kRefused,
-         .fault = "IVMAFB1KT: IVMAFB1KT_SOLID11: the shoulder's start V(13) = 124.5 must not lie beyond the ring's "
-                  "corner V(12) - V(15) = 113"},
+         .fault = "IVMAFB1KT: IVMAFB1KT_VIEW2: the shoulder's start V(13) = 128 must lie before the hood's end V(12) = "
+                  "128 and, where the shoulder's arc V(14) cannot span to the ring's corner, not beyond that corner "
+                  "V(12) - V(15) = 113"},
         // A hood twice as long: the shoulder of radius 50 cannot span from the shell's edge to the
         // ring's corner (248, 50), 168 apart (it was refused); the hood runs on as a neck at the
         // ring's diameter from where the shoulder reaches it at x = 120, the ring's step on the neck
@@ -131,7 +144,7 @@ const parttest::Table kTable(
          .solids = 3},
         // A shoulder starting at x = 100 or at the ring's corner 120: its side point S1 lies off the
         // arc, which view 2 drew the long way round (beyond the hood's end, where the models build the
-        // short arc); the start at the corner was refused.
+        // short arc); the start at the corner was refused. Just past the corner the shoulder runs back.
         {.values = "IVMAFB1KT", .label = "farshoulder", .changes = "V(13) = 100", .code = 21, .at = kBelow},
         {.values = "IVMAFB1KT", .label = "cornershoulder", .changes = "V(13) = 120", .code = 21, .at = kBelow},
         {.values = "IVMAFB1KT",
@@ -141,13 +154,13 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 3,
          .boxes = {{0, -70, -70, 120 + 50 - std::sqrt(50 * 50 - 10 * 10), 70, 70}, kRing, kDisc}},
+        {.values = "IVMAFB1KT", .label = "pastcorner", .changes = "V(13) = 120.01", .code = 21, .at = kBelow},
         {.values = "IVMAFB1KT",
          .label = "pastcorner",
          .changes = "V(13) = 120.01",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVMAFB1KT: IVMAFB1KT_VIEW2: the shoulder's start V(13) = 120.01 must not lie beyond the ring's "
-                  "corner V(12) - V(15) = 120"},
+         .code = 11,
+         .at = kBom,
+         .solids = 3},
         // A shoulder radius of 77 reaches the ring's diameter only past the hood's end (at 151): the
         // simplified model's end face cuts it at the hood's end (it was refused in that code alone).
         {.values = "IVMAFB1KT", .label = "longshoulder", .changes = "V(14) = 77", .code = 13, .at = kBom, .solids = 1},

@@ -279,23 +279,58 @@ const parttest::Table kTable(
                   "V(30) = 5 in the view from outside"},
         {.values = "IVMAFB3KT", .label = "pointedend", .changes = "V(17) = 0", .code = 21, .at = kInfo},
         {.values = "IVMAFB3KT", .label = "pointedend", .changes = "V(17) = 0", .code = 31, .at = kInfo},
-        // An end face wider than the shell's inside: the shell's outline crossed itself and the kernel
-        // built no hood; the views' chamfer ran back past the end face, crossing the sides. Every
-        // code refuses it.
+        // An end face wider than the body: the views' chamfer ran back past the end face, crossing
+        // the sides, and the kernel built no hood. Every code refuses it.
         {.values = "IVMAFB3KT",
          .label = "flaredend",
          .changes = "V(17) = 320",
          .code = 11,
          .status = kRefused,
-         .fault = "IVMAFB3KT: IVMAFB3KT_SOLID11_ALT: the far end face V(17) = 320 must be below the shell's inner "
-                  "diameter V(20) - 2 V(20)/100 = 117.6"},
+         .fault = "IVMAFB3KT: IVMAFB3KT_SOLID11_ALT: the far end face V(17) = 320 must not exceed the body diameter "
+                  "V(20) = 120: the chamfer runs in from the body to it"},
         {.values = "IVMAFB3KT",
          .label = "flaredend",
          .changes = "V(17) = 320",
          .code = 21,
          .status = kRefused,
-         .fault = "IVMAFB3KT: IVMAFB3KT_VIEW237_B: the far end face V(17) = 320 must be below the shell's inner "
-                  "diameter V(20) - 2 V(20)/100 = 117.6"},
+         .fault = "IVMAFB3KT: IVMAFB3KT_VIEW237_B: the far end face V(17) = 320 must not exceed the body diameter "
+                  "V(20) = 120: the chamfer runs in from the body to it"},
+        // An end face of the body's diameter: no chamfer, the end square with its corner filleted
+        // (every code refused it). One within the wall of the body's diameter: the inside's end is
+        // square; the chamfer's fillets must leave its corner inside.
+        {.values = "IVMAFB3KT",
+         .label = "flushend",
+         .changes = "V(17) = 120",
+         .code = 11,
+         .at = kBom,
+         .solids = kSolids},
+        {.values = "IVMAFB3KT", .label = "flushend", .changes = "V(17) = 120", .code = 21, .at = kInfo},
+        {.values = "IVMAFB3KT", .label = "flushend", .changes = "V(17) = 120", .code = 51, .at = kInfo},
+        {.values = "IVMAFB3KT-plain", .label = "flushend", .changes = "V(17) = 120", .code = 71, .at = kInfo},
+        {.values = "IVMAFB3KT",
+         .label = "endinwall",
+         .changes = "V(17) = 119.5\nV(13) = 2.9\nV(37) = 5",
+         .code = 11,
+         .at = kBom,
+         .solids = kSolids},
+        {.values = "IVMAFB3KT-plain",
+         .label = "endinwall",
+         .changes = "V(17) = 119\nV(13) = 0.3",
+         .code = 11,
+         .at = kBom,
+         .solids = kSolids},
+        {.values = "IVMAFB3KT-plain",
+         .label = "endinwall",
+         .changes = "V(17) = 119\nV(13) = 0.3",
+         .code = 21,
+         .at = kInfo},
+        {.values = "IVMAFB3KT",
+         .label = "filletthroughwall",
+         .changes = "V(17) = 118\nV(13) = 3\nV(37) = 5",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMAFB3KT: IVMAFB3KT_VIEW237_B: the chamfer's fillets V(13) = 3 cut through the wall V(20)/100 = "
+                  "1.2 where the end face V(17) = 118 reaches within it of the body's diameter V(20) = 120"},
         // A chamfer too short for its two fillets: the kernel left the outer end face's fillet out and
         // turned the inner one inside out (delivered), or built no hood (V(17) = 112); view 2 drew
         // the chamfer turned back, and the codes that draw no chamfer drew the size: every code

@@ -73,6 +73,10 @@ const parttest::Table kTable(
         {.values = "IVMAIGKT-v1", .code = 61, .at = kInfo, .extents = kTop1},
         {.values = "IVMAIGKT-v4", .code = 11, .at = kBom, .solids = 8, .boxes = {kBody[0], kBody[4]}},
         {.values = "IVMAIGKT-v4", .code = 23, .at = kInfo, .extents = kSide4},
+        // A hood 86 long: its ring (78 to 86) reaches over the shell's end at 80, the shoulder runs
+        // back to it (every code refused it).
+        {.values = "IVMAIGKT", .label = "lateshoulder", .changes = "V(35) = 86", .code = 11, .at = kBom, .solids = 9},
+        {.values = "IVMAIGKT", .label = "lateshoulder", .changes = "V(35) = 86", .code = 21, .at = kInfo},
         // The cylinder piece 15 long: body and hood from x = 15, the group of three members.
         {.values = "IVMAIGKT",
          .label = "g15",
