@@ -325,13 +325,16 @@ void pitchHoles(int32_t R, int32_t* width, int32_t* font, const PitchHoles& h, b
 }
 
 void checkShaftPieceEnd(const char* routine, const Values& V, bool rectangle) {
-    if (!(V(18) < V(20) && V(20) <= V(17)))
+    // The shoulder with its inner rectangle stands in front of the boss: reaching past the boss's
+    // flats or its corner chamfers, it hides what lies behind it. The hub pieces draw their
+    // shoulder within the boss.
+    if (!(V(18) < V(20) && (rectangle || V(20) <= V(17))))
         Refuse(routine, "the boss flats V(18) = " + Num(V(18)) + " must be narrower than the shoulder V(20) = " +
-                            Num(V(20)) + ", and it no wider than the boss V(17) = " + Num(V(17)));
+                            Num(V(20)) + (rectangle ? "" : ", and it no wider than the boss V(17) = " + Num(V(17))));
     // Between the flats the shoulder circle shows out to the boss's corner chamfers, which run
     // (V(17) + V(18))/(2 sqrt 2) from the axis: past them the chamfers would be drawn across it.
     const double chamfers = (V(17) + V(18)) / std::sqrt(2.0);
-    if (!(V(20) <= chamfers))
+    if (!rectangle && !(V(20) <= chamfers))
         Refuse(routine, "the shoulder V(20) = " + Num(V(20)) +
                             " must lie within the boss's corner chamfers, (V(17) + V(18))/sqrt 2 = " + Num(chamfers) +
                             " across (V(17) = " + Num(V(17)) + ", V(18) = " + Num(V(18)) + ")");

@@ -532,14 +532,14 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11: the boss flats V(18) = 130 must be narrower than the shoulder "
-                  "V(20) = 120, and it no wider than the boss V(17) = 160"},
+                  "V(20) = 120"},
         {.values = kMain,
          .label = "thickrib",
          .changes = "V(18) = 130  # thicker than the shoulder (120)",
          .code = 13,
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the boss flats V(18) = 130 must be narrower than the shoulder "
-                  "V(20) = 120, and it no wider than the boss V(17) = 160"},
+                  "V(20) = 120"},
         // The detailed model's pattern holds 19 holes: every code refuses more (the views and the
         // simplified model drew 20).
         {.values = kHoles7,
@@ -656,13 +656,16 @@ const parttest::Table kTable(
                   "flange's width V(11) = 1e+09 holds no solid thinner"},
         // The shaft-end view: boss flats wider than the shoulder (the 2D interface's line and arc
         // crossing failed, naming no value).
+        // A shoulder past the boss stands in front of it: the view hides the boss behind its arms.
+        {.values = kMain, .label = "shoulderoverboss", .changes = "V(20) = 240", .code = 41, .at = kBelow},
+        {.values = kMain, .label = "shoulderoverboss", .changes = "V(20) = 240", .code = 13, .at = kBom},
         {.values = kMain,
          .label = "wideflats",
          .changes = "V(18) = 280",
          .code = 41,
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_VIEW4: the boss flats V(18) = 280 must be narrower than the shoulder "
-                  "V(20) = 120, and it no wider than the boss V(17) = 160"},
+                  "V(20) = 120"},
         {.values = kMain,
          .label = "noshaft",
          .changes = "V(68) = 0",
