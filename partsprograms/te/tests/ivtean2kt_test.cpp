@@ -660,6 +660,15 @@ const parttest::Table kTable(
         {.values = kMain, .label = "shoulderoverboss", .changes = "V(20) = 240", .code = 41, .at = kBelow},
         {.values = kMain, .label = "shoulderoverboss", .changes = "V(20) = 240", .code = 13, .at = kBom},
         {.values = kMain,
+         .label = "shoulderpastwaist",
+         .changes = "V(20) = 250",
+         .code = 11,
+         .status = kRefused,
+         .fault =
+             "IVTEAN2KT: IVTEAN2KT_SOLID11: the shoulder V(20) = 250, its arms V(21) = 60 and V(22) = 60 wide, past "
+             "the boss V(17) = 160 stands in front of the housing's face: its arms must lie clear of the waist's "
+             "lines ±V(26)/2 = 120"},
+        {.values = kMain,
          .label = "wideflats",
          .changes = "V(18) = 280",
          .code = 41,

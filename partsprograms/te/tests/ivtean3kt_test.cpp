@@ -282,6 +282,30 @@ const parttest::Table kTable(
          .changes = "V(18) = 40\nV(20) = 142",
          .code = 41,
          .at = kBelow},
+        // Standing in front of the housing's face, the arms hide nothing of it: the horizontal arm's
+        // end arc reaching 122.5 passes the waist's line at 120 (one of 240 touches it), an arm
+        // reaching over the plug's edge at -43 + 13.8 hides it (at -44 it clears the arm).
+        {.values = kMain,
+         .label = "shoulderpastwaist",
+         .changes = "V(20) = 245\nV(21) = 40",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the shoulder V(20) = 245, its arms V(21) = 40 and V(22) = 60 wide, past "
+                  "the boss V(17) = 160 stands in front of the housing's face: its arms must lie clear of the waist's "
+                  "lines ±V(26)/2 = 120"},
+        {.values = kMain,
+         .label = "shoulderoverplug",
+         .changes = "V(20) = 200\nV(54) = 43",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the shoulder V(20) = 200, its arms V(21) = 60 and V(22) = 60 wide, "
+                  "past the boss V(17) = 160 stands in front of the housing's face: its arms must lie clear of the "
+                  "plug V(55) = 24 at (-V(54), V(53)) = (-43, 80)"},
+        {.values = kMain,
+         .label = "shoulderbesideplug",
+         .changes = "V(20) = 200\nV(54) = 44",
+         .code = 41,
+         .at = kBelow},
         // The hub pieces draw their shoulder within the boss: every code refuses one wider, or past
         // the boss's corner chamfers (flats of 40 bring them to 70.71 from the axis; one of 141 lies
         // within them).
