@@ -161,7 +161,7 @@ bool an2HandOver(const Request& r) {
         int32_t p3 = Origin3d();
         if (r.mode == 1) {
             checkWaistInHeight("IVTEAN2KT_SOLID11", r.v, an2Housing(r.v, r.v(75) == 6.0));
-            if (!variantB(r.v)) checkShaftPieceEnd("IVTEAN2KT_SOLID11", r.v, r.V(74) != 20.0);
+            if (!variantB(r.v)) checkShaftPieceEnd("IVTEAN2KT_SOLID11", r.v, r.V(74) != 20.0, {sideHoles(r.v), false});
             checkShoulderOnShaft("IVTEAN2KT_SOLID11", r.v);
             checkShaftEndArc("IVTEAN2KT_SOLID11", r.v);
             IVTEAN2KT_VIEW11(&p3, an2Model11Values(r.v));
@@ -171,7 +171,7 @@ bool an2HandOver(const Request& r) {
             checkHousingSolids("IVTEAN2KT_SOLID13", r.v, an2Housing(r.v, r.v(75) == 6.0));
             if (variantB(r.v)) checkVariantRidge("IVTEAN2KT_SOLID13", r.v);
             checkWaistInHeight("IVTEAN2KT_SOLID13", r.v, an2Housing(r.v, r.v(75) == 6.0));
-            if (!variantB(r.v)) checkShaftPieceEnd("IVTEAN2KT_SOLID13", r.v, r.V(74) != 20.0);
+            if (!variantB(r.v)) checkShaftPieceEnd("IVTEAN2KT_SOLID13", r.v, r.V(74) != 20.0, {sideHoles(r.v), false});
             checkShoulderCornerFillet("IVTEAN2KT_SOLID13", r.v, r.V(74), r.V(75));
             checkShoulderOnShaft("IVTEAN2KT_SOLID13", r.v);
             checkShaftEndArc("IVTEAN2KT_SOLID13", r.v);
@@ -194,7 +194,7 @@ bool an2HandOver(const Request& r) {
     checkShoulderCornerFillet(routine.c_str(), r.v, r.V(74), r.V(75));
     checkShoulderOnShaft(routine.c_str(), r.v);
     // The end view's shaft piece, which every code checks, so that a size gets one answer.
-    if (!variantB(r.v)) checkShaftPieceEnd(routine.c_str(), r.v, r.V(74) != 20.0);
+    if (!variantB(r.v)) checkShaftPieceEnd(routine.c_str(), r.v, r.V(74) != 20.0, {sideHoles(r.v), false});
     checkShaftEndArc(routine.c_str(), r.v);
     checkDetailedComponent(routine.c_str(), r);
     RequireFeatureSize(routine.c_str(), "the plug's thread", 55, r.V(55), 0.1, "its head's rounded edge");

@@ -324,20 +324,94 @@ void pitchHoles(int32_t R, int32_t* width, int32_t* font, const PitchHoles& h, b
     }
 }
 
-void checkShaftPieceEnd(const char* routine, const Values& V, bool rectangle) {
-    if (!(V(18) < V(20) && V(20) <= V(17)))
+namespace {
+
+// The shoulder's cross stands in front of the housing's face and would hide what lies behind its
+// arms, V(21) and V(22) wide out to its circle V(20) and rounded by V(23) at their inner corners:
+// the housing's section, the waist's lines ±V(26)/2, the base recess, the plug and the holes the
+// view draws must lie clear of them.
+void checkShoulderOnFace(const char* routine, const Values& V, FaceHoles holes) {
+    const double r = V(20) / 2, u = V(21) / 2, w = V(22) / 2, f = std::max(0.0, V(23));
+    // Whether the box [x0, x1] by [y0, y1] meets an arm (within the circle) or a rounded corner.
+    const auto meets = [&](double x0, double x1, double y0, double y1) {
+        const auto inStrip = [&](double a0, double a1, double b0, double b1, double half) {
+            const double lo = std::max(a0, -half), hi = std::min(a1, half);
+            if (lo > hi) return false;
+            const double a = std::clamp(0.0, lo, hi), b = std::clamp(0.0, b0, b1);
+            return std::hypot(a, b) < r;
+        };
+        if (inStrip(x0, x1, y0, y1, u) || inStrip(y0, y1, x0, x1, w)) return true;
+        for (double sx : {-1.0, 1.0})
+            for (double sy : {-1.0, 1.0}) {
+                const double cx0 = std::min(sx * u, sx * (u + f)), cx1 = std::max(sx * u, sx * (u + f));
+                const double cy0 = std::min(sy * w, sy * (w + f)), cy1 = std::max(sy * w, sy * (w + f));
+                const double lx = std::max(x0, cx0), hx = std::min(x1, cx1), ly = std::max(y0, cy0),
+                             hy = std::min(y1, cy1);
+                if (lx <= hx && ly <= hy && std::hypot(std::clamp(0.0, lx, hx), std::clamp(0.0, ly, hy)) < r)
+                    return true;
+            }
+        return false;
+    };
+    const double top = V(66) - V(65), base = -V(65), waist = V(26) / 2, side = V(67) / 2;
+    std::string what;
+    // Beyond the waist's lines and past the top face (its chamfers at 45 degrees from V(16)/2) or
+    // the base: the section's own lines.
+    if (meets(waist, 1e300, -1e300, 1e300) || meets(-1e300, -waist, -1e300, 1e300))
+        what = "the waist's lines ±V(26)/2 = " + Num(waist);
+    for (int i = 0; what.empty() && i <= 64; ++i) {
+        const double x = std::min(waist, side) * i / 64, chamfer = std::max(0.0, x - V(16) / 2);
+        if (meets(x, x, top - chamfer, 1e300) || meets(-x, -x, top - chamfer, 1e300))
+            what =
+                "the housing's top V(66) - V(65) = " + Num(top) + " and its chamfers from V(16)/2 = " + Num(V(16) / 2);
+    }
+    if (what.empty() && meets(-1e300, 1e300, -1e300, base)) what = "the housing's base -V(65) = " + Num(base);
+    if (what.empty() && V(24) > 0 && V(51) > 0 && meets(-V(24) / 2, V(24) / 2, base, base + V(51)))
+        what = "the base recess V(24) = " + Num(V(24)) + ", V(51) = " + Num(V(51)) + " deep";
+    // The plug's outer circle, 1.15 V(55) across about (-V(54), V(53)).
+    const double plug = 1.15 * V(55) / 2;
+    for (int i = 0; what.empty() && i < 72; ++i) {
+        const double a = i * 5 * kDegToRad, x = -V(54) + plug * std::cos(a), y = V(53) + plug * std::sin(a);
+        if (meets(x, x, y, y) || meets(-V(54), -V(54), V(53), V(53)))
+            what = "the plug V(55) = " + Num(V(55)) + " at (-V(54), V(53)) = (" + Num(-V(54)) + ", " + Num(V(53)) + ")";
+    }
+    // The side holes V(62) deep from the side faces and the base holes from the base, thread V(60).
+    const double e = V(60) / 2, deep = V(62) + 0.25 * V(60);
+    if (what.empty() && holes.side)
+        for (double y : {V(56), -V(57)})
+            if (meets(side - deep, side, y - e, y + e) || meets(-side, -side + deep, y - e, y + e))
+                what = "the side holes at V(56) = " + Num(V(56)) + " and -V(57) = " + Num(-V(57)) +
+                       ", V(62) = " + Num(V(62)) + " deep";
+    if (what.empty() && holes.base &&
+        (meets(V(71) / 2 - e, V(71) / 2 + e, base, base + deep) ||
+         meets(-V(71) / 2 - e, -V(71) / 2 + e, base, base + deep)))
+        what = "the base holes at ±V(71)/2 = " + Num(V(71) / 2) + ", V(62) = " + Num(V(62)) + " deep";
+    if (!what.empty())
+        Refuse(routine, "the shoulder V(20) = " + Num(V(20)) + ", its arms V(21) = " + Num(V(21)) +
+                            " and V(22) = " + Num(V(22)) + " wide, past the boss V(17) = " + Num(V(17)) +
+                            " stands in front of the housing's face: its arms must lie clear of " + what);
+}
+
+}  // namespace
+
+void checkShaftPieceEnd(const char* routine, const Values& V, bool rectangle, FaceHoles holes) {
+    // The shoulder with its inner rectangle stands in front of the boss: reaching past the boss's
+    // flats or its corner chamfers, it hides what lies behind it. The hub pieces draw their
+    // shoulder within the boss.
+    if (!(V(18) < V(20) && (rectangle || V(20) <= V(17))))
         Refuse(routine, "the boss flats V(18) = " + Num(V(18)) + " must be narrower than the shoulder V(20) = " +
-                            Num(V(20)) + ", and it no wider than the boss V(17) = " + Num(V(17)));
+                            Num(V(20)) + (rectangle ? "" : ", and it no wider than the boss V(17) = " + Num(V(17))));
     // Between the flats the shoulder circle shows out to the boss's corner chamfers, which run
     // (V(17) + V(18))/(2 sqrt 2) from the axis: past them the chamfers would be drawn across it.
     const double chamfers = (V(17) + V(18)) / std::sqrt(2.0);
-    if (!(V(20) <= chamfers))
+    if (!rectangle && !(V(20) <= chamfers))
         Refuse(routine, "the shoulder V(20) = " + Num(V(20)) +
                             " must lie within the boss's corner chamfers, (V(17) + V(18))/sqrt 2 = " + Num(chamfers) +
                             " across (V(17) = " + Num(V(17)) + ", V(18) = " + Num(V(18)) + ")");
-    if (rectangle && !(std::hypot(V(21), V(22)) < V(20)))
+    if (!rectangle) return;
+    if (!(std::hypot(V(21), V(22)) < V(20)))
         Refuse(routine, "the shoulder's inner rectangle, V(21) = " + Num(V(21)) + " by V(22) = " + Num(V(22)) +
                             ", must lie inside the shoulder V(20) = " + Num(V(20)));
+    if (V(20) > std::min(V(17), chamfers)) checkShoulderOnFace(routine, V, holes);
 }
 
 void checkShaftEndArc(const char* routine, const Values& V) {
@@ -370,7 +444,7 @@ namespace {
 
 void an2View4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b) {
     const char* routine = b ? "IVTEAN2KT_VIEW4_B" : "IVTEAN2KT_VIEW4";
-    if (!b) checkShaftPieceEnd(routine, V, V(74) != 20.0);
+    if (!b) checkShaftPieceEnd(routine, V, V(74) != 20.0, {sideHoles(V), false});
     // The hole pattern turns by 360/V(63): a count below 0 gives no pitch; no holes, holes of no
     // thread or on a pitch circle of none are not drawn.
     if (V(73) == 1.0 && V(63) < 0) Refuse(routine, "the hole count V(63) = " + Num(V(63)) + " is below 0");

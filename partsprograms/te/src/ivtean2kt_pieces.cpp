@@ -123,10 +123,112 @@ void IVTEAN2KT_VIEW236_PART2(int32_t* a1, int32_t* a2, int32_t* a3, double* a4, 
     fixAll({G1, G2});
 }
 
+namespace {
+
+// The shaft end with a shoulder reaching past the boss's flats or its corner chamfers: the
+// shoulder's cross (arms a7 and a8 wide out to its circle, their inner corners rounded by a9)
+// stands in front of the ribs and the boss and hides what lies behind it; the boss's outline and
+// the rib sides (from the circle out to the flats' ends) show only where they pass beside the
+// arms or beyond the circle.
+void shoulderOverBoss(int32_t R, double across, double flat, double shoulder, double armX, double armY, double corner,
+                      double shaft) {
+    const double r = shoulder / 2, H = across / 2, e = flat / 2, u = armX / 2, w = armY / 2, f = corner;
+    const auto hidden = [&](double x, double y) {
+        if (std::hypot(x, y) >= r) return false;
+        const double ax = std::fabs(x), ay = std::fabs(y);
+        if (ax <= u || ay <= w) return true;
+        return ax < u + f && ay < w + f && std::hypot(ax - u - f, ay - w - f) > f;
+    };
+    struct Run {
+        double x0, y0, x1, y1;
+    };
+    std::vector<Run> runs;
+    // The parts of the segment from (x0, y0) to (x1, y1) that the shoulder leaves in sight, split
+    // where it crosses the circle, the arms' sides and the corners' roundings.
+    const auto clip = [&](double x0, double y0, double x1, double y1) {
+        const double dx = x1 - x0, dy = y1 - y0;
+        std::vector<double> ts{0, 1};
+        const auto onCircle = [&](double cx, double cy, double radius) {
+            const double a = dx * dx + dy * dy, b = 2 * (dx * (x0 - cx) + dy * (y0 - cy)),
+                         c = (x0 - cx) * (x0 - cx) + (y0 - cy) * (y0 - cy) - radius * radius, d = b * b - 4 * a * c;
+            if (a <= 0 || d < 0) return;
+            for (double sign : {-1.0, 1.0}) ts.push_back((-b + sign * std::sqrt(d)) / (2 * a));
+        };
+        onCircle(0, 0, r);
+        for (double sx : {-1.0, 1.0}) {
+            for (double x : {u, u + f})
+                if (dx != 0) ts.push_back((sx * x - x0) / dx);
+            for (double y : {w, w + f})
+                if (dy != 0) ts.push_back((sx * y - y0) / dy);
+            for (double sy : {-1.0, 1.0}) onCircle(sx * (u + f), sy * (w + f), f);
+        }
+        std::erase_if(ts, [](double t) { return !(t >= 0 && t <= 1); });
+        std::sort(ts.begin(), ts.end());
+        const double length = std::hypot(dx, dy);
+        double from = -1;
+        for (size_t i = 0; i + 1 < ts.size(); ++i) {
+            const double m = (ts[i] + ts[i + 1]) / 2;
+            const bool seen = (ts[i + 1] - ts[i]) * length > kKernelTolerance && !hidden(x0 + m * dx, y0 + m * dy);
+            if (seen && from < 0) from = ts[i];
+            if (!seen && from >= 0 && (ts[i + 1] - ts[i]) * length > kKernelTolerance) {
+                runs.push_back({x0 + from * dx, y0 + from * dy, x0 + ts[i] * dx, y0 + ts[i] * dy});
+                from = -1;
+            }
+        }
+        if (from >= 0) runs.push_back({x0 + from * dx, y0 + from * dy, x1, y1});
+    };
+    // The boss's outline, then the rib sides.
+    const double octagon[9][2] = {{e, H}, {H, e}, {H, -e}, {e, -H}, {-e, -H}, {-H, -e}, {-H, e}, {-e, H}, {e, H}};
+    for (int i = 0; i < 8; ++i) clip(octagon[i][0], octagon[i][1], octagon[i + 1][0], octagon[i + 1][1]);
+    const size_t outline = runs.size();
+    const double h = std::sqrt(std::max(0.0, r * r - e * e));
+    for (double sx : {-1.0, 1.0})
+        for (double sy : {-1.0, 1.0}) {
+            clip(sx * e, sy * h, sx * e, sy * H);
+            clip(sx * h, sy * e, sx * H, sy * e);
+        }
+    const double yc = std::sqrt(r * r - u * u), xc = std::sqrt(r * r - w * w);
+    const int32_t V1 = normalAt(R);
+    std::vector<std::pair<int32_t, int32_t>> seen;
+    for (const Run& run : runs) seen.emplace_back(at(R, run.x0, run.y0), at(R, run.x1, run.y1));
+    // The cross: the arms' arcs counter-clockwise, each quadrant's two sides meeting at its corner.
+    const int32_t top[2] = {at(R, u, yc), at(R, -u, yc)}, left[2] = {at(R, -xc, w), at(R, -xc, -w)};
+    const int32_t bottom[2] = {at(R, -u, -yc), at(R, u, -yc)}, right[2] = {at(R, xc, -w), at(R, xc, w)};
+    int32_t sides[4][3];
+    const double quadrants[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    for (int q = 0; q < 4; ++q) {
+        const double sx = quadrants[q][0], sy = quadrants[q][1];
+        sides[q][0] = at(R, sx * u, sy * yc);
+        sides[q][1] = at(R, sx * u, sy * w);
+        sides[q][2] = at(R, sx * xc, sy * w);
+    }
+    const int32_t G = openGroup();
+    circle(shaft / 2, V1);
+    arc(r, top[0], top[1], V1);
+    arc(r, left[0], left[1], V1);
+    arc(r, bottom[0], bottom[1], V1);
+    arc(r, right[0], right[1], V1);
+    for (const auto& side : sides) fillet(line(side[2], side[1]), line(side[1], side[0]), corner);
+    std::vector<int32_t> boss;
+    for (size_t i = 0; i < seen.size(); ++i) {
+        const int32_t l = line(seen[i].first, seen[i].second);
+        if (i < outline) boss.push_back(l);
+    }
+    if (!boss.empty()) emphasise(boss);
+    closeGroup(G);
+    fix(G);
+}
+
+}  // namespace
+
 void IVTEAN2KT_VIEW4_PART1(int32_t* a1, int32_t* a2, int32_t* a3, double* a4, double* a5, double* a6, double* a7,
                            double* a8, double* a9, double* a10, double* a11) {
     setDefaults(*a3, *a2);
     const int32_t R = *a1;
+    if (*a6 > std::min(*a4, (*a4 + *a5) / std::sqrt(2.0))) {
+        shoulderOverBoss(R, *a4, *a5, *a6, *a7, *a8, *a9, *a11);
+        return;
+    }
     const double r = *a6 / 2;
     const int32_t V1 = normalAt(R);
     const int32_t L1 = line(at(R, 0, *a4 / 2), at(R, 0, -*a4 / 2));

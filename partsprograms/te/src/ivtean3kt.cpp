@@ -109,7 +109,7 @@ bool an3HandOver(const Request& request) {
         checkChamferHoles(routine.c_str(), r.v, an3Housing(r.v));
         checkWaistInHeight(routine.c_str(), r.v, an3Housing(r.v));
         checkShoulderHoleCircle(routine.c_str(), r.v);
-        checkShaftPieceEnd(routine.c_str(), r.v, !twoRibHub(r.v) && !fourRibHub(r.v));
+        checkShaftPieceEnd(routine.c_str(), r.v, !twoRibHub(r.v) && !fourRibHub(r.v), {true, true});
         checkOutputComponent(routine.c_str(), r.v, r.V(72), 7.0);
         checkShoulderOnShaft(routine.c_str(), r.v);
         checkShaftEndArc(routine.c_str(), r.v);

@@ -246,7 +246,7 @@ void IVTEAN3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     // The holes on the pitch circle are 360/V(63) apart: a count below 0 gives no pitch, one of 0
     // draws no holes.
     if (V(63) < 0) Refuse("IVTEAN3KT_VIEW4", "the hole count V(63) = " + Num(V(63)) + " is below 0");
-    checkShaftPieceEnd("IVTEAN3KT_VIEW4", V, !twoRibHub(V) && !fourRibHub(V));
+    checkShaftPieceEnd("IVTEAN3KT_VIEW4", V, !twoRibHub(V) && !fourRibHub(V), {true, true});
     setDefaults(*font, *width);
     const int32_t R = *ref;
     const Section s = section(R, V, shape(V), V(26), V(66) / 2 - V(65));

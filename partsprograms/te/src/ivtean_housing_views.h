@@ -152,11 +152,19 @@ void waistFillets(const Waist& w, const int32_t (&sides)[4], const WaistRadii& r
 // The horizontal centre line across, the vertical one over the housing height.
 void centreLines(int32_t R, const Section& s, const Values& V, double across);
 
-// The shaft piece of the shaft-end view cuts the shoulder circle V(20) by the boss flats V(18) and
-// sets it inside the boss V(17), touching its flats and corner chamfers at most; its inner rectangle, V(21) by V(22)
-// (where `rectangle`), lies inside the shoulder. Refused, naming the values, before anything is
-// drawn.
-void checkShaftPieceEnd(const char* routine, const Values& V, bool rectangle);
+// What the shaft-end view draws on the housing's face besides its section: the side holes' rows
+// and the base holes.
+struct FaceHoles {
+    bool side = false, base = false;
+};
+
+// The shaft piece of the shaft-end view cuts the shoulder circle V(20) by the boss flats V(18).
+// Its inner rectangle, V(21) by V(22) (where `rectangle`), lies inside the shoulder; a shoulder
+// with it reaching past the boss's flats or corner chamfers stands in front of the boss, its arms
+// on the housing's face clear of the face's lines (`holes` the ones the view draws). The hub
+// pieces set the shoulder inside the boss V(17), touching its flats and corner chamfers at most.
+// Refused, naming the values, before anything is drawn.
+void checkShaftPieceEnd(const char* routine, const Values& V, bool rectangle, FaceHoles holes = {});
 // The shaft piece's end arc V(42) runs through the rib's corners, V(18) apart: every code checks
 // it, so that a size gets one answer (only the side view and the plans draw it).
 void checkShaftEndArc(const char* routine, const Values& V);

@@ -532,14 +532,14 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11: the boss flats V(18) = 130 must be narrower than the shoulder "
-                  "V(20) = 120, and it no wider than the boss V(17) = 160"},
+                  "V(20) = 120"},
         {.values = kMain,
          .label = "thickrib",
          .changes = "V(18) = 130  # thicker than the shoulder (120)",
          .code = 13,
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the boss flats V(18) = 130 must be narrower than the shoulder "
-                  "V(20) = 120, and it no wider than the boss V(17) = 160"},
+                  "V(20) = 120"},
         // The detailed model's pattern holds 19 holes: every code refuses more (the views and the
         // simplified model drew 20).
         {.values = kHoles7,
@@ -656,13 +656,25 @@ const parttest::Table kTable(
                   "flange's width V(11) = 1e+09 holds no solid thinner"},
         // The shaft-end view: boss flats wider than the shoulder (the 2D interface's line and arc
         // crossing failed, naming no value).
+        // A shoulder past the boss stands in front of it: the view hides the boss behind its arms.
+        {.values = kMain, .label = "shoulderoverboss", .changes = "V(20) = 240", .code = 41, .at = kBelow},
+        {.values = kMain, .label = "shoulderoverboss", .changes = "V(20) = 240", .code = 13, .at = kBom},
+        {.values = kMain,
+         .label = "shoulderpastwaist",
+         .changes = "V(20) = 250",
+         .code = 11,
+         .status = kRefused,
+         .fault =
+             "IVTEAN2KT: IVTEAN2KT_SOLID11: the shoulder V(20) = 250, its arms V(21) = 60 and V(22) = 60 wide, past "
+             "the boss V(17) = 160 stands in front of the housing's face: its arms must lie clear of the waist's "
+             "lines ±V(26)/2 = 120"},
         {.values = kMain,
          .label = "wideflats",
          .changes = "V(18) = 280",
          .code = 41,
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_VIEW4: the boss flats V(18) = 280 must be narrower than the shoulder "
-                  "V(20) = 120, and it no wider than the boss V(17) = 160"},
+                  "V(20) = 120"},
         {.values = kMain,
          .label = "noshaft",
          .changes = "V(68) = 0",

@@ -264,33 +264,73 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the waist's width V(26) = 240 must be above 20000: a model whose "
                   "flange's width V(11) = 1e+09 holds no solid thinner"},
-        // Every code refuses what one of them cannot make: a shoulder wider than the boss (the end
-        // view alone).
+        // A shoulder past the boss's flats or its corner chamfers stands in front of the boss: the
+        // shaft-end view hides the boss behind its arms (every code refused it; the view drew the
+        // chamfers across the shoulder, or failed in the 2D interface naming no value).
         {.values = kMain,
+         .label = "wideshoulder",
+         .changes = "V(20) = 170",
+         .code = 13,
+         .at = kBom,
+         .solids = 7,
+         .styles = styles(6, 0, 1)},
+        {.values = kMain, .label = "wideshoulder", .changes = "V(20) = 170", .code = 11, .at = kBom, .solids = 41},
+        {.values = kMain, .label = "shoulderoverboss", .changes = "V(20) = 240", .code = 41, .at = kBelow},
+        {.values = kMain, .label = "shoulderoverboss", .changes = "V(20) = 240", .code = 11, .at = kBom, .solids = 41},
+        {.values = kMain,
+         .label = "shoulderoverchamfers",
+         .changes = "V(18) = 40\nV(20) = 142",
+         .code = 41,
+         .at = kBelow},
+        // Standing in front of the housing's face, the arms hide nothing of it: the horizontal arm's
+        // end arc reaching 122.5 passes the waist's line at 120 (one of 240 touches it), an arm
+        // reaching over the plug's edge at -43 + 13.8 hides it (at -44 it clears the arm).
+        {.values = kMain,
+         .label = "shoulderpastwaist",
+         .changes = "V(20) = 245\nV(21) = 40",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the shoulder V(20) = 245, its arms V(21) = 40 and V(22) = 60 wide, past "
+                  "the boss V(17) = 160 stands in front of the housing's face: its arms must lie clear of the waist's "
+                  "lines ±V(26)/2 = 120"},
+        {.values = kMain,
+         .label = "shoulderoverplug",
+         .changes = "V(20) = 200\nV(54) = 43",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the shoulder V(20) = 200, its arms V(21) = 60 and V(22) = 60 wide, "
+                  "past the boss V(17) = 160 stands in front of the housing's face: its arms must lie clear of the "
+                  "plug V(55) = 24 at (-V(54), V(53)) = (-43, 80)"},
+        {.values = kMain,
+         .label = "shoulderbesideplug",
+         .changes = "V(20) = 200\nV(54) = 44",
+         .code = 41,
+         .at = kBelow},
+        // The hub pieces draw their shoulder within the boss: every code refuses one wider, or past
+        // the boss's corner chamfers (flats of 40 bring them to 70.71 from the axis; one of 141 lies
+        // within them).
+        {.values = kTwoRibs,
          .label = "wideshoulder",
          .changes = "V(20) = 170",
          .code = 13,
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the boss flats V(18) = 70 must be narrower than the shoulder V(20) = "
                   "170, and it no wider than the boss V(17) = 160"},
-        // Flats of 40 bring the boss's corner chamfers to 70.71 from the axis: a shoulder 142 across
-        // showed over them, drawn across it in the shaft-end view (every code drew and built it); one
-        // of 141 lies within them.
-        {.values = kMain,
+        {.values = kTwoRibs,
          .label = "shoulderoverchamfers",
          .changes = "V(18) = 40\nV(20) = 142",
          .code = 41,
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the shoulder V(20) = 142 must lie within the boss's corner chamfers, "
                   "(V(17) + V(18))/sqrt 2 = 141.421 across (V(17) = 160, V(18) = 40)"},
-        {.values = kMain,
+        {.values = kFourRibs,
          .label = "shoulderoverchamfers",
          .changes = "V(18) = 40\nV(20) = 142",
          .code = 11,
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the shoulder V(20) = 142 must lie within the boss's corner chamfers, "
                   "(V(17) + V(18))/sqrt 2 = 141.421 across (V(17) = 160, V(18) = 40)"},
-        {.values = kMain,
+        {.values = kTwoRibs,
          .label = "shoulderinchamfers",
          .changes = "V(18) = 40\nV(20) = 141",
          .code = 41,
