@@ -739,6 +739,15 @@ const parttest::Table kTable(
                  "clear of every piece)",
          .at = kBom,
          .solids = 18},
+        // A bore about y = 184, past the plate's end 179.75, whose circle holds the plate's corner at its
+        // start (the hub's width 198.8 there, 71.3 from the bore's centre) within its facets: the bore was
+        // taken to bite the end alone and left that corner a sliver.
+        {.values = "IVTAGH4KT",
+         .label = "platecornerinbore",
+         .changes = "V(30) = 17.5\nV(33) = 398\nV(81) = 72\nV(84) = 184\nV(85) = 61",
+         .code = 13,
+         .at = kBom,
+         .solids = 18},
         // The detailed model's shaft cylinder there stands above the ridge bar, meeting no piece:
         // it is left out by name (it stood in the air).
         {.values = "IVTAGH4KT",
