@@ -275,9 +275,8 @@ int32_t IVTAGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     int32_t cutHub = differenceStyled(hub, cutter);
     if (!plates)
         return gatherBuilt(model, {{*position == 1 ? "cut hub" : "hub", *position == 1 ? cutHub : hub}}, missing);
-    int32_t cutPlate =
-        boredRibPlate(plate1, cutter, {*a6, -*a4}, *a5, *a8, PlateReach(half, w), L2, 0.5 * *a1, housingHolds,
-                      *position == 1);
+    int32_t cutPlate = boredRibPlate(plate1, cutter, {*a6, -*a4}, *a5, *a8, PlateReach(half, w), L2, 0.5 * *a1,
+                                     housingHolds, *position == 1);
     if (*position == 1)
         return gatherBuilt(model, {{"rib plate 2", plate2}, {"cut hub", cutHub}, {"cut rib plate 1", cutPlate}},
                            missing);
@@ -359,8 +358,8 @@ int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
                            {{"shaft cylinder", shaft},
                             {*position == 1 ? "cut flange" : "flange", *position == 1 ? cutFlange : flange}},
                            missing);
-    int32_t cutPlate = boredRibPlate(plates[0], cutter, {*a10, -*a8}, *a9, *a12, PlateReach(0.5 * *a14, w), L5, 0.5 * *a4,
-                                     housingHolds, *position == 1);
+    int32_t cutPlate = boredRibPlate(plates[0], cutter, {*a10, -*a8}, *a9, *a12, PlateReach(0.5 * *a14, w), L5,
+                                     0.5 * *a4, housingHolds, *position == 1);
     if (*position == 1)
         return gatherBuilt(model,
                            {{"shaft cylinder", shaft},

@@ -1263,10 +1263,11 @@ const parttest::Table kTable(
          .label = "plateendbesidefacet",
          .changes = "V(30) = 21.5\nV(33) = 366.5\nV(62) = 72.5\nV(81) = 72.5\nV(84) = 169.5\nV(85) = 60.5",
          .code = 13,
-         .note = "left out the first rib plate's end beyond the bore (the bore of radius V(81) = 72.5 about y = V(84) = "
-                 "169.5, z = -V(85) = -60.5 crosses the plate, V(30) = 21.5 thick: its end beyond, out to 195, lies "
-                 "outside the circle of radius 183.25 it stands on and above the housing's notch bottom V(61) - V(62) = "
-                 "177.5, clear of every piece)",
+         .note =
+             "left out the first rib plate's end beyond the bore (the bore of radius V(81) = 72.5 about y = V(84) = "
+             "169.5, z = -V(85) = -60.5 crosses the plate, V(30) = 21.5 thick: its end beyond, out to 195, lies "
+             "outside the circle of radius 183.25 it stands on and above the housing's notch bottom V(61) - V(62) = "
+             "177.5, clear of every piece)",
          .at = kBom,
          .solids = 17},
         // The second plug at x = V(14) - V(95) stands on the flange end, V(63) = 380 long about

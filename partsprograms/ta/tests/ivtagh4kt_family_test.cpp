@@ -604,9 +604,17 @@ const parttest::Table kTable(
         // The outer section's full height V(28) - V(17) = 20 below its tip V(18) + V(19) = 200, on the
         // housing's side, on the end of its edge at V(88)/2 = 20: the outline ran down the side and
         // back (the 2D interface failed on it); it runs from the lugs' top straight to the tip.
-        {.values = "IVTAGH4KT", .label = "sectionbelowtip", .changes = "V(28) = 220", .code = 41, .at = kLow,
+        {.values = "IVTAGH4KT",
+         .label = "sectionbelowtip",
+         .changes = "V(28) = 220",
+         .code = 41,
+         .at = kLow,
          .extents = kEnd},
-        {.values = "IVTAGH4KT", .label = "sectionbelowtip", .changes = "V(28) = 220", .code = 51, .at = kLow,
+        {.values = "IVTAGH4KT",
+         .label = "sectionbelowtip",
+         .changes = "V(28) = 220",
+         .code = 51,
+         .at = kLow,
          .extents = kEnd},
         // Flush with the plan body the lugs, the slots and the pad ribs have no length: the views
         // draw the lugs' ends on the body's ends.
