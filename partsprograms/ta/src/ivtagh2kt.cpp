@@ -264,6 +264,22 @@ void RequireShaftEnds(const char* routine, const RootRequest& r) {
                  "with the block as long or longer they have no length or turn inside out");
 }
 
+// The bored section runs from the housing's face, at the block's start, to the outer section's
+// start V(59) - V(57) before the block's end: with the outer section as long as the block V(79) or
+// longer the bored section has no length, or the outer section runs out of the face into the end
+// component (the views' lines and fillets there failed, the models lost the bored section and the
+// grey cylinder), and every code refuses it. The detailed housing's pieces along a bored section
+// 0.01 long came out flat, 0.02 long whole.
+void RequireBoredSectionLength(const char* routine, const RootRequest& r) {
+    const double outer = r.V(59) - r.V(57), least = 20 * kKernelTolerance;
+    if (!(r.V(79) - outer > least))
+        Refuse(routine, "the outer section's length V(59) - V(57) = " + Num(outer) +
+                            " must lie below the housing block's length V(79) = " + Num(r.V(79)) + " by more than " +
+                            Num(least) +
+                            ": the bored section runs from the housing's face to the outer section's start, and "
+                            "shorter it has no length or comes out flat");
+}
+
 // The flange body and its lugs, V(63) long, run out beyond the plan body's ends V(79) apart or
 // end flush with them (within the kernel's tolerance: lugs, slots and pad ribs of no length), and
 // the flange plate starts at -V(60) above the flange end -V(17), the housing's lowest edge, or on
@@ -733,6 +749,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     RequireRidgeBarHeld(housing, r);
     RequireEndComponentHeld(end, r);
     RequireBossHeld(housing, r);
+    RequireBoredSectionLength(housing, r);
     const std::string plugApart = SecondPlugApart(r), firstApart = FirstPlugApart(r);
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         // A second plug apart from the flange end: the housing goes without its socket head.
@@ -1139,6 +1156,7 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
         // The plain housing checks the flange body's reach itself, in its own words.
         if (housing13 != PlainHousing13) RequireFlangeBodyReach(housing, r);
         RequireBoredSection(housing, r);
+        RequireBoredSectionLength(housing, r);
         RequireSidePlate(housing, r);
         RequireLugs(housing, r);
         RequireRidgeBarHeld(housing, r);
@@ -1447,6 +1465,7 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     RequireRidgeBarHeld(routine.c_str(), r);
     RequireEndComponentHeld(routine.c_str(), r);
     RequireBossHeld(routine.c_str(), r);
+    RequireBoredSectionLength(routine.c_str(), r);
 }
 
 }  // namespace gh2

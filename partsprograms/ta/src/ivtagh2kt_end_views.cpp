@@ -179,6 +179,22 @@ bool retraces(int32_t from, int32_t to) {
     return std::hypot(dx, dy) < kSamePlace;
 }
 
+// Whether the outline's corner `at`, between `from` and `to`, is a spike on their line: it lies on
+// the line through them, beyond `to` or before `from`. Where the outer section's full height P14
+// lies below its tip P15 (or above the lugs' top corner P13) on the housing's side, the sides to
+// it and back run along one another enclosing nothing, and the outline goes straight from P13 to
+// P15.
+bool spikeOnLine(int32_t from, int32_t at, int32_t to) {
+    if (from == 0 || at == 0 || to == 0) return false;
+    const auto [ux, uy] = offsetFrom(to, from);
+    const auto [wx, wy] = offsetFrom(at, from);
+    const double length = std::hypot(ux, uy);
+    constexpr double kOnLine = 1e-9;
+    if (!(length > kOnLine) || std::fabs(ux * wy - uy * wx) > kOnLine * length) return false;
+    const double along = (ux * wx + uy * wy) / length;
+    return along > length + kOnLine || along < -kOnLine;
+}
+
 // The axis line, the seventeen outline elements in width `width` and the 41 shared edges.
 void housingEdges(EndViewHousing& h, const double* a, int32_t width) {
     const EndViewPoints& p = h.p;
@@ -203,7 +219,12 @@ void housingEdges(EndViewHousing& h, const double* a, int32_t width) {
         if (i == 5) to = in;
         if (i == 6) from = flush ? p[3] : in;
         l.push_back(edge(from, to));
-        if (i > 3 && retraces(p[i - 1], p[i + 1])) l[i - 4] = l[i - 3] = 0;
+        if (i > 3 && retraces(p[i - 1], p[i + 1])) {
+            l[i - 4] = l[i - 3] = 0;
+        } else if (i == 14 && spikeOnLine(p[13], p[14], p[15])) {
+            l[i - 4] = edge(p[13], p[15]);
+            l[i - 3] = 0;
+        }
     }
     h.outline = l;
     for (auto [i, j] : {std::pair{3, 4}, {4, 5}, {7, 8}, {8, 9}}) keep(h.outline, fillet(l[i], l[j], a[21]));

@@ -3,6 +3,7 @@
 // of IVTAGH2KT to IVTAGH5KT an off-axis bore is cut through the hub or flange and the first plate.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,22 @@ void requireBore(const char* model, double radius, int32_t position, double leas
     if (position == 1) RequireAbove(model, "the bore's radius V(81)", radius, least);
 }
 
+// How far up (along y) the disc of the radius reaches at the height z across it: the kernel makes
+// the disc of 20 sides with their corners on its circle, one every 18 degrees from the z axis, so
+// that between the corners it reaches less far than the circle.
+double facetedRim(double radius, double z) {
+    constexpr int kSides = 20;
+    double best = 0;
+    for (int k = 0; k < kSides; ++k) {
+        const double a0 = 2 * std::numbers::pi * k / kSides, a1 = 2 * std::numbers::pi * (k + 1) / kSides;
+        const double z0 = radius * std::cos(a0), y0 = radius * std::sin(a0);
+        const double z1 = radius * std::cos(a1), y1 = radius * std::sin(a1);
+        if ((z - z0) * (z - z1) > 0 || z0 == z1) continue;
+        best = std::max(best, y0 + (y1 - y0) * (z - z0) / (z1 - z0));
+    }
+    return best;
+}
+
 // The first rib plate (in the band |z| <= thickness/2, from x = 0 to the length, out to y = +-reach)
 // less the bore of the radius about (y, z) = centre. Where the bore holds the whole band from its
 // centre line out to the plate's end, the plate goes from there on; it is cut there by a block
@@ -56,7 +73,7 @@ int32_t boredRibPlate(int32_t plate, int32_t cutter, build3d::Planar centre, dou
     constexpr int kSteps = 64;
     for (int k = 0; k <= kSteps && apart; ++k) {
         const double z = -t + thickness * k / kSteps, dz = z - centre.v;
-        const double rim = disc * disc > z * z ? std::sqrt(disc * disc - z * z) : 0;
+        const double rim = facetedRim(disc, z);
         apart = side > 0 && std::fabs(dz) < radius &&
                 centre.u + std::sqrt(radius * radius - dz * dz) >= std::max(rim, holds);
     }
@@ -77,6 +94,11 @@ int32_t boredRibPlate(int32_t plate, int32_t cutter, build3d::Planar centre, dou
     int32_t block = extrudeStyled(band, lines(C, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}), {}, 1, thickness + 2);
     return differenceStyled(differenceStyled(plate, block), cutter);
 }
+
+// How far from the axis a rib plate reaches: out to its end or, where the hub's width w at its start
+// lies farther out, to that (the plate's corner there, inside the bore's circle but outside its
+// facets, was left a sliver where the bore was taken to bite the plate's end).
+double PlateReach(double end, double w) { return std::max(end, w); }
 
 // Refuses a flange whose six holes run into each other: four at the angle from the z axis and two
 // on an axis of the flange, of the diameter on the circle, named by their values.
@@ -253,8 +275,8 @@ int32_t IVTAGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     int32_t cutHub = differenceStyled(hub, cutter);
     if (!plates)
         return gatherBuilt(model, {{*position == 1 ? "cut hub" : "hub", *position == 1 ? cutHub : hub}}, missing);
-    int32_t cutPlate =
-        boredRibPlate(plate1, cutter, {*a6, -*a4}, *a5, *a8, half, L2, 0.5 * *a1, housingHolds, *position == 1);
+    int32_t cutPlate = boredRibPlate(plate1, cutter, {*a6, -*a4}, *a5, *a8, PlateReach(half, w), L2, 0.5 * *a1,
+                                     housingHolds, *position == 1);
     if (*position == 1)
         return gatherBuilt(model, {{"rib plate 2", plate2}, {"cut hub", cutHub}, {"cut rib plate 1", cutPlate}},
                            missing);
@@ -336,8 +358,8 @@ int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
                            {{"shaft cylinder", shaft},
                             {*position == 1 ? "cut flange" : "flange", *position == 1 ? cutFlange : flange}},
                            missing);
-    int32_t cutPlate = boredRibPlate(plates[0], cutter, {*a10, -*a8}, *a9, *a12, 0.5 * *a14, L5, 0.5 * *a4,
-                                     housingHolds, *position == 1);
+    int32_t cutPlate = boredRibPlate(plates[0], cutter, {*a10, -*a8}, *a9, *a12, PlateReach(0.5 * *a14, w), L5,
+                                     0.5 * *a4, housingHolds, *position == 1);
     if (*position == 1)
         return gatherBuilt(model,
                            {{"shaft cylinder", shaft},

@@ -1256,6 +1256,20 @@ const parttest::Table kTable(
                  "clear of every piece)",
          .at = kBom,
          .solids = 17},
+        // The bore's far side at the plate's edge 182.9 from the axis, just inside the hub's circle
+        // (182.93) but outside its 20 sides (181.9 there): the plate's end beyond the bore stood
+        // apart from the hub; it is left out by name.
+        {.values = "IVTAGH2KT",
+         .label = "plateendbesidefacet",
+         .changes = "V(30) = 21.5\nV(33) = 366.5\nV(62) = 72.5\nV(81) = 72.5\nV(84) = 169.5\nV(85) = 60.5",
+         .code = 13,
+         .note =
+             "left out the first rib plate's end beyond the bore (the bore of radius V(81) = 72.5 about y = V(84) = "
+             "169.5, z = -V(85) = -60.5 crosses the plate, V(30) = 21.5 thick: its end beyond, out to 195, lies "
+             "outside the circle of radius 183.25 it stands on and above the housing's notch bottom V(61) - V(62) = "
+             "177.5, clear of every piece)",
+         .at = kBom,
+         .solids = 17},
         // The second plug at x = V(14) - V(95) stands on the flange end, V(63) = 380 long about
         // V(14)/2: with V(14) = 460 it reaches 415 of 420; with 500 it reaches over the end's edge
         // at 440 (it was refused while the rule asked it wholly on the end); with 586.5 it stood in

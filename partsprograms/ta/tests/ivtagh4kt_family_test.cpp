@@ -581,6 +581,41 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_VIEW2: the flange body's length V(63) = 279 must not lie below the plan "
                   "body's length V(79) = 300: its lugs run out beyond the plan body's ends or end at them"},
+        // An outer section as long as the housing block leaves the bored section no length: the views'
+        // lines and fillets there failed and the models lost the bored section, naming no value.
+        {.values = "IVTAGH4KT",
+         .label = "noboredsection",
+         .changes = "V(59) = 340",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW2: the outer section's length V(59) - V(57) = 300 must lie below the "
+                  "housing block's length V(79) = 300 by more than 0.02: the bored section runs from the housing's "
+                  "face to the outer section's start, and shorter it has no length or comes out flat"},
+        {.values = "IVTAGH4KT",
+         .label = "noboredsection",
+         .changes = "V(59) = 340",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID13: the outer section's length V(59) - V(57) = 300 must lie below the "
+                  "housing block's length V(79) = 300 by more than 0.02: the bored section runs from the housing's "
+                  "face to the outer section's start, and shorter it has no length or comes out flat"},
+        {.values = "IVTAGH4KT", .label = "shortboredsection", .changes = "V(59) = 339.97", .code = 21, .at = kLow},
+        {.values = "IVTAGH4KT", .label = "shortboredsection", .changes = "V(59) = 339.97", .code = 31, .at = kHalf},
+        // The outer section's full height V(28) - V(17) = 20 below its tip V(18) + V(19) = 200, on the
+        // housing's side, on the end of its edge at V(88)/2 = 20: the outline ran down the side and
+        // back (the 2D interface failed on it); it runs from the lugs' top straight to the tip.
+        {.values = "IVTAGH4KT",
+         .label = "sectionbelowtip",
+         .changes = "V(28) = 220",
+         .code = 41,
+         .at = kLow,
+         .extents = kEnd},
+        {.values = "IVTAGH4KT",
+         .label = "sectionbelowtip",
+         .changes = "V(28) = 220",
+         .code = 51,
+         .at = kLow,
+         .extents = kEnd},
         // Flush with the plan body the lugs, the slots and the pad ribs have no length: the views
         // draw the lugs' ends on the body's ends.
         {.values = "IVTAGH4KT", .label = "flushflangebody", .changes = "V(63) = 300", .code = 61, .at = kHalf},
@@ -710,6 +745,15 @@ const parttest::Table kTable(
                  "175, z = -V(85) = -45 crosses the plate, V(30) = 20 thick: its end beyond, out to 195, lies outside "
                  "the circle of radius 180 it stands on and above the housing's notch bottom V(61) - V(62) = 190, "
                  "clear of every piece)",
+         .at = kBom,
+         .solids = 18},
+        // A bore about y = 184, past the plate's end 179.75, whose circle holds the plate's corner at its
+        // start (the hub's width 198.8 there, 71.3 from the bore's centre) within its facets: the bore was
+        // taken to bite the end alone and left that corner a sliver.
+        {.values = "IVTAGH4KT",
+         .label = "platecornerinbore",
+         .changes = "V(30) = 17.5\nV(33) = 398\nV(81) = 72\nV(84) = 184\nV(85) = 61",
+         .code = 13,
          .at = kBom,
          .solids = 18},
         // The detailed model's shaft cylinder there stands above the ridge bar, meeting no piece:
