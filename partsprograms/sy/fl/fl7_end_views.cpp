@@ -236,13 +236,13 @@ void cutOutDisc(Fl7Front& v) {
 }
 
 // The arm plate's fixed width term 50 does not scale with the part: its half width (S28 + 50)/2
-// must lie inside the plate circle S36/2. Its second flank comes back to the circle or, past it,
-// to the edge's line, which runs on to the circle (the front views).
+// must lie inside the plate circle S36/2 (at it, the edges touch the circle). Its second flank comes back to the circle
+// or, past it, to the edge's line, which runs on to the circle (the front views).
 void refuseArmOffPlate(const char* routine, double S28, double S36) {
     const double r = S36 / 2, h = (S28 + 50) / 2;
-    if (!(h < r))
+    if (!(h <= r))
         Refuse(routine, "the arm's half width (V(28) + 50)/2 = " + Num(h) + " with V(28) = " + Num(S28) +
-                            " must be below the plate circle's radius V(36)/2 = " + Num(r));
+                            " must be at most the plate circle's radius V(36)/2 = " + Num(r));
 }
 
 // The cut-outs that join two notches for flanges other than 120 lie about a centre at the fixed
@@ -395,7 +395,7 @@ void IVSYFL7KT_VIEW7_B(int32_t* O, int32_t* W, int32_t* F, double* S12, double* 
 
 bool fl7NoseStandsOut(double S28, double S36) {
     const double r = S36 / 2, h = (S28 + 50) / 2;
-    if (!(h < r)) return false;
+    if (!(h <= r)) return false;
     const double m = std::sqrt(r * r - h * h), s = std::sqrt(2.0) * S28, x = m - s, y = h + s;
     return x * x + y * y > r * r;
 }

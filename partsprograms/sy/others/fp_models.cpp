@@ -168,7 +168,13 @@ int32_t IVSYFPKT_SOLID11(int32_t* origin, const FpModelValues& v, const char* st
     double radius = PR;
     int32_t s1 = S1;
     int32_t edge = SLD_PIPE(&edgePath, &s1, &radius, &cad);
-    int32_t upper = extrude(S2, {0, -1, 0}, 0.5 * v.PlateThickness - PR);
+    // An edge radius of half the plate's thickness rounds the whole upper half: the upper layer
+    // between the rounding and the lower half has no height and is left out.
+    const double upperHeight = 0.5 * v.PlateThickness - PR;
+    int32_t upper = upperHeight > kKernelTolerance
+                        ? extrude(S2, {0, -1, 0}, upperHeight)
+                        : optionalPiece("the plate's upper layer",
+                                        "V(25)/2 - V(24) = " + Num(upperHeight) + ": no height", [] { return 0; });
     int32_t top = extrude(S3, {0, 1, 0}, PR);
     int32_t bottom = through ? 0 : extrude(S4, {0, -1, 0}, 0.5 * v.PlateThickness);
     std::vector<int32_t> pieceSolids;
@@ -203,7 +209,8 @@ int32_t IVSYFPKT_SOLID11(int32_t* origin, const FpModelValues& v, const char* st
         for (size_t i = 0; i < pieces.size(); ++i)
             if (pieces[i].beside ? wl > a + w : wl > b) cut(&pieceSolids[i], Cp, 2 * v.PlateThickness);
     }
-    std::vector<Built> solids{{"rounded edge", edge}, {"plate's upper layer", upper}, {"plate's top layer", top}};
+    std::vector<Built> solids{{"rounded edge", edge}, {"plate's top layer", top}};
+    if (upperHeight > kKernelTolerance) solids.insert(solids.begin() + 1, {"plate's upper layer", upper});
     if (!through) solids.push_back({"plate's lower half", bottom});
     for (size_t i = 0; i < pieces.size(); ++i) solids.push_back({pieces[i].name, pieceSolids[i]});
     if (barsOfHeight(v.TotalHeight, v.PlateThickness)) {

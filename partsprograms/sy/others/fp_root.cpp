@@ -50,7 +50,6 @@ const ValueRule kFpRules[] = {
     {21, "the arms", '<', "V(11)/2 - V(14)/2"},
     {32, "the arms' outer width", '<', "V(11)"},
     {24, "the plate's edge radius", '>', "0.001", InViews({1})},
-    {24, "the plate's edge radius", '<', "V(25)/2"},
     {25, "the plate's thickness", '>', "0.001", InViews({1})},
     {27, "the bars", '>', "0.001", InViews({1})},
     {30, "the bars' length", '>', "0.001", InViews({1})},
@@ -196,6 +195,10 @@ void refuseArmsThroughCorners(const Request& r) {
 
 bool fpHandOver(const Request& r) {
     CheckValueRules("IVSYFPKT", r.v, r.view, kFpRules);
+    // The edge rounding lies in the plate's upper half; at half the thickness it takes all of it.
+    if (!(r.V(24) <= r.V(25) / 2))
+        Refuse("IVSYFPKT", "the plate's edge radius V(24) = " + Num(r.V(24)) + " must be at most V(25)/2 = " +
+                               Num(r.V(25) / 2) + ": the rounded edge lies in the plate's upper half");
     const bool holes = !fpHolesMissPlate(r.V(11), r.V(12), r.V(13), r.V(16), r.V(19));
     if (holes) refuseRecessOnHoles(r);
     if (holes) refuseHoleNotches(r);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "parttest/family_table.h"
 #include "parttest/watch.h"
@@ -64,7 +65,7 @@ std::vector<Row> rows() {
                                       .code = 21,
                                       .status = parttest::kRefused,
                                       .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2: the arm's half width (V(28) + 50)/2 = "
-                                               "25.5 with V(28) = 1 must be below the plate circle's radius "
+                                               "25.5 with V(28) = 1 must be at most the plate circle's radius "
                                                "V(36)/2 = 3.5"},
                                      {"tenth", 0.1}, notLengths));
     r.push_back(
@@ -90,6 +91,18 @@ std::vector<Row> rows() {
     r.push_back(
         {.values = "IVSYFL7KT", .label = "cutcap", .changes = "V(36) = 136\nV(28) = 37", .code = 21, .at = kBelow});
     r.push_back({.values = "IVSYFL7KT", .label = "plate67", .changes = "V(36) = 67", .code = 21, .at = kBelow});
+    // An arm as wide as the plate circle (half width 35) has its edges touch the circle: drawn in
+    // every code, the edges running on to the circle; a wider one is refused.
+    for (const auto& [values, at] : {std::pair{"IVSYFL7KT", kBelow}, std::pair{"IVSYFL7KT-B", kBelowB}})
+        for (int code : {21, 41})
+            r.push_back({.values = values, .label = "armatplate", .changes = "V(28) = 20", .code = code, .at = at});
+    r.push_back({.values = "IVSYFL7KT",
+                 .label = "armpastplate",
+                 .changes = "V(28) = 20.002",
+                 .code = 61,
+                 .status = parttest::kRefused,
+                 .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2: the arm's half width (V(28) + 50)/2 = 35.001 with V(28) = "
+                          "20.002 must be at most the plate circle's radius V(36)/2 = 35"});
     // A nose whose apex stays inside the plate circle (140, and 106.8 just past where it touches
     // it) stands out nowhere: the arm goes without it, the circle running on from its upper edge
     // (the rule refused it by name); at 106.7 the nose still stands out.
@@ -121,7 +134,7 @@ std::vector<Row> rows() {
                                       .code = 73,
                                       .status = parttest::kRefused,
                                       .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2_B: the arm's half width (V(28) + 50)/2 = "
-                                               "25.5 with V(28) = 1 must be below the plate circle's radius "
+                                               "25.5 with V(28) = 1 must be at most the plate circle's radius "
                                                "V(36)/2 = 3.5"},
                                      {"tenth", 0.1}, notLengths));
     for (int code : {31, 71})

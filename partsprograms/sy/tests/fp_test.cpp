@@ -247,6 +247,25 @@ const parttest::Table kTable(
                    Box{-54, -21, -129, 54, -15, 29}, kLower, kBar1, kBar2},
          .whole = kWhole},
         {.values = "IVSYFPKT", .label = "holesinedge", .changes = "V(24) = 6", .code = 21, .at = kInfoA},
+        // An edge radius of half the plate's thickness rounds its whole upper half: the model leaves
+        // the upper layer out by name, the side views round the edge down to the lower half; a
+        // larger radius is refused in every code.
+        {.values = "IVSYFPKT",
+         .label = "allrounded",
+         .changes = "V(24) = 7.5",
+         .code = 11,
+         .note = "left out the plate's upper layer (V(25)/2 - V(24) = 0: no height)",
+         .at = kBom,
+         .solids = 5,
+         .whole = kWhole},
+        {.values = "IVSYFPKT", .label = "allrounded", .changes = "V(24) = 7.5", .code = 51, .at = kInfoA},
+        {.values = "IVSYFPKT",
+         .label = "edgepasthalf",
+         .changes = "V(24) = 7.501",
+         .code = 61,
+         .status = parttest::kRefused,
+         .fault = "IVSYFPKT: the plate's edge radius V(24) = 7.501 must be at most V(25)/2 = 7.5: the rounded "
+                  "edge lies in the plate's upper half"},
         // Holes at the plate's corners (x -/+55.25 and 50 -/+80.25 in a plate rounded by 7 about
         // x -/+53 and 50 -/+78) reaching past the corner's arc: refused by name in every code.
         {.values = "IVSYFPKT",
