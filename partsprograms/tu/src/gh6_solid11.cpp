@@ -475,6 +475,12 @@ bool pastHousingEnds(double spread, double across, double width) { return spread
 
 }  // namespace
 
+double Gh6EndPlatesTopOver(const Values& d, double a, double b) {
+    const double r = d(56) / 2, near = a <= 0 && b >= 0 ? 0.0 : std::min(std::fabs(a), std::fabs(b));
+    if (!(near < r)) return -HUGE_VAL;
+    return std::min(d(23) - d(1), std::sqrt(r * r - near * near));
+}
+
 Gh6TopPieces Gh6TopPiecesKept(const Values& given) {
     const Values d = wallInsideSide(given);
     const std::vector<std::pair<double, double>> outline = detailedBodyOutline(d);
@@ -486,12 +492,12 @@ Gh6TopPieces Gh6TopPiecesKept(const Values& given) {
     for (size_t i = 0; i < 4; ++i) kept.discs[i] = onPad(pairs[i], 4) && !pastHousingEnds(spreads[i], 8, d(9));
     const double upperXs[] = {d(43), d(42), -d(39), -d(40), -d(41)};
     const double webLeft = std::min(xp - d(26), xp - d(26) / 2 - d(25) / 2),
-                 webRight = std::max(xp, xp - d(26) / 2 + d(25) / 2), ribFoot = pad - (d(2) - d(24)),
-                 topEdge = d(23) - d(1);
+                 webRight = std::max(xp, xp - d(26) / 2 + d(25) / 2), ribFoot = pad - (d(2) - d(24));
     for (size_t i = 0; i < 5; ++i) {
         const double x = upperXs[i], under = bodyTopOver(outline, x - w, x + w);
         const bool atWeb = x + w / 2 >= webLeft - kKernelTolerance && x - w / 2 <= webRight + kKernelTolerance;
-        kept.upper[i] = atWeb || under >= ribFoot - kKernelTolerance || ribFoot <= topEdge + kKernelTolerance;
+        kept.upper[i] = atWeb || under >= ribFoot - kKernelTolerance ||
+                        ribFoot <= Gh6EndPlatesTopOver(d, x - w, x + w) + kKernelTolerance;
     }
     return kept;
 }
@@ -939,22 +945,30 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& given, const std::strin
     // An upper rib stands against web W1 from the top pad's level up to the boss top, its edge
     // V(40) wide there, and reaches down V(12) - V(42) below that level, V(40) to each side, at the
     // housing's faces, where the end flanges' plates stand up to the top edge. One beside the web
-    // whose foot stays above the body and above that edge stands on nothing and is left out.
+    // whose foot stays above the body and above the plates under it (their top edge, or their rim
+    // where that is lower) stands on nothing and is left out.
     const char* const upperNames[] = {"V(70)", "V(69)", "-V(66)", "-V(67)", "-V(68)"};
     const double webLeft = std::min(xp - d(26), xp - d(26) / 2 - d(25) / 2),
                  webRight = std::max(xp, xp - d(26) / 2 + d(25) / 2), ribFoot = pad - (d(2) - d(24)),
                  topEdge = d(23) - d(1);
+    // The end plates under a rib: up to their top edge, or lower where their rim V(29) runs below it.
+    auto platesUnder = [&](double x) {
+        const double top = Gh6EndPlatesTopOver(d, x - w, x + w);
+        if (top >= topEdge) return "the end plates' top edge V(41) - V(11) = " + Num(topEdge);
+        const std::string rim = "the end plates' rim V(29)/2 = " + Num(d(56) / 2);
+        return top > -HUGE_VAL ? rim + ", at " + Num(top) + " under them" : rim + ", beside them";
+    };
     bool upperKept[5];
     for (int i = 0; i < 5; ++i) {
         const double x = upperXs[i], under = bodyTopOver(outline, x - w, x + w);
         upperKept[i] = kept.upper[i];
         if (!upperKept[i])
-            build3d::optionalPiece(std::string("the upper ribs at x = ") + upperNames[i] + " = " + Num(x),
-                                   "their edge V(40) = " + Num(w) + " wide lies beside web W1 from " + Num(webLeft) +
-                                       " to " + Num(webRight) + ", and their foot V(42) - V(11) - (V(12) - V(42)) = " +
-                                       Num(ribFoot) + " stays above the body's top " + Num(under) +
-                                       " under them and the end plates' top edge V(41) - V(11) = " + Num(topEdge),
-                                   [] { return 0; });
+            build3d::optionalPiece(
+                std::string("the upper ribs at x = ") + upperNames[i] + " = " + Num(x),
+                "their edge V(40) = " + Num(w) + " wide lies beside web W1 from " + Num(webLeft) + " to " +
+                    Num(webRight) + ", and their foot V(42) - V(11) - (V(12) - V(42)) = " + Num(ribFoot) +
+                    " stays above the body's top " + Num(under) + " under them and " + platesUnder(x),
+                [] { return 0; });
     }
     for (auto [q, z] : {std::pair{2, zc + d(20) / 2}, std::pair{4, zc - d(20) / 2}})
         for (int i = 0; i < 5; ++i)

@@ -452,6 +452,20 @@ const parttest::Table
                       "V(41) - V(11) = 110)",
               .solids = 12 + 5 + 48 - 2,
               .stepSolids = 12 + 5 + 48 - 2},
+             // On the top edge but beside the smaller plates' rim (at x = 60 it runs at 103.9): they touch
+             // nothing and are left out (they stood apart).
+             {.values = "IVTUGH6KT",
+              .label = "upperribsbesiderim",
+              .changes = "V(42) = 280\nV(12) = 300\nV(46) = 200\nV(29) = 240",
+              .code = 11,
+              .note = "left out disc pair 4 (8 across at x = V(75) = 80 lies beside the top pad from V(14) - V(46) - "
+                      "V(45) = -150 to V(14) - V(46) = 50, which rises to V(42) - V(11) = 130 above the top edge "
+                      "V(41) - V(11) = 110); left out the upper ribs at x = V(70) = 70 (their edge V(40) = 10 wide "
+                      "lies beside web W1 from -150 to 50, and their foot V(42) - V(11) - (V(12) - V(42)) = 110 "
+                      "stays above the body's top 100 under them and the end plates' rim V(29)/2 = 120, at 103.923 "
+                      "under them)",
+              .solids = 12 + 5 + 48 - 4,
+              .stepSolids = 12 + 5 + 48 - 4},
              // A flange plate no thicker than its taper bolts' two 45-degree ends, 0.16 V(18), leaves
              // them no profile ("the bolt was not built" while the other codes drew the size): the
              // model goes without the six bolts, the holes stay. Just thicker, they build.
