@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -181,6 +182,17 @@ bool recessesMeet(const Values& d) {
 bool cornerMeetsSideFoot(const Values& d) {
     return plainWalls(d) && !wallOverFoot(d) && !recessesMeet(d) &&
            d(32) - d(1) - d(17) - d(19) / 2 >= -d(15) - d(16) / 2 - kKernelTolerance;
+}
+// With the inner wall x = -V(52) inside the lower side foot plate's inner face -V(13) + t, the
+// corner's 45-degree edge from the left bottom foot's outer edge reaches that face first: where it
+// does so between the plate's underside and top, the height it reaches it at.
+std::optional<double> cornerMeetsSidePlate(const Values& d) {
+    const double t = plateOf(d), face = -d(3) + t, low = -d(15) - d(16) / 2, high = -d(15) + d(16) / 2;
+    if (plainWalls(d) || wallOverFoot(d) || recessesMeet(d) || !footPlates(d)) return std::nullopt;
+    if (!(-d(32) < face - kKernelTolerance)) return std::nullopt;
+    const double y = -d(1) + (-d(17) - d(19) / 2 - face);
+    if (!(y > low + kKernelTolerance && y < high - kKernelTolerance)) return std::nullopt;
+    return y;
 }
 bool footPastSide(const Values& d) { return d(17) + d(19) / 2 >= d(3) - kKernelTolerance; }
 std::vector<std::pair<double, double>> lowerCorner(const Values& d) {
@@ -374,14 +386,21 @@ std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
             // wall: the body's outline runs from there along the underside to the plate's recess.
             const double low = -d(15) - d(16) / 2;
             outline.insert(outline.end(), {{x17o, -d(1) + t}, {x17o, -d(1)}, {x17o - (low + d(1)), low}});
+        } else if (const auto meets = cornerMeetsSidePlate(d)) {
+            // The corner's 45-degree edge reaches the lower side foot plate's inner face before the
+            // inner wall: the body's outline runs from there up that face, and the plate's lower end
+            // stands out below the edge.
+            outline.insert(outline.end(), {{x17o, -d(1) + t}, {x17o, -d(1)}, {-d(3) + t, *meets}});
         } else {
             outline.insert(outline.end(), {{x17o, -d(1) + t},
                                            {x17o, -d(1)},
                                            {-d(32), d(32) - d(1) - d(17) - d(19) / 2},
                                            {-d(32), -d(15) - d(16) / 2 - Dw}});
         }
-        if (!cornerMeetsSideFoot(d)) outline.push_back({-d(3), -d(15) - d(16) / 2});
-        outline.push_back({-d(3) + t, -d(15) - d(16) / 2});
+        if (!cornerMeetsSidePlate(d)) {
+            if (!cornerMeetsSideFoot(d)) outline.push_back({-d(3), -d(15) - d(16) / 2});
+            outline.push_back({-d(3) + t, -d(15) - d(16) / 2});
+        }
     }
     outline.insert(outline.end(), {{-d(3) + t, -d(15) + d(16) / 2}, {-d(3), -d(15) + d(16) / 2}});
     for (const auto& corner : sideRecess(d)) outline.push_back(corner);

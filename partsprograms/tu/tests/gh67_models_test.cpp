@@ -410,6 +410,19 @@ const parttest::Table
               .solids = 12 + 5 + 48 - 1,
               .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
               .stepSolids = 12 + 5 + 48 - 1},
+             // The inner wall -198 inside the lower side foot plate's inner face -200 + 10: the corner's
+             // 45-degree edge from the left bottom foot's outer edge (-145) reaches that face at -105,
+             // above the plate's underside (-110), before the wall (the size was refused). The body
+             // runs up the face from there, and the corner's web is left out.
+             {.values = "IVTUGH6KT",
+              .label = "cornertosideplate",
+              .changes = "V(52) = 198\nV(53) = 208\nV(34) = 105",
+              .code = 11,
+              .note = "left out the lower corner's web (its top, the lower side foot's underside -V(32) - V(33)/2 = "
+                      "-110, is not above its corners at V(52) - V(11) - V(34) - V(36)/2 = -97 and V(13) - V(11) - "
+                      "(V(52) + V(53))/2 = -153)",
+              .solids = 12 + 5 + 48 - 1,
+              .stepSolids = 12 + 5 + 48 - 1},
              // Disc pair 4 at x = V(75) = 140, right of the top pad (to 100): the step V(48) = 70 below
              // the pad's level 80 leaves it standing on nothing, and the model goes without it (it
              // stood apart). On the main set's step at the pad's level it stands.
@@ -718,8 +731,8 @@ const parttest::Table
               .changes = "V(17) = 60",
               .code = 13,
               .status = parttest::kRefused,
-              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID13_PART1: the plate's thickness (V(20) - V(21))/2 less a full "
-                       "flange's collar V(17) = -10 must be above"},
+              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID13_PART1: the full flange's plate thickness (V(20) - V(21))/2 - "
+                       "V(17) = -10 must be above"},
              {.values = "IVTUGH6KT",
               .label = "nomotor",
               .changes = "V(78) = 0",
