@@ -22,6 +22,7 @@
 #include "tivrend/values.h"
 #include "tu_models.h"
 #include "tu_simplified3d.h"
+#include "tu_views.h"
 
 namespace tivrend::tu {
 
@@ -572,13 +573,34 @@ void RefuseGh6Solid11Size(const Values& given) {
                             " over the upper side foot plate, must lie above the plate's recess bottom V(31) - "
                             "V(33)/2 = " +
                             Num(d(14) - d(16) / 2));
+    // The right part's side x = V(14) - V(57) runs down to the octagon's lower edge -(V(25) + V(84)),
+    // or with the body below the feet to -V(54) (less its chamfer): with the right bottom foot's
+    // outer edge at or past that side and its inner edge inside it, the side runs down across the
+    // foot's recess where that end lies below the recess's top, and the body's corner beyond it is
+    // joined to the rest only through the foot.
+    const std::vector<std::pair<double, double>> body = detailedBodyOutline(d);
+    const double x18 = d(18) + d(19) / 2, xr = d(4) - d(34);
+    if (x18 > xr - kKernelTolerance && d(18) - d(19) / 2 < xr + kKernelTolerance) {
+        std::vector<XY> corners;
+        for (auto [x, y] : body) corners.push_back({x, y});
+        if (OutlineFault(corners))
+            Refuse(routine,
+                   "the right bottom foot's outer edge V(35) + V(36)/2 = " + Num(x18) +
+                       " must lie inside the right part's side V(14) - V(57) = " + Num(xr) +
+                       (bodyBelowFeet(d) ? ", which runs down to the body's part below the feet -V(54) = " + Num(-d(53))
+                                         : ", which runs down to the octagon's lower edge -(V(25) + V(84)) = " +
+                                               Num(-(d(13) + d(52)))) +
+                       ": it would cross the foot's recess from V(35) - V(36)/2 = " + Num(d(18) - d(19) / 2) +
+                       " up to the foot plate's top -V(11) + " + (d(7) >= kThinPlate ? "V(91)" : "V(53) - V(52)") +
+                       " = " + Num(-d(1) + plateOf(d)));
+    }
     // The walls V53 - V52 thick set the recesses and the lower edges in from the faces: walls too thick
     // for the housing run its profile over itself (the body was not built).
     simplified::RequireOutline(
         routine,
         simplified::PieceOf(given, kGh6Solid11Elements, "the body", {11, 13, 14, 21, 25, 31, 32, 33, 34, 35, 36, 41,
                                                                      42, 45, 46, 48, 52, 53, 54, 56, 57, 84, 91}),
-        detailedBodyOutline(d));
+        body);
 }
 
 bool Gh7FootHolesBeside(double offset, double diameter, double middle, double width) {

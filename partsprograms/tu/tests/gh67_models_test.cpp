@@ -423,6 +423,23 @@ const parttest::Table
                       "(V(52) + V(53))/2 = -153)",
               .solids = 12 + 5 + 48 - 1,
               .stepSolids = 12 + 5 + 48 - 1},
+             // The body below the feet (-V(54) = -160) with the right bottom foot's outer edge past the
+             // right part's side 210: the side would run down across the foot's recess, refused naming
+             // them; 1 inside the side it builds.
+             {.values = "IVTUGH6KT",
+              .label = "rightfootpastside",
+              .changes = "V(54) = 160\nV(35) = 180",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH6KT_SOLID11: the right bottom foot's outer edge V(35) + V(36)/2 = 220 must lie inside "
+                       "the right part's side V(14) - V(57) = 210, which runs down to the body's part below the feet "
+                       "-V(54) = -160"},
+             {.values = "IVTUGH6KT",
+              .label = "rightfootinsideside",
+              .changes = "V(54) = 160\nV(35) = 169",
+              .code = 11,
+              .solids = 12 + 5 + 48,
+              .stepSolids = 12 + 5 + 48},
              // Disc pair 4 at x = V(75) = 140, right of the top pad (to 100): the step V(48) = 70 below
              // the pad's level 80 leaves it standing on nothing, and the model goes without it (it
              // stood apart). On the main set's step at the pad's level it stands.
