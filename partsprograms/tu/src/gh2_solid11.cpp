@@ -201,6 +201,12 @@ void RefuseGh2Solid11Size(const Values& q) {
     if (const double strip = q(10) / 2 + q(25) / 2; !(q(5) - strip > kKernelTolerance))
         Refuse(routine, "the input axis V(15) = " + Num(q(5)) + " must lie above the upper strip's top (V(20) + " +
                             "V(35))/2 = " + Num(strip) + ", from which the upper web rises to it");
+    // The inner block runs from x = -(V(20) + V(35))/2 on to V(16) - V(32): an end before that start
+    // leaves no block (it came out turned the other way); at the start it has no width (see the model).
+    if (const double start = -(q(10) + q(25)) / 2, end = q(6) - q(22); end < start - kKernelTolerance)
+        Refuse(routine, "the inner block's width V(16) - V(32) + (V(20) + V(35))/2 = " + Num(end - start) +
+                            " must not be below 0: it runs from -(V(20) + V(35))/2 = " + Num(start) +
+                            " on to V(16) - V(32) = " + Num(end));
     // Solids a value alone makes thick: thinner than the model's file holds, they come out flat.
     for (auto [name, value] : {std::pair{"the side face's distance V(14)", q(4)},
                                {"the boss's thickness V(26)", q(16)},

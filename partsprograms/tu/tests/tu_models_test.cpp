@@ -228,6 +228,15 @@ const parttest::Table
                  row.note = "left out the inner block (its width V(16) - V(32) + (V(20) + V(35))/2 = 0)";
                  return row;
              }(),
+             // Its end V(16) - V(32) before its start: refused naming them (a block turned the other way
+             // was built while the other codes drew the size).
+             {.values = "IVTUGH4KT",
+              .label = "innerblockturned",
+              .changes = "V(32) = 370",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH2KT_SOLID11: the inner block's width V(16) - V(32) + (V(20) + V(35))/2 = -10 must not "
+                       "be below 0"},
          },
          driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH4KT, kGH4);
