@@ -201,10 +201,12 @@ void RefuseGh2Solid11Size(const Values& q) {
     if (const double strip = q(10) / 2 + q(25) / 2; !(q(5) - strip > kKernelTolerance))
         Refuse(routine, "the input axis V(15) = " + Num(q(5)) + " must lie above the upper strip's top (V(20) + " +
                             "V(35))/2 = " + Num(strip) + ", from which the upper web rises to it");
-    for (double m : {q(28), q(29), 2 * q(29) - q(28)})
-        if (!(std::fabs(m) <= q(36) / 2))
-            Refuse(routine,
-                   "a bar's top " + Num(m) + " above the input axis lies outside the hub V(46)/2 = " + Num(q(36) / 2));
+    // The inner block runs from x = -(V(20) + V(35))/2 on to V(16) - V(32): an end before that start
+    // leaves no block (it came out turned the other way); at the start it has no width (see the model).
+    if (const double start = -(q(10) + q(25)) / 2, end = q(6) - q(22); end < start - kKernelTolerance)
+        Refuse(routine, "the inner block's width V(16) - V(32) + (V(20) + V(35))/2 = " + Num(end - start) +
+                            " must not be below 0: it runs from -(V(20) + V(35))/2 = " + Num(start) +
+                            " on to V(16) - V(32) = " + Num(end));
     // Solids a value alone makes thick: thinner than the model's file holds, they come out flat.
     for (auto [name, value] : {std::pair{"the side face's distance V(14)", q(4)},
                                {"the boss's thickness V(26)", q(16)},
@@ -355,8 +357,11 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
     {
         const double ms[3] = {q(28), q(29), 2 * q(29) - q(28)};
         for (int n = 0; n < 3; ++n) {
-            const Point3 meet = coordinates(build3d::crossing(barLines[static_cast<size_t>(n)], AH));
-            const double tau = P2at.z - meet.z, x = -q(4) - q(6), m = ms[n];
+            // A bar whose top lies on the hub circle or outside it takes no width from the circle.
+            const double m = ms[n], x = -q(4) - q(6);
+            const double tau = std::fabs(m) < q(36) / 2
+                                   ? P2at.z - coordinates(build3d::crossing(barLines[static_cast<size_t>(n)], AH)).z
+                                   : 0.0;
             barHalfWidths.push_back(std::fabs(tau));
             barCorners.push_back({build3d::at(P2, {x, m, -tau}), build3d::at(P2, {x, m, tau}),
                                   build3d::at(P2, {x, m - q(31), tau}), build3d::at(P2, {x, m - q(31), -tau})});
@@ -460,7 +465,8 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
         build3d::line(U4, U1);
     });
     const int32_t hub = profile([&] { build3d::closedLines({H1, H2, H3, H4, H5}); });
-    // A bar whose top lies on the hub circle has no width there: it is left out (its profile not made).
+    // A bar whose top lies on the hub circle, or outside it, has no width there: it is left out (its
+    // profile not made).
     std::vector<int32_t> bars;
     for (size_t n = 0; n < barCorners.size(); ++n)
         bars.push_back(barHalfWidths[n] > kKernelTolerance ? profile([&] { build3d::closedLines(barCorners[n]); }) : 0);
@@ -551,15 +557,18 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
     members.push_back(piece("upper web", {14, 15, 16, 20, 26, 34, 35, 37}, extrudeAlong(upperWebArea, dX, q(4) + xb)));
     members.push_back(piece("hub", {15, 16, 26, 27, 28, 45, 46}, build3d::revolve(hubArea, hubAxis)));
     static const char* const kBarTops[3] = {"V(38)", "V(39)", "2 V(39) - V(38)"};
+    const double barTops[3] = {q(28), q(29), 2 * q(29) - q(28)};
     for (size_t n = 0; n < barAreas.size(); ++n) {
         if (barAreas[n] != 0)
             members.push_back(
                 piece("bar", {14, 16, 27, 38, 39, 41, 45, 46}, extrudeAlong(barAreas[n], dX, q(4) + q(6) - q(35))));
         else
-            build3d::optionalPiece("a bar",
-                                   std::string("its top ") + kBarTops[n] +
-                                       " on the hub circle V(46)/2 = " + Num(q(36) / 2) + ": it has no width",
-                                   [] { return 0; });
+            build3d::optionalPiece(
+                "a bar",
+                std::string("its top ") + kBarTops[n] +
+                    (std::fabs(barTops[n]) > q(36) / 2 ? " = " + Num(barTops[n]) + " outside" : std::string(" on")) +
+                    " the hub circle V(46)/2 = " + Num(q(36) / 2) + ": it has no width",
+                [] { return 0; });
     }
     // The lug spans V(11) - V(12): with its faces at one level it has no thickness, and the model
     // goes without it.

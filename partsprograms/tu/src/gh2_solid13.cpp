@@ -114,6 +114,10 @@ void checkGh2Holes(const Values& a, std::string_view position) {
                    " run into each other: one set must end before x or y = -V(20)/2 - V(17)/2 = " + Num(clear));
 }
 
+// The half-disc segment's chord a24 = V(38) from the input axis at its radius V(46)/2 or beyond
+// leaves the whole half disc.
+bool halfDiscWhole(const Values& a) { return a(24) > a(25) / 2 - kKernelTolerance; }
+
 void checkGh2Solid13Domain(const Values& a) {
     const char* routine = "IVTUGH2KT_SOLID13";
     // Both sections are squares cut by a circle about their centre (squareCutByCircle): any circle
@@ -123,7 +127,8 @@ void checkGh2Solid13Domain(const Values& a) {
     const double R2 = std::sqrt(0.5 * a(6) * a(6)) - a(8);
     RequireThickness(routine, "the housing's corner radius V(23)/sqrt(2) - V(25)", R2,
                      "length over the side feet and the input end V(14) + V(16)", a(18) + a(4));
-    if (!(std::fabs(a(24)) <= a(25) / 2))
+    // A chord at the segment's radius or beyond it cuts nothing off: the segment is the half disc.
+    if (!(a(24) >= -a(25) / 2))
         Refuse(routine, "the half-disc segment's width a24 = V(38) = " + Num(a(24)) +
                             " is greater than its radius V(46)/2 = " + Num(a(25) / 2));
     const auto& E = kGh2Solid13Elements;
@@ -182,10 +187,17 @@ int32_t IVTUGH2KT_SOLID13(const Values& a, std::string_view position) {
     const int32_t B5 = extrude(bridge, outline(bridge, bridgeOutline(a)), -1, 2 * a(22) + a(9) - 2 * a(15) - 2 * a(10));
 
     SolidFrame disc = sideFrame({-a(18), a(5), mid});
-    const int32_t d1 = disc.point(a(24), h6), d2 = disc.point(a(24), -h6), d3 = disc.point(0, -r6),
-                  d4 = disc.point(0, r6);
-    const int32_t discArea = build3d::surface(build3d::contour(
-        {build3d::line(d1, d2), disc.arc(0, 0, d3, d2), build3d::line(d3, d4), disc.arc(0, 0, d1, d4)}));
+    const int32_t d3 = disc.point(0, -r6), d4 = disc.point(0, r6);
+    int32_t discArea = 0;
+    if (halfDiscWhole(a)) {
+        const int32_t m = disc.point(r6, 0);
+        discArea =
+            build3d::surface(build3d::contour({disc.arc(0, 0, d3, m), build3d::line(d3, d4), disc.arc(0, 0, m, d4)}));
+    } else {
+        const int32_t d1 = disc.point(a(24), h6), d2 = disc.point(a(24), -h6);
+        discArea = build3d::surface(build3d::contour(
+            {build3d::line(d1, d2), disc.arc(0, 0, d3, d2), build3d::line(d3, d4), disc.arc(0, 0, d1, d4)}));
+    }
     const int32_t B6 = extrude(disc, discArea, 1, a(18) + a(4) - a(26));
 
     SolidFrame web = modelFrame({0, 0, a(23) / 2 + mid});

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "tivrend/values.h"
 #include "tu_models.h"
 #include "tu_simplified3d.h"
+#include "tu_views.h"
 
 namespace tivrend::tu {
 
@@ -181,6 +183,17 @@ bool recessesMeet(const Values& d) {
 bool cornerMeetsSideFoot(const Values& d) {
     return plainWalls(d) && !wallOverFoot(d) && !recessesMeet(d) &&
            d(32) - d(1) - d(17) - d(19) / 2 >= -d(15) - d(16) / 2 - kKernelTolerance;
+}
+// With the inner wall x = -V(52) inside the lower side foot plate's inner face -V(13) + t, the
+// corner's 45-degree edge from the left bottom foot's outer edge reaches that face first: where it
+// does so between the plate's underside and top, the height it reaches it at.
+std::optional<double> cornerMeetsSidePlate(const Values& d) {
+    const double t = plateOf(d), face = -d(3) + t, low = -d(15) - d(16) / 2, high = -d(15) + d(16) / 2;
+    if (plainWalls(d) || wallOverFoot(d) || recessesMeet(d) || !footPlates(d)) return std::nullopt;
+    if (!(-d(32) < face - kKernelTolerance)) return std::nullopt;
+    const double y = -d(1) + (-d(17) - d(19) / 2 - face);
+    if (!(y > low + kKernelTolerance && y < high - kKernelTolerance)) return std::nullopt;
+    return y;
 }
 bool footPastSide(const Values& d) { return d(17) + d(19) / 2 >= d(3) - kKernelTolerance; }
 std::vector<std::pair<double, double>> lowerCorner(const Values& d) {
@@ -374,14 +387,21 @@ std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
             // wall: the body's outline runs from there along the underside to the plate's recess.
             const double low = -d(15) - d(16) / 2;
             outline.insert(outline.end(), {{x17o, -d(1) + t}, {x17o, -d(1)}, {x17o - (low + d(1)), low}});
+        } else if (const auto meets = cornerMeetsSidePlate(d)) {
+            // The corner's 45-degree edge reaches the lower side foot plate's inner face before the
+            // inner wall: the body's outline runs from there up that face, and the plate's lower end
+            // stands out below the edge.
+            outline.insert(outline.end(), {{x17o, -d(1) + t}, {x17o, -d(1)}, {-d(3) + t, *meets}});
         } else {
             outline.insert(outline.end(), {{x17o, -d(1) + t},
                                            {x17o, -d(1)},
                                            {-d(32), d(32) - d(1) - d(17) - d(19) / 2},
                                            {-d(32), -d(15) - d(16) / 2 - Dw}});
         }
-        if (!cornerMeetsSideFoot(d)) outline.push_back({-d(3), -d(15) - d(16) / 2});
-        outline.push_back({-d(3) + t, -d(15) - d(16) / 2});
+        if (!cornerMeetsSidePlate(d)) {
+            if (!cornerMeetsSideFoot(d)) outline.push_back({-d(3), -d(15) - d(16) / 2});
+            outline.push_back({-d(3) + t, -d(15) - d(16) / 2});
+        }
     }
     outline.insert(outline.end(), {{-d(3) + t, -d(15) + d(16) / 2}, {-d(3), -d(15) + d(16) / 2}});
     for (const auto& corner : sideRecess(d)) outline.push_back(corner);
@@ -475,6 +495,12 @@ bool pastHousingEnds(double spread, double across, double width) { return spread
 
 }  // namespace
 
+double Gh6EndPlatesTopOver(const Values& d, double a, double b) {
+    const double r = d(56) / 2, near = a <= 0 && b >= 0 ? 0.0 : std::min(std::fabs(a), std::fabs(b));
+    if (!(near < r)) return -HUGE_VAL;
+    return std::min(d(23) - d(1), std::sqrt(r * r - near * near));
+}
+
 Gh6TopPieces Gh6TopPiecesKept(const Values& given) {
     const Values d = wallInsideSide(given);
     const std::vector<std::pair<double, double>> outline = detailedBodyOutline(d);
@@ -486,12 +512,12 @@ Gh6TopPieces Gh6TopPiecesKept(const Values& given) {
     for (size_t i = 0; i < 4; ++i) kept.discs[i] = onPad(pairs[i], 4) && !pastHousingEnds(spreads[i], 8, d(9));
     const double upperXs[] = {d(43), d(42), -d(39), -d(40), -d(41)};
     const double webLeft = std::min(xp - d(26), xp - d(26) / 2 - d(25) / 2),
-                 webRight = std::max(xp, xp - d(26) / 2 + d(25) / 2), ribFoot = pad - (d(2) - d(24)),
-                 topEdge = d(23) - d(1);
+                 webRight = std::max(xp, xp - d(26) / 2 + d(25) / 2), ribFoot = pad - (d(2) - d(24));
     for (size_t i = 0; i < 5; ++i) {
         const double x = upperXs[i], under = bodyTopOver(outline, x - w, x + w);
         const bool atWeb = x + w / 2 >= webLeft - kKernelTolerance && x - w / 2 <= webRight + kKernelTolerance;
-        kept.upper[i] = atWeb || under >= ribFoot - kKernelTolerance || ribFoot <= topEdge + kKernelTolerance;
+        kept.upper[i] = atWeb || under >= ribFoot - kKernelTolerance ||
+                        ribFoot <= Gh6EndPlatesTopOver(d, x - w, x + w) + kKernelTolerance;
     }
     return kept;
 }
@@ -547,13 +573,34 @@ void RefuseGh6Solid11Size(const Values& given) {
                             " over the upper side foot plate, must lie above the plate's recess bottom V(31) - "
                             "V(33)/2 = " +
                             Num(d(14) - d(16) / 2));
+    // The right part's side x = V(14) - V(57) runs down to the octagon's lower edge -(V(25) + V(84)),
+    // or with the body below the feet to -V(54) (less its chamfer): with the right bottom foot's
+    // outer edge at or past that side and its inner edge inside it, the side runs down across the
+    // foot's recess where that end lies below the recess's top, and the body's corner beyond it is
+    // joined to the rest only through the foot.
+    const std::vector<std::pair<double, double>> body = detailedBodyOutline(d);
+    const double x18 = d(18) + d(19) / 2, xr = d(4) - d(34);
+    if (x18 > xr - kKernelTolerance && d(18) - d(19) / 2 < xr + kKernelTolerance) {
+        std::vector<XY> corners;
+        for (auto [x, y] : body) corners.push_back({x, y});
+        if (OutlineFault(corners))
+            Refuse(routine,
+                   "the right bottom foot's outer edge V(35) + V(36)/2 = " + Num(x18) +
+                       " must lie inside the right part's side V(14) - V(57) = " + Num(xr) +
+                       (bodyBelowFeet(d) ? ", which runs down to the body's part below the feet -V(54) = " + Num(-d(53))
+                                         : ", which runs down to the octagon's lower edge -(V(25) + V(84)) = " +
+                                               Num(-(d(13) + d(52)))) +
+                       ": it would cross the foot's recess from V(35) - V(36)/2 = " + Num(d(18) - d(19) / 2) +
+                       " up to the foot plate's top -V(11) + " + (d(7) >= kThinPlate ? "V(91)" : "V(53) - V(52)") +
+                       " = " + Num(-d(1) + plateOf(d)));
+    }
     // The walls V53 - V52 thick set the recesses and the lower edges in from the faces: walls too thick
     // for the housing run its profile over itself (the body was not built).
     simplified::RequireOutline(
         routine,
         simplified::PieceOf(given, kGh6Solid11Elements, "the body", {11, 13, 14, 21, 25, 31, 32, 33, 34, 35, 36, 41,
                                                                      42, 45, 46, 48, 52, 53, 54, 56, 57, 84, 91}),
-        detailedBodyOutline(d));
+        body);
 }
 
 bool Gh7FootHolesBeside(double offset, double diameter, double middle, double width) {
@@ -939,22 +986,30 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& given, const std::strin
     // An upper rib stands against web W1 from the top pad's level up to the boss top, its edge
     // V(40) wide there, and reaches down V(12) - V(42) below that level, V(40) to each side, at the
     // housing's faces, where the end flanges' plates stand up to the top edge. One beside the web
-    // whose foot stays above the body and above that edge stands on nothing and is left out.
+    // whose foot stays above the body and above the plates under it (their top edge, or their rim
+    // where that is lower) stands on nothing and is left out.
     const char* const upperNames[] = {"V(70)", "V(69)", "-V(66)", "-V(67)", "-V(68)"};
     const double webLeft = std::min(xp - d(26), xp - d(26) / 2 - d(25) / 2),
                  webRight = std::max(xp, xp - d(26) / 2 + d(25) / 2), ribFoot = pad - (d(2) - d(24)),
                  topEdge = d(23) - d(1);
+    // The end plates under a rib: up to their top edge, or lower where their rim V(29) runs below it.
+    auto platesUnder = [&](double x) {
+        const double top = Gh6EndPlatesTopOver(d, x - w, x + w);
+        if (top >= topEdge) return "the end plates' top edge V(41) - V(11) = " + Num(topEdge);
+        const std::string rim = "the end plates' rim V(29)/2 = " + Num(d(56) / 2);
+        return top > -HUGE_VAL ? rim + ", at " + Num(top) + " under them" : rim + ", beside them";
+    };
     bool upperKept[5];
     for (int i = 0; i < 5; ++i) {
         const double x = upperXs[i], under = bodyTopOver(outline, x - w, x + w);
         upperKept[i] = kept.upper[i];
         if (!upperKept[i])
-            build3d::optionalPiece(std::string("the upper ribs at x = ") + upperNames[i] + " = " + Num(x),
-                                   "their edge V(40) = " + Num(w) + " wide lies beside web W1 from " + Num(webLeft) +
-                                       " to " + Num(webRight) + ", and their foot V(42) - V(11) - (V(12) - V(42)) = " +
-                                       Num(ribFoot) + " stays above the body's top " + Num(under) +
-                                       " under them and the end plates' top edge V(41) - V(11) = " + Num(topEdge),
-                                   [] { return 0; });
+            build3d::optionalPiece(
+                std::string("the upper ribs at x = ") + upperNames[i] + " = " + Num(x),
+                "their edge V(40) = " + Num(w) + " wide lies beside web W1 from " + Num(webLeft) + " to " +
+                    Num(webRight) + ", and their foot V(42) - V(11) - (V(12) - V(42)) = " + Num(ribFoot) +
+                    " stays above the body's top " + Num(under) + " under them and " + platesUnder(x),
+                [] { return 0; });
     }
     for (auto [q, z] : {std::pair{2, zc + d(20) / 2}, std::pair{4, zc - d(20) / 2}})
         for (int i = 0; i < 5; ++i)

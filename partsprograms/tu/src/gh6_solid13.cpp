@@ -409,7 +409,9 @@ Flange13 flange13Of(const Values& f, std::string_view code, int32_t copy) {
         RequireOutline(routine, simplified::PieceOf(f, E, "the wedge", {28, 20, 21, 62, 41, 11}), x.wedgeCorners);
     for (auto [name, value] : {std::pair{"the collar's diameter V(16)", f(1)},
                                {"the slabs' width V(26)", f(5)},
-                               {"the plate's thickness (V(20) - V(21))/2 less a full flange's collar V(17)", x.T},
+                               {x.full ? "the full flange's plate thickness (V(20) - V(21))/2 - V(17)"
+                                       : "the plate's thickness (V(20) - V(21))/2",
+                                x.T},
                                {"the wedge's width 2 sqrt(V(29)^2/4 - V(28)^2)", x.cut ? 2 * x.w7 : f(3)}})
         RequireThickness(routine, name, value, "plate's diameter V(29)", f(3));
     // The holes of a full flange: big enough for the kernel (of no size: none).

@@ -201,10 +201,10 @@ void IVTUFUKT_VIEW13(int32_t* origin, const Values& v, std::string_view code) {
 }
 
 // The detailed housing's values, then V(54), V(56) and V(52) as entered, for the body's part below
-// the feet.
+// the feet, and V(29), the end flanges' plates' diameter, for the upper ribs that stand on them.
 const std::vector<int32_t> kGh6Solid11Elements = {
     11, 12, 13, 14, 89, 90, 91, 92, 21, 22, 23, 24, 25, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 43, 45, 46, 47,
-    48, 49, 50, 52, 53, 57, 58, 59, 60, 61, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 84, 54, 56, 52};
+    48, 49, 50, 52, 53, 57, 58, 59, 60, 61, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 84, 54, 56, 52, 29};
 const std::vector<int32_t> kGh6Solid11Part1Elements = {16, 20, 15, 17, 21, 29, 18, 28, 41, 11, 62};
 
 Values ByValueNumber(const Values& args, const std::vector<int32_t>& elements) {

@@ -154,6 +154,9 @@ struct Gh6TopPieces {
     bool upper[5] = {true, true, true, true, true};
 };
 Gh6TopPieces Gh6TopPiecesKept(const Values& given);
+// The end flanges' plates' highest point over x from a to b (-HUGE_VAL where they do not reach):
+// their circle V(29) about the axis, cut at the top edge V(41) - V(11) (d: the model's values).
+double Gh6EndPlatesTopOver(const Values& d, double a, double b);
 void RefuseGh6Solid13Size(const Values& e, std::string_view code);
 int32_t IVTUGH6KT_SOLID13(const Values& e, std::string_view code);
 // Whether the simplified model's body meets the box x1..x2, y1..y2 in its front plane over an

@@ -410,6 +410,36 @@ const parttest::Table
               .solids = 12 + 5 + 48 - 1,
               .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
               .stepSolids = 12 + 5 + 48 - 1},
+             // The inner wall -198 inside the lower side foot plate's inner face -200 + 10: the corner's
+             // 45-degree edge from the left bottom foot's outer edge (-145) reaches that face at -105,
+             // above the plate's underside (-110), before the wall (the size was refused). The body
+             // runs up the face from there, and the corner's web is left out.
+             {.values = "IVTUGH6KT",
+              .label = "cornertosideplate",
+              .changes = "V(52) = 198\nV(53) = 208\nV(34) = 105",
+              .code = 11,
+              .note = "left out the lower corner's web (its top, the lower side foot's underside -V(32) - V(33)/2 = "
+                      "-110, is not above its corners at V(52) - V(11) - V(34) - V(36)/2 = -97 and V(13) - V(11) - "
+                      "(V(52) + V(53))/2 = -153)",
+              .solids = 12 + 5 + 48 - 1,
+              .stepSolids = 12 + 5 + 48 - 1},
+             // The body below the feet (-V(54) = -160) with the right bottom foot's outer edge past the
+             // right part's side 210: the side would run down across the foot's recess, refused naming
+             // them; 1 inside the side it builds.
+             {.values = "IVTUGH6KT",
+              .label = "rightfootpastside",
+              .changes = "V(54) = 160\nV(35) = 180",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH6KT_SOLID11: the right bottom foot's outer edge V(35) + V(36)/2 = 220 must lie inside "
+                       "the right part's side V(14) - V(57) = 210, which runs down to the body's part below the feet "
+                       "-V(54) = -160"},
+             {.values = "IVTUGH6KT",
+              .label = "rightfootinsideside",
+              .changes = "V(54) = 160\nV(35) = 169",
+              .code = 11,
+              .solids = 12 + 5 + 48,
+              .stepSolids = 12 + 5 + 48},
              // Disc pair 4 at x = V(75) = 140, right of the top pad (to 100): the step V(48) = 70 below
              // the pad's level 80 leaves it standing on nothing, and the model goes without it (it
              // stood apart). On the main set's step at the pad's level it stands.
@@ -452,6 +482,20 @@ const parttest::Table
                       "V(41) - V(11) = 110)",
               .solids = 12 + 5 + 48 - 2,
               .stepSolids = 12 + 5 + 48 - 2},
+             // On the top edge but beside the smaller plates' rim (at x = 60 it runs at 103.9): they touch
+             // nothing and are left out (they stood apart).
+             {.values = "IVTUGH6KT",
+              .label = "upperribsbesiderim",
+              .changes = "V(42) = 280\nV(12) = 300\nV(46) = 200\nV(29) = 240",
+              .code = 11,
+              .note = "left out disc pair 4 (8 across at x = V(75) = 80 lies beside the top pad from V(14) - V(46) - "
+                      "V(45) = -150 to V(14) - V(46) = 50, which rises to V(42) - V(11) = 130 above the top edge "
+                      "V(41) - V(11) = 110); left out the upper ribs at x = V(70) = 70 (their edge V(40) = 10 wide "
+                      "lies beside web W1 from -150 to 50, and their foot V(42) - V(11) - (V(12) - V(42)) = 110 "
+                      "stays above the body's top 100 under them and the end plates' rim V(29)/2 = 120, at 103.923 "
+                      "under them)",
+              .solids = 12 + 5 + 48 - 4,
+              .stepSolids = 12 + 5 + 48 - 4},
              // A flange plate no thicker than its taper bolts' two 45-degree ends, 0.16 V(18), leaves
              // them no profile ("the bolt was not built" while the other codes drew the size): the
              // model goes without the six bolts, the holes stay. Just thicker, they build.
@@ -704,8 +748,8 @@ const parttest::Table
               .changes = "V(17) = 60",
               .code = 13,
               .status = parttest::kRefused,
-              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID13_PART1: the plate's thickness (V(20) - V(21))/2 less a full "
-                       "flange's collar V(17) = -10 must be above"},
+              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID13_PART1: the full flange's plate thickness (V(20) - V(21))/2 - "
+                       "V(17) = -10 must be above"},
              {.values = "IVTUGH6KT",
               .label = "nomotor",
               .changes = "V(78) = 0",

@@ -63,6 +63,13 @@ const parttest::Table kGH6(
     "IVTUGH6KT",
     {
         {.values = "IVTUGH6KT", .code = 11, .at = kBom, .solids = 12 + 5 + 48},
+        // The corner's 45-degree edge reaching the lower side foot plate's inner face before the inner
+        // wall (the models' rows in gh67_models_test): views 2 and 7 draw the size too.
+        {.values = "IVTUGH6KT",
+         .label = "cornertosideplate",
+         .changes = "V(52) = 198\nV(53) = 208\nV(34) = 105",
+         .code = 21,
+         .at = kInfo},
         // A top edge V(41) - V(11) = 60 with the steps V(47), V(48), the corner V(50) and the square
         // face's flat V(28) set below it to suit: the flanges' cut takes their top ribs whole (they
         // came out empty, naming no value): the model goes without them and says so.

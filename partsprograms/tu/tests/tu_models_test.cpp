@@ -106,12 +106,21 @@ const parttest::Table kGH2(
         detailed("IVTUGH2KT", "flatsinsidehub", "V(31) = 100", 37),
         refused("bossflatsout", "V(30) = 90\nV(31) = 70", 11,
                 "IVTUGH2KT_SOLID11: the boss's flats V(31) = 70 must cut its square V(29) = 100"),
-        refused("widechord", "V(38) = 70", 13, "IVTUGH2KT_SOLID13: the half-disc segment's width a24 = V(38) = 70"),
+        simplified("IVTUGH2KT", "widechord", "V(38) = 70"),
         // Outlines the simplified model checks before it builds them, and the sizes it holds thick.
         refused("footcross", "V(19) = 480", 13,
                 "IVTUGH2KT_SOLID13: the foot plates (from V(35) = 40, V(20) = 80, V(13) = 160, V(19) = 480, V(14) = "
                 "150) cannot be built: its outline has the side"),
         refused("webinverted", "V(15) = 0", 13, "IVTUGH2KT_SOLID13: the web (from V(14) = 150"),
+        // A half-disc chord V(38) at the segment's radius V(46)/2 (at it the model was written
+        // unreadable) or beyond it (widechord) leaves the whole half disc; a bar top outside the hub
+        // circle leaves the bar out, as one on it does.
+        simplified("IVTUGH2KT", "chordonhub", "V(38) = 60"),
+        [] {
+            parttest::Row row = detailed("IVTUGH2KT", "barpasthub", "V(38) = 62", 36);
+            row.note = "left out a bar (its top V(38) = 62 outside the hub circle V(46)/2 = 60: it has no width)";
+            return row;
+        }(),
         simplified("IVTUGH2KT", "roundingnocorner", "V(31) = 480"),
         simplified("IVTUGH2KT", "housingnocorner", "V(23) = 800"),
         refused("noround", "V(31) = 0.001", 13,
@@ -219,6 +228,15 @@ const parttest::Table
                  row.note = "left out the inner block (its width V(16) - V(32) + (V(20) + V(35))/2 = 0)";
                  return row;
              }(),
+             // Its end V(16) - V(32) before its start: refused naming them (a block turned the other way
+             // was built while the other codes drew the size).
+             {.values = "IVTUGH4KT",
+              .label = "innerblockturned",
+              .changes = "V(32) = 370",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH2KT_SOLID11: the inner block's width V(16) - V(32) + (V(20) + V(35))/2 = -10 must not "
+                       "be below 0"},
          },
          driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH4KT, kGH4);

@@ -72,7 +72,6 @@ parttest::Row view(const char* values, int code, const char* label = "", const c
 const char* kNoEndCircle =
     "IVTUGH2KT: IVTUGH2KT_VIEW4: the hub's top from (-180, 120) to (-90, 120), placed by V(34), V(24) and V(15), "
     "does not meet the circle V(27) = 30 across about the input axis (-90, 100) at V(34)/2 along and V(15) up";
-const char* kBarOutsideHub = "IVTUGH2KT_SOLID11: a bar's top 40 above the input axis lies outside the hub V(46)/2 = 15";
 const char* kHolesBesidePads =
     "IVTUGH2KT_SOLID11: the side holes V(17) = 16 V(22) = 40 apart about the housing's middle V(34)/2 = 90 must lie "
     "inside the side pads V(35) = 40 long from V(36) = 20 inside its ends or cut across one end by more than 0.001";
@@ -138,13 +137,9 @@ const parttest::Table kGH2(
          .code = 13,
          .at = kGroupBom,
          .solids = 9},
-        {.values = "IVTUGH2KT",
-         .label = "outercircle",
-         .changes = "V(46) = 30",
-         .code = 41,
-         .status = kRefused,
-         .fault = kBarOutsideHub,
-         .at = kGroupInfo},
+        // Bars whose tops lie outside the hub circle have no width: the model goes without them, and
+        // every code draws the size.
+        view("IVTUGH2KT", 41, "outercircle", "V(46) = 30"),
         // The lug 1000 above the circle: the outer circle's arc ends where it crosses the lug's side
         // line above the input axis; a lug wider than the circle leaves it no crossing.
         view("IVTUGH2KT", 41, "lugabove", "V(11) = 1320"),
