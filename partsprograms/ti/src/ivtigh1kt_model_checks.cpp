@@ -170,8 +170,8 @@ void CheckFlangeHoles(const RootRequest& r, std::string_view code, const char* n
     // The models cut the holes out of the hub's disc: the kernel builds the coloured model's disc with
     // no wall between a hole and its rim thinner than about 1.1 % of the disc's radius (1.05 % fails
     // at every scale, and 1.2 % at a hundredth of the set). The views draw the same thin wall, so every
-    // code refuses a wall under 1.5 % of the radius, 0.0075 V31 (a hole touching the rim from within
-    // included).
+    // code refuses a wall under 1.5 % of the radius, 0.0075 V31, above none (holes touching the rim
+    // are bored out of the whole disc as holes across it are).
     const double wall = (hub - circle - hole) / 2, least = 0.0075 * hub;
     if (wall < least)
         Refuse(name, holes + " must leave the hub V31 = " + Num(hub) + " a wall of at least 0.0075 V31 = " +

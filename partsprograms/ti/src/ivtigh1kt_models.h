@@ -112,9 +112,9 @@ void CheckPadHoles(const RootRequest& r, std::string_view code, const char* name
 // the kernel builds no plate. Refused under the model's routine name. Holes across the rim notch
 // the plate (BoredAcrossRim).
 void CheckFlangeHoles(const RootRequest& r, std::string_view code, const char* name);
-// Whether holes of the diameter `hole` on the circle of diameter `circle` reach past the rim of the
-// disc of diameter `disc`.
-inline bool HolesAcrossRim(double circle, double hole, double disc) { return circle + hole > disc; }
+// Whether holes of the diameter `hole` on the circle of diameter `circle` reach the rim of the disc
+// of diameter `disc` or past it.
+inline bool HolesAcrossRim(double circle, double hole, double disc) { return circle + hole >= disc; }
 // The solid with each of the bores (solids through it) taken out of it, as holes across its rim
 // notch it; 0 where the kernel takes one of them out of nothing.
 int32_t BoredAcrossRim(int32_t solid, const std::vector<int32_t>& bores);

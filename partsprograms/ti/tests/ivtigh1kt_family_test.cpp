@@ -781,6 +781,9 @@ const parttest::Table kTable(
                     "IVTIGH1KT_VIEW2: the flange holes V20 = 29.5 on their circle V11 = 70 must leave the hub V31 = "
                     "100 a wall of at least 0.0075 V31 = 0.75"),
         {.values = "IVTIGH1KT", .label = "thinnestflangewall", .changes = "V(20) = 28.5", .code = 11, .at = kBom},
+        // Holes touching the rim (no wall) are bored out of the disc as holes across it are.
+        {.values = "IVTIGH1KT", .label = "holestouchrim", .changes = "V(20) = 30", .code = 11, .at = kBom},
+        {.values = "IVTIGH1KT", .label = "holestouchrim", .changes = "V(20) = 30", .code = 13, .at = kBom},
         {.values = "IVTIGH1KT-1U", .label = "plainends", .changes = "V(11) = 280", .code = 11, .at = kBom},
         refusedModel(11, "widetapped", "V(21) = 48",
                      "IVTIGH1KT_SOLID11: the tapped holes V21 = 48 must be narrower than the lower pads V39 = 40 they "
