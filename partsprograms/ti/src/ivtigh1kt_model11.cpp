@@ -45,6 +45,14 @@ int32_t polygonFace(int32_t r, const std::vector<Vec>& corners, std::vector<int3
     return build3d::surface(build3d::contour({build3d::polygonGroup(points)}), std::move(holes));
 }
 
+// A hole of the diameter bored through a plate `depth` thick below the point: a cylinder along -z
+// a tenth of the depth beyond either face.
+int32_t bore(int32_t at, double diameter, double depth) {
+    const int32_t top = build3d::placement(at, {0, 0, depth / 10}, {0, 0, 1}, {1, 0, 0});
+    const int32_t face = build3d::surface(build3d::contour({build3d::circle(diameter / 2, top, 0)}));
+    return build3d::extrude(face, {0, 0, -1}, 1.2 * depth);
+}
+
 int32_t sleeve(int32_t at, double diameter, double length) {
     double d1 = diameter, d2 = kSingle0p84 * diameter, l = length, angle = 45;
     return SLD_TAPER_RED(&at, &d1, &d2, &l, &angle);
@@ -499,7 +507,9 @@ int32_t IVTIGH1KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
     const double s15 = std::sin(15 * kDegToRad), c15 = std::cos(15 * kDegToRad), r = *b7 / 2;
 
     const int32_t a1 = build3d::placement(q, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
-    std::vector<int32_t> holes, sleeves;
+    std::vector<int32_t> holes, sleeves, bores;
+    // Holes across the hub's rim notch the plate: they are bored out of the whole disc.
+    const bool across = flange && HolesAcrossRim(*b4, *b8, *b7);
     if (flange) {
         int32_t point = build3d::at(q, {*b4 / 2, 0, 0});
         const int32_t a2 = build3d::placement(point, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
@@ -510,12 +520,14 @@ int32_t IVTIGH1KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
                 point = build3d::rotated(point, q, 60, 0, 0);
             }
             holes.push_back(build3d::contour({circle}));
+            if (across) bores.push_back(bore(point, *b8, T));
             const int32_t made = sleeve(point, *b8, L);
             if (made) build3d::rotate(made, point, 0, 0, 90);
             sleeves.push_back(made);
         }
     }
-    const int32_t plateFace = build3d::surface(build3d::contour({build3d::circle(r, a1, 0)}), holes);
+    const int32_t plateFace =
+        build3d::surface(build3d::contour({build3d::circle(r, a1, 0)}), across ? std::vector<int32_t>{} : holes);
     const int32_t p8 = build3d::at(q, {0, c15 * r, g - *b9});
     const int32_t ribFace =
         build3d::polygonSurface({build3d::at(p8, {s15 * r, 0, 0}), build3d::at(p8, {3 * s15 * r, -s15 * *b7, 0}),
@@ -529,7 +541,8 @@ int32_t IVTIGH1KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
     build3d::surfaceStyle(style);
     std::vector<build3d::Built> solids;
     for (size_t i = 0; i < sleeves.size(); ++i) solids.push_back({"sleeve " + std::to_string(i + 1), sleeves[i]});
-    solids.push_back({"plate", build3d::extrude(plateFace, {0, 0, -1}, T)});
+    const int32_t plate = build3d::extrude(plateFace, {0, 0, -1}, T);
+    solids.push_back({"plate", across ? BoredAcrossRim(plate, bores) : plate});
     // The ribs run from the end disc's inner face, b9 out from the housing's face, back to that
     // face: a shaft end b9 as long as its run from the housing (b3 - b6)/2 or longer leaves them no
     // length, and the model goes without them.

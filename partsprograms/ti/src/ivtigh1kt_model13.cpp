@@ -56,8 +56,19 @@ int32_t IVTIGH1KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     // The contours in the order of the angles 0, 180, 120, 60, 240 and 300 degrees.
     std::vector<int32_t> holes;
     for (size_t k : {5, 1, 3, 0, 4, 2}) holes.push_back(build3d::contour({circles[k]}));
-    const int32_t plateFace = build3d::surface(outer, flange ? holes : std::vector<int32_t>{});
-    const int32_t plate = Extrude(f1, plateFace, -1, (*a5 - *a4) / 2 - *a6);
+    // Holes across the hub's rim notch the plate: they are bored out of the whole disc, each a
+    // cylinder a tenth of the plate's depth beyond either face.
+    const bool across = flange && HolesAcrossRim(*a1, *a9, *a3);
+    const double depth = (*a5 - *a4) / 2 - *a6;
+    const int32_t plateFace = build3d::surface(outer, flange && !across ? holes : std::vector<int32_t>{});
+    int32_t plate = Extrude(f1, plateFace, -1, depth);
+    if (across) {
+        SolidFrame above({1, 0, 0}, {0, 0, 1}, {0, 0, -*a6 + depth / 10});
+        std::vector<int32_t> bores;
+        for (auto [x, y] : {std::pair{r, 0.0}, {c, s}, {-c, s}, {-r, 0.0}, {-c, -s}, {c, -s}})
+            bores.push_back(Extrude(above, build3d::surface(CircleContour(above, *a9, x, y)), -1, 1.2 * depth));
+        plate = BoredAcrossRim(plate, bores);
+    }
 
     const double q = kSingle0p97 * *a3 / 2, top = *a5 / 2 - *a7, inner = *a4 / 2;
     const std::vector<std::pair<double, double>> rib = {{q, top},  {*a8 / 2, inner}, {-*a8 / 2, inner},

@@ -7,6 +7,7 @@
 
 #include "ivtigh1kt_models.h"
 #include "ivtigh1kt_views.h"
+#include "mriso13584w/entrypoints.h"
 #include "ti_solids.h"
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
@@ -144,17 +145,36 @@ void CheckPadHoles(const RootRequest& r, std::string_view code, const char* kNam
                           (filled ? ", the housing's width that the middle plate V48 fills" : ""));
 }
 
+int32_t BoredAcrossRim(int32_t solid, const std::vector<int32_t>& bores) {
+    int32_t cad = 0;
+    for (int32_t bore : bores) {
+        if (solid == 0 || bore == 0) return 0;
+        solid = DIFFERENCE_SLD(&solid, &bore, &cad);
+    }
+    return solid;
+}
+
 void CheckFlangeHoles(const RootRequest& r, std::string_view code, const char* name) {
     if (!FlangedEnd(code, 1) && !FlangedEnd(code, 2)) return;
-    RequireHoleRing(name, "the flange holes", r.V(20), r.V(11), "the hub", "V31", r.V(31));
+    const double hole = r.V(20), circle = r.V(11), hub = r.V(31);
+    const std::string holes = "the flange holes V20 = " + Num(hole) + " on their circle V11 = " + Num(circle);
+    // Holes across the hub's rim notch it; holes whose inner edges reach no further in than the rim
+    // cut nothing of the hub they are drilled in.
+    if (!(circle - hole < hub))
+        Refuse(name, holes + " must reach into the hub V31 = " + Num(hub) + ": V11 - V20 = " + Num(circle - hole) +
+                         " must be below V31");
+    if (!(hole < circle / 2))
+        Refuse(name, "the flange holes V20 = " + Num(hole) + " must be narrower than their distance V11/2 = " +
+                         Num(circle / 2) + " on their circle V11: neighbouring holes meet");
+    if (HolesAcrossRim(circle, hole, hub)) return;
     // The models cut the holes out of the hub's disc: the kernel builds the coloured model's disc with
     // no wall between a hole and its rim thinner than about 1.1 % of the disc's radius (1.05 % fails
     // at every scale, and 1.2 % at a hundredth of the set). The views draw the same thin wall, so every
-    // code refuses a wall under 1.5 % of the radius, 0.0075 V31.
-    const double wall = (r.V(31) - r.V(11) - r.V(20)) / 2, least = 0.0075 * r.V(31);
+    // code refuses a wall under 1.5 % of the radius, 0.0075 V31, above none (holes touching the rim
+    // are bored out of the whole disc as holes across it are).
+    const double wall = (hub - circle - hole) / 2, least = 0.0075 * hub;
     if (wall < least)
-        Refuse(name, "the flange holes V20 = " + Num(r.V(20)) + " on their circle V11 = " + Num(r.V(11)) +
-                         " must leave the hub V31 = " + Num(r.V(31)) + " a wall of at least 0.0075 V31 = " +
+        Refuse(name, holes + " must leave the hub V31 = " + Num(hub) + " a wall of at least 0.0075 V31 = " +
                          Num(least) + " at its rim: (V31 - V11 - V20)/2 = " + Num(wall));
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "root_frame.h"
 
@@ -106,9 +107,17 @@ DrilledPads DrilledPadRows(std::string_view code);
 // every code refuses such a size, so that it gets one answer.
 void CheckPadHoles(const RootRequest& r, std::string_view code, const char* name = "IVTIGH1KT_SOLID11");
 // The six flange holes V(20) on their circle V(11) go through the hub plate V(31) at a flanged end
-// (of both models): each inside the plate and clear of its neighbours (60 degrees apart, V(11)/2
-// from centre to centre); else the kernel builds no plate. Refused under the model's routine name.
+// (of both models): each reaching into the plate, clear of its neighbours (60 degrees apart, V(11)/2
+// from centre to centre) and, inside the plate, clear of its rim by a wall the kernel builds; else
+// the kernel builds no plate. Refused under the model's routine name. Holes across the rim notch
+// the plate (BoredAcrossRim).
 void CheckFlangeHoles(const RootRequest& r, std::string_view code, const char* name);
+// Whether holes of the diameter `hole` on the circle of diameter `circle` reach the rim of the disc
+// of diameter `disc` or past it.
+inline bool HolesAcrossRim(double circle, double hole, double disc) { return circle + hole >= disc; }
+// The solid with each of the bores (solids through it) taken out of it, as holes across its rim
+// notch it; 0 where the kernel takes one of them out of nothing.
+int32_t BoredAcrossRim(int32_t solid, const std::vector<int32_t>& bores);
 // Refuse values under which the simplified end assemblies' ribs would not keep their outline: the
 // end face V32 wider than the ribs (0.97 V31), or the outline crosses itself; and the ribs (V30
 // thick) and the end disc (V47 thick) solids of their own. (Ribs whose outer corners V14/2 - V47 do

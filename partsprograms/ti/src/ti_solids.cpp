@@ -28,16 +28,4 @@ bool FlangedEnd(std::string_view code, int32_t side) {
     return (code == "7H " && side == 2) || code == "7VH" || code == " 8 " || (code == "7V " && side == 1);
 }
 
-void RequireHoleRing(const char* name, std::string_view holes, double hole, double circle, std::string_view inside,
-                     std::string_view boundName, double bound) {
-    const std::string what(holes), b(boundName);
-    if (!(circle + hole < bound))
-        Refuse(name, what + " V20 = " + Num(hole) + " on their circle V11 = " + Num(circle) + " must lie inside " +
-                         std::string(inside) + " " + b + " = " + Num(bound) + ": V11 + V20 = " + Num(circle + hole) +
-                         " must be below " + b);
-    if (!(hole < circle / 2))
-        Refuse(name, what + " V20 = " + Num(hole) + " must be narrower than their distance V11/2 = " + Num(circle / 2) +
-                         " on their circle V11: neighbouring holes meet");
-}
-
 }  // namespace tivrend::ti

@@ -27,9 +27,4 @@ int32_t Extrude(const build3d::SolidFrame& f, int32_t face, double sign, double 
 // upper end (side 1), "7H " at the lower end (side 2), "7VH" and " 8 " at both.
 bool FlangedEnd(std::string_view code, int32_t side);
 
-// Refuses a ring of holes V20 on their circle V11 that does not lie inside the face it is cut
-// into (`inside` named by its value `boundName` = `bound`) or whose neighbouring holes meet.
-void RequireHoleRing(const char* name, std::string_view holes, double hole, double circle, std::string_view inside,
-                     std::string_view boundName, double bound);
-
 }  // namespace tivrend::ti

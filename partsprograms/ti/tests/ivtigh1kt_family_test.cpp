@@ -746,15 +746,25 @@ const parttest::Table kTable(
         // Holes that do not fit the plate or pad they go through: the kernel built no plate or pad and
         // the part named none of the values. Only the holes the position code drills are checked.
         refusedModel(11, "wideflangeholes", "V(20) = 40",
-                     "IVTIGH1KT_SOLID11_PART1: the flange holes V20 = 40 on their circle V11 = 70 must lie inside the "
-                     "hub V31 = 100: V11 + V20 = 110 must be below V31"),
+                     "IVTIGH1KT_SOLID11_PART1: the flange holes V20 = 40 must be narrower than their distance V11/2 = "
+                     "35 on their circle V11: neighbouring holes meet"),
         refusedModel(11, "wideholecircle", "V(11) = 280",
-                     "IVTIGH1KT_SOLID11_PART1: the flange holes V20 = 10 on their circle V11 = 280 must lie inside "
-                     "the hub V31 = 100: V11 + V20 = 290 must be below V31"),
-        refusedView(
-            41, "wideholecircle", "V(11) = 280",
-            "IVTIGH1KT_VIEW4: the flange holes V20 = 10 on their circle V11 = 280 must lie inside the hub V31 = "
-            "100: V11 + V20 = 290 must be below V31"),
+                     "IVTIGH1KT_SOLID11_PART1: the flange holes V20 = 10 on their circle V11 = 280 must reach into "
+                     "the hub V31 = 100: V11 - V20 = 270 must be below V31"),
+        refusedView(41, "wideholecircle", "V(11) = 280",
+                    "IVTIGH1KT_VIEW4: the flange holes V20 = 10 on their circle V11 = 280 must reach into the hub "
+                    "V31 = 100: V11 - V20 = 270 must be below V31"),
+        // Holes across the hub's rim notch it in every code, up to holes whose inner edges lie on the
+        // rim (V11 - V20 = V31), which cut nothing of it.
+        refusedModel(13, "holesbeyondhub", "V(11) = 110",
+                     "IVTIGH1KT_SOLID13_PART1: the flange holes V20 = 10 on their circle V11 = 110 must reach into "
+                     "the hub V31 = 100: V11 - V20 = 100 must be below V31"),
+        {.values = "IVTIGH1KT", .label = "notchedhub", .changes = "V(11) = 95", .code = 11, .at = kBom, .solids = 79},
+        {.values = "IVTIGH1KT", .label = "notchedhub", .changes = "V(11) = 95", .code = 13, .at = kBom, .solids = 10},
+        {.values = "IVTIGH1KT", .label = "notchedhub", .changes = "V(11) = 95", .code = 21, .at = kFrontInfo},
+        {.values = "IVTIGH1KT", .label = "shallownotches", .changes = "V(11) = 109.5", .code = 11, .at = kBom},
+        {.values = "IVTIGH1KT", .label = "shallownotches", .changes = "V(11) = 109.5", .code = 13, .at = kBom},
+        {.values = "IVTIGH1KT", .label = "shallownotches", .changes = "V(11) = 109.5", .code = 71, .at = kFrontInfo},
         refusedModel(11, "flangeholesmeet", "V(11) = 40\nV(20) = 25",
                      "IVTIGH1KT_SOLID11_PART1: the flange holes V20 = 25 must be narrower than their distance V11/2 = "
                      "20 on their circle V11: neighbouring holes meet"),
@@ -771,6 +781,9 @@ const parttest::Table kTable(
                     "IVTIGH1KT_VIEW2: the flange holes V20 = 29.5 on their circle V11 = 70 must leave the hub V31 = "
                     "100 a wall of at least 0.0075 V31 = 0.75"),
         {.values = "IVTIGH1KT", .label = "thinnestflangewall", .changes = "V(20) = 28.5", .code = 11, .at = kBom},
+        // Holes touching the rim (no wall) are bored out of the disc as holes across it are.
+        {.values = "IVTIGH1KT", .label = "holestouchrim", .changes = "V(20) = 30", .code = 11, .at = kBom},
+        {.values = "IVTIGH1KT", .label = "holestouchrim", .changes = "V(20) = 30", .code = 13, .at = kBom},
         {.values = "IVTIGH1KT-1U", .label = "plainends", .changes = "V(11) = 280", .code = 11, .at = kBom},
         refusedModel(11, "widetapped", "V(21) = 48",
                      "IVTIGH1KT_SOLID11: the tapped holes V21 = 48 must be narrower than the lower pads V39 = 40 they "
@@ -1172,11 +1185,10 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 10},
         // The simplified model keeps the rules of the detailed one for the values both read: the
-        // flange holes inside the hub, the plug's size; a flanged end without a flange plate (V12
-        // = 0) is built without its end disc; its ribs (V30) are solids of their own.
-        refusedModel(13, "ringpasthub", "V(11) = 91",
-                     "IVTIGH1KT_SOLID13_PART1: the flange holes V20 = 10 on their circle V11 = 91 must lie inside the "
-                     "hub V31 = 100: V11 + V20 = 101 must be below V31"),
+        // flange holes reaching into the hub (those just across its rim notch it), the plug's size; a
+        // flanged end without a flange plate (V12 = 0) is built without its end disc; its ribs (V30)
+        // are solids of their own.
+        {.values = "IVTIGH1KT", .label = "ringpasthub", .changes = "V(11) = 91", .code = 13, .at = kBom, .solids = 10},
         {.values = "IVTIGH1KT", .label = "ringinhub", .changes = "V(11) = 85", .code = 13, .at = kBom, .solids = 10},
         refusedModel(13, "noplug", "V(57) = 0", "the plug size V(57) = 0 must be above 0.001"),
         // The plug's upper edge V(62) + V(57)/2 = 47 above a lower top (short ribs under it) would
