@@ -712,8 +712,10 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 11,
          .boxes = {{340, 85, -65, 370, 215, 65}}},
-        refused(61, "endplatepastend", "V(42) = 258",
-                "IVTAGH9KT_VIEW6: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 0.1 = 11.9"),
+        refused(
+            61,
+            "endplatepastend", "V(42) = 258",
+            "IVTAGH9KT_VIEW6: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 0.1 = 11.9"),
         refused(13, "s-endplatepastend", "V(42) = 258",
                 "IVTAGH9KT_SOLID13: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 0.1 = "
                 "11.9"),
@@ -869,12 +871,21 @@ const parttest::Table kTable(
                 "IVTAGH9KT_SOLID11: the bore's first section V(38) = 20 before the shaft's end V(30) + V(34) + "
                 "V(37) = 370 must end past the housing's face V(30) + V(42) = 358"),
         served("IVTAGH9KT", 21, kLow, "narrowbelow", "V(83) = 70"),
+        // A housing over the step's foot and just past its top (the shaft leaves it on the end's
+        // line) with the bore's bottom beyond it: the bore's lower line meets the end's line (view 31
+        // failed looking for the step's top fillet, which the housing hides).
+        served("IVTAGH9KT", 31, kHalf, "boreoverfoot",
+               "V(14) = 132\nV(19) = 160.5\nV(34) = 85\nV(37) = 149\nV(42) = 199\nV(80) = 49.5\nV(81) = 34.5"),
         // Every code refuses an end plate past the shaft's end by the models' rule (views 41 and 51
         // drew it).
-        refused(21, "inhousing", "V(42) = 265",
-                "IVTAGH9KT_VIEW2: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 0.1 = 4.9"),
-        refused(41, "inhousing", "V(42) = 265",
-                "IVTAGH9KT_VIEW4: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 0.1 = 4.9"),
+        refused(
+            21,
+            "inhousing", "V(42) = 265",
+            "IVTAGH9KT_VIEW2: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 0.1 = 4.9"),
+        refused(
+            41,
+            "inhousing", "V(42) = 265",
+            "IVTAGH9KT_VIEW4: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 0.1 = 4.9"),
         {.values = "IVTAGH9KT", .code = 71, .at = kLow, .extents = parttest::Extents{-373, -80, 13, 231}},
         served("IVTAGH9KT-63", 71, kLow),
         refused(71, "cone180", "V(76) = 180",
