@@ -281,9 +281,11 @@ constexpr ValueRule kGh9Rules[] = {
     // The end block runs from the end plate's face to the shaft's end, its lower side V(83) below
     // the shaft's axis carrying a notch 29 to 51 before that end (a shorter block carries what of
     // it lies on the block, its corner arc V(33) at the end plate no larger than the block): the
-    // block at least 1 long. The end plate (the simplified model's end cover) ends before the
-    // shaft's end in every code (views 31 and 61 drew its face in the air past the shaft).
-    {44, "the end plate's thickness", '<', "V(37) + V(34) - V(42) - 1"},
+    // block's outline, 0.1 back from both its ends, needs its corner arc to end before its far
+    // end, so the block is more than 0.1 long. The end plate (the simplified model's end cover)
+    // ends before the shaft's end in every code (views 31 and 61 drew its face in the air past
+    // the shaft).
+    {44, "the end plate's thickness", '<', "V(37) + V(34) - V(42) - 0.1"},
     // The simplified model's own pieces. Its shaft block is as high as the housing is wide and
     // rounds its far corners by V(52).
     {14, "the housing's width", '>', "2 V(52)", InViews({kSimplified})},

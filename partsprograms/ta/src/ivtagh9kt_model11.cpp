@@ -480,8 +480,9 @@ private:
     int32_t endBlock() const {
         Frame f(FrameKind::Plan, {A(20) + A(24) + A(27), A(2), -0.5 * A(4)});
         // Its corner arc V(33) at the end plate, no larger than the block leaves (its lower side at
-        // least half of 1 long).
-        const double X0 = -A(27) - A(24) + A(32) + A(34), r = std::min(A(23), 0.999 * (-X0 - 0.6)), h = A(73);
+        // least half of 1 long; on a block shorter than 1.1, half of what lies before its far end).
+        const double X0 = -A(27) - A(24) + A(32) + A(34),
+                     r = std::min(A(23), 0.999 * std::max(-X0 - 0.6, 0.5 * (-X0 - 0.1))), h = A(73);
         const UV B5{X0 + r, -h - r};
         std::vector<int32_t> p = points(f, {{X0 - kSingle0p1, -h - r},
                                             {X0 + r, -h},

@@ -184,34 +184,44 @@ void symbolAndCentreLines(const Gh9View& v, const Points& p, const Foot& f, int3
 // xb lies between its two ends, else the line on xb's side (a fillet of 0 is the sharp corner; a
 // square step, at a cone angle of 90, ends its fillet before a bore that reaches past it). A bore
 // as deep as the step's foot S8 or deeper ends on the shoulder's line S1-S8 before the foot's
-// fillet of radius A43 (`Shoulder`) or on that fillet (`FootFillet`).
+// fillet of radius A43 (`Shoulder`) or on that fillet (`FootFillet`). Where the housing's face xH
+// hides the foot, the outline leaves the face on the step, its top's fillet no larger than the
+// step leaves there, or past the step's top on the shaft line.
 struct BoreBottom {
     enum Part { ShaftLine, ConeLine, Fillet, Shoulder, FootFillet } part;
     double turn, d;  // the corner's turn and the fillet's run along the shaft line from S9 (from S8
                      // back along the shoulder's line at the foot)
+    double radius;   // the fillet's radius at S9
 };
 
 BoreBottom boreBottomPart(double xb, double xK, double x8, const double* a) {
-    const double turn = std::atan2(std::abs(0.5 * (a[21] - a[39])), xK - x8);
+    const double turn = std::atan2(std::abs(0.5 * (a[21] - a[39])), xK - x8), xH = a[5] + a[9];
     if (xb <= x8) {
         const double d8 = a[43] * std::tan(0.5 * turn);
-        return {xb <= x8 - d8 ? BoreBottom::Shoulder : BoreBottom::FootFillet, turn, d8};
+        return {xb <= x8 - d8 ? BoreBottom::Shoulder : BoreBottom::FootFillet, turn, d8, a[46]};
     }
-    const double d = a[46] * std::tan(0.5 * turn);
-    if (xb >= xK + d) return {BoreBottom::ShaftLine, turn, d};
-    if (xb <= xK - d * std::cos(turn)) return {BoreBottom::ConeLine, turn, d};
-    return {BoreBottom::Fillet, turn, d};
+    double radius = a[46];
+    if (x8 < xH) {
+        if (xK <= xH) return {BoreBottom::ShaftLine, turn, 0, 0};
+        const double step = (xK - xH) / std::cos(turn);
+        radius = std::min(radius, 0.999 * step / std::tan(0.5 * turn));
+    }
+    const double d = radius * std::tan(0.5 * turn);
+    if (xb >= xK + d) return {BoreBottom::ShaftLine, turn, d, radius};
+    if (xb <= xK - d * std::cos(turn)) return {BoreBottom::ConeLine, turn, d, radius};
+    return {BoreBottom::Fillet, turn, d, radius};
 }
 
 int32_t boreBottomMeets(const Points& p, double xb, double xK, double x8, const double* a) {
-    switch (boreBottomPart(xb, xK, x8, a).part) {
+    const BoreBottom b = boreBottomPart(xb, xK, x8, a);
+    switch (b.part) {
     case BoreBottom::ShaftLine: return ln(p, S + 9, 17);
     case BoreBottom::ConeLine: return ln(p, S + 8, S + 9);
     case BoreBottom::Shoulder: return ln(p, S + 1, S + 8);
     case BoreBottom::FootFillet: return fillet(ln(p, S + 1, S + 8), ln(p, S + 8, S + 9), a[43]);
     case BoreBottom::Fillet: break;
     }
-    return fillet(ln(p, S + 8, S + 9), ln(p, S + 9, 17), a[46]);
+    return fillet(ln(p, S + 8, S + 9), ln(p, S + 9, 17), b.radius);
 }
 
 // The height at which the bore's bottom line x = `xb` meets that outline.
@@ -232,7 +242,7 @@ double boreBottomHeight(double xb, double xK, double x8, const double* a) {
     // The fillet's centre lies inside the shaft: above the shaft line where the step widens to the
     // end, below it where the step narrows.
     const double dx = xb - (xK + b.d), inside = a[21] > a[39] ? 1 : -1;
-    return -0.5 * a[21] + inside * (a[46] - std::sqrt(std::max(0.0, a[46] * a[46] - dx * dx)));
+    return -0.5 * a[21] + inside * (b.radius - std::sqrt(std::max(0.0, b.radius * b.radius - dx * dx)));
 }
 
 }  // namespace
