@@ -244,16 +244,15 @@ const ValueRule kAn2Kt2SimplifiedRules[] = {
 // length, in that order (a lug section V(116) of 0 is none). Pieces out of order ran back over
 // the one before them (the simplified model's flattened end was not built, naming no value). A
 // shaft that reaches the housing before its flats start has no flattened end: the cylinder runs to
-// the housing, and the lugs end before it.
+// the housing, and the lugs end at its face V(86) or before it.
 void checkKt2ShaftPieces(const Values& v) {
     if (v(116) != 0 && !(v(116) - v(118) > kKernelTolerance))
         Refuse("IVTOAN2KT2", "the cylinder's end V(116) = " + Num(v(116)) +
                                  " must lie beyond the lugs' end V(118) = " + Num(v(118)) + " by more than " +
                                  Num(kKernelTolerance) + ": the cylinder runs on from the lugs");
-    if (v(116) != 0 && !(v(115) - v(86) - v(118) > kKernelTolerance))
-        Refuse("IVTOAN2KT2", "the shaft's end V(115) = " + Num(v(115)) +
-                                 " must lie beyond V(86) + V(118) = " + Num(v(86) + v(118)) + " by more than " +
-                                 Num(kKernelTolerance) + ": the lugs end before the housing");
+    if (v(116) != 0 && !(v(115) - v(118) >= v(86)))
+        Refuse("IVTOAN2KT2", "the shaft's end V(115) = " + Num(v(115)) + " must not lie before V(86) + V(118) = " +
+                                 Num(v(86) + v(118)) + ": the lugs end at the housing or before it");
     if (v(116) == 0 && !(v(115) - v(86) - v(116) > kKernelTolerance))
         Refuse("IVTOAN2KT2", "the shaft's end V(115) = " + Num(v(115)) +
                                  " must lie beyond V(86) + V(116) = " + Num(v(86) + v(116)) + " by more than " +
