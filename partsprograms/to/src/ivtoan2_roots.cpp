@@ -281,17 +281,10 @@ void checkAn2View(const te::Request& r, bool kt2, int32_t view) {
     const char* family = kt2 ? "IVTOAN2KT2" : "IVTOAN2KT1";
     CheckValueRules(family, r.v, view, kAn2Rules);
     if (kt2) CheckValueRules(family, r.v, view, kAn2Kt2Rules);
-    if (view == 3 || view == 6) {
-        // The body's top edge from the pin rows' slots to the housing's ends, and its bottom face's
-        // sides between the lip, the pads and the boss, draw at any length, also none or their
-        // fillet's V(50).
-        // The side component's outline steps at the main cylinder's second step V(21) + V(20) and at
-        // the cylinders' end V(31) + V(114) from the wall: at one place its lines overlap (error 97
-        // in SORT_EL).
-        RequireStep("IVTOAN2KT1_VIEW3", "the side component's outline",
-                    {"the main cylinder's second step V(21) + V(20)", r.V(21) + r.V(20)},
-                    {"the cylinders' end V(31) + V(114)", r.V(31) + r.V(114)});
-    }
+    // Views 3 and 6: the body's top edge from the pin rows' slots to the housing's ends, and its
+    // bottom face's sides between the lip, the pads and the boss, draw at any length, also none or
+    // their fillet's V(50); the side component's outline at any main cylinder's second step V(21) +
+    // V(20) and cylinders' end V(31) + V(114), also at one place.
     if (view == 4 || view == 5) {
         checkEndPlate(r);
         CheckAn2BodyAcross(An2Args(r.point2d, r.v, kView4), view == 4);

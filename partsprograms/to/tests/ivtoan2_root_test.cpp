@@ -462,17 +462,12 @@ std::vector<parttest::Row> kt1Rows() {
     r.push_back({.values = "IVTOAN2KT1", .label = "padAtLip", .changes = "V(89) = 130", .code = 11, .at = kBom});
     r.push_back({.values = "IVTOAN2KT1", .label = "padPastLip", .changes = "V(89) = 131", .code = 31, .at = kOrigin});
     // The side component's steps at the main cylinder's second step V(21) + V(20) = 30 and at the
-    // cylinders' end V(31) + V(114): at one place (error 97 in SORT_EL, a user's sizes) refused in
-    // every code; half a unit apart they draw.
-    for (int code : {31, 13})
-        r.push_back({.values = "IVTOAN2KT1",
-                     .label = "cylindersAtStep",
-                     .changes = "V(114) = 10",
-                     .code = code,
-                     .status = kRefused,
-                     .fault =
-                         "IVTOAN2KT1: IVTOAN2KT1_VIEW3: the side component's outline from the main cylinder's "
-                         "second step V(21) + V(20) = 30 to the cylinders' end V(31) + V(114) = 30 has no length"});
+    // cylinders' end V(31) + V(114): at one place (error 97 in SORT_EL, a user's sizes, then
+    // refused in every code) the outline passes there twice and is drawn as two contours, the
+    // cylinders' and the second step's; half a unit apart they draw as one.
+    for (auto [code, at] : {std::pair{31, kOrigin}, {61, kOrigin}, {13, kBom}})
+        r.push_back(
+            {.values = "IVTOAN2KT1", .label = "cylindersAtStep", .changes = "V(114) = 10", .code = code, .at = at});
     r.push_back({.values = "IVTOAN2KT1",
                  .label = "cylindersBesideStep",
                  .changes = "V(114) = 10.5",
