@@ -223,14 +223,6 @@ const ValueRule kAn2Kt2ModelRules[] = {
     {110, "the lugs' width", '>', "0"},
     {118, "the lug section's end", '>', "0.001"},
 };
-// The lugs stand out of the shaft, or lie inside it as slots: at the shaft's own diameter their
-// flanks have no length. The coloured model refuses that itself; the other codes refuse it too, so
-// that a size gets one answer.
-void checkKt2LugHeight(const Values& v) {
-    if (v(107) == v(108))
-        Refuse("IVTOAN2KT2", "the lugs V(107) = " + Num(v(107)) + " must differ from the shaft V(108) = " +
-                                 Num(v(108)) + ": lugs or slots of no height have flanks of no length");
-}
 // And those of both IVTOAN2KT2 models: the shaft's flattened end.
 const ValueRule kAn2Kt2SolidRules[] = {
     {112, "the flats' distance from the axis", '>', "0.001"},
@@ -301,7 +293,6 @@ void checkAn2Models(const te::Request& r, bool kt2) {
     CheckValueRules(family, r.v, 1, kt2 ? std::span<const ValueRule>(kAn2Kt2ModelRules) : kAn2Kt1ModelRules);
     CheckValueRules(family, r.v, 1, kAn2SolidRules);
     if (kt2) {
-        if (r.view != 1 || r.mode != 1) checkKt2LugHeight(r.v);
         CheckValueRules(family, r.v, 1, kAn2Kt2SolidRules);
         CheckValueRules(family, r.v, 1, kAn2Kt2SimplifiedRules);
         checkKt2ShaftPieces(r.v);

@@ -602,8 +602,10 @@ std::vector<parttest::Row> kt2Rows() {
                          "less than 45 degrees from the lug's middle: they cross the lug's middle before it "
                          "(-0.506778 degrees)"));
     // A lugs' diameter below the shaft's makes them slots cut into it, in the models as in views 4
-    // and 5 (the codes refused them); at the shaft's own diameter their flanks have no length, and
-    // every code refuses it.
+    // and 5 (the codes refused them); at the shaft's own diameter they have no height and are none
+    // (every code refused it): the coloured model's lug section is the shaft's cylinder, and it
+    // says so, the views draw the shaft without the lugs' detail and end-on as its circle. The lug
+    // width V(110) = 150 past that diameter then names nothing.
     r.push_back({.values = "IVTOAN2KT2",
                  .label = "slots",
                  .changes = "V(107) = 100\nV(110) = 30",
@@ -613,13 +615,15 @@ std::vector<parttest::Row> kt2Rows() {
     r.push_back(
         {.values = "IVTOAN2KT2", .label = "slots", .changes = "V(107) = 113", .code = 13, .at = kBom, .solids = 14});
     r.push_back({.values = "IVTOAN2KT2", .label = "slots", .changes = "V(107) = 113", .code = 41, .at = kBelow});
-    for (int code : {13, 41})
-        r.push_back(to_test::refusedRun("IVTOAN2KT2", "flatLugs", "V(107) = 120", code,
-                                        "the lugs V(107) = 120 must differ from the shaft V(108) = 120: lugs or "
-                                        "slots of no height have flanks of no length"));
-    r.push_back(modelRefused("IVTOAN2KT2", "flatLugs", "V(107) = 120", 11, "IVTOAN2KT2_SOLID11_PART1",
-                             "the lugs' outer diameter V(107) = 120 is the shaft's: lugs or slots of no height have "
-                             "no flanks"));
+    r.push_back({.values = "IVTOAN2KT2",
+                 .label = "flatLugs",
+                 .changes = "V(107) = 120\nV(110) = 150",
+                 .code = 11,
+                 .note = "left out the lugs (V(107) = V(108) = 120: lugs of no height, the lug section is the shaft's)",
+                 .at = kBom,
+                 .solids = 53});
+    for (auto [code, at] : {std::pair{13, kBom}, {21, kBelow}, {31, kOrigin}, {51, kBelow}})
+        r.push_back({.values = "IVTOAN2KT2", .label = "flatLugs", .changes = "V(107) = 120", .code = code, .at = at});
     // The shaft runs back from its end V(115): lugs V(118) = 30, the cylinder on to V(116) = 60, the
     // flattened end on to the housing V(86) = 150. A shaft ending at 200, or lugs longer than the
     // cylinder's end, ran the pieces back over each other (the coloured model delivered them, the
