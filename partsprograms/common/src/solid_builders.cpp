@@ -27,6 +27,22 @@ std::vector<int32_t> socketHexagon(int32_t p, double xPlane, double s, double e)
     return lines;
 }
 
+// The six caps that the socket's flats, s across, leave of the face layer's disc of radius
+// `outer` in the plane x = xPlane: each the disc's segment beyond one flat. Together they are the
+// disc less the hexagon, also where the hexagon's corners reach the disc's outline.
+std::vector<int32_t> faceCaps(int32_t p, double xPlane, double s, double outer) {
+    const double half = std::acos(s / 2 / outer);
+    std::vector<int32_t> caps;
+    for (int k = 0; k < 6; ++k) {
+        const double flat = (30.0 + 60.0 * k) * tivrend::kDegToRad;
+        const int32_t a = at(p, {xPlane, outer * std::cos(flat - half), outer * std::sin(flat - half)}),
+                      b = at(p, {xPlane, outer * std::cos(flat + half), outer * std::sin(flat + half)});
+        const int32_t rim = arc(outer, a, b, placement(p, {xPlane, 0, 0}, kX, kY), kCounterClockwise);
+        caps.push_back(surface(tivrend::build3d::contour({rim, tivrend::build3d::line(b, a)})));
+    }
+    return caps;
+}
+
 }  // namespace
 
 int32_t CYL_DIAMETER_GEN(int32_t* point, double* D, double* L) {
@@ -39,19 +55,24 @@ int32_t CYL_DIAMETER_GEN(int32_t* point, double* D, double* L) {
 int32_t SLD_SOCKET_HEAD(int32_t* point, double* D, double* H, double* s, double* t, double* R) {
     const int32_t p = *point;
     const double e = 2 * *s / std::sqrt(3.0);
-    std::vector<int32_t> hexagon1 = socketHexagon(p, 0.01 - *H, *s, e);
+    // The face layer inside the rounded edge is the disc less the socket; where the socket's
+    // corners reach the disc's outline (a polygon of 20 sides in the file) it is made of the caps
+    // the flats leave, and of none where the flats lie in the rounded edge's band, which then
+    // fills the caps' place.
+    const double band = *R / 5, faceRadius = *D / 2 - *R;
+    const bool capped = !(e / 2 < faceRadius * std::cos(9 * tivrend::kDegToRad));
+    std::vector<int32_t> hexagon1 = capped ? std::vector<int32_t>{} : socketHexagon(p, 0.01 - *H, *s, e);
     std::vector<int32_t> hexagon2 = socketHexagon(p, *R - *H, *s, e);
     int32_t place1 = placement(p, {0.01 - *H, 0, 0}, kX, kY);
     int32_t place2 = placement(p, {*R - *H, 0, 0}, kX, kY);
     int32_t place3 = placement(p, {*t - *H, 0, 0}, kX, kY);
-    int32_t circle1 = circle(*D / 2 - *R, place1, kCounterClockwise);
+    int32_t circle1 = capped ? 0 : circle(faceRadius, place1, kCounterClockwise);
     int32_t circle2 = circle(*D / 2, place2, kCounterClockwise);
     int32_t circle3 = circle(*D / 2, place3, kCounterClockwise);
     // The rounded edge in the plane z = 0: the quarter disc and a band of a fifth of its radius
     // (0.1 for the usual R = 0.5) into the layers it rounds. A band of a fixed width would cross
     // the axis and stand out of the head's face on a small head, and fall below the file's
     // precision on a large one.
-    const double band = *R / 5;
     const Vec q1{-*H, *D / 2 - *R, 0}, q2{*R - *H, *D / 2 - *R, 0}, q3{*R - *H, *D / 2, 0};
     int32_t Q1 = at(p, q1), Q3 = at(p, q3);
     int32_t T3 = at(p, {q3.x + band, q3.y, 0}), T2 = at(p, {q2.x + band, q2.y - band, 0}),
@@ -61,19 +82,22 @@ int32_t SLD_SOCKET_HEAD(int32_t* point, double* D, double* H, double* s, double*
     int32_t edgePlace = placement(p, q2, kZ, kX);
     edge.push_back(arc(*R, Q1, Q3, edgePlace, kClockwise));
     edge.push_back(tivrend::build3d::line(T1, Q1));
-    int32_t c1 = tivrend::build3d::contour({circle1}), h1 = tivrend::build3d::contour(hexagon1),
-            h2 = tivrend::build3d::contour(hexagon2), c2 = tivrend::build3d::contour({circle2});
+    int32_t c1 = capped ? 0 : tivrend::build3d::contour({circle1}),
+            h1 = capped ? 0 : tivrend::build3d::contour(hexagon1), h2 = tivrend::build3d::contour(hexagon2),
+            c2 = tivrend::build3d::contour({circle2});
     int32_t edgeContour = tivrend::build3d::contour(edge), c3 = tivrend::build3d::contour({circle3});
-    int32_t layer1 = surface(c1, {h1}), layer2 = surface(c2, {h2});
+    std::vector<int32_t> layer1 = capped ? std::vector<int32_t>{} : std::vector<int32_t>{surface(c1, {h1})};
+    int32_t layer2 = surface(c2, {h2});
     int32_t edgeSurface = surface(edgeContour), layer3 = surface(c3);
     int32_t ring = revolve(edgeSurface, axis(p, kX));
-    int32_t solid1 = extrude(layer1, kX, *R);
+    if (capped && *s / 2 < faceRadius - band) layer1 = faceCaps(p, 0.01 - *H, *s, faceRadius);
+    std::vector<int32_t> built;
+    for (int32_t piece : layer1) built.push_back(extrude(piece, kX, *R));
     // A socket no deeper than the edge radius leaves no second layer (t = R gives it no depth);
     // only solids that were built join the group.
     int32_t solid2 = *t > *R ? extrude(layer2, kX, *t - *R) : 0;
     int32_t solid3 = extrude(layer3, kX, *H - *t);
-    std::vector<int32_t> built;
-    for (int32_t id : {solid1, solid2, solid3, ring})
+    for (int32_t id : {solid2, solid3, ring})
         if (id != 0) built.push_back(id);
     return tivrend::build3d::gather(built);
 }

@@ -13,8 +13,8 @@ void IVTOAN1KT3_VIEW3(const An1View& call);
 void IVTOAN1KT3_VIEW6(const An1View& call);
 void IVTOAN1KT3_VIEW4(const An1View& call);
 void IVTOAN1KT3_VIEW5(const An1View& call);
-// The side views' step from the long faces to the foot notch's fixed edge, refused for the routine
-// where it has no side; every code checks it, so that a size gets one answer.
+// The side views' step up from the long faces to the foot notch's fixed edge, refused for the
+// routine where its fillet leaves it no side; every code checks it, so that a size gets one answer.
 void RequireIVTOAN1KT3NotchStep(const char* routine, const Values& v);
 // Views 2 and 7 round the boss beside the central circle where the circle crosses it: a central
 // circle that misses the boss is refused; every code checks it, so that a size gets one answer.

@@ -21,25 +21,34 @@ namespace {
 constexpr double kNotchEdge = 76.0;   // the foot notch's edge, fixed below the long faces
 constexpr double kNotchFillet = 2.0;  // the radius of the notch step's fillet at the long face
 
+// The long faces at V(17)/2 - V(14) step to the foot notch's fixed edge 76 along a side the fillet
+// of radius 2 at the long face trims first: a step of 2 down to the edge is trimmed to nothing, and
+// its corner at the notch's edge stays sharp; a step of 0 is none, the long faces running on into
+// the notch's edge. The step between the two lengths, 0, the fillet or neither.
+enum class NotchStep { None, Fillet, Side };
+NotchStep notchStepOf(const Values& v) {
+    const double step = std::fabs(v(17) / 2 - v(14) - kNotchEdge);
+    if (!(step > kKernelTolerance)) return NotchStep::None;
+    if (!(std::fabs(step - kNotchFillet) > kKernelTolerance)) return NotchStep::Fillet;
+    return NotchStep::Side;
+}
+
 }  // namespace
 
-// The long faces at V(17)/2 - V(14) step to the foot notch's fixed edge 76 along a side the fillet
-// of radius 2 at the long face trims first: a step of 0 has no side, one of 2 either way is trimmed
-// to nothing, and the interface cannot fillet it with the notch edge. Refused by name.
+// A step of the fillet's length up from long faces below the notch's edge leaves the outline's
+// contour open (warnings in CTRGEN and SILGEN): refused by name.
 void RequireIVTOAN1KT3NotchStep(const char* routine, const Values& v) {
-    RequireStep(routine, "the notch step", {"the long faces V(17)/2 - V(14)", v(17) / 2 - v(14)},
-                {"the foot notch's edge", kNotchEdge}, {"its fillet", kNotchFillet});
+    if (v(17) / 2 - v(14) < kNotchEdge - kKernelTolerance)
+        RequireStep(routine, "the notch step", {"the long faces V(17)/2 - V(14)", v(17) / 2 - v(14)},
+                    {"the foot notch's edge", kNotchEdge}, {"its fillet", kNotchFillet});
 }
 
 namespace {
 
-void requireNotchStep(const Values& v, bool top) {
-    RequireIVTOAN1KT3NotchStep(top ? "IVTOAN1KT3_VIEW3" : "IVTOAN1KT3_VIEW6", v);
-}
-
 void dFlangeViews36(const An1View& call, bool top) {
     const Values& v = call.r.v;
-    requireNotchStep(v, top);
+    RequireIVTOAN1KT3NotchStep(top ? "IVTOAN1KT3_VIEW3" : "IVTOAN1KT3_VIEW6", v);
+    const NotchStep step = notchStepOf(v);
     const double a4 = v(40), a5 = v(18), a6 = v(94), a7 = top ? v(36) : 5.0, a8 = v(17), a9 = v(14), a10 = v(41);
     const double a11 = v(13), a12 = v(35), a13 = v(30), a14 = v(29), a15 = v(34), a16 = v(22), a17 = v(24);
     const double a18 = v(54), a19 = v(20), a20 = v(32), a21 = v(32) + 2.0, a22 = v(70), a23 = v(74), a24 = v(67);
@@ -115,22 +124,31 @@ void dFlangeViews36(const An1View& call, bool top) {
     const std::vector<int32_t> set3 = {s61, s59, fillet(s61, s59, 2.0)};
 
     const int32_t G1 = openGroup();
-    const std::vector<int32_t> o =
-        closedLines({Q3, Q4, Q5, Q6, Q7, Q8, Q9, Q10, Q11, Q12, Q13, Q57, Q58, Q14, Q15, Q16, Q17, Q18});
-    // o[i] runs from the i-th to the next point: Q7-Q8 is o[4], Q13-Q57 o[10], Q58-Q14 o[12].
     struct Corner {
         size_t a, b;
         double r;
     };
-    for (Corner c : std::initializer_list<Corner>{{4, 5, 2.0},
-                                                  {9, 10, 2.0},
-                                                  {3, 4, 2.0},
-                                                  {12, 13, 2.0},
-                                                  {11, 12, 2.0},
-                                                  {10, 11, 5.0},
-                                                  {5, 6, 5.0},
-                                                  {8, 9, 5.0}})
-        fillet(o[c.a], o[c.b], c.r);
+    if (step == NotchStep::None) {
+        // No step: the long face runs on from Q13 to Q14; o[10] is Q13-Q14.
+        const std::vector<int32_t> o =
+            closedLines({Q3, Q4, Q5, Q6, Q7, Q8, Q9, Q10, Q11, Q12, Q13, Q14, Q15, Q16, Q17, Q18});
+        for (Corner c : std::initializer_list<Corner>{
+                 {4, 5, 2.0}, {9, 10, 2.0}, {3, 4, 2.0}, {10, 11, 2.0}, {5, 6, 5.0}, {8, 9, 5.0}})
+            fillet(o[c.a], o[c.b], c.r);
+    } else {
+        const std::vector<int32_t> o =
+            closedLines({Q3, Q4, Q5, Q6, Q7, Q8, Q9, Q10, Q11, Q12, Q13, Q57, Q58, Q14, Q15, Q16, Q17, Q18});
+        // o[i] runs from the i-th to the next point: Q7-Q8 is o[4], Q13-Q57 o[10], Q58-Q14 o[12].
+        for (Corner c : std::initializer_list<Corner>{{4, 5, 2.0},
+                                                      {9, 10, 2.0},
+                                                      {3, 4, 2.0},
+                                                      {12, 13, 2.0},
+                                                      {11, 12, 2.0},
+                                                      {10, 11, 5.0},
+                                                      {5, 6, 5.0},
+                                                      {8, 9, 5.0}})
+            if (step == NotchStep::Side || c.a != 10) fillet(o[c.a], o[c.b], c.r);
+    }
     closeGroup(G1);
     contourSilhouette(G1);
 

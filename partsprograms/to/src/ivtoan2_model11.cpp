@@ -23,25 +23,23 @@ constexpr double kSingle0p05 = 0.05000000074505806;  // 0.05
 
 int32_t socketHead(int32_t point, double D, double s, double r) { return SLD_SOCKET_HEAD(&point, &D, &D, &s, &s, &r); }
 
-// A socket head's hexagon, 2 s/sqrt 3 across its corners, lies in the face inside the rounded edge,
-// D - 2 r across, which the kernel makes a polygon of 20 sides: a wider socket leaves the face no
-// area (`socket` and `head` name s and D).
-void requireSocketInFace(const char* model, const std::string& socket, double s, const std::string& head, double D,
-                         double r) {
-    const double corners = 2 * s / std::sqrt(3.0), face = (D - 2 * r) * std::cos(9 * kDegToRad);
+// A socket head's hexagon, 2 s/sqrt 3 across its corners, lies in the head's disc D across, which
+// the kernel makes a polygon of 20 sides: a wider socket cuts the head's side. Past the face inside
+// the rounded edge it leaves that face the caps beyond its flats (`socket` and `head` name s and D).
+void requireSocketInFace(const char* model, const std::string& socket, double s, const std::string& head, double D) {
+    const double corners = 2 * s / std::sqrt(3.0), face = D * std::cos(9 * kDegToRad);
     if (!(corners < face))
         Refuse(model, socket + " = " + Num(s) + " across flats is " + Num(corners) + " across corners, which must be " +
-                          "below " + Num(face) + ": the face of " + head + " = " + Num(D) + " inside its rounded " +
-                          "edge, " + Num(D - 2 * r) + " across, within its 20 straight sides");
+                          "below " + Num(face) + ": " + head + " = " + Num(D) +
+                          " across, within its 20 straight sides");
 }
 
 }  // namespace
 
 void RefuseAn2SocketHeads(const Values& v) {
-    requireSocketInFace("IVTOAN2KT1_SOLID11", "the socket heads' socket V(59)", v(59), "the socket heads V(60)", v(60),
-                        kSingle0p1 * v(60));
+    requireSocketInFace("IVTOAN2KT1_SOLID11", "the socket heads' socket V(59)", v(59), "the socket heads V(60)", v(60));
     requireSocketInFace("IVTOAN2KT1_SOLID11", "the second socket head's socket V(97)", v(97),
-                        "the second socket head V(96)", v(96), kSingle0p05 * v(60));
+                        "the second socket head V(96)", v(96));
 }
 
 bool An2Housing::discOnFace(double x, double y, double r, bool top) const {
@@ -108,10 +106,9 @@ int32_t IVTOAN2KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
                            double* a50, double* a51, std::string* missing) {
     const double rP = PlateCornerRadius(*a9, *a13), c = 47.5 * std::sin(kRad45);
     RequirePlateHoles("IVTOAN2KT1_SOLID11", *a9, rP, *a15, *a16);
-    requireSocketInFace("IVTOAN2KT1_SOLID11", "the socket heads' socket V(59)", *a28, "the socket heads V(60)", *a29,
-                        kSingle0p1 * *a29);
+    requireSocketInFace("IVTOAN2KT1_SOLID11", "the socket heads' socket V(59)", *a28, "the socket heads V(60)", *a29);
     requireSocketInFace("IVTOAN2KT1_SOLID11", "the second socket head's socket V(97)", *a45,
-                        "the second socket head V(96)", *a44, kSingle0p05 * *a29);
+                        "the second socket head V(96)", *a44);
     // The lower wall's outer lip is a step of the swept profile: with no height the profile folds
     // back on itself and the wall comes out inside out.
     if (!(*a30 > 0)) Refuse("IVTOAN2KT1_SOLID11", "the housing's lip V(67) = " + Num(*a30) + " must be higher than 0");

@@ -223,14 +223,6 @@ const ValueRule kAn2Kt2ModelRules[] = {
     {110, "the lugs' width", '>', "0"},
     {118, "the lug section's end", '>', "0.001"},
 };
-// The lugs stand out of the shaft, or lie inside it as slots: at the shaft's own diameter their
-// flanks have no length. The coloured model refuses that itself; the other codes refuse it too, so
-// that a size gets one answer.
-void checkKt2LugHeight(const Values& v) {
-    if (v(107) == v(108))
-        Refuse("IVTOAN2KT2", "the lugs V(107) = " + Num(v(107)) + " must differ from the shaft V(108) = " +
-                                 Num(v(108)) + ": lugs or slots of no height have flanks of no length");
-}
 // And those of both IVTOAN2KT2 models: the shaft's flattened end.
 const ValueRule kAn2Kt2SolidRules[] = {
     {112, "the flats' distance from the axis", '>', "0.001"},
@@ -244,16 +236,15 @@ const ValueRule kAn2Kt2SimplifiedRules[] = {
 // length, in that order (a lug section V(116) of 0 is none). Pieces out of order ran back over
 // the one before them (the simplified model's flattened end was not built, naming no value). A
 // shaft that reaches the housing before its flats start has no flattened end: the cylinder runs to
-// the housing, and the lugs end before it.
+// the housing, and the lugs end at its face V(86) or before it.
 void checkKt2ShaftPieces(const Values& v) {
     if (v(116) != 0 && !(v(116) - v(118) > kKernelTolerance))
         Refuse("IVTOAN2KT2", "the cylinder's end V(116) = " + Num(v(116)) +
                                  " must lie beyond the lugs' end V(118) = " + Num(v(118)) + " by more than " +
                                  Num(kKernelTolerance) + ": the cylinder runs on from the lugs");
-    if (v(116) != 0 && !(v(115) - v(86) - v(118) > kKernelTolerance))
-        Refuse("IVTOAN2KT2", "the shaft's end V(115) = " + Num(v(115)) +
-                                 " must lie beyond V(86) + V(118) = " + Num(v(86) + v(118)) + " by more than " +
-                                 Num(kKernelTolerance) + ": the lugs end before the housing");
+    if (v(116) != 0 && !(v(115) - v(118) >= v(86)))
+        Refuse("IVTOAN2KT2", "the shaft's end V(115) = " + Num(v(115)) + " must not lie before V(86) + V(118) = " +
+                                 Num(v(86) + v(118)) + ": the lugs end at the housing or before it");
     if (v(116) == 0 && !(v(115) - v(86) - v(116) > kKernelTolerance))
         Refuse("IVTOAN2KT2", "the shaft's end V(115) = " + Num(v(115)) +
                                  " must lie beyond V(86) + V(116) = " + Num(v(86) + v(116)) + " by more than " +
@@ -282,17 +273,10 @@ void checkAn2View(const te::Request& r, bool kt2, int32_t view) {
     const char* family = kt2 ? "IVTOAN2KT2" : "IVTOAN2KT1";
     CheckValueRules(family, r.v, view, kAn2Rules);
     if (kt2) CheckValueRules(family, r.v, view, kAn2Kt2Rules);
-    if (view == 3 || view == 6) {
-        // The body's top edge from the pin rows' slots to the housing's ends, and its bottom face's
-        // sides between the lip, the pads and the boss, draw at any length, also none or their
-        // fillet's V(50).
-        // The side component's outline steps at the main cylinder's second step V(21) + V(20) and at
-        // the cylinders' end V(31) + V(114) from the wall: at one place its lines overlap (error 97
-        // in SORT_EL).
-        RequireStep("IVTOAN2KT1_VIEW3", "the side component's outline",
-                    {"the main cylinder's second step V(21) + V(20)", r.V(21) + r.V(20)},
-                    {"the cylinders' end V(31) + V(114)", r.V(31) + r.V(114)});
-    }
+    // Views 3 and 6: the body's top edge from the pin rows' slots to the housing's ends, and its
+    // bottom face's sides between the lip, the pads and the boss, draw at any length, also none or
+    // their fillet's V(50); the side component's outline at any main cylinder's second step V(21) +
+    // V(20) and cylinders' end V(31) + V(114), also at one place.
     if (view == 4 || view == 5) {
         checkEndPlate(r);
         CheckAn2BodyAcross(An2Args(r.point2d, r.v, kView4), view == 4);
@@ -309,7 +293,6 @@ void checkAn2Models(const te::Request& r, bool kt2) {
     CheckValueRules(family, r.v, 1, kt2 ? std::span<const ValueRule>(kAn2Kt2ModelRules) : kAn2Kt1ModelRules);
     CheckValueRules(family, r.v, 1, kAn2SolidRules);
     if (kt2) {
-        if (r.view != 1 || r.mode != 1) checkKt2LugHeight(r.v);
         CheckValueRules(family, r.v, 1, kAn2Kt2SolidRules);
         CheckValueRules(family, r.v, 1, kAn2Kt2SimplifiedRules);
         checkKt2ShaftPieces(r.v);

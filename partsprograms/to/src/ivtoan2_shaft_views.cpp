@@ -122,7 +122,9 @@ void IVTOAN2KT2_VIEW36(const An2Args& a) {
     const int32_t P6 = pt(xR, lower ? -a(9) : -r), P7 = pt(-a(12), -a(9)), P8 = pt(-a(12), -r), P9 = pt(0, -r);
     const int32_t P18 = pt(-a(12), 0);
     const int32_t axis = line(P1, P18);
-    const std::vector<int32_t> detail = lugDetail(a.Q, a(5), a(11));  // outside any group
+    // The lugs' detail, outside any group; lugs of no height (V(107) = V(108)) are none.
+    const bool lugs = a(11) != a(4);
+    const std::vector<int32_t> detail = lugs ? lugDetail(a.Q, a(5), a(11)) : std::vector<int32_t>{};
 
     // The outline, its steps to the flats filleted at both corners.
     std::vector<int32_t> outline = {P2};
@@ -144,11 +146,15 @@ void IVTOAN2KT2_VIEW36(const An2Args& a) {
     closeGroup(G1);
     contourSilhouette(G1);
 
-    const int32_t G2 = openGroup();
-    const int32_t G3 = gather(detail);
-    const int32_t copy = mirror(G3, axis);
-    closeGroup(G2);
-    fixAll({G1, G3, copy, G2});
+    if (lugs) {
+        const int32_t G2 = openGroup();
+        const int32_t G3 = gather(detail);
+        const int32_t copy = mirror(G3, axis);
+        closeGroup(G2);
+        fixAll({G1, G3, copy, G2});
+    } else {
+        fixAll({G1});
+    }
     centreLine(P1, 10, 0, 1);
     setDefaults(f, w);
 }
@@ -162,7 +168,8 @@ void IVTOAN2KT2_VIEW27(const An2Args& a) {
     const int32_t S1 = pt(-a(7), a(8) + 2), S2 = pt(-a(7), -a(9) - 2), S3 = pt(-a(7), a(8));
     const int32_t S4 = pt(-a(7), -a(9)), S5 = pt(xR, a(8)), S6 = pt(xR, -a(9));
     const int32_t axis = line(P1, pt(-a(7), 0));
-    const std::vector<int32_t> detail = lugDetail(a.Q, a(10), a(11));
+    const bool lugs = a(11) != a(4);  // lugs of no height (V(107) = V(108)) are none
+    const std::vector<int32_t> detail = lugs ? lugDetail(a.Q, a(10), a(11)) : std::vector<int32_t>{};
 
     const int32_t G1 = openGroup();
     closedLines({P2, P3, P4, P5});
@@ -170,7 +177,7 @@ void IVTOAN2KT2_VIEW27(const An2Args& a) {
     contourSilhouette(G1);
 
     const int32_t G2 = openGroup();
-    mirror(gather(detail), axis);
+    if (lugs) mirror(gather(detail), axis);
     // The flats' lines, where the flats start before the shaft's drawn end.
     if (-a(7) > xR) {
         line(S1, S2);
@@ -257,6 +264,19 @@ void IVTOAN2KT2_VIEW45(const An2Args& a) {
     const int32_t w = a.w, f = a.f;
     setDefaults(f, w);
     const int32_t P1 = at(a.Q, 0, 0), N1 = normalAt(P1), N2 = normalAt(P1, -1.0);
+    std::vector<int32_t> quarters;
+    if (Di == Do) {
+        // Lugs of no height are none: each quarter of the rim is the shaft's arc from 45 to -45.
+        const int32_t P14 = at(a.Q, 0, Do / 2);
+        const int32_t B1 = turnedCopy(P14, P1, 45), B2 = turnedCopy(P14, P1, -45);
+        const int32_t G1 = openGroup();
+        arc(Do / 2, B1, B2, N2);
+        closeGroup(G1);
+        auto [G2, G3] = fourQuarters(a, G1, P1, Di, &quarters);
+        fixAll({G2, G3});
+        setDefaults(f, w);
+        return;
+    }
     const int32_t P4 = at(a.Q, -b / 2, 0), P5 = at(a.Q, -b / 2, Do), P6 = at(a.Q, b / 2, 0), P7 = at(a.Q, b / 2, Do);
     const int32_t C1 = circle(Di / 2, N1);
     const int32_t S1 = crossing(line(P4, P5), C1), S2 = crossing(line(P6, P7), C1);
@@ -278,7 +298,6 @@ void IVTOAN2KT2_VIEW45(const An2Args& a) {
     fillet(bottom, flank2, rounding);
     fillet(flank2, rim2, rounding);
     closeGroup(G1);
-    std::vector<int32_t> quarters;
     auto [G2, G3] = fourQuarters(a, G1, P1, Di, &quarters);
     fixAll({G2, G3});
     setDefaults(f, w);

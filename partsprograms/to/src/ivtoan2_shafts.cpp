@@ -110,47 +110,58 @@ int32_t IVTOAN2KT2_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4,
     const char* model = "IVTOAN2KT2_SOLID11_PART1";
     // The lugs stand out of the shaft (a3 > a4), or a diameter a3 below the shaft's makes them
     // slots cut into it, their bottoms on that circle and their flanks narrowing by the same angle
-    // out to the shaft's circle; at a3 = a4 the flanks have no length. The lugs' tips or the slots'
-    // bottoms fit their circle (a6 < a3); flats at the shaft's radius or beyond it (a10 >= a4/2)
-    // cut nothing: the end is round.
-    if (*a3 == *a4)
-        Refuse(model, "the lugs' outer diameter V(107) = " + Num(*a3) +
-                          " is the shaft's: lugs or slots of no height have no flanks");
-    if (!(*a6 < *a3))
+    // out to the shaft's circle; at a3 = a4 they have no height and are none: the lug section is
+    // the shaft's cylinder, and the model says so. The lugs' tips or the slots' bottoms fit their
+    // circle (a6 < a3); flats at the shaft's radius or beyond it (a10 >= a4/2) cut nothing: the end
+    // is round.
+    const bool hasLugs = *a3 != *a4;
+    if (hasLugs && !(*a6 < *a3))
         Refuse(model, "the lug width V(110) = " + Num(*a6) + " is not below the lugs' diameter " + Num(*a3));
     if (!(*a10 >= 0)) Refuse(model, "the flats' distance V(112) = " + Num(*a10) + " must not be below 0");
-    RequireLugFlankAngle(model, *a7);
+    if (hasLugs) RequireLugFlankAngle(model, *a7);
     const RelativeModel m(*P);
+    if (!hasLugs)
+        build3d::optionalPiece("the lugs",
+                               "V(107) = V(108) = " + Num(*a4) + ": lugs of no height, the lug section is the shaft's",
+                               [] { return int32_t{0}; });
     const double t = (*a3 - *a4) * std::tan(*a7 * kDegToRad), R3 = *a3 / 2, R4 = *a4 / 2;
     const int32_t E0 = crossSection(*P, 0);
-    // The lug's outer corners on the circle a3, on the +y side: the flank lines from the axis
-    // meet that circle at the same distance on both sides, so the corners are made at their place.
-    const double yo = std::sqrt(R3 * R3 - (*a6 / 2) * (*a6 / 2));
-    // Each flank runs from the outer corner towards the point F5 (F6), (a3 - a4)/2 inside the shaft's
-    // circle. Lugs low beside their width have their corners nearer the axis than that point: the
-    // line turns outwards and misses the circle, or meets it beyond the lug's quarter. Those flanks
-    // run as the views draw them, from the corner a3 - a4 towards the axis and t wider.
-    double rootY = *a4 - R3;
-    double flank = LugFlankCrossing(yo, *a6 / 2, rootY, t, R4);
-    if (!(flank >= 0 && flank < 45)) {
-        rootY = yo - (*a3 - *a4);
-        flank = LugFlankCrossing(yo, *a6 / 2, rootY, t, R4);
+    // The lug's corners I1 to I4 and the quarter's ends F8, F9.
+    int32_t I1 = 0, I2 = 0, I3 = 0, I4 = 0, F8 = 0, F9 = 0;
+    if (hasLugs) {
+        // The lug's outer corners on the circle a3, on the +y side: the flank lines from the axis
+        // meet that circle at the same distance on both sides, so the corners are made at their place.
+        const double yo = std::sqrt(R3 * R3 - (*a6 / 2) * (*a6 / 2));
+        // Each flank runs from the outer corner towards the point F5 (F6), (a3 - a4)/2 inside the shaft's
+        // circle. Lugs low beside their width have their corners nearer the axis than that point: the
+        // line turns outwards and misses the circle, or meets it beyond the lug's quarter. Those flanks
+        // run as the views draw them, from the corner a3 - a4 towards the axis and t wider.
+        double rootY = *a4 - R3;
+        double flank = LugFlankCrossing(yo, *a6 / 2, rootY, t, R4);
+        if (!(flank >= 0 && flank < 45)) {
+            rootY = yo - (*a3 - *a4);
+            flank = LugFlankCrossing(yo, *a6 / 2, rootY, t, R4);
+        }
+        // Each lug lies in its quarter: its flanks meet the shaft's circle less than 45 degrees from
+        // its middle, or the quarter's outline turns back on itself.
+        if (!(flank >= 0 && flank < 45))
+            Refuse(model, "the lugs' flanks, V(110) = " + Num(*a6) + " apart at the lugs' diameter V(107) = " +
+                              Num(*a3) + " and widening by V(111) = " + Num(*a7) +
+                              " degrees, must meet the shaft's circle V(108) = " + Num(*a4) +
+                              " less than 45 degrees from the lug's middle" + LugFlankFault(flank));
+        I1 = m.point(0, yo, -*a6 / 2);
+        I2 = m.point(0, yo, *a6 / 2);
+        const int32_t F5 = m.point(0, rootY, -t - *a6 / 2), F6 = m.point(0, rootY, t + *a6 / 2);
+        const int32_t C1 = build3d::circle(R4, E0, 0);
+        I3 = build3d::crossing(C1, build3d::line(I1, F5));
+        I4 = build3d::crossing(C1, build3d::line(I2, F6));
+        if (I3 == 0 || I4 == 0)
+            Refuse(model, "the lugs' flanks do not meet the shaft's circle V(108) = " + Num(*a4) +
+                              " (V(107) = " + Num(*a3) + ", V(110) = " + Num(*a6) + ", V(111) = " + Num(*a7) + ")");
+        const int32_t F7 = m.point(0, R4, 0);
+        F8 = build3d::rotated(F7, *P, 0, 45, 0);
+        F9 = build3d::rotated(F7, *P, 0, -45, 0);
     }
-    // Each lug lies in its quarter: its flanks meet the shaft's circle less than 45 degrees from
-    // its middle, or the quarter's outline turns back on itself.
-    if (!(flank >= 0 && flank < 45))
-        Refuse(model, "the lugs' flanks, V(110) = " + Num(*a6) + " apart at the lugs' diameter V(107) = " + Num(*a3) +
-                          " and widening by V(111) = " + Num(*a7) + " degrees, must meet the shaft's circle V(108) = " +
-                          Num(*a4) + " less than 45 degrees from the lug's middle" + LugFlankFault(flank));
-    const int32_t I1 = m.point(0, yo, -*a6 / 2), I2 = m.point(0, yo, *a6 / 2);
-    const int32_t F5 = m.point(0, rootY, -t - *a6 / 2), F6 = m.point(0, rootY, t + *a6 / 2);
-    const int32_t C1 = build3d::circle(R4, E0, 0);
-    const int32_t I3 = build3d::crossing(C1, build3d::line(I1, F5)), I4 = build3d::crossing(C1, build3d::line(I2, F6));
-    if (I3 == 0 || I4 == 0)
-        Refuse(model, "the lugs' flanks do not meet the shaft's circle V(108) = " + Num(*a4) +
-                          " (V(107) = " + Num(*a3) + ", V(110) = " + Num(*a6) + ", V(111) = " + Num(*a7) + ")");
-    const int32_t F7 = m.point(0, R4, 0);
-    const int32_t F8 = build3d::rotated(F7, *P, 0, 45, 0), F9 = build3d::rotated(F7, *P, 0, -45, 0);
     // The flats at x = -a9: J1, J2 on +y, J3, J4 on -y, at z = -a10 and a10.
     const bool flatsCut = *a10 < R4 - kKernelTolerance;
     int32_t J1 = 0, J2 = 0, J3 = 0, J4 = 0, E2 = 0;
@@ -166,13 +177,16 @@ int32_t IVTOAN2KT2_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4,
         J4 = build3d::crossing(C3, build3d::line(F13, F12));
     }
     // The lug quarter from 45 to -45 degrees.
-    const int32_t G = build3d::openGroup();
-    build3d::arc(R4, F8, I4, E0, 0);
-    build3d::line(I4, I2);
-    build3d::arc(R3, I2, I1, E0, 0);
-    build3d::line(I1, I3);
-    build3d::arc(R4, I3, F9, E0, 0);
-    build3d::closeGroup();
+    int32_t G = 0;
+    if (hasLugs) {
+        G = build3d::openGroup();
+        build3d::arc(R4, F8, I4, E0, 0);
+        build3d::line(I4, I2);
+        build3d::arc(R3, I2, I1, E0, 0);
+        build3d::line(I1, I3);
+        build3d::arc(R4, I3, F9, E0, 0);
+        build3d::closeGroup();
+    }
     const int32_t C4 = build3d::circle(R4, crossSection(*P, -*a8), 0);
     // The flattened outline at x = -a9, or the shaft's circle where the flats cut nothing.
     int32_t H = 0;
@@ -184,7 +198,8 @@ int32_t IVTOAN2KT2_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4,
         build3d::line(J4, J2);
         build3d::closeGroup();
     }
-    const int32_t lugArea = build3d::surface(fourQuarters(G, *P)), circle = circleArea(C4),
+    const int32_t lugArea = hasLugs ? build3d::surface(fourQuarters(G, *P)) : circleArea(build3d::circle(R4, E0, 0)),
+                  circle = circleArea(C4),
                   flats = flatsCut ? build3d::surface(build3d::contour({H}))
                                    : circleArea(build3d::circle(R4, crossSection(*P, -*a9), 0));
     const int32_t D = build3d::direction({-1, 0, 0});

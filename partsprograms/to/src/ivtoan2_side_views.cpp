@@ -109,6 +109,11 @@ void sideOutline(const An2Args& a, bool top) {
     const int32_t domeBottom = capOnly ? at(a.Q, -a(20), a(22)) : 0;
 
     // The second contour, made before any group is open: P47, P48, P55, P54, P53, P52, P51, P49.
+    // Where the cylinders' end XA meets the main cylinder's second step a(5) + a(7), P51 is P55
+    // and the outline, passing there twice, is two contours: the cylinders' rectangle P47, P48,
+    // P55, P49 and the second step's P55, P54, P53, P52.
+    const bool stepAtEnd = std::fabs(XA - a(5) - a(7)) <= kKernelTolerance;
+    if (stepAtEnd) P[51] = P[55];
     const std::vector<int32_t> second = {line(P[47], P[48]), line(P[47], P[49]), line(P[48], P[55]),
                                          line(P[49], P[51]), line(P[51], P[52]), line(P[52], P[53]),
                                          line(P[53], P[54]), line(P[54], P[55])};
@@ -137,8 +142,15 @@ void sideOutline(const An2Args& a, bool top) {
         fillet(Lk(28), Lk(29), a(21) / 2);
     }
     closeGroup(G1);
-    const int32_t G2 = gather(second);
-    silhouette(std::vector<int32_t>{contour(G1), contour(G2)});
+    int32_t G2 = 0, G2b = 0;
+    if (stepAtEnd) {
+        G2 = gather({second.begin(), second.begin() + 4});
+        G2b = gather({second.begin() + 4, second.end()});
+        silhouette(std::vector<int32_t>{contour(G1), contour(G2), contour(G2b)});
+    } else {
+        G2 = gather(second);
+        silhouette(std::vector<int32_t>{contour(G1), contour(G2)});
+    }
 
     const int32_t G3 = openGroup();
     using Pair = std::pair<int, int>;
@@ -152,7 +164,10 @@ void sideOutline(const An2Args& a, bool top) {
     for (auto [p, q] : inner)
         if ((p != 20 || dome) && (p != 18 || foot)) line(P[p], P[q]);
     closeGroup(G3);
-    fixAll({G1, G2, G3});
+    if (G2b != 0)
+        fixAll({G1, G2, G2b, G3});
+    else
+        fixAll({G1, G2, G3});
 
     centreLine(P[60], a(5) + a(7) + 3, 0, 1);
     centreLine(P[61], kSingle1p1 * a(20) / 2, 0, 1);

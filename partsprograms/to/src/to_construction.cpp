@@ -326,6 +326,7 @@ struct Kt2Flank {
 }  // namespace
 
 void RequireKt2LugFlanks(const char* routine, double lugs, double shaft, double width, double degrees) {
+    if (lugs == shaft) return;  // lugs of no height are none
     RequireLugFlankAngle(routine, degrees);
     // The lugs' circle meets each flank's construction line, width/2 beside the axis and as long as
     // the shaft from it, within that line, or the flank has no start.
@@ -336,7 +337,6 @@ void RequireKt2LugFlanks(const char* routine, double lugs, double shaft, double 
                             ": their circle meets the flanks' construction lines, V(110) apart and as "
                             "long as the shaft V(108) = " +
                             Num(shaft) + ", within them");
-    if (lugs == shaft) return;  // refused by the family as lugs of no height
     const double yo = std::sqrt(lugs * lugs - width * width) / 2, t = (lugs - shaft) * std::tan(degrees * kDegToRad);
     const double flank = LugFlankCrossing(yo, width / 2, yo - (lugs - shaft), t, shaft / 2);
     if (!(flank >= 0 && flank < 45))

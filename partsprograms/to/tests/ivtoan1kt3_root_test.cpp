@@ -310,27 +310,23 @@ const parttest::Table kKT3(
          .at = kBom,
          .solids = 52},
         // Views 3 and 6 step the long faces V(17)/2 - V(14) = 80 to the foot notch's fixed edge
-        // 76 and fillet that step by 2 at the long face: a step of 0 or of 2 either way leaves the
-        // fillet no side (the interface failed naming no value); 1.5 and 2.5 draw. Every code
-        // refuses those sizes (the models built them while these views refused), so that a size
-        // gets one answer.
-        to_test::refusedRun("IVTOAN1KT3", "notchStepAtFillet", "V(14) = 22", 31,
-                            "IVTOAN1KT3_VIEW36: the notch step from the long faces V(17)/2 - V(14) = 78 to the foot "
-                            "notch's edge = 76 is as long as its fillet = 2 at its end, which leaves it no side: "
-                            "the two lengths must differ by more than 0.001"),
-        to_test::refusedRun("IVTOAN1KT3", "noNotchStep", "V(14) = 24", 61,
-                            "IVTOAN1KT3_VIEW36: the notch step from the long faces V(17)/2 - V(14) = 76 to the foot "
-                            "notch's edge = 76 has no length: the two must differ by more than 0.001"),
-        to_test::refusedRun("IVTOAN1KT3", "noNotchStep", "V(14) = 24", 11,
-                            "IVTOAN1KT3_VIEW36: the notch step from the long faces V(17)/2 - V(14) = 76 to the foot "
-                            "notch's edge = 76 has no length: the two must differ by more than 0.001"),
-        to_test::refusedRun("IVTOAN1KT3", "noNotchStep", "V(14) = 24", 13,
-                            "IVTOAN1KT3_VIEW36: the notch step from the long faces V(17)/2 - V(14) = 76 to the foot "
-                            "notch's edge = 76 has no length: the two must differ by more than 0.001"),
+        // 76 and fillet that step by 2 at the long face: a step of 0 or of 2 either way left the
+        // fillet no side (the interface failed naming no value, then every code refused them). A
+        // step of the fillet down to the edge is taken whole by it and its corner at the notch's
+        // edge stays sharp; a step of 0 is none, the long face running on into the notch's edge;
+        // one of the fillet up to the edge leaves the contour open and is refused by every code;
+        // 1.5 and 2.5 draw.
+        {.values = "IVTOAN1KT3", .label = "notchStepAtFillet", .changes = "V(14) = 22", .code = 31, .at = kOrigin},
+        {.values = "IVTOAN1KT3", .label = "noNotchStep", .changes = "V(14) = 24", .code = 61, .at = kOrigin},
+        {.values = "IVTOAN1KT3", .label = "noNotchStep", .changes = "V(14) = 24", .code = 11, .at = kBom, .solids = 52},
+        {.values = "IVTOAN1KT3", .label = "noNotchStep", .changes = "V(14) = 24", .code = 13, .at = kBom},
         to_test::refusedRun("IVTOAN1KT3", "notchStepUp", "V(17) = 148\nV(14) = 0", 31,
                             "IVTOAN1KT3_VIEW36: the notch step from the long faces V(17)/2 - V(14) = 74 to the foot "
                             "notch's edge = 76 is as long as its fillet = 2 at its end, which leaves it no side: "
                             "the two lengths must differ by more than 0.001"),
+        to_test::refusedRun("IVTOAN1KT3", "notchStepUp", "V(17) = 148\nV(14) = 0", 11,
+                            "IVTOAN1KT3_VIEW36: the notch step from the long faces V(17)/2 - V(14) = 74 to the foot "
+                            "notch's edge = 76 is as long as its fillet = 2 at its end"),
         {.values = "IVTOAN1KT3", .label = "notchStepBelowFillet", .changes = "V(14) = 22.5", .code = 31, .at = kOrigin},
         {.values = "IVTOAN1KT3", .label = "notchStepAboveFillet", .changes = "V(14) = 21.5", .code = 61, .at = kOrigin},
         // The flange ribs V(22) = 12 wide meet the central circle of radius 65 at 64.72 from the

@@ -296,18 +296,34 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
                      "V(71) = 40 must differ by less than twice their axes' distance"),
         modelRefused(family, "wideSockets", "V(59) = 40", 11, "IVTOAN2KT1_SOLID11",
                      "the socket heads' socket V(59) = 40 across flats is 46.188 across corners, which must be "
-                     "below 15.803: the face of the socket heads V(60) = 20 inside its rounded edge"),
+                     "below 19.7538: the socket heads V(60) = 20 across, within its 20 straight sides"),
         modelRefused(family, "wideSecondSocket", "V(97) = 32", 11, "IVTOAN2KT1_SOLID11",
                      "the second socket head's socket V(97) = 32 across flats is 36.9504 across corners, which "
-                     "must be below 13.8276"),
-        modelRefused(family, "largeSocketHeads", "V(60) = 80", 11, "IVTOAN2KT1_SOLID11",
-                     "the second socket head's socket V(97) = 8 across flats is 9.2376 across corners, which "
-                     "must be below 7.90151"),
-        // The coloured model's socket heads in every code: sockets that leave the faces no area
-        // (narrower heads V(60) = 13.5 of a user's) refuse every view too.
-        modelRefused(family, "narrowSocketHeads", "V(60) = 13.5", 31, "IVTOAN2KT1_SOLID11",
-                     "the socket heads' socket V(59) = 10 across flats is 11.547 across corners, which must be "
-                     "below 10.667"),
+                     "must be below 15.803"),
+        // Sockets whose corners reach past the face inside the rounded edge leave that face the six
+        // caps beyond their flats, one solid each, in every head 20 across (10 more solids); their
+        // corners stay inside the head's 20 sides up to a socket of 17.1 (refused at 17.2 in every
+        // code). On heads V(60) = 80 the second head's edge radius 0.05 V(60) = 4 takes its whole
+        // face: its flats lie in the edge's band and no caps are made.
+        modelRefused(family, "widestSockets", "V(59) = 17.2", 31, "IVTOAN2KT1_SOLID11",
+                     "the socket heads' socket V(59) = 17.2 across flats is 19.8608 across corners, which must be "
+                     "below 19.7538"),
+        {.values = family, .label = "wideSocketsInHeads", .changes = "V(59) = 17", .code = 11, .at = kBom},
+        {.values = family,
+         .label = "socketsPastTheFace",
+         .changes = "V(59) = 14",
+         .code = 11,
+         .at = kBom,
+         .solids = solids11 + 10},
+        {.values = family, .label = "socketsPastTheFace", .changes = "V(59) = 14", .code = 71, .at = kBelow},
+        {.values = family, .label = "largeSocketHeads", .changes = "V(60) = 80", .code = 11, .at = kBom},
+        {.values = family,
+         .label = "narrowSocketHeads",
+         .changes = "V(60) = 13.5",
+         .code = 11,
+         .at = kBom,
+         .solids = solids11 + 10},
+        {.values = family, .label = "narrowSocketHeads", .changes = "V(60) = 13.5", .code = 31, .at = kOrigin},
         modelRefused(family, "wideEndPlate", "V(123) = 280", 11, "IVTOAN2KT1_SOLID11_PART2",
                      "the main cylinder's second step V(123) = 280 must be below 138.4"),
         modelRefused(family, "wideEndPlate", "V(123) = 139", 13, "IVTOAN2KT1_SOLID13_PART1",
@@ -446,17 +462,12 @@ std::vector<parttest::Row> kt1Rows() {
     r.push_back({.values = "IVTOAN2KT1", .label = "padAtLip", .changes = "V(89) = 130", .code = 11, .at = kBom});
     r.push_back({.values = "IVTOAN2KT1", .label = "padPastLip", .changes = "V(89) = 131", .code = 31, .at = kOrigin});
     // The side component's steps at the main cylinder's second step V(21) + V(20) = 30 and at the
-    // cylinders' end V(31) + V(114): at one place (error 97 in SORT_EL, a user's sizes) refused in
-    // every code; half a unit apart they draw.
-    for (int code : {31, 13})
-        r.push_back({.values = "IVTOAN2KT1",
-                     .label = "cylindersAtStep",
-                     .changes = "V(114) = 10",
-                     .code = code,
-                     .status = kRefused,
-                     .fault =
-                         "IVTOAN2KT1: IVTOAN2KT1_VIEW3: the side component's outline from the main cylinder's "
-                         "second step V(21) + V(20) = 30 to the cylinders' end V(31) + V(114) = 30 has no length"});
+    // cylinders' end V(31) + V(114): at one place (error 97 in SORT_EL, a user's sizes, then
+    // refused in every code) the outline passes there twice and is drawn as two contours, the
+    // cylinders' and the second step's; half a unit apart they draw as one.
+    for (auto [code, at] : {std::pair{31, kOrigin}, {61, kOrigin}, {13, kBom}})
+        r.push_back(
+            {.values = "IVTOAN2KT1", .label = "cylindersAtStep", .changes = "V(114) = 10", .code = code, .at = at});
     r.push_back({.values = "IVTOAN2KT1",
                  .label = "cylindersBesideStep",
                  .changes = "V(114) = 10.5",
@@ -591,8 +602,10 @@ std::vector<parttest::Row> kt2Rows() {
                          "less than 45 degrees from the lug's middle: they cross the lug's middle before it "
                          "(-0.506778 degrees)"));
     // A lugs' diameter below the shaft's makes them slots cut into it, in the models as in views 4
-    // and 5 (the codes refused them); at the shaft's own diameter their flanks have no length, and
-    // every code refuses it.
+    // and 5 (the codes refused them); at the shaft's own diameter they have no height and are none
+    // (every code refused it): the coloured model's lug section is the shaft's cylinder, and it
+    // says so, the views draw the shaft without the lugs' detail and end-on as its circle. The lug
+    // width V(110) = 150 past that diameter then names nothing.
     r.push_back({.values = "IVTOAN2KT2",
                  .label = "slots",
                  .changes = "V(107) = 100\nV(110) = 30",
@@ -602,20 +615,22 @@ std::vector<parttest::Row> kt2Rows() {
     r.push_back(
         {.values = "IVTOAN2KT2", .label = "slots", .changes = "V(107) = 113", .code = 13, .at = kBom, .solids = 14});
     r.push_back({.values = "IVTOAN2KT2", .label = "slots", .changes = "V(107) = 113", .code = 41, .at = kBelow});
-    for (int code : {13, 41})
-        r.push_back(to_test::refusedRun("IVTOAN2KT2", "flatLugs", "V(107) = 120", code,
-                                        "the lugs V(107) = 120 must differ from the shaft V(108) = 120: lugs or "
-                                        "slots of no height have flanks of no length"));
-    r.push_back(modelRefused("IVTOAN2KT2", "flatLugs", "V(107) = 120", 11, "IVTOAN2KT2_SOLID11_PART1",
-                             "the lugs' outer diameter V(107) = 120 is the shaft's: lugs or slots of no height have "
-                             "no flanks"));
+    r.push_back({.values = "IVTOAN2KT2",
+                 .label = "flatLugs",
+                 .changes = "V(107) = 120\nV(110) = 150",
+                 .code = 11,
+                 .note = "left out the lugs (V(107) = V(108) = 120: lugs of no height, the lug section is the shaft's)",
+                 .at = kBom,
+                 .solids = 53});
+    for (auto [code, at] : {std::pair{13, kBom}, {21, kBelow}, {31, kOrigin}, {51, kBelow}})
+        r.push_back({.values = "IVTOAN2KT2", .label = "flatLugs", .changes = "V(107) = 120", .code = code, .at = at});
     // The shaft runs back from its end V(115): lugs V(118) = 30, the cylinder on to V(116) = 60, the
     // flattened end on to the housing V(86) = 150. A shaft ending at 200, or lugs longer than the
     // cylinder's end, ran the pieces back over each other (the coloured model delivered them, the
     // simplified one failed naming no value), and were then refused. A shaft ending at 200 reaches
     // the housing before its flats: the cylinder runs to it, the models go without the flattened
-    // end and say so, and the views draw no flats; lugs reaching the housing are refused by every
-    // code; 211 still builds whole.
+    // end and say so, and the views draw no flats; lugs reaching into the housing are refused by
+    // every code, lugs ending on its face (V(115) = 180) are built and drawn; 211 still builds whole.
     r.push_back({.values = "IVTOAN2KT2",
                  .label = "shortShaft",
                  .changes = "V(115) = 200",
@@ -636,8 +651,27 @@ std::vector<parttest::Row> kt2Rows() {
     r.push_back({.values = "IVTOAN2KT2", .label = "shortShaft", .changes = "V(115) = 200", .code = 61, .at = kOrigin});
     for (int code : {11, 13, 21})
         r.push_back(to_test::refusedRun("IVTOAN2KT2", "lugsInHousing", "V(115) = 175", code,
-                                        "the shaft's end V(115) = 175 must lie beyond V(86) + V(118) = 180 by more "
-                                        "than 0.001: the lugs end before the housing"));
+                                        "the shaft's end V(115) = 175 must not lie before V(86) + V(118) = 180: "
+                                        "the lugs end at the housing or before it"));
+    r.push_back({.values = "IVTOAN2KT2",
+                 .label = "lugsOnHousing",
+                 .changes = "V(115) = 180",
+                 .code = 11,
+                 .note = "left out the shaft's flattened end (V(94) + V(115) - V(86) - V(116) = -20: the cylinder "
+                         "reaches the housing)",
+                 .at = kBom,
+                 .solids = 52});
+    r.push_back({.values = "IVTOAN2KT2",
+                 .label = "lugsOnHousing",
+                 .changes = "V(115) = 180",
+                 .code = 13,
+                 .note = "left out the flattened shaft end (V(94) + V(115) - V(86) - V(116) = -20: the stub reaches "
+                         "as far)",
+                 .at = kBom,
+                 .solids = 13});
+    for (auto [code, at] : {std::pair{21, kBelow}, {31, kOrigin}})
+        r.push_back(
+            {.values = "IVTOAN2KT2", .label = "lugsOnHousing", .changes = "V(115) = 180", .code = code, .at = at});
     r.push_back(to_test::refusedRun("IVTOAN2KT2", "longLugs", "V(118) = 80", 11,
                                     "the cylinder's end V(116) = 60 must lie beyond the lugs' end V(118) = 80 by "
                                     "more than 0.001: the cylinder runs on from the lugs"));
