@@ -223,6 +223,15 @@ const parttest::Table kTable(
                 "the upper part's side from the shaft end's level V(80) = 40 at x = V(16) - V(82) = 100 up to "
                 "its top corner (108.889, 71.1111) must pass clear of the shoulder"),
         model("IVTIGH2KT", 12, "shoulderclearchamfer", "V(62) = 160\nV(32) = 130\nV(81) = 130"),
+        // Top corners 61.25 below V(55) = 75: on the left the end face -V(15) runs down across the
+        // corner's chamfer where the upper part's side V(63)/2 stands on it or past it (the simplified
+        // model's outline crossed itself while the other codes drew the size); just inside it builds.
+        model("IVTIGH2KT", 12, "sideinsideleftend", "V(15) = 123\nV(49) = 123\nV(62) = 168.5\nV(63) = 245.99"),
+        refused("sideonleftend", "V(15) = 123\nV(49) = 123\nV(62) = 168.5\nV(63) = 246", 13,
+                "the upper part's sides V(63)/2 = 123, with the top corners V(19) - V(18) - (V(63) - V(62))/2 = 61.25 "
+                "below the top level V(55) = 75, must lie inside the left end V(15) = 123"),
+        refused("sideonleftend", "V(15) = 123\nV(49) = 123\nV(62) = 168.5\nV(63) = 246", 21,
+                "the upper part's sides V(63)/2 = 123"),
         // The coloured model's sleeves V(98) long must outlast their two chamfers, 0.16 V(95) = 3.2 (at
         // 3.2 and below it failed while the other codes drew the size).
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "shortsleeves", "V(98) = 3.21"),
@@ -1551,6 +1560,30 @@ TEST(IVTIGH2KT, InnerEdgesStartingInsideTheCircleEndOnTheirSlants) {
     for (double x : {-42.608839, 42.608839}) {
         EXPECT_GE(d.lineEndsAt(x, -67.708839, 1e-4), 1);
         EXPECT_EQ(d.lineEndsAt(x < 0 ? -40 : 40, -69.282032, 1e-3), 0);
+    }
+}
+
+// The ribs y = -+60 (V36/2 + V63/2 - V52) and the lines from the inner edges' feet x = -+65 (V58/2
+// + T1) cross outside C1 (radius V37/2 = 80) before they reach it: the corners of C1 between them are
+// its short arcs, rounded off with the fillets V91 = 3 on the side facing the crossing (they ran
+// the long way round, C1 a whole circle behind the ribs). The lines end on the fillets at
+// x = -+60.332 and y = -+55.182.
+TEST(IVTIGH2KT, CircleCornersBetweenRibsAndFootLinesRunTheShortWay) {
+    for (int code : {21, 71}) {
+        SCOPED_TRACE(code);
+        const parttest::Drawing& d = kTable.result("IVTIGH2KT", code).drawing;
+        int corners = 0;
+        for (const json& a : d.of("ARC")) {
+            if (std::abs(a["radius"].get<double>() - 80) > 1e-6) continue;
+            EXPECT_LT(std::fmod(a["end_angle"].get<double>() - a["start_angle"].get<double>() + 720, 360.0), 180);
+            ++corners;
+        }
+        EXPECT_EQ(corners, 8);
+        for (double x : {-1, 1})
+            for (double y : {-1, 1}) {
+                EXPECT_EQ(d.lineEndsAt(x * 65, y * 55.182, 1e-3), 1);
+                EXPECT_EQ(d.lineEndsAt(x * 60.332, y * 60, 1e-3), 1);
+            }
     }
 }
 
