@@ -652,6 +652,15 @@ void checkGh2Sizes(const RootRequest& r) {
                                     Num(std::fabs(rib)) + " inside V(15), V(49) and V(63)/2 (" + Num(reach) +
                                     ") and between the feet " + Num(foot) + " and the top " + Num(top));
     }
+    // The slant back from the feet's top at the upper part's side (V63/2, V22 - V18) rises at 45
+    // degrees to the right foot's edge line V45/2 + V46, and the feet's inner edges rise to its
+    // level: a side past that line meets it below the feet's top, and those edges run down across
+    // the feet (on the line the slant has no length).
+    if (const double xs = r.V(45) / 2 + r.V(46); r.V(63) / 2 > xs + kKernelTolerance)
+        Refuse("IVTIGH2KT", "the upper part's sides V(63)/2 = " + Num(r.V(63) / 2) +
+                                " must not stand past the right foot's edge line V(45)/2 + V(46) = " + Num(xs) +
+                                ": the slant rising from the feet's top there at 45 degrees would meet it below that "
+                                "top, inside the feet");
     // The edges beside the circles run at y = -+V36/2 from x = -V39 to V52 and the front views end
     // the corners of the circle V37 on them: a start inside that circle leaves the corners on the
     // left nothing to end on.

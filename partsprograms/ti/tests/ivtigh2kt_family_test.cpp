@@ -226,12 +226,22 @@ const parttest::Table kTable(
         // Top corners 61.25 below V(55) = 75: on the left the end face -V(15) runs down across the
         // corner's chamfer where the upper part's side V(63)/2 stands on it or past it (the simplified
         // model's outline crossed itself while the other codes drew the size); just inside it builds.
-        model("IVTIGH2KT", 12, "sideinsideleftend", "V(15) = 123\nV(49) = 123\nV(62) = 168.5\nV(63) = 245.99"),
-        refused("sideonleftend", "V(15) = 123\nV(49) = 123\nV(62) = 168.5\nV(63) = 246", 13,
+        model("IVTIGH2KT", 12, "sideinsideleftend",
+              "V(15) = 123\nV(46) = 70\nV(49) = 123\nV(62) = 168.5\nV(63) = 245.99"),
+        refused("sideonleftend", "V(15) = 123\nV(46) = 70\nV(49) = 123\nV(62) = 168.5\nV(63) = 246", 13,
                 "the upper part's sides V(63)/2 = 123, with the top corners V(19) - V(18) - (V(63) - V(62))/2 = 61.25 "
                 "below the top level V(55) = 75, must lie inside the left end V(15) = 123"),
-        refused("sideonleftend", "V(15) = 123\nV(49) = 123\nV(62) = 168.5\nV(63) = 246", 21,
+        refused("sideonleftend", "V(15) = 123\nV(46) = 70\nV(49) = 123\nV(62) = 168.5\nV(63) = 246", 21,
                 "the upper part's sides V(63)/2 = 123"),
+        // The slant from the feet's top at the upper part's side V(63)/2 rises to the right foot's edge
+        // line V(45)/2 + V(46) = 120: a side past it met the line below the feet's top and the front
+        // views drew the feet's inner edges down across the feet; on it the slant has no length.
+        front("IVTIGH2KT", 21, true, "sideonfootedge", "V(63) = 240\nV(62) = 220"),
+        model("IVTIGH2KT", 12, "sideonfootedge", "V(63) = 240\nV(62) = 220"),
+        refused("sidepastfootedge", "V(63) = 240.01\nV(62) = 220", 21,
+                "the upper part's sides V(63)/2 = 120.005 must not stand past the right foot's edge line V(45)/2 + "
+                "V(46) = 120"),
+        refused("sidepastfootedge", "V(63) = 240.01\nV(62) = 220", 11, "the upper part's sides V(63)/2 = 120.005"),
         // The coloured model's sleeves V(98) long must outlast their two chamfers, 0.16 V(95) = 3.2 (at
         // 3.2 and below it failed while the other codes drew the size).
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "shortsleeves", "V(98) = 3.21"),
