@@ -492,6 +492,18 @@ void checkGh2Sizes(const RootRequest& r) {
                     " from x = V(16) = " + Num(x7.x) + " to V(16) - V(81) + V(82) - V(83) = " + Num(x8.x) +
                     " and of the step down from it to (V(16) - V(83), V(80)) = (" + Num(x9.x) + ", " + Num(x9.y) + ")");
     }
+    // On the left the upper part's side drops from the top level V55 to its corner below it and the
+    // chamfer rises from there, the outline running out from the side's top to the end face -V15:
+    // a side standing out past the end face has that face running down across the chamfer, which
+    // spans the end face's x, and a side on it runs back down along itself: the housing's outline
+    // crosses itself.
+    if (const double top = r.V(19) - r.V(18), sideTop = top - (r.V(63) - Gh2TopFace(r)) / 2;
+        Gh2TopFace(r) < r.V(63) && sideTop < r.V(55) && r.V(63) / 2 > r.V(15) - kKernelTolerance)
+        Refuse("IVTIGH2KT", "the upper part's sides V(63)/2 = " + Num(r.V(63) / 2) +
+                                ", with the top corners V(19) - V(18) - (V(63) - V(62))/2 = " + Num(sideTop) +
+                                " below the top level V(55) = " + Num(r.V(55)) +
+                                ", must lie inside the left end V(15) = " + Num(r.V(15)) +
+                                ": the end face would run down across the corner's chamfer or back along the side");
     // The coloured model's sleeves in the holes (" 8 " and "6L ") are V98 long, their ends
     // chamfered at 45 degrees from V95 down to 0.84 V95: a sleeve no longer than its two chamfers
     // has no bore face left, and its outline crosses itself.
@@ -640,6 +652,15 @@ void checkGh2Sizes(const RootRequest& r) {
                                     Num(std::fabs(rib)) + " inside V(15), V(49) and V(63)/2 (" + Num(reach) +
                                     ") and between the feet " + Num(foot) + " and the top " + Num(top));
     }
+    // The slant back from the feet's top at the upper part's side (V63/2, V22 - V18) rises at 45
+    // degrees to the right foot's edge line V45/2 + V46, and the feet's inner edges rise to its
+    // level: a side past that line meets it below the feet's top, and those edges run down across
+    // the feet (on the line the slant has no length).
+    if (const double xs = r.V(45) / 2 + r.V(46); r.V(63) / 2 > xs + kKernelTolerance)
+        Refuse("IVTIGH2KT", "the upper part's sides V(63)/2 = " + Num(r.V(63) / 2) +
+                                " must not stand past the right foot's edge line V(45)/2 + V(46) = " + Num(xs) +
+                                ": the slant rising from the feet's top there at 45 degrees would meet it below that "
+                                "top, inside the feet");
     // The edges beside the circles run at y = -+V36/2 from x = -V39 to V52 and the front views end
     // the corners of the circle V37 on them: a start inside that circle leaves the corners on the
     // left nothing to end on.

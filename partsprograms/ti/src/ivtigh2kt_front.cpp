@@ -540,14 +540,20 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
                   l100103 = ribsClear ? 0 : L(100, 103), l105101 = ribsClear ? 0 : L(105, 101),
                   l98104 = ribsClear ? L(98, 101) : L(98, 104);
     fillet(l10299, l9974, r91);
-    // The arcs of C1 between the lines, each filleted to the lines on both sides.
+    // The arcs of C1 between the lines, each filleted to the lines on both sides, the short way from
+    // the line before to the line after. Where the two lines cross outside C1 (the arc would run
+    // clockwise), the corner is their crossing: the lines are filleted to each other, C1 left out there.
     if (!ribCorners && !ribsClear) {
         const struct {
             int from, to;
             int32_t before, after;
         } arcs[] = {
-            {103, 104, l100103, l9481}, {96, 102, l7396, l10299}, {95, 105, l3695, l105101}, {104, 97, l98104, l9739}};
+            {103, 94, l100103, l9481}, {96, 102, l7396, l10299}, {95, 105, l3695, l105101}, {104, 97, l98104, l9739}};
         for (const auto& a : arcs) {
+            if (p.x(a.from) * p.y(a.to) - p.y(a.from) * p.x(a.to) < 0) {
+                fillet(a.before, a.after, r91);
+                continue;
+            }
             const int32_t arc = arc37(a.from, a.to);
             fillet(a.before, arc, r91);
             fillet(arc, a.after, r91);

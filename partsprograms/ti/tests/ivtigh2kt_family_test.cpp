@@ -223,6 +223,25 @@ const parttest::Table kTable(
                 "the upper part's side from the shaft end's level V(80) = 40 at x = V(16) - V(82) = 100 up to "
                 "its top corner (108.889, 71.1111) must pass clear of the shoulder"),
         model("IVTIGH2KT", 12, "shoulderclearchamfer", "V(62) = 160\nV(32) = 130\nV(81) = 130"),
+        // Top corners 61.25 below V(55) = 75: on the left the end face -V(15) runs down across the
+        // corner's chamfer where the upper part's side V(63)/2 stands on it or past it (the simplified
+        // model's outline crossed itself while the other codes drew the size); just inside it builds.
+        model("IVTIGH2KT", 12, "sideinsideleftend",
+              "V(15) = 123\nV(46) = 70\nV(49) = 123\nV(62) = 168.5\nV(63) = 245.99"),
+        refused("sideonleftend", "V(15) = 123\nV(46) = 70\nV(49) = 123\nV(62) = 168.5\nV(63) = 246", 13,
+                "the upper part's sides V(63)/2 = 123, with the top corners V(19) - V(18) - (V(63) - V(62))/2 = 61.25 "
+                "below the top level V(55) = 75, must lie inside the left end V(15) = 123"),
+        refused("sideonleftend", "V(15) = 123\nV(46) = 70\nV(49) = 123\nV(62) = 168.5\nV(63) = 246", 21,
+                "the upper part's sides V(63)/2 = 123"),
+        // The slant from the feet's top at the upper part's side V(63)/2 rises to the right foot's edge
+        // line V(45)/2 + V(46) = 120: a side past it met the line below the feet's top and the front
+        // views drew the feet's inner edges down across the feet; on it the slant has no length.
+        front("IVTIGH2KT", 21, true, "sideonfootedge", "V(63) = 240\nV(62) = 220"),
+        model("IVTIGH2KT", 12, "sideonfootedge", "V(63) = 240\nV(62) = 220"),
+        refused("sidepastfootedge", "V(63) = 240.01\nV(62) = 220", 21,
+                "the upper part's sides V(63)/2 = 120.005 must not stand past the right foot's edge line V(45)/2 + "
+                "V(46) = 120"),
+        refused("sidepastfootedge", "V(63) = 240.01\nV(62) = 220", 11, "the upper part's sides V(63)/2 = 120.005"),
         // The coloured model's sleeves V(98) long must outlast their two chamfers, 0.16 V(95) = 3.2 (at
         // 3.2 and below it failed while the other codes drew the size).
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "shortsleeves", "V(98) = 3.21"),
@@ -1182,12 +1201,12 @@ const parttest::Table kTable(
         // is an arc inside the plate, its thread's arc cut back too, and the rim is broken across
         // the core (on 118 four bays: the rim's one arc five, 30 arcs 38; view 7, with the screw's head
         // end-on, one circle more and 29 arcs, 37).
-        frontCounts(21, "holesacrossrim", "V(11) = 118", {{"CIRCLE", 3}, {"ARC", 38}}),
-        frontCounts(71, "holesacrossrim", "V(11) = 118", {{"CIRCLE", 4}, {"ARC", 37}}),
+        frontCounts(21, "holesacrossrim", "V(11) = 118", {{"CIRCLE", 3}, {"ARC", 30}}),
+        frontCounts(71, "holesacrossrim", "V(11) = 118", {{"CIRCLE", 4}, {"ARC", 29}}),
         // The hole below the flat is left out (one core, one thread arc fewer); across the flat on
         // the circle 80 it is a bay, its core and thread arcs inside the plate, the flat broken in two.
-        frontCounts(21, "holeonflat", "V(29) = 0", {{"CIRCLE", 6}, {"ARC", 29}}),
-        frontCounts(21, "holeacrossflat", "V(11) = 80\nV(29) = 0", {{"CIRCLE", 6}, {"ARC", 31}}),
+        frontCounts(21, "holeonflat", "V(29) = 0", {{"CIRCLE", 6}, {"ARC", 21}}),
+        frontCounts(21, "holeacrossflat", "V(11) = 80\nV(29) = 0", {{"CIRCLE", 6}, {"ARC", 23}}),
         // The front views' flat sides run from the corners towards the inner edges' ends on C1, more
         // steeply than the coloured model's (V44): one hole at (-34, -40) beside the drawn side is
         // whole (its core a circle), though across the model's side; one at (-25, -47.3) on the drawn
@@ -1208,9 +1227,9 @@ const parttest::Table kTable(
             return row;
         }(),
         frontCounts(21, "holebesidedrawnside", "V(30) = 1\nV(11) = 105\nV(29) = 220.36",
-                    {{"CIRCLE", 4}, {"ARC", 27}, {"LINE w1 f1", 73}}),
+                    {{"CIRCLE", 4}, {"ARC", 19}, {"LINE w1 f1", 73}}),
         frontCounts(21, "holeacrossdrawnside", "V(30) = 1\nV(11) = 107\nV(29) = 207.86",
-                    {{"CIRCLE", 3}, {"ARC", 28}, {"LINE w1 f1", 74}}),
+                    {{"CIRCLE", 3}, {"ARC", 20}, {"LINE w1 f1", 74}}),
         refused("holegrazesrim", "V(11) = 112.5\nV(30) = 1\nV(29) = 90", 11,
                 "IVTIGH2KT_SOLID11_PART1: the flange hole V20 = 8 on the circle V11 = 112.5 at 90 degrees (V29 = 90, "
                 "V30 = 1) across the edge of the side plate V38 = 120 or of its flat at y = V42 - V41 = -40 (V43 = 40 "
@@ -1298,7 +1317,7 @@ const parttest::Table kTable(
         // Holes on the circle 155, from 73.5 from the axis out, lie wholly past the plate's rim at 60: the
         // plates have none of them (the coloured model names each hole and sleeve it goes without), nor
         // does the front view: the flange face's circles alone (three, 26 arcs of 30).
-        frontCounts(21, "holespastplate21", "V(11) = 155", {{"CIRCLE", 3}, {"ARC", 26}}),
+        frontCounts(21, "holespastplate21", "V(11) = 155", {{"CIRCLE", 3}, {"ARC", 18}}),
         model("IVTIGH2KT", 12, "holesoffplate", "V(11) = 155"),
         refused("footholespast21", "V(17) = 372.5", 21,
                 "the foot plate's width at the feet V25 = 260 must be greater than V51 = 120, where its first edge is "
@@ -1551,6 +1570,30 @@ TEST(IVTIGH2KT, InnerEdgesStartingInsideTheCircleEndOnTheirSlants) {
     for (double x : {-42.608839, 42.608839}) {
         EXPECT_GE(d.lineEndsAt(x, -67.708839, 1e-4), 1);
         EXPECT_EQ(d.lineEndsAt(x < 0 ? -40 : 40, -69.282032, 1e-3), 0);
+    }
+}
+
+// The ribs y = -+60 (V36/2 + V63/2 - V52) and the lines from the inner edges' feet x = -+65 (V58/2
+// + T1) cross outside C1 (radius V37/2 = 80) before they reach it: each corner is their crossing,
+// rounded by the fillet V91 = 3, with no arc of C1 there (C1 was drawn the long way round, a whole
+// circle behind the ribs). The lines end on the fillets 3 from the crossings; the circle's only arcs
+// are the four corners of C1 between the edges (width 2), each under 180 degrees.
+TEST(IVTIGH2KT, RibsAndFootLinesCrossingOutsideTheCircleMeetInARoundedCorner) {
+    for (int code : {21, 71}) {
+        SCOPED_TRACE(code);
+        const parttest::Drawing& d = kTable.result("IVTIGH2KT", code).drawing;
+        int arcs = 0;
+        for (const json& a : d.of("ARC")) {
+            if (std::abs(a["radius"].get<double>() - 80) > 1e-6) continue;
+            EXPECT_LT(std::fmod(a["end_angle"].get<double>() - a["start_angle"].get<double>() + 720, 360.0), 180);
+            ++arcs;
+        }
+        EXPECT_EQ(arcs, 4);
+        for (double x : {-1, 1})
+            for (double y : {-1, 1}) {
+                EXPECT_EQ(d.lineEndsAt(x * 65, y * 63, 1e-3), 1);
+                EXPECT_EQ(d.lineEndsAt(x * 68, y * 60, 1e-3), 1);
+            }
     }
 }
 
