@@ -70,6 +70,44 @@ bool armTakenByNotch(std::vector<build3d::Planar> corners, double R, build3d::Pl
     return true;
 }
 
+// The widest angle between the corners the kernel gives the disc's outline (degrees): a circle has
+// 20 straight sides, an arc as many, whole, as its share of a circle's 20 allows (at least one).
+// Where the notch crosses the disc, its outer arc runs round all but the notch's bite.
+double DiscSideAngle(bool notchCrosses, double apart, double R, double r) {
+    constexpr int kSides = 20;
+    if (!notchCrosses) return 360.0 / kSides;
+    const double c = std::clamp((apart * apart + R * R - r * r) / (2 * apart * R), -1.0, 1.0);
+    const double span = 360 - 2 * std::acos(c) / kDegToRad;
+    return span / std::max(1, static_cast<int>(kSides * span / 360));
+}
+
+// The pivot of the arms (their outer edge's foot along y, in the arms' plane at x = V(71) from the
+// end's point, unmirrored): s on the disc's circle, or, where the arm's foot over the disc's depth
+// (x from x0 to the housing's face) stays outside the disc's sides, their least distance `sides`
+// from the axis, as far in as keeps the foot's lowest point there 0.05 inside them. The arm rises
+// from its pivot to the radius V(29)/2 at the face, as it does from s.
+double ArmPivot(double s, double H, double d29, double w, double x71, double x0, double face, double sides) {
+    const double inside = sides - 0.05;
+    double pivot = s;
+    for (int pass = 0; pass < 50; ++pass) {
+        const double a = std::atan((0.5 * d29 - pivot) / H), sa = std::sin(a), ca = std::cos(a);
+        // The foot runs from the pivot along (sin a, -cos a) for the arm's width w.
+        double t0 = 0, t1 = w;
+        if (std::fabs(sa) > 1e-12) {
+            const double u = (x0 - x71) / sa, v = (face - x71) / sa;
+            t0 = std::max(t0, std::min(u, v));
+            t1 = std::min(t1, std::max(u, v));
+        } else if (x71 < std::min(x0, face) || x71 > std::max(x0, face)) {
+            t1 = -1;
+        }
+        if (t1 < t0) return pivot;
+        const double lowest = pivot - std::max(t0 * ca, t1 * ca);
+        if (lowest <= inside + 1e-9) return pivot;
+        pivot -= lowest - inside;
+    }
+    return pivot;
+}
+
 }  // namespace
 
 int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
@@ -89,8 +127,21 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
     const int n = flange ? static_cast<int>(*a6) : 0;
     const double x0 = flange ? sigma * *a8 : 0;
     const double s = std::sqrt(0.25 * *a11 * *a11 - 0.25 * *a10 * *a10);
-    const double q = noArms ? 0 : (0.5 * *a9 - s) / H, a = std::atan(q) / kDegToRad;
     const double Ls = std::sqrt(H * H + (0.5 * *a9 - s) * (0.5 * *a9 - s));
+    const double apart = std::hypot(*a15, *a16), discRadius = 0.5 * *a11;
+    const bool notchClear = first && apart > discRadius + *a14;
+    const bool notchWithin = first && apart + *a14 < discRadius;
+    const bool notchCrosses = first && !notchClear && !notchWithin;
+    // The arms pivot on the disc's circle, where their edges meet it. Tilted steeply over a short
+    // run to the housing's face, an arm's foot stays within a sliver of the circle over the disc's
+    // depth, outside the straight sides the kernel gives the disc: there the pivot moves in until
+    // the foot reaches a little into those sides.
+    const double sArm =
+        noArms
+            ? s
+            : ArmPivot(s, H, *a9, *a10, *a12, flange ? *a8 : 0, 0.5 * *a2 - 0.5 * *a13,
+                       discRadius * std::cos(0.5 * DiscSideAngle(notchCrosses, apart, discRadius, *a14) * kDegToRad));
+    const double q = noArms ? 0 : (0.5 * *a9 - sArm) / H, a = std::atan(q) / kDegToRad;
 
     // 1, 2. The direction, the reference point and, with a flange, its cylinder fixed at once.
     int32_t D = build3d::direction({sigma, 0, 0});
@@ -107,10 +158,6 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
     // 3 to 5. The notch circle about the second shaft, the disc circle and, at the first end, the
     // disc's outline with the notch's bite.
     // A notch clear of the disc's edge leaves the disc whole; one within it bores a hole in it.
-    const double apart = std::hypot(*a15, *a16), discRadius = 0.5 * *a11;
-    const bool notchClear = first && apart > discRadius + *a14;
-    const bool notchWithin = first && apart + *a14 < discRadius;
-    const bool notchCrosses = first && !notchClear && !notchWithin;
     int32_t K1 = 0, arcA = 0, arcB = 0;
     if (first) K1 = build3d::circle(*a14, axialPlacement(R, {x0, *a15, -*a16}), 0);
     int32_t K2 = build3d::circle(discRadius, axialPlacement(R, {x0, 0, 0}), 0);
@@ -129,10 +176,10 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
     }
     // 6. The arm's profile in the plane x = sigma A12, pivoting about V0.
     const double xa = sigma * *a12, w = *a10;
-    int32_t V0 = build3d::at(R, {xa, s, 0});
+    int32_t V0 = build3d::at(R, {xa, sArm, 0});
     int32_t arm =
-        build3d::polygonGroup({build3d::at(R, {xa, s, -0.5 * w}), build3d::at(R, {xa, s - w, -0.5 * (2.9 * w)}),
-                               build3d::at(R, {xa, s - w, 0.5 * (2.9 * w)}), build3d::at(R, {xa, s, 0.5 * w})});
+        build3d::polygonGroup({build3d::at(R, {xa, sArm, -0.5 * w}), build3d::at(R, {xa, sArm - w, -0.5 * (2.9 * w)}),
+                               build3d::at(R, {xa, sArm - w, 0.5 * (2.9 * w)}), build3d::at(R, {xa, sArm, 0.5 * w})});
     // 7. The bolt holes and their red markers, the first turned by A7, each next by 360 / A6.
     std::vector<int32_t> C, S;
     if (flange) {
@@ -229,10 +276,10 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
     // takes all of it that stands out of the disc (the rest hidden in the disc).
     bool armInNotch = first && !noArms, cornersInNotch = first && !noArms;
     std::vector<build3d::Planar> corners;
-    for (double y : {s, s - w * std::cos(kDegToRad * a)})
+    for (double y : {sArm, sArm - w * std::cos(kDegToRad * a)})
         for (double dy : {0.0, H * q})
             for (double z : {0.5 * w, -0.5 * w, 0.5 * (2.9 * w), -0.5 * (2.9 * w)})
-                if ((y == s) == (std::fabs(z) < w)) {
+                if ((y == sArm) == (std::fabs(z) < w)) {
                     corners.push_back({y + dy, z});
                     if (std::hypot(y + dy - *a15, z + *a16) > *a14) cornersInNotch = false;
                 }
