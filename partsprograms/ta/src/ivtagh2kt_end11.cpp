@@ -4,6 +4,7 @@
 // first end (index 1) the disc and the first arm leave a notch about the second shaft.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -70,28 +71,52 @@ bool armTakenByNotch(std::vector<build3d::Planar> corners, double R, build3d::Pl
     return true;
 }
 
-// The widest angle between the corners the kernel gives the disc's outline (degrees): a circle has
-// 20 straight sides, an arc as many, whole, as its share of a circle's 20 allows (at least one).
-// Where the notch crosses the disc, its outer arc runs round all but the notch's bite.
-double DiscSideAngle(bool notchCrosses, double apart, double R, double r) {
+// The corners the kernel gives the disc's outer arc where the notch crosses the disc, seen along x
+// as (y, z): where the circles cross and, between them the long way round, as many equal sides as
+// the arc's whole share of a circle's 20 allows (at least one). (A whole circle's 20 corners, from
+// z on, stand at the four arms' directions.)
+std::vector<build3d::Planar> OuterArcCorners(double R, build3d::Planar notch, double bite) {
     constexpr int kSides = 20;
-    if (!notchCrosses) return 360.0 / kSides;
-    const double c = std::clamp((apart * apart + R * R - r * r) / (2 * apart * R), -1.0, 1.0);
-    const double span = 360 - 2 * std::acos(c) / kDegToRad;
-    return span / std::max(1, static_cast<int>(kSides * span / 360));
+    const double towards = std::atan2(notch.v, notch.u), span = 2 * std::numbers::pi - 2 * bite;
+    const int k = std::max(1, static_cast<int>(kSides * span / (2 * std::numbers::pi)));
+    std::vector<build3d::Planar> corners;
+    for (int i = 0; i <= k; ++i) {
+        const double turn = towards + bite + i * span / k;
+        corners.push_back({R * std::cos(turn), R * std::sin(turn)});
+    }
+    return corners;
+}
+
+// How far the outer arc's sides reach from the axis along the direction `turn` (radians from y
+// towards z) within `half` of it either side; -1 where no side stands there.
+double SidesReach(const std::vector<build3d::Planar>& corners, double turn, double half) {
+    const double cu = std::cos(turn), su = std::sin(turn);
+    double best = -1;
+    for (size_t i = 0; i + 1 < corners.size(); ++i) {
+        const build3d::Planar p = corners[i], q = corners[i + 1];
+        const double rp = p.u * cu + p.v * su, lp = p.v * cu - p.u * su, rq = q.u * cu + q.v * su,
+                     lq = q.v * cu - q.u * su;
+        const double lo = std::max(-half, std::min(lp, lq)), hi = std::min(half, std::max(lp, lq));
+        if (lo > hi) continue;
+        for (double l : {lo, hi})
+            best = std::max(best, lq == lp ? std::max(rp, rq) : rp + (rq - rp) * (l - lp) / (lq - lp));
+    }
+    return best;
 }
 
 // The pivot of the arms (their outer edge's foot along y, in the arms' plane at x = V(71) from the
-// end's point, unmirrored): s on the disc's circle, or, where the arm's foot over the disc's depth
-// (x from x0 to the housing's face) stays outside the disc's sides, their least distance `sides`
-// from the axis, as far in as keeps the foot's lowest point there 0.05 inside them. The arm rises
-// from its pivot to the radius V(29)/2 at the face, as it does from s.
-double ArmPivot(double s, double H, double d29, double w, double x71, double x0, double face, double sides) {
-    const double inside = sides - 0.05;
+// end's point, unmirrored): s on the disc's circle, or, where an arm's foot over the disc's depth
+// (x from x0 to the housing's face) stays outside the outer arc's sides (`corners`), as far in as
+// brings the foot's lowest point 0.05 within them. The arms stand at the quarter turns from y;
+// those facing the notch's bite (`towards`, `bite` either side) are cut by it or left to it. The
+// arm rises from its pivot to the radius V(29)/2 at the face, as it does from s.
+double ArmPivot(double s, double H, double d29, double w, double x71, double x0, double face,
+                const std::vector<build3d::Planar>& corners, double towards, double bite) {
     double pivot = s;
     for (int pass = 0; pass < 50; ++pass) {
         const double a = std::atan((0.5 * d29 - pivot) / H), sa = std::sin(a), ca = std::cos(a);
-        // The foot runs from the pivot along (sin a, -cos a) for the arm's width w.
+        // The foot runs from the pivot along (sin a, -cos a) for the arm's width w, widening from
+        // w/2 to 1.45 w either side.
         double t0 = 0, t1 = w;
         if (std::fabs(sa) > 1e-12) {
             const double u = (x0 - x71) / sa, v = (face - x71) / sa;
@@ -101,8 +126,14 @@ double ArmPivot(double s, double H, double d29, double w, double x71, double x0,
             t1 = -1;
         }
         if (t1 < t0) return pivot;
-        const double lowest = pivot - std::max(t0 * ca, t1 * ca);
-        if (lowest <= inside + 1e-9) return pivot;
+        const double lowest = pivot - t1 * ca, half = 0.5 * w + 0.95 * t1;
+        double inside = pivot;
+        for (int k = 0; k < 4; ++k) {
+            const double turn = k * 0.5 * std::numbers::pi;
+            if (std::fabs(std::remainder(turn - towards, 2 * std::numbers::pi)) <= bite) continue;
+            inside = std::min(inside, SidesReach(corners, turn, half) - 0.05);
+        }
+        if (lowest <= inside + 1e-9 || inside <= 0) return pivot;
         pivot -= lowest - inside;
     }
     return pivot;
@@ -134,13 +165,18 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
     const bool notchCrosses = first && !notchClear && !notchWithin;
     // The arms pivot on the disc's circle, where their edges meet it. Tilted steeply over a short
     // run to the housing's face, an arm's foot stays within a sliver of the circle over the disc's
-    // depth, outside the straight sides the kernel gives the disc: there the pivot moves in until
-    // the foot reaches a little into those sides.
-    const double sArm =
-        noArms
-            ? s
-            : ArmPivot(s, H, *a9, *a10, *a12, flange ? *a8 : 0, 0.5 * *a2 - 0.5 * *a13,
-                       discRadius * std::cos(0.5 * DiscSideAngle(notchCrosses, apart, discRadius, *a14) * kDegToRad));
+    // depth, outside the straight sides the kernel gives the outer arc of a disc the notch crosses:
+    // there the pivot moves in until the foot reaches a little into those sides.
+    const build3d::Planar notchCentre{*a15, -*a16};
+    const double towards = std::atan2(notchCentre.v, notchCentre.u),
+                 bite = notchCrosses ? std::acos(std::clamp((apart * apart + discRadius * discRadius - *a14 * *a14) /
+                                                                (2 * apart * discRadius),
+                                                            -1.0, 1.0))
+                                     : 0;
+    const double sArm = noArms || !notchCrosses
+                            ? s
+                            : ArmPivot(s, H, *a9, *a10, *a12, flange ? *a8 : 0, 0.5 * *a2 - 0.5 * *a13,
+                                       OuterArcCorners(discRadius, notchCentre, bite), towards, bite);
     const double q = noArms ? 0 : (0.5 * *a9 - sArm) / H, a = std::atan(q) / kDegToRad;
 
     // 1, 2. The direction, the reference point and, with a flange, its cylinder fixed at once.
