@@ -4,6 +4,7 @@
 // first end (index 1) the disc and the first arm leave a notch about the second shaft.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,74 @@ bool armTakenByNotch(std::vector<build3d::Planar> corners, double R, build3d::Pl
     return true;
 }
 
+// The corners the kernel gives the disc's outer arc where the notch crosses the disc, seen along x
+// as (y, z): where the circles cross and, between them the long way round, as many equal sides as
+// the arc's whole share of a circle's 20 allows (at least one). (A whole circle's 20 corners, from
+// z on, stand at the four arms' directions.)
+std::vector<build3d::Planar> OuterArcCorners(double R, build3d::Planar notch, double bite) {
+    constexpr int kSides = 20;
+    const double towards = std::atan2(notch.v, notch.u), span = 2 * std::numbers::pi - 2 * bite;
+    const int k = std::max(1, static_cast<int>(kSides * span / (2 * std::numbers::pi)));
+    std::vector<build3d::Planar> corners;
+    for (int i = 0; i <= k; ++i) {
+        const double turn = towards + bite + i * span / k;
+        corners.push_back({R * std::cos(turn), R * std::sin(turn)});
+    }
+    return corners;
+}
+
+// How far the outer arc's sides reach from the axis along the direction `turn` (radians from y
+// towards z) within `half` of it either side; -1 where no side stands there.
+double SidesReach(const std::vector<build3d::Planar>& corners, double turn, double half) {
+    const double cu = std::cos(turn), su = std::sin(turn);
+    double best = -1;
+    for (size_t i = 0; i + 1 < corners.size(); ++i) {
+        const build3d::Planar p = corners[i], q = corners[i + 1];
+        const double rp = p.u * cu + p.v * su, lp = p.v * cu - p.u * su, rq = q.u * cu + q.v * su,
+                     lq = q.v * cu - q.u * su;
+        const double lo = std::max(-half, std::min(lp, lq)), hi = std::min(half, std::max(lp, lq));
+        if (lo > hi) continue;
+        for (double l : {lo, hi})
+            best = std::max(best, lq == lp ? std::max(rp, rq) : rp + (rq - rp) * (l - lp) / (lq - lp));
+    }
+    return best;
+}
+
+// The pivot of the arms (their outer edge's foot along y, in the arms' plane at x = V(71) from the
+// end's point, unmirrored): s on the disc's circle, or, where an arm's foot over the disc's depth
+// (x from x0 to the housing's face) stays outside the outer arc's sides (`corners`), as far in as
+// brings the foot's lowest point 0.05 within them. The arms stand at the quarter turns from y;
+// those facing the notch's bite (`towards`, `bite` either side) are cut by it or left to it. The
+// arm rises from its pivot to the radius V(29)/2 at the face, as it does from s.
+double ArmPivot(double s, double H, double d29, double w, double x71, double x0, double face,
+                const std::vector<build3d::Planar>& corners, double towards, double bite) {
+    double pivot = s;
+    for (int pass = 0; pass < 50; ++pass) {
+        const double a = std::atan((0.5 * d29 - pivot) / H), sa = std::sin(a), ca = std::cos(a);
+        // The foot runs from the pivot along (sin a, -cos a) for the arm's width w, widening from
+        // w/2 to 1.45 w either side.
+        double t0 = 0, t1 = w;
+        if (std::fabs(sa) > 1e-12) {
+            const double u = (x0 - x71) / sa, v = (face - x71) / sa;
+            t0 = std::max(t0, std::min(u, v));
+            t1 = std::min(t1, std::max(u, v));
+        } else if (x71 < std::min(x0, face) || x71 > std::max(x0, face)) {
+            t1 = -1;
+        }
+        if (t1 < t0) return pivot;
+        const double lowest = pivot - t1 * ca, half = 0.5 * w + 0.95 * t1;
+        double inside = pivot;
+        for (int k = 0; k < 4; ++k) {
+            const double turn = k * 0.5 * std::numbers::pi;
+            if (std::fabs(std::remainder(turn - towards, 2 * std::numbers::pi)) <= bite) continue;
+            inside = std::min(inside, SidesReach(corners, turn, half) - 0.05);
+        }
+        if (lowest <= inside + 1e-9 || inside <= 0) return pivot;
+        pivot -= lowest - inside;
+    }
+    return pivot;
+}
+
 }  // namespace
 
 int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
@@ -89,8 +158,26 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
     const int n = flange ? static_cast<int>(*a6) : 0;
     const double x0 = flange ? sigma * *a8 : 0;
     const double s = std::sqrt(0.25 * *a11 * *a11 - 0.25 * *a10 * *a10);
-    const double q = noArms ? 0 : (0.5 * *a9 - s) / H, a = std::atan(q) / kDegToRad;
     const double Ls = std::sqrt(H * H + (0.5 * *a9 - s) * (0.5 * *a9 - s));
+    const double apart = std::hypot(*a15, *a16), discRadius = 0.5 * *a11;
+    const bool notchClear = first && apart > discRadius + *a14;
+    const bool notchWithin = first && apart + *a14 < discRadius;
+    const bool notchCrosses = first && !notchClear && !notchWithin;
+    // The arms pivot on the disc's circle, where their edges meet it. Tilted steeply over a short
+    // run to the housing's face, an arm's foot stays within a sliver of the circle over the disc's
+    // depth, outside the straight sides the kernel gives the outer arc of a disc the notch crosses:
+    // there the pivot moves in until the foot reaches a little into those sides.
+    const build3d::Planar notchCentre{*a15, -*a16};
+    const double towards = std::atan2(notchCentre.v, notchCentre.u),
+                 bite = notchCrosses ? std::acos(std::clamp((apart * apart + discRadius * discRadius - *a14 * *a14) /
+                                                                (2 * apart * discRadius),
+                                                            -1.0, 1.0))
+                                     : 0;
+    const double sArm = noArms || !notchCrosses
+                            ? s
+                            : ArmPivot(s, H, *a9, *a10, *a12, flange ? *a8 : 0, 0.5 * *a2 - 0.5 * *a13,
+                                       OuterArcCorners(discRadius, notchCentre, bite), towards, bite);
+    const double q = noArms ? 0 : (0.5 * *a9 - sArm) / H, a = std::atan(q) / kDegToRad;
 
     // 1, 2. The direction, the reference point and, with a flange, its cylinder fixed at once.
     int32_t D = build3d::direction({sigma, 0, 0});
@@ -107,10 +194,6 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
     // 3 to 5. The notch circle about the second shaft, the disc circle and, at the first end, the
     // disc's outline with the notch's bite.
     // A notch clear of the disc's edge leaves the disc whole; one within it bores a hole in it.
-    const double apart = std::hypot(*a15, *a16), discRadius = 0.5 * *a11;
-    const bool notchClear = first && apart > discRadius + *a14;
-    const bool notchWithin = first && apart + *a14 < discRadius;
-    const bool notchCrosses = first && !notchClear && !notchWithin;
     int32_t K1 = 0, arcA = 0, arcB = 0;
     if (first) K1 = build3d::circle(*a14, axialPlacement(R, {x0, *a15, -*a16}), 0);
     int32_t K2 = build3d::circle(discRadius, axialPlacement(R, {x0, 0, 0}), 0);
@@ -129,10 +212,10 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
     }
     // 6. The arm's profile in the plane x = sigma A12, pivoting about V0.
     const double xa = sigma * *a12, w = *a10;
-    int32_t V0 = build3d::at(R, {xa, s, 0});
+    int32_t V0 = build3d::at(R, {xa, sArm, 0});
     int32_t arm =
-        build3d::polygonGroup({build3d::at(R, {xa, s, -0.5 * w}), build3d::at(R, {xa, s - w, -0.5 * (2.9 * w)}),
-                               build3d::at(R, {xa, s - w, 0.5 * (2.9 * w)}), build3d::at(R, {xa, s, 0.5 * w})});
+        build3d::polygonGroup({build3d::at(R, {xa, sArm, -0.5 * w}), build3d::at(R, {xa, sArm - w, -0.5 * (2.9 * w)}),
+                               build3d::at(R, {xa, sArm - w, 0.5 * (2.9 * w)}), build3d::at(R, {xa, sArm, 0.5 * w})});
     // 7. The bolt holes and their red markers, the first turned by A7, each next by 360 / A6.
     std::vector<int32_t> C, S;
     if (flange) {
@@ -229,10 +312,10 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
     // takes all of it that stands out of the disc (the rest hidden in the disc).
     bool armInNotch = first && !noArms, cornersInNotch = first && !noArms;
     std::vector<build3d::Planar> corners;
-    for (double y : {s, s - w * std::cos(kDegToRad * a)})
+    for (double y : {sArm, sArm - w * std::cos(kDegToRad * a)})
         for (double dy : {0.0, H * q})
             for (double z : {0.5 * w, -0.5 * w, 0.5 * (2.9 * w), -0.5 * (2.9 * w)})
-                if ((y == s) == (std::fabs(z) < w)) {
+                if ((y == sArm) == (std::fabs(z) < w)) {
                     corners.push_back({y + dy, z});
                     if (std::hypot(y + dy - *a15, z + *a16) > *a14) cornersInNotch = false;
                 }

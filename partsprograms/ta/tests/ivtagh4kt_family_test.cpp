@@ -56,6 +56,19 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 119,
          .boxes = {kShaft1, kFlangeDisc1, kDisc2}},
+        // The housing's face at 25.25, before the arms' start V(71) = 30: the arms run back to it
+        // from the disc's edge (radius 180) up to 224.25, tilted about -84 degrees, and over the
+        // disc's depth (x = 20 to 25.25) their foot stayed above 178.65 from the axis, outside the
+        // straight sides the kernel gives the disc's outer arc (17 sides over 318.5 degrees round
+        // the notch's bite, 178.2 and 178.44 from the axis along -y and -z): an arm stood apart. The
+        // pivot moves in to 179.201, the feet reaching 0.05 within the sides; the arms rise at -83.98
+        // degrees to 224.25.
+        {.values = "IVTAGH4KT",
+         .label = "steeparms",
+         .changes = "V(14) = 320\nV(17) = 167.5\nV(29) = 448.5\nV(79) = 269.5\nV(81) = 66\nV(84) = 142\nV(85) = 52.5",
+         .code = 11,
+         .at = parttest::Point{-30, -167.5, 0},
+         .boxes = {{5.3603, 177.1036, -29, 30, 224.25, 29}}},
         // End webs whose top V(44)/2 lies inside the walls V(37)/2 while their foot V(15)/2 lies
         // outside end where their outer side crosses the walls, a triangle on the foot (their
         // outline crossed itself and they were reported not built, naming no value; then refused,

@@ -56,6 +56,18 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 134,
          .boxes = {kShaft1, kFlangeDisc1, kShaft2, kFlangeDisc2}},
+        // The housing's face 4 past the arms' start V(71) = 30: the arms rise from the disc's edge
+        // (radius 201.5) to 227.25 there, tilted about 81 degrees, and over the disc's depth (x =
+        // 20 to 34) their foot stayed above y = 200.63, outside the straight sides the kernel gives
+        // the disc's outer arc (18 sides over 336.2 degrees round the notch's bite, 199.44 from the
+        // axis along y there): the first arm, cut by the notch, stood apart. The pivot moves in to
+        // 199.746, the feet reaching 0.05 within the sides; the arms rise at 81.73 degrees to 227.25.
+        {.values = "IVTAGH5KT",
+         .label = "steeparms",
+         .changes = "V(14) = 333.5\nV(79) = 265.5\nV(29) = 454.5\nV(33) = 403\nV(81) = 61.5\nV(84) = 139.5",
+         .code = 11,
+         .at = parttest::Point{-23.25, -200, 0},
+         .boxes = {{30, 196.8674, -29, 53.7918, 227.25, 29}}},
         // 36 bolt holes of 22 on the circle 200 run into each other (the discs were reported not
         // built): refused naming the values.
         {.values = "IVTAGH5KT",
