@@ -60,8 +60,26 @@ double facetedRim(double radius, double z) {
 // which the housing's end face no longer holds it (the plate's end, which widens out to the
 // reach), that end would stand apart from every piece: the plate goes without it, cut off
 // alike, saying so where the cut plate is the one delivered (`delivered`: the first end's).
+// The volume of the plate's end beyond a bore crossing the band from face to face: the plate from
+// its start (half as wide as `startHalf`) out to its end (to `reach`), beyond the bore's circle.
+double endBeyondBore(build3d::Planar centre, double radius, double thickness, double start, double startHalf,
+                     double reach, double length) {
+    constexpr int kSteps = 64;
+    const double t = 0.5 * thickness, dx = (length - start) / kSteps, dz = thickness / kSteps;
+    double volume = 0;
+    for (int i = 0; i < kSteps; ++i) {
+        const double half = startHalf + (reach - startHalf) * (i + 0.5) / kSteps;
+        for (int k = 0; k < kSteps; ++k) {
+            const double z = -t + (k + 0.5) * dz - centre.v;
+            volume += std::max(0.0, half - centre.u - std::sqrt(std::max(0.0, radius * radius - z * z))) * dx * dz;
+        }
+    }
+    return volume;
+}
+
 int32_t boredRibPlate(int32_t plate, int32_t cutter, build3d::Planar centre, double radius, double thickness,
-                      double reach, double length, double disc, double holds, bool delivered) {
+                      double reach, double length, double start, double startHalf, double disc, double holds,
+                      bool delivered) {
     const double end = centre.u < 0 ? -reach : reach, t = 0.5 * thickness, side = end < 0 ? -1 : 1;
     // A bore whose middle lies at or past the plate's end leaves nothing of the plate beyond it: it
     // bites the end.
@@ -78,7 +96,21 @@ int32_t boredRibPlate(int32_t plate, int32_t cutter, build3d::Planar centre, dou
                 centre.u + std::sqrt(radius * radius - dz * dz) >= std::max(rim, holds);
     }
     const bool endApart = !swallowed && apart;
-    if (!swallowed && !endApart) return differenceStyled(plate, cutter);
+    // A bore crossing the band from face to face so near the plate's end that it leaves of the end
+    // beyond it a vanishing share of the plate (below 0.00001 of it) would leave that end a sliver in
+    // the cut plate: it goes with the bore.
+    const bool across = side > 0 && std::fabs(centre.v) + t < radius;
+    const double beyond = across ? endBeyondBore(centre, radius, thickness, start, startHalf, reach, length) : 0.0;
+    const bool endSliver =
+        !swallowed && !endApart && beyond > 0 && beyond < 1e-5 * thickness * (length - start) * (startHalf + reach);
+    if (!swallowed && !endApart && !endSliver) return differenceStyled(plate, cutter);
+    if (endSliver && delivered)
+        build3d::optionalPiece("the first rib plate's end beyond the bore",
+                               "the bore of radius V(81) = " + Num(radius) + " about y = V(84) = " + Num(centre.u) +
+                                   ", z = -V(85) = " + Num(centre.v) + " crosses the plate, V(30) = " + Num(thickness) +
+                                   " thick, so near its end " + Num(reach) + " that the end beyond it (of volume " +
+                                   Num(beyond) + ") is a sliver",
+                               [] { return 0; });
     if (endApart && delivered)
         build3d::optionalPiece("the first rib plate's end beyond the bore",
                                "the bore of radius V(81) = " + Num(radius) + " about y = V(84) = " + Num(centre.u) +
@@ -275,7 +307,7 @@ int32_t IVTAGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     int32_t cutHub = differenceStyled(hub, cutter);
     if (!plates)
         return gatherBuilt(model, {{*position == 1 ? "cut hub" : "hub", *position == 1 ? cutHub : hub}}, missing);
-    int32_t cutPlate = boredRibPlate(plate1, cutter, {*a6, -*a4}, *a5, *a8, PlateReach(half, w), L2, 0.5 * *a1,
+    int32_t cutPlate = boredRibPlate(plate1, cutter, {*a6, -*a4}, *a5, *a8, PlateReach(half, w), L2, *a9, w, 0.5 * *a1,
                                      housingHolds, *position == 1);
     if (*position == 1)
         return gatherBuilt(model, {{"rib plate 2", plate2}, {"cut hub", cutHub}, {"cut rib plate 1", cutPlate}},
@@ -358,7 +390,7 @@ int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
                            {{"shaft cylinder", shaft},
                             {*position == 1 ? "cut flange" : "flange", *position == 1 ? cutFlange : flange}},
                            missing);
-    int32_t cutPlate = boredRibPlate(plates[0], cutter, {*a10, -*a8}, *a9, *a12, PlateReach(0.5 * *a14, w), L5,
+    int32_t cutPlate = boredRibPlate(plates[0], cutter, {*a10, -*a8}, *a9, *a12, PlateReach(0.5 * *a14, w), L5, *a13, w,
                                      0.5 * *a4, housingHolds, *position == 1);
     if (*position == 1)
         return gatherBuilt(model,

@@ -52,6 +52,18 @@ const parttest::Table kTable(
     "IVTAGH3KT",
     {
         {.values = "IVTAGH3KT", .code = 12, .status = kNotServed},
+        // A bore crossing the first rib plate from face to face so near its end that its facets leave
+        // of the end beyond it a sliver (0.03 of 377,845): the end goes with the bore, named (the
+        // simplified model failed "holds a sliver").
+        {.values = "IVTAGH3KT-borenearend",
+         .code = 13,
+         .note = "left out the first rib plate's end beyond the bore (the bore of radius V(81) = 71 about y = V(84) = "
+                 "141.5, z = -V(85) = -52 crosses the plate, V(30) = 19.5 thick, so near its end 177.25 that the end "
+                 "beyond it (of volume 0.0662566) is a sliver); left out the second plug (at x = V(14) - V(95) = "
+                 "427.5, z = V(94) = 43, V(96) = 25.5 across, it misses the flange end, V(63) = 342 long about the "
+                 "middle V(14)/2 = 240.5: it reaches from 414.75 to 440.25, the flange end from 69.5 to 411.5)",
+         .at = parttest::Point{69.5, -210.5, 0},
+         .solids = 16},
         // The detailed model: the detailed housing with the pads tapped (code 1: 111 solids, as its own table counts
         // them) and the end component of variant 1 at both ends (five each).
         {.values = "IVTAGH3KT",
