@@ -51,15 +51,6 @@ double facetedRim(double radius, double z) {
     return best;
 }
 
-// The first rib plate (in the band |z| <= thickness/2, from x = 0 to the length, out to y = +-reach)
-// less the bore of the radius about (y, z) = centre. Where the bore holds the whole band from its
-// centre line out to the plate's end, the plate goes from there on; it is cut there by a block
-// first, since the bore's facets would leave the plate's outer corner standing out of it, a sliver.
-// Where the bore crosses the band from face to face and leaves of the plate beyond it only what
-// lies outside the hub's or flange's circle of the radius `disc` and above the height `holds` from
-// which the housing's end face no longer holds it (the plate's end, which widens out to the
-// reach), that end would stand apart from every piece: the plate goes without it, cut off
-// alike, saying so where the cut plate is the one delivered (`delivered`: the first end's).
 // The volume of the plate's end beyond a bore crossing the band from face to face: the plate from
 // its start (half as wide as `startHalf`) out to its end (to `reach`), beyond the bore's circle.
 double endBeyondBore(build3d::Planar centre, double radius, double thickness, double start, double startHalf,
@@ -77,6 +68,15 @@ double endBeyondBore(build3d::Planar centre, double radius, double thickness, do
     return volume;
 }
 
+// The first rib plate (in the band |z| <= thickness/2, from x = 0 to the length, out to y = +-reach)
+// less the bore of the radius about (y, z) = centre. Where the bore holds the whole band from its
+// centre line out to the plate's end, the plate goes from there on; it is cut there by a block
+// first, since the bore's facets would leave the plate's outer corner standing out of it, a sliver.
+// Where the bore crosses the band from face to face and leaves of the plate beyond it only what
+// lies outside the hub's or flange's circle of the radius `disc` and above the height `holds` from
+// which the housing's end face no longer holds it (the plate's end, which widens out to the
+// reach), that end would stand apart from every piece: the plate goes without it, cut off
+// alike, saying so where the cut plate is the one delivered (`delivered`: the first end's).
 int32_t boredRibPlate(int32_t plate, int32_t cutter, build3d::Planar centre, double radius, double thickness,
                       double reach, double length, double start, double startHalf, double disc, double holds,
                       bool delivered) {
@@ -104,21 +104,19 @@ int32_t boredRibPlate(int32_t plate, int32_t cutter, build3d::Planar centre, dou
     const bool endSliver =
         !swallowed && !endApart && beyond > 0 && beyond < 1e-5 * thickness * (length - start) * (startHalf + reach);
     if (!swallowed && !endApart && !endSliver) return differenceStyled(plate, cutter);
-    if (endSliver && delivered)
+    const std::string crossing = "the bore of radius V(81) = " + Num(radius) + " about y = V(84) = " + Num(centre.u) +
+                                 ", z = -V(85) = " + Num(centre.v) + " crosses the plate, V(30) = " + Num(thickness) +
+                                 " thick";
+    if ((endSliver || endApart) && delivered)
         build3d::optionalPiece("the first rib plate's end beyond the bore",
-                               "the bore of radius V(81) = " + Num(radius) + " about y = V(84) = " + Num(centre.u) +
-                                   ", z = -V(85) = " + Num(centre.v) + " crosses the plate, V(30) = " + Num(thickness) +
-                                   " thick, so near its end " + Num(reach) + " that the end beyond it (of volume " +
-                                   Num(beyond) + ") is a sliver",
-                               [] { return 0; });
-    if (endApart && delivered)
-        build3d::optionalPiece("the first rib plate's end beyond the bore",
-                               "the bore of radius V(81) = " + Num(radius) + " about y = V(84) = " + Num(centre.u) +
-                                   ", z = -V(85) = " + Num(centre.v) + " crosses the plate, V(30) = " + Num(thickness) +
-                                   " thick: its end beyond, out to " + Num(reach) +
-                                   ", lies outside the circle of radius " + Num(disc) +
-                                   " it stands on and above the housing's notch bottom V(61) - V(62) = " + Num(holds) +
-                                   ", clear of every piece",
+                               crossing + (endSliver ? ", so near its end " + Num(reach) +
+                                                           " that the end beyond it (of volume " + Num(beyond) +
+                                                           ") is a sliver"
+                                                     : ": its end beyond, out to " + Num(reach) +
+                                                           ", lies outside the circle of radius " + Num(disc) +
+                                                           " it stands on and above the housing's notch bottom "
+                                                           "V(61) - V(62) = " +
+                                                           Num(holds) + ", clear of every piece"),
                                [] { return 0; });
     Frame band(FrameKind::Plan, {0, 0, -t - 1});
     const double far = end + (end < 0 ? -1 : 1);
