@@ -42,7 +42,8 @@ public:
     void Draw() const;
     void Transform(const CMat4& m);
     // Erases the triangles that UpdateQuality marks degenerate, keeping the order of the others. The
-    // ends of a side too short are joined first, in every triangle, so that a closed mesh stays closed.
+    // ends of a side too short are joined first, in every triangle, and the triangle beyond a needle's
+    // long side is split at the needle's middle corner, so that a closed mesh stays closed.
     void RemoveDegenerate();
     void Refresh();
     // Divides the corner triangle into n x n triangles projected onto the sphere (centre, radius),
@@ -66,6 +67,7 @@ public:
 
 private:
     void JoinShortSides();
+    void SplitBeyondNeedles();
     std::vector<CCSGTriangle> m_triangles;
 };
 

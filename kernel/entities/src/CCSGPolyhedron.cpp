@@ -62,6 +62,7 @@ void CCSGPolyhedron::RemoveDegenerate() {
         shortSides = shortSides || hasShortSide(t);
     }
     if (shortSides) JoinShortSides();
+    SplitBeyondNeedles();
     std::erase_if(m_triangles, [](const CCSGTriangle& t) { return t.IsDegenerate(); });
 }
 
@@ -102,6 +103,90 @@ void CCSGPolyhedron::JoinShortSides() {
             moved = true;
         }
         if (moved) m_triangles[i].UpdateQuality();
+    }
+}
+
+namespace {
+
+// A directed side by its ends' exact coordinates.
+struct SideKey {
+    PointKey from, to;
+    bool operator==(const SideKey&) const = default;
+};
+struct SideKeyHash {
+    std::size_t operator()(const SideKey& k) const {
+        const PointKeyHash h;
+        return h(k.from) ^ (h(k.to) * 0x94d049bb133111ebULL);
+    }
+};
+
+// The needle's longest side k (from corner k to k + 1) where its three corners are apart; -1 for a
+// triangle that is none, or whose corners meet (erasing one of those leaves no slit).
+int needleSide(const CCSGTriangle& t) {
+    if (!t.IsDegenerate() || hasShortSide(t)) return -1;
+    const double a = t.QualityValue(CCSGTriangle::SideA), b = t.QualityValue(CCSGTriangle::SideB),
+                 c = t.QualityValue(CCSGTriangle::SideC);  // opposite corners 0, 1, 2
+    return a >= b && a >= c ? 1 : (b >= c ? 2 : 0);
+}
+
+// The triangle with its corner k moved to p: its normal there the blend of the normals at the
+// corners of the side it lies on, weighted by where p lies along it.
+CCSGTriangle movedCorner(const CCSGTriangle& t, int k, const CCSGPoint& p, int from, int to, double along) {
+    CCSGTriangle out(t);
+    out.Vertex(k) = p;
+    const CCSGPoint n = t.Normal(from) * (1 - along) + t.Normal(to) * along;
+    if (n.Length() > 0) out.Normal(k) = n.Normalized();
+    out.UpdateQuality();
+    out.UpdateCentroid();
+    out.UpdateBox();
+    return out;
+}
+
+}  // namespace
+
+// A triangle without area whose corners lie apart (a Boolean's result leaves one where a cut runs
+// through a corner: its middle corner on its long side) is all that joins the triangle beyond that
+// side to the two on its short sides: erased alone it would leave a slit. That triangle is split at
+// the middle corner first, the two halves taking its place in the order.
+void CCSGPolyhedron::SplitBeyondNeedles() {
+    if (std::none_of(m_triangles.begin(), m_triangles.end(), [](const CCSGTriangle& t) { return needleSide(t) >= 0; }))
+        return;
+    std::vector<CCSGTriangle> all(m_triangles);
+    std::vector<std::size_t> root(all.size());  // the triangle of the given order each comes from
+    for (std::size_t i = 0; i < root.size(); ++i) root[i] = i;
+    std::unordered_map<SideKey, std::size_t, SideKeyHash> sides;
+    auto enter = [&](std::size_t i) {
+        for (int k = 0; k < 3; ++k) sides[{keyOf(all[i].Vertex(k)), keyOf(all[i].Vertex((k + 1) % 3))}] = i;
+    };
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (!all[i].IsDegenerate()) enter(i);
+    for (std::size_t i = 0; i < m_triangles.size(); ++i) {
+        const int k = needleSide(m_triangles[i]);
+        if (k < 0) continue;
+        const CCSGPoint &a = m_triangles[i].Vertex(k), &b = m_triangles[i].Vertex((k + 1) % 3),
+                        &middle = m_triangles[i].Vertex((k + 2) % 3);
+        const auto beyond = sides.find({keyOf(b), keyOf(a)});
+        if (beyond == sides.end()) continue;
+        const std::size_t j = beyond->second;
+        const CCSGTriangle u = all[j];
+        int kb = 0;  // u's side from b to a runs from its corner kb
+        while (kb < 2 && !(keyOf(u.Vertex(kb)) == keyOf(b))) ++kb;
+        const int ka = (kb + 1) % 3;
+        const CCSGPoint side = a - b;
+        const double along = std::clamp((middle - b).Dot(side) / side.Dot(side), 0.0, 1.0);
+        sides.erase(beyond);
+        all[j] = movedCorner(u, ka, middle, kb, ka, along);        // b, middle, far corner
+        all.push_back(movedCorner(u, kb, middle, kb, ka, along));  // middle, a, far corner
+        root.push_back(root[j]);
+        enter(j);
+        enter(all.size() - 1);
+    }
+    std::vector<std::vector<std::size_t>> added(m_triangles.size());
+    for (std::size_t i = m_triangles.size(); i < all.size(); ++i) added[root[i]].push_back(i);
+    m_triangles.clear();
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        m_triangles.push_back(std::move(all[i]));
+        for (std::size_t n : added[i]) m_triangles.push_back(std::move(all[n]));
     }
 }
 

@@ -210,6 +210,32 @@ TEST(CCSGPolyhedron, RemoveDegenerateKeepsAClosedMeshClosed) {
     }
 }
 
+// Where a cut runs through a corner a Boolean's result may hold a triangle without area whose
+// corners lie apart, its middle corner on its long side: the face beyond that side is split there,
+// its halves in its place, and the mesh stays closed without the needle.
+TEST(CCSGPolyhedron, RemoveDegenerateSplitsTheFaceBeyondANeedle) {
+    const CCSGPoint o(0, 0, 0), q(1, 0, 0), y(0, 1, 0), z(0, 0, 1), m(0.5, 0.5, 0);
+    CCSGPolyhedron mesh;
+    auto& ts = mesh.Triangles();
+    ts.push_back(tri(o, z, y));
+    ts.push_back(tri(o, q, z));
+    ts.push_back(tri(o, y, q));  // the base, its side from y to q whole
+    ts.push_back(tri(q, m, z));  // the slanted face, split at m on that side
+    ts.push_back(tri(m, y, z));
+    ts.push_back(tri(q, y, m));  // the needle between them
+    ASSERT_TRUE(closedMesh(mesh));
+    const double before = volumeOf(mesh);
+    mesh.RemoveDegenerate();
+    ASSERT_EQ(ts.size(), 6u);
+    EXPECT_TRUE(closedMesh(mesh));
+    EXPECT_NEAR(volumeOf(mesh), before, 1e-15);
+    for (const CCSGTriangle& t : ts) EXPECT_FALSE(t.IsDegenerate());
+    EXPECT_EQ(ts[2].Vertex(1), y);  // the base's halves where the base stood
+    EXPECT_EQ(ts[2].Vertex(2), m);
+    EXPECT_EQ(ts[3].Vertex(1), m);
+    EXPECT_EQ(ts[3].Vertex(2), q);
+}
+
 TEST(CCSGPolyhedron, SphericalPatch) {
     const CCSGPoint centre(1, 2, 3);
     const CCSGTriangle octant = tri({0, 0, 1}, {1, 0, 0}, {0, 1, 0});

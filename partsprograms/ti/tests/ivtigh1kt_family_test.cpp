@@ -20,6 +20,7 @@ using parttest::Point;
 // The information entity V(18) = 100 below the origin in the views 2, 4, 5 and 7, V(14)/2 = 220
 // below it in the views 3 and 6; the BOM point at (0, -V(18), -V(14)/2).
 const Point kFrontInfo{0, -100}, kSideInfo{0, -220}, kBom{0, -100, -220}, kOrigin{0, 0};
+const Point kHundredthBom{0, -1, -2.2};  // the BOM point of the set at a hundredth of its size
 
 // The models: the end discs' faces at z = 0 and -V(14) = -440 (the plates' at a plain end of the
 // coloured model), the housing from its bossed end x = -V(66) = -110 (the coloured housing's end
@@ -762,6 +763,9 @@ const parttest::Table kTable(
         {.values = "IVTIGH1KT", .label = "notchedhub", .changes = "V(11) = 95", .code = 11, .at = kBom, .solids = 79},
         {.values = "IVTIGH1KT", .label = "notchedhub", .changes = "V(11) = 95", .code = 13, .at = kBom, .solids = 10},
         {.values = "IVTIGH1KT", .label = "notchedhub", .changes = "V(11) = 95", .code = 21, .at = kFrontInfo},
+        // At a hundredth of the size the mesh Boolean left a triangle without area at a notch's
+        // corner, and the hub did not close once it was left out.
+        {.values = "IVTIGH1KT-hundredth", .label = "tinynotchedhub", .code = 11, .at = kHundredthBom, .solids = 79},
         {.values = "IVTIGH1KT", .label = "shallownotches", .changes = "V(11) = 109.5", .code = 11, .at = kBom},
         {.values = "IVTIGH1KT", .label = "shallownotches", .changes = "V(11) = 109.5", .code = 13, .at = kBom},
         {.values = "IVTIGH1KT", .label = "shallownotches", .changes = "V(11) = 109.5", .code = 71, .at = kFrontInfo},
