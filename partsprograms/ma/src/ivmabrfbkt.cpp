@@ -17,7 +17,6 @@
 namespace tivrend::ma {
 
 using namespace tivrend::draw2d;
-using build3d::Planar;
 using dm::MotorRequest;
 
 namespace {
@@ -241,9 +240,8 @@ void IVMABRFBKT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* V1
         inside =
             at(o, (path.centre.u + (path.p.u + path.q.u) / 2) / 2, (path.centre.v + (path.p.v + path.q.v) / 2) / 2);
     }
-    auto apart = [](Planar a, Planar b) { return std::hypot(a.u - b.u, a.v - b.v) > kKernelTolerance; };
-    const bool endFlat = !path.through && apart(path.q, {*V18, *V12 / 2}),
-               shellFlat = !path.through && apart(path.p, {*V13, *V11 / 2});
+    const bool endFlat = !path.through && PointsApart(path.q, {*V18, *V12 / 2}),
+               shellFlat = !path.through && PointsApart(path.p, {*V13, *V11 / 2});
     // The arms' outer line is seen from their end face back to the shoulder, where it stands out
     // (or to the end face, for arms narrower than the shoulder's end).
     const bool outerSeen = *V17 > meet;

@@ -22,8 +22,6 @@ std::vector<int32_t> fourTurns(int32_t solid, int32_t point) {
     return turns;
 }
 
-bool apart(b3::Planar a, b3::Planar b) { return std::hypot(a.u - b.u, a.v - b.v) > kKernelTolerance; }
-
 // The shoulder turns about a centre inside the shell; outside it the shell comes out inside out.
 void checkShoulderCentre(const char* routine, double V11, double V12) {
     if (!(V12 < V11))
@@ -152,9 +150,9 @@ int32_t IVMABRFBKT_SOLID11(int32_t* base, double* V11, double* V12, double* V13,
         b3::arc(*V14, p3, p4, q1, 0);
     } else {
         const int32_t pp = P(path.p.u, -path.p.v), pq = P(path.q.u, -path.q.v);
-        if (apart(path.p, {*V13, r11})) b3::line(p3, pp);
+        if (PointsApart(path.p, {*V13, r11})) b3::line(p3, pp);
         b3::arc(*V14, pp, pq, q1, 0);
-        if (apart(path.q, {*V18, *V22 / 2})) b3::line(pq, p4);
+        if (PointsApart(path.q, {*V18, *V22 / 2})) b3::line(pq, p4);
     }
     b3::line(p4, p5);
     b3::line(p5, p10);
@@ -215,9 +213,9 @@ void IVMABRFBKT_SOLID13(double* DA, double* DC, double* XA, double* RA, double* 
     } else {
         // The rounding of the corner: flat from the shell's edge to p, the arc to q, flat to the end.
         const int32_t ep = body.point(path.p.u, path.p.v), eq = body.point(path.q.u, path.q.v);
-        if (apart(path.p, {*XA, *DA / 2})) outline.push_back(b3::line(e6, ep));
+        if (PointsApart(path.p, {*XA, *DA / 2})) outline.push_back(b3::line(e6, ep));
         outline.push_back(body.arc(path.centre.u, path.centre.v, eq, ep, 1));
-        if (apart(path.q, {x4, *DM / 2})) outline.push_back(b3::line(e4, eq));
+        if (PointsApart(path.q, {x4, *DM / 2})) outline.push_back(b3::line(e4, eq));
     }
     for (auto [from, to] : {std::pair{e2, e3}, {e1, e6}, {e4, e2}, {e3, e1}}) outline.push_back(b3::line(from, to));
     const int32_t s = b3::surface(b3::contour(outline));

@@ -56,6 +56,8 @@ b3::Planar ArcCentreThrough(b3::Planar a, b3::Planar b, double radius, b3::Plana
     return (du * (c1.v - a.v) - dv * (c1.u - a.u)) * side > 0 ? c1 : c2;
 }
 
+bool PointsApart(b3::Planar a, b3::Planar b) { return std::hypot(a.u - b.u, a.v - b.v) > kKernelTolerance; }
+
 bool ShoulderRounds(b3::Planar edge, b3::Planar end, double R) {
     if (std::hypot(end.u - edge.u, end.v - edge.v) <= 2 * R) return true;
     return R > kKernelTolerance && end.u >= edge.u && end.v < edge.v - kKernelTolerance;

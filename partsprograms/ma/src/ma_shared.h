@@ -56,6 +56,8 @@ struct ShoulderPath {
     build3d::Planar centre, p, q;
 };
 ShoulderPath ShoulderRounding(build3d::Planar edge, build3d::Planar end, double R, build3d::Planar near);
+// Whether two points lie further apart than the kernel's tolerance (a piece between them has a length).
+bool PointsApart(build3d::Planar a, build3d::Planar b);
 // Whether the shoulder can be made: R at least half the distance, or R above the kernel's tolerance
 // and the end below the shell's line (by more than it) and not before the edge.
 bool ShoulderRounds(build3d::Planar edge, build3d::Planar end, double R);
