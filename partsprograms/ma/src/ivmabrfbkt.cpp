@@ -175,13 +175,11 @@ void checkShellOutline(const char* routine, double V11, double V12, double V13, 
     if (!(V17 > V13 + kKernelTolerance))
         Refuse(routine, "the arms' end face V(17) = " + Num(V17) + " must lie beyond the shoulder's start V(13) = " +
                             Num(V13) + ": the arms and ribs run from there to it");
-    // The ribs' edge spans from the arms' outer end (V17, V19/2) to the shell's edge (V13, V11/2).
-    const double span = std::hypot(V17 - V13, (V19 - V11) / 2);
-    if (V15 != 0 && !(V15 > kKernelTolerance && V15 >= span / 2))
-        Refuse(routine, "the ribs' edge radius V(15) = " + Num(V15) +
-                            " must be 0 (a straight edge) or at least half the span from the arms' outer "
-                            "end (V(17), V(19)/2) to the shell's edge (V(13), V(11)/2), " +
-                            Num(span) + " apart");
+    // The ribs' edge runs from the arms' outer end (V17, V19/2) to the shell's edge (V13, V11/2):
+    // an arc through both, or tangent to the shell and straight on (ribsRunStraight).
+    if (V15 != 0 && !(V15 > kKernelTolerance))
+        Refuse(routine, "the ribs' edge radius V(15) = " + Num(V15) + " must be 0 (a straight edge) or above " +
+                            Num(kKernelTolerance));
     // The shoulder turns in from the shell about a centre inside it.
     if (!(V12 < V11))
         Refuse(routine, "the shoulder arc's centre diameter V(12) = " + Num(V12) +
@@ -263,7 +261,13 @@ void IVMABRFBKT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* V1
     // outer end (V17, V19/2) to the shell's edge (V13, V11/2): the point midway between that
     // centre and the chord keeps it the shorter arc wherever the arms end.
     int32_t ribSide = sp;
-    if (*V15 != 0) {
+    const bool ribsRun = ribsRunStraight(*V11, *V13, *V15, *V17, *V19);
+    TangentRun run{};
+    if (ribsRun) {
+        run = TangentRunTo({*V13, *V11 / 2}, {*V17, *V19 / 2}, *V15);
+        ribSide =
+            at(o, (run.centre.u + (*V13 + run.tangent.u) / 2) / 2, (run.centre.v + (*V11 / 2 + run.tangent.v) / 2) / 2);
+    } else if (*V15 != 0) {
         const double ax = *V17, ay = *V19 / 2, bx = *V13, by = *V11 / 2, mx = (ax + bx) / 2, my = (ay + by) / 2;
         const double chord = std::hypot(bx - ax, by - ay),
                      h = std::sqrt(std::max(0.0, *V15 * *V15 - chord * chord / 4));
@@ -272,12 +276,26 @@ void IVMABRFBKT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* V1
         ribSide = at(o, mx + nx * h / 2, my + ny * h / 2);
     }
     const int32_t ribSideM = ribSide == sp ? spm : m(ribSide);
-    // The ribs' edge from the arms' outer ends to the shell: an arc of radius V15, straight for 0.
+    // The ribs' edge from the arms' outer ends to the shell: an arc of radius V15, straight for 0,
+    // or, for arms too far from the shell's edge for the arc, the straight run to the arc tangent
+    // to the shell.
+    const int32_t tangent = ribsRun ? at(o, run.tangent.u, run.tangent.v) : 0, tangentM = ribsRun ? m(tangent) : 0;
+    const bool ribArc = ribsRun && PointsApart(run.tangent, {*V13, *V11 / 2}),
+               ribLine = ribsRun && PointsApart(run.tangent, {*V17, *V19 / 2});
     auto ribEdge = [&](int32_t from, int32_t to, int32_t side) {
-        if (*V15 == 0)
+        if (*V15 == 0) {
             line(from, to);
-        else
+        } else if (!ribsRun) {
             arcR3(*V15, from, to, side);
+        } else {
+            // From the arms to the shell (f5 to t2) or back (t2m to f5m); an arc too short to
+            // draw leaves the straight run from the shell's edge itself.
+            const bool back = from == t2m;
+            const int32_t t = !ribArc ? (back ? from : to) : back ? tangentM : tangent;
+            if (back && ribArc) arcR3(*V15, from, t, side);
+            if (ribLine) line(back ? t : from, back ? to : t);
+            if (!back && ribArc) arcR3(*V15, t, to, side);
+        }
     };
     const int32_t outline = openGroup();
     polygon({f5m, f4m, f3m, f2m, f1m, f1, f2, f3, f4, f5});

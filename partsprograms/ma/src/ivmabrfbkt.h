@@ -36,6 +36,10 @@ void checkShellOutline(const char* routine, double V11, double V12, double V13, 
 // plate's (V(18), V(22)/2), an arc through both or the rounding of the corner: the other codes
 // refuse what it cannot make, so that a size has one answer.
 void checkShoulderToEndPlate(const char* routine, double V11, double V13, double V14, double V18, double V22);
+// Whether the ribs' edge of radius V15 cannot span from the shell's edge (V13, V11/2) to the arms'
+// outer end (V17, V19/2): it runs on an arc tangent to the shell and straight on to the arms
+// (TangentRunTo), in the side view and the detailed model.
+bool ribsRunStraight(double V11, double V13, double V15, double V17, double V19);
 // The arms V(20) wide (the shell's wall a quarter of it) and the ribs V(21) thick (the plates of
 // the simplified model): the views refuse what the models cannot build.
 void checkArmsAndRibs(const char* routine, double V20, double V21);

@@ -39,6 +39,10 @@ double simplifiedShoulderEnd(double DC, double XA, double RA, double LB, double 
 
 }  // namespace
 
+bool ribsRunStraight(double V11, double V13, double V15, double V17, double V19) {
+    return V15 != 0 && std::hypot(V17 - V13, (V11 - V19) / 2) > 2 * V15;
+}
+
 void checkArmsAndRibs(const char* routine, double V20, double V21) {
     RequireAbove(routine, "the arm width V(20)", V20, 4 * kKernelTolerance);
     RequireAbove(routine, "the rib thickness V(21)", V21, kKernelTolerance);
@@ -58,13 +62,12 @@ void checkShellDetailed(const char* routine, double V11, double V12, double V13,
     checkShoulderCentre(routine, V11, V12);
     // The fins' edge, an arc of radius V15 tangent to the shell at its edge (about (V13, V11/2 -
     // V15)), runs to the arms' outer end (V17, V19/2): where the values put that end off the
-    // circle, the arc of radius V15 through both ends, as view 2 draws it. 0 makes it straight.
-    const double span = std::hypot(V17 - V13, (V11 - V19) / 2);
-    if (V15 != 0 && !(V15 > kKernelTolerance && V15 >= span / 2))
-        Refuse(routine, "the ribs' edge radius V(15) = " + Num(V15) +
-                            " must be 0 (a straight edge) or at least half the span from the arms' outer "
-                            "end (V(17), V(19)/2) to the shell's edge (V(13), V(11)/2), " +
-                            Num(span) + " apart");
+    // circle, the arc of radius V15 through both ends, as view 2 draws it, or, where they lie
+    // further apart than 2 V15, the arc tangent to the shell and straight on to the arms. 0 makes
+    // it straight.
+    if (V15 != 0 && !(V15 > kKernelTolerance))
+        Refuse(routine, "the ribs' edge radius V(15) = " + Num(V15) + " must be 0 (a straight edge) or above " +
+                            Num(kKernelTolerance));
     // The shoulder from the shell's edge (V(13), V(11)/2) to the end plate's (V(18), V(22)/2), the
     // arms between their diameters, arm, rib and plate thicker than the kernel's tolerance.
     if (!(V18 > V13 + kKernelTolerance))
@@ -128,8 +131,11 @@ int32_t IVMABRFBKT_SOLID11(int32_t* base, double* V11, double* V12, double* V13,
     const b3::Planar shoulder = path.through
                                     ? ArcCentreThrough({*V13, -*V11 / 2}, {*V18, -*V22 / 2}, *V14, {*V13, -*V12 / 2})
                                     : b3::Planar{path.centre.u, -path.centre.v};
+    const bool finsRun = ribsRunStraight(*V11, *V13, *V15, *V17, *V19);
+    const TangentRun run = finsRun ? TangentRunTo({*V13, *V11 / 2}, {*V17, *V19 / 2}, *V15) : TangentRun{};
     const b3::Planar finsCentre =
         *V15 == 0 ? b3::Planar{0, 0}
+        : finsRun ? b3::Planar{run.centre.u, -run.centre.v}
                   : ArcCentreThrough({*V13, -*V11 / 2}, {*V17, -*V19 / 2}, *V15, {*V13, -*V11 / 2 + *V15});
     const double W = *V11 == 192.0 ? 1.015 * *V19 / 2 : *V19 / 2;
     const int32_t p1 = b3::at(*base, {0, 0, 0});
@@ -165,10 +171,18 @@ int32_t IVMABRFBKT_SOLID11(int32_t* base, double* V11, double* V12, double* V13,
     // straight for 0.
     const int32_t d = b3::openGroup();
     b3::line(p18, p19);
-    if (*V15 == 0)
+    if (*V15 == 0) {
         b3::line(p19, p20);
-    else
+    } else if (!finsRun) {
         b3::arc(*V15, p19, p20, q2, 0);
+    } else {
+        // The arc tangent to the shell to where its tangent runs straight on to the arms (an arc
+        // too short to build leaves the straight run from the shell's edge itself).
+        const bool arc = PointsApart(run.tangent, {*V13, *V11 / 2});
+        const int32_t t = arc ? P(run.tangent.u, -run.tangent.v, *V21 / 2) : p19;
+        if (arc) b3::arc(*V15, p19, t, q2, 0);
+        if (PointsApart(run.tangent, {*V17, *V19 / 2})) b3::line(t, p20);
+    }
     b3::line(p20, p18);
     b3::closeGroup();
     const int32_t sa = b3::surface(b3::contour({a})), sb = plate ? b3::surface(b3::contour({b})) : 0,

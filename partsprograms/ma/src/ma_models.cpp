@@ -56,6 +56,14 @@ b3::Planar ArcCentreThrough(b3::Planar a, b3::Planar b, double radius, b3::Plana
     return (du * (c1.v - a.v) - dv * (c1.u - a.u)) * side > 0 ? c1 : c2;
 }
 
+TangentRun TangentRunTo(b3::Planar edge, b3::Planar end, double R) {
+    const b3::Planar c{edge.u, edge.v - R};
+    // The point of the circle whose tangent, turning from the top towards +u, runs through the end.
+    const double du = end.u - c.u, dv = end.v - c.v, rho = std::hypot(du, dv);
+    const double theta = std::atan2(dv, du) + std::acos(std::fmin(1.0, R / rho));
+    return {c, {c.u + R * std::cos(theta), c.v + R * std::sin(theta)}};
+}
+
 bool PointsApart(b3::Planar a, b3::Planar b) { return std::hypot(a.u - b.u, a.v - b.v) > kKernelTolerance; }
 
 bool ShoulderRounds(b3::Planar edge, b3::Planar end, double R) {

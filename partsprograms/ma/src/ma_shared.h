@@ -56,6 +56,14 @@ struct ShoulderPath {
     build3d::Planar centre, p, q;
 };
 ShoulderPath ShoulderRounding(build3d::Planar edge, build3d::Planar end, double R, build3d::Planar near);
+// An edge of radius R from the shell's edge `edge` to `end` (beyond it along the axis and nearer
+// the axis) where they lie more than 2R apart: the arc tangent to the shell at its edge, about
+// `centre` (R below it), to `tangent`, and the straight run on from there to the end, tangent to
+// the arc.
+struct TangentRun {
+    build3d::Planar centre, tangent;
+};
+TangentRun TangentRunTo(build3d::Planar edge, build3d::Planar end, double R);
 // Whether two points lie further apart than the kernel's tolerance (a piece between them has a length).
 bool PointsApart(build3d::Planar a, build3d::Planar b);
 // Whether the shoulder can be made: R at least half the distance, or R above the kernel's tolerance

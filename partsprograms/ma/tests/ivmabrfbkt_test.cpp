@@ -296,17 +296,27 @@ const parttest::Table kTable(
          .code = 21,
          .at = kBelow,
          .extents = parttest::Extents{52 - 57.2, -100, 104 + 5.2, 100}},
-        // Arms ending so far out that the ribs' edge V(15) cannot span to them: the simplified model
-        // (no ribs' edge of its own) drew the size the other codes refused; it refuses it too.
+        // Arms ending so far out that the ribs' edge V(15) cannot span to them: the edge leaves the
+        // shell on its arc of radius V(15) tangent to the shell and runs straight on to the arms, in
+        // view 2 and the detailed model (every code refused the size); just above the kernel's
+        // tolerance the arc is too short to draw and the edge runs straight from the shell's edge.
+        {.values = "IVMABRFBKT", .label = "fararms", .changes = "V(17) = 199", .code = 13, .at = kBom, .solids = 5},
+        {.values = "IVMABRFBKT", .label = "farribs", .changes = "V(17) = 208", .code = 21, .at = kBelow},
+        {.values = "IVMABRFBKT", .label = "farribs", .changes = "V(17) = 208", .code = 11, .at = kBom, .solids = 10},
+        {.values = "IVMABRFBKT", .label = "tinyribedge", .changes = "V(15) = 0.0015", .code = 21, .at = kBelow},
         {.values = "IVMABRFBKT",
-         .label = "fararms",
-         .changes = "V(17) = 199",
-         .code = 13,
+         .label = "tinyribedge",
+         .changes = "V(15) = 0.0015",
+         .code = 11,
+         .at = kBom,
+         .solids = 10},
+        {.values = "IVMABRFBKT",
+         .label = "noribedge",
+         .changes = "V(15) = 0.0005",
+         .code = 51,
          .status = kRefused,
-         .fault =
-             "IVMABRFBKT: IVMABRFBKT_SOLID13: the ribs' edge radius V(15) = 58.4 must be 0 (a straight edge) or at "
-             "least half the span from the arms' outer end (V(17), V(19)/2) to the shell's edge (V(13), "
-             "V(11)/2), 140.431 apart"},
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW45: the ribs' edge radius V(15) = 0.0005 must be 0 (a straight edge) or "
+                  "above 0.001"},
         // A shoulder that starts past the overall length: the models and view 2 refused it, the end
         // views drew it; every code refuses it.
         {.values = "IVMABRFBKT",
@@ -502,6 +512,15 @@ TEST(IVMABRFBKT, RoundedShoulder) {
     for (double y : {tangent, -tangent}) EXPECT_EQ(shortSide.lineEndsAt(90, y, 1e-6), 1) << y;
     EXPECT_EQ(shortSide.lineEndsAt(90, 37.5, 1e-6), 0);
     EXPECT_EQ(shortSide.arcsOfRadius(40), 2);
+}
+
+// The ribs' edge of radius 58.4 cannot span from the shell's edge (60, 100) to the arms' outer end
+// (208, 80): its arc about (60, 41.6) runs to where its tangent passes through the arms' end, and a
+// straight line on to it (the end face, the arms' outer line and the run end there).
+TEST(IVMABRFBKT, RibsRunStraight) {
+    const auto& far = kTable.result("IVMABRFBKT", 21, "farribs").drawing;
+    EXPECT_EQ(far.arcsOfRadius(58.4), 2);
+    for (double y : {80.0, -80.0}) EXPECT_EQ(far.lineEndsAt(208, y, 1e-6), 3) << y;
 }
 
 // The model builds in the 10-character set "IVMABRFBKT"; mode 3 opens none.
