@@ -26,19 +26,23 @@ void IVMABRFBKT_SOLID13(double* DA, double* DC, double* XA, double* RA, double* 
                         double* T2, double* DM);
 
 // The sizes each routine draws or builds, refused naming the values (the root runs all of them in
-// every code): the side view's shoulder V(14) from the shell's edge to the end and the arms'
-// outer line meeting it, the ribs' edge V(15); the detailed model's shoulder and ribs' edge through
-// their ends, the arms between their diameters, arm, rib and plate of some size; the simplified
-// model's shoulder reaching the end plate V(22) before the overall length V(18).
-void checkShellSideView(const char* routine, double V11, double V12, double V13, double V14, double V15, double V17,
-                        double V18, double V19);
-// The side view's sizes but the arms' outer line meeting the shoulder: the end views run it too.
-void checkShellOutline(const char* routine, double V11, double V12, double V13, double V14, double V15, double V17,
-                       double V18, double V19);
-// The detailed model's shoulder, an arc of radius V(14) from the shell's edge (V(13), V(11)/2) to
-// the end plate's (V(18), V(22)/2): the other codes refuse what it cannot span, so that a size has
-// one answer.
+// every code): the shell's shoulder V(14) from its edge to the end, as an arc through both or the
+// rounding of the corner (ShoulderRounding), the arms' outer line meeting it, the ribs' edge V(15);
+// the detailed model's shoulder to the end plate and ribs' edge through their ends, the arms
+// between their diameters, arm, rib and plate of some size; the simplified model's shoulder.
+void checkShellOutline(const char* routine, double V11, double V12, double V13, double V14, double V15, double V16,
+                       double V17, double V18, double V19);
+// The detailed model's shoulder of radius V(14) from the shell's edge (V(13), V(11)/2) to the end
+// plate's (V(18), V(22)/2), an arc through both or the rounding of the corner: the other codes
+// refuse what it cannot make, so that a size has one answer.
 void checkShoulderToEndPlate(const char* routine, double V11, double V13, double V14, double V18, double V22);
+// Whether the ribs' edge of radius V15 cannot span from the shell's edge (V13, V11/2) to the arms'
+// outer end (V17, V19/2): it runs on an arc tangent to the shell and straight on to the arms
+// (TangentRunTo), in the side view and the detailed model.
+bool ribsRunStraight(double V11, double V13, double V15, double V17, double V19);
+// The arms V(20) wide (the shell's wall a quarter of it) and the ribs V(21) thick (the plates of
+// the simplified model): the views refuse what the models cannot build.
+void checkArmsAndRibs(const char* routine, double V20, double V21);
 void checkShellDetailed(const char* routine, double V11, double V12, double V13, double V14, double V15, double V16,
                         double V17, double V18, double V19, double V20, double V21, double V22);
 void checkShellSimplified(const char* routine, double DA, double DC, double XA, double RA, double LB, double WP,

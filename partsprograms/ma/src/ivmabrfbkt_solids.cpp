@@ -29,20 +29,32 @@ void checkShoulderCentre(const char* routine, double V11, double V12) {
                             " must be below the shell diameter V(11) = " + Num(V11));
 }
 
-// The arms V(20) wide and the ribs V(21) thick (the plates of the simplified model).
+// Where the simplified model's shoulder reaches the end plate's diameter DM: on its circle about
+// (XA, DC/2), or, where that lies beyond the overall length LB or the circle never reaches DM, at
+// the end plate's edge at LB, as the detailed model's does.
+double simplifiedShoulderEnd(double DC, double XA, double RA, double LB, double DM) {
+    const double reach = std::fabs(DM - DC) / 2;
+    return reach <= RA ? std::fmin(LB, XA + std::sqrt(RA * RA - reach * reach)) : LB;
+}
+
+}  // namespace
+
+bool ribsRunStraight(double V11, double V13, double V15, double V17, double V19) {
+    return V15 != 0 && std::hypot(V17 - V13, (V11 - V19) / 2) > 2 * V15;
+}
+
 void checkArmsAndRibs(const char* routine, double V20, double V21) {
     RequireAbove(routine, "the arm width V(20)", V20, 4 * kKernelTolerance);
     RequireAbove(routine, "the rib thickness V(21)", V21, kKernelTolerance);
 }
 
-}  // namespace
-
 void checkShoulderToEndPlate(const char* routine, double V11, double V13, double V14, double V18, double V22) {
-    const double chord = std::hypot(V18 - V13, (V11 - V22) / 2);
-    if (!(chord <= 2 * V14))
+    if (!ShoulderRounds({V13, V11 / 2}, {V18, V22 / 2}, V14))
         Refuse(routine, "the shoulder radius V(14) = " + Num(V14) +
                             " must span from the shell's edge (V(13), V(11)/2) to the end plate's (V(18), V(22)/2), " +
-                            Num(chord) + " apart");
+                            Num(std::hypot(V18 - V13, (V11 - V22) / 2)) + " apart, or lie above " +
+                            Num(kKernelTolerance) +
+                            " and the end plate V(22) below the shell V(11) to round the corner between them");
 }
 
 void checkShellDetailed(const char* routine, double V11, double V12, double V13, double V14, double V15, double V16,
@@ -50,13 +62,12 @@ void checkShellDetailed(const char* routine, double V11, double V12, double V13,
     checkShoulderCentre(routine, V11, V12);
     // The fins' edge, an arc of radius V15 tangent to the shell at its edge (about (V13, V11/2 -
     // V15)), runs to the arms' outer end (V17, V19/2): where the values put that end off the
-    // circle, the arc of radius V15 through both ends, as view 2 draws it. 0 makes it straight.
-    const double span = std::hypot(V17 - V13, (V11 - V19) / 2);
-    if (V15 != 0 && !(V15 > kKernelTolerance && V15 >= span / 2))
-        Refuse(routine, "the ribs' edge radius V(15) = " + Num(V15) +
-                            " must be 0 (a straight edge) or at least half the span from the arms' outer "
-                            "end (V(17), V(19)/2) to the shell's edge (V(13), V(11)/2), " +
-                            Num(span) + " apart");
+    // circle, the arc of radius V15 through both ends, as view 2 draws it, or, where they lie
+    // further apart than 2 V15, the arc tangent to the shell and straight on to the arms. 0 makes
+    // it straight.
+    if (V15 != 0 && !(V15 > kKernelTolerance))
+        Refuse(routine, "the ribs' edge radius V(15) = " + Num(V15) + " must be 0 (a straight edge) or above " +
+                            Num(kKernelTolerance));
     // The shoulder from the shell's edge (V(13), V(11)/2) to the end plate's (V(18), V(22)/2), the
     // arms between their diameters, arm, rib and plate thicker than the kernel's tolerance.
     if (!(V18 > V13 + kKernelTolerance))
@@ -66,9 +77,10 @@ void checkShellDetailed(const char* routine, double V11, double V12, double V13,
     if (!(V16 < V19 - 2 * kKernelTolerance))
         Refuse(routine, "the arm inner diameter V(16) = " + Num(V16) + " must be below the outer V(19) = " + Num(V19));
     checkArmsAndRibs(routine, V20, V21);
-    RequireAbove(routine, "the end plate diameter V(22)", V22, 2 * kKernelTolerance);
+    // An end plate of diameter 0 is none: the shell closes down to the axis.
+    if (V22 != 0) RequireAbove(routine, "the end plate diameter V(22)", V22, 2 * kKernelTolerance);
     // What the views refuse of the shell, its shoulder and arms, so that a size has one answer.
-    checkShellOutline(routine, V11, V12, V13, V14, V15, V17, V18, V19);
+    checkShellOutline(routine, V11, V12, V13, V14, V15, V16, V17, V18, V19);
     // The fins' edge runs from the shell's edge in to the arms' outer end.
     if (!(V19 < V11 - 2 * kKernelTolerance))
         Refuse(routine, "the arms' outer diameter V(19) = " + Num(V19) +
@@ -77,18 +89,21 @@ void checkShellDetailed(const char* routine, double V11, double V12, double V13,
 
 void checkShellSimplified(const char* routine, double DA, double DC, double XA, double RA, double LB, double WP,
                           double T1, double T2, double DM) {
-    CheckShoulderReach(routine, DM, DC, RA, "V(14)");
     checkShoulderCentre(routine, DA, DC);
     // The ribs' plate forks at V(13)/2 round the arms' plate, which starts at V(13).
     RequireAbove(routine, "the shoulder's start V(13)", XA, 2 * kKernelTolerance);
     if (!(LB > XA + kKernelTolerance))
         Refuse(routine, "the overall length V(18) = " + Num(LB) + " must lie beyond the shoulder's start V(13) = " +
                             Num(XA) + ": the shoulder runs from there to the end plate");
-    // The shoulder ends where its circle reaches the end plate V(22), or, where that lies beyond
-    // the overall length V(18), at the end plate's edge there, as the detailed model's does: its
-    // radius must span from the shell's edge to that end.
-    const double x4 = std::fmin(LB, XA + std::sqrt(RA * RA - (DM - DC) / 2 * ((DM - DC) / 2)));
-    ShoulderCentre(routine, DA, DC, XA, RA, {x4, DM / 2}, {"V(11)", "V(12)", "V(13)", "V(14)"});
+    // The shoulder ends where its circle reaches the end plate V(22) (simplifiedShoulderEnd): its
+    // radius must span from the shell's edge to that end, or round the corner there.
+    const double x4 = simplifiedShoulderEnd(DC, XA, RA, LB, DM);
+    if (!ShoulderRounds({XA, DA / 2}, {x4, DM / 2}, RA))
+        Refuse(routine, "the shoulder arc of radius V(14) = " + Num(RA) +
+                            " must span from the shell's edge (V(13), V(11)/2) to where it reaches the end "
+                            "diameter about (V(13), V(12)/2), " +
+                            Num(std::hypot(x4 - XA, (DA - DM) / 2)) + " apart, or lie above " + Num(kKernelTolerance) +
+                            " and the end plate V(22) below the shell V(11) to round the corner between them");
     // The ribs' plate spans the shell's diameter round the arms' plate.
     if (!(WP > kKernelTolerance && WP < DA - kKernelTolerance))
         Refuse(routine, "the arms' outer diameter V(19) = " + Num(WP) + " must lie between " + Num(kKernelTolerance) +
@@ -110,9 +125,17 @@ int32_t IVMABRFBKT_SOLID11(int32_t* base, double* V11, double* V12, double* V13,
                            double* V17, double* V18, double* V19, double* V20, double* V21, double* V22,
                            const char* style1, const char* style2) {
     checkShellDetailed("IVMABRFBKT_SOLID11", *V11, *V12, *V13, *V14, *V15, *V16, *V17, *V18, *V19, *V20, *V21, *V22);
-    const b3::Planar shoulder = ArcCentreThrough({*V13, -*V11 / 2}, {*V18, -*V22 / 2}, *V14, {*V13, -*V12 / 2});
+    // The shoulder from the shell's edge to the end plate's: an arc through both, or the rounding
+    // of the corner between them (flat along the shell to p, the arc to q, flat down to the plate).
+    const ShoulderPath path = ShoulderRounding({*V13, *V11 / 2}, {*V18, *V22 / 2}, *V14, {*V13, *V12 / 2});
+    const b3::Planar shoulder = path.through
+                                    ? ArcCentreThrough({*V13, -*V11 / 2}, {*V18, -*V22 / 2}, *V14, {*V13, -*V12 / 2})
+                                    : b3::Planar{path.centre.u, -path.centre.v};
+    const bool finsRun = ribsRunStraight(*V11, *V13, *V15, *V17, *V19);
+    const TangentRun run = finsRun ? TangentRunTo({*V13, *V11 / 2}, {*V17, *V19 / 2}, *V15) : TangentRun{};
     const b3::Planar finsCentre =
         *V15 == 0 ? b3::Planar{0, 0}
+        : finsRun ? b3::Planar{run.centre.u, -run.centre.v}
                   : ArcCentreThrough({*V13, -*V11 / 2}, {*V17, -*V19 / 2}, *V15, {*V13, -*V11 / 2 + *V15});
     const double W = *V11 == 192.0 ? 1.015 * *V19 / 2 : *V19 / 2;
     const int32_t p1 = b3::at(*base, {0, 0, 0});
@@ -129,35 +152,53 @@ int32_t IVMABRFBKT_SOLID11(int32_t* base, double* V11, double* V12, double* V13,
     const int32_t a = b3::openGroup();
     b3::line(p11, p2);
     b3::line(p2, p3);
-    b3::arc(*V14, p3, p4, q1, 0);
+    if (path.through) {
+        b3::arc(*V14, p3, p4, q1, 0);
+    } else {
+        const int32_t pp = P(path.p.u, -path.p.v), pq = P(path.q.u, -path.q.v);
+        if (PointsApart(path.p, {*V13, r11})) b3::line(p3, pp);
+        b3::arc(*V14, pp, pq, q1, 0);
+        if (PointsApart(path.q, {*V18, *V22 / 2})) b3::line(pq, p4);
+    }
     b3::line(p4, p5);
     b3::line(p5, p10);
     b3::line(p10, p11);
     b3::closeGroup();
-    const int32_t b = LoopGroup({p6, p5, p12, p13});
+    const bool plate = *V22 != 0;
+    const int32_t b = plate ? LoopGroup({p6, p5, p12, p13}) : 0;
     const int32_t c = LoopGroup({p14, p15, p16, p17});
     // The fins' edge from the shell to the arms' outer end: an arc of radius V15 tangent to the shell,
     // straight for 0.
     const int32_t d = b3::openGroup();
     b3::line(p18, p19);
-    if (*V15 == 0)
+    if (*V15 == 0) {
         b3::line(p19, p20);
-    else
+    } else if (!finsRun) {
         b3::arc(*V15, p19, p20, q2, 0);
+    } else {
+        // The arc tangent to the shell to where its tangent runs straight on to the arms (an arc
+        // too short to build leaves the straight run from the shell's edge itself).
+        const bool arc = PointsApart(run.tangent, {*V13, *V11 / 2});
+        const int32_t t = arc ? P(run.tangent.u, -run.tangent.v, *V21 / 2) : p19;
+        if (arc) b3::arc(*V15, p19, t, q2, 0);
+        if (PointsApart(run.tangent, {*V17, *V19 / 2})) b3::line(t, p20);
+    }
     b3::line(p20, p18);
     b3::closeGroup();
-    const int32_t sa = b3::surface(b3::contour({a})), sb = b3::surface(b3::contour({b})),
+    const int32_t sa = b3::surface(b3::contour({a})), sb = plate ? b3::surface(b3::contour({b})) : 0,
                   sc = b3::surface(b3::contour({c})), sd = b3::surface(b3::contour({d}));
     const int32_t axis = b3::axis(p1, {1, 0, 0});
     b3::surfaceStyle(style1);
     const int32_t s1 = b3::revolve(sa, axis);
-    b3::surfaceStyle(style2);
-    const int32_t s2 = b3::revolve(sb, axis);
+    std::vector<int32_t> all{s1};
+    if (plate) {
+        b3::surfaceStyle(style2);
+        all.push_back(b3::revolve(sb, axis));
+    }
     b3::surfaceStyle(style1);
     const auto ribs = fourTurns(b3::extrude(sc, {-1, 0, 0}, *V17 - *V13), p1);
     b3::surfaceStyle(style1);
     const auto fins = fourTurns(b3::extrude(sd, {0, 0, -1}, *V21), p1);
-    std::vector<int32_t> all{s1, s2};
     all.insert(all.end(), ribs.begin(), ribs.end());
     all.insert(all.end(), fins.begin(), fins.end());
     return b3::gather(all);
@@ -168,18 +209,28 @@ void IVMABRFBKT_SOLID13(double* DA, double* DC, double* XA, double* RA, double* 
     const char* routine = "IVMABRFBKT_SOLID13";
     checkShellSimplified(routine, *DA, *DC, *XA, *RA, *LB, *WP, *T1, *T2, *DM);
     // What the detailed model refuses of its shoulder, so that a size has one answer.
-    if (*DM != 0) checkShoulderToEndPlate(routine, *DA, *XA, *RA, *LB, *DM);
+    checkShoulderToEndPlate(routine, *DA, *XA, *RA, *LB, *DM);
     // And what the views refuse of the shell, its shoulder and arms (the simplified model's plates
     // have no ribs' edge).
-    checkShellOutline(routine, *DA, *DC, *XA, *RA, 0, *XP, *LB, *WP);
-    const double x4 = std::fmin(*LB, *XA + std::sqrt(*RA * *RA - (*DM - *DC) / 2 * ((*DM - *DC) / 2)));
+    checkShellOutline(routine, *DA, *DC, *XA, *RA, 0, 0, *XP, *LB, *WP);
+    const double x4 = simplifiedShoulderEnd(*DC, *XA, *RA, *LB, *DM);
     const std::string style = SimpleStyle("solid_surface_DeepSkyBlue4");
     b3::SolidFrame body({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
     const int32_t e1 = body.point(0, *DA / 2), e2 = body.point(*LB, 0), e3 = body.point(0, 0),
                   e4 = body.point(x4, *DM / 2), e6 = body.point(*XA, *DA / 2);
-    const b3::Planar centre =
-        ShoulderCentre(routine, *DA, *DC, *XA, *RA, {x4, *DM / 2}, {"V(11)", "V(12)", "V(13)", "V(14)"});
-    std::vector<int32_t> outline = ShoulderArc(body, centre, e4, {x4, *DM / 2}, e6, {*XA, *DA / 2});
+    const ShoulderPath path = ShoulderRounding({*XA, *DA / 2}, {x4, *DM / 2}, *RA, {*XA, *DC / 2});
+    std::vector<int32_t> outline;
+    if (path.through) {
+        const b3::Planar centre =
+            ShoulderCentre(routine, *DA, *DC, *XA, *RA, {x4, *DM / 2}, {"V(11)", "V(12)", "V(13)", "V(14)"});
+        outline = ShoulderArc(body, centre, e4, {x4, *DM / 2}, e6, {*XA, *DA / 2});
+    } else {
+        // The rounding of the corner: flat from the shell's edge to p, the arc to q, flat to the end.
+        const int32_t ep = body.point(path.p.u, path.p.v), eq = body.point(path.q.u, path.q.v);
+        if (PointsApart(path.p, {*XA, *DA / 2})) outline.push_back(b3::line(e6, ep));
+        outline.push_back(body.arc(path.centre.u, path.centre.v, eq, ep, 1));
+        if (PointsApart(path.q, {x4, *DM / 2})) outline.push_back(b3::line(e4, eq));
+    }
     for (auto [from, to] : {std::pair{e2, e3}, {e1, e6}, {e4, e2}, {e3, e1}}) outline.push_back(b3::line(from, to));
     const int32_t s = b3::surface(b3::contour(outline));
     double x0 = -20, x1 = 112.6, zero = 0;

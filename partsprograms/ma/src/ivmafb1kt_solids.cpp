@@ -76,14 +76,29 @@ int32_t IVMAFB1KT_SOLID11(int32_t* base, double* DA, double* LA, double* XA, dou
 }
 
 void checkHoodSimplified(const char* routine, double DA, double DC, double XA, double RA, double DM, double LA) {
-    CheckShoulderReach(routine, DM, DC, RA, "V(14)");
     RequireAbove(routine, "the shell's diameter V(11)", DA, kKernelTolerance);
     RequireAbove(routine, "the neck ring's diameter V(17)", DM, kKernelTolerance);
     RequireAbove(routine, "the shoulder's start V(13)", XA, kKernelTolerance);
     if (!(DM < DA))
         Refuse(routine, "the neck ring's diameter V(17) = " + Num(DM) + " must be below the shell's diameter V(11) = " +
                             Num(DA) + ": the shoulder runs in from the shell to the ring");
-    const double x5 = XA + std::sqrt(RA * RA - (DM - DC) / 2 * ((DM - DC) / 2));
+    const double reach = std::fabs(DM - DC) / 2;
+    if (reach > RA) {
+        // The circle about (XA, DC/2) never reaches the ring's diameter: the shoulder runs from the
+        // shell's edge to the ring's edge at the hood's end, an arc through both or the rounding
+        // of the corner between the shell and the end face.
+        if (!(LA - XA > kKernelTolerance))
+            Refuse(routine,
+                   "the hood's end V(12) = " + Num(LA) + " must lie beyond the shoulder's start V(13) = " + Num(XA));
+        if (!ShoulderRounds({XA, DA / 2}, {LA, DM / 2}, RA))
+            Refuse(routine, "the shoulder radius V(14) = " + Num(RA) + ", below |V(17) - V(16)|/2 = " + Num(reach) +
+                                ", must span from the shell's edge (V(13), V(11)/2) to the ring's at the hood's end "
+                                "(V(12), V(17)/2), " +
+                                Num(std::hypot(LA - XA, (DA - DM) / 2)) + " apart, or lie above " +
+                                Num(kKernelTolerance) + " to round the corner between them");
+        return;
+    }
+    const double x5 = XA + std::sqrt(RA * RA - reach * reach);
     // The arc about (XA, DC/2) from the ring's diameter back to the shell's edge (XA, DA/2).
     ShoulderCentre(routine, DA, DC, XA, RA, {x5, DM / 2}, {"V(11)", "V(16)", "V(13)", "V(14)"});
     // A shoulder reaching the ring's diameter only at or past the hood's end is cut there by the end face.
@@ -95,25 +110,45 @@ void checkHoodSimplified(const char* routine, double DA, double DC, double XA, d
 void IVMAFB1KT_SOLID13(double* DA, double* DC, double* XA, double* RA, double* DM, double* LA) {
     const char* routine = "IVMAFB1KT_SOLID13";
     checkHoodSimplified(routine, *DA, *DC, *XA, *RA, *DM, *LA);
-    const double x5 = *XA + std::sqrt(*RA * *RA - (*DM - *DC) / 2 * ((*DM - *DC) / 2));
-    const b3::Planar centre =
-        ShoulderCentre(routine, *DA, *DC, *XA, *RA, {x5, *DM / 2}, {"V(11)", "V(16)", "V(13)", "V(14)"});
     b3::SolidFrame m({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
-    // A shoulder that reaches the ring's diameter DM only at or past the hood's end LA is cut by the
-    // end face where it crosses x = LA.
-    const bool cutShoulder = !(*LA - x5 > kKernelTolerance);
-    const double dx = *LA - centre.u;
-    const b3::Planar end = cutShoulder ? b3::Planar{*LA, centre.v + std::sqrt(std::fmax(0.0, *RA * *RA - dx * dx))}
-                                       : b3::Planar{x5, *DM / 2};
-    const int32_t p1 = m.point(*LA, 0), p2 = m.point(0, *DA / 2), p3 = m.point(*LA, cutShoulder ? end.v : *DM / 2);
-    const int32_t l31 = b3::line(p3, p1);
-    const int32_t p4 = m.point(0, 0), p5 = cutShoulder ? p3 : m.point(x5, *DM / 2);
-    const int32_t p7 = m.point(*XA, *DA / 2);
-    const int32_t l14 = b3::line(p1, p4), l27 = b3::line(p2, p7);
-    std::vector<int32_t> outline{l31, l14, l27};
-    if (!cutShoulder) outline.insert(outline.begin() + 1, b3::line(p5, p3));
-    for (int32_t arc : ShoulderArc(m, centre, p5, end, p7, {*XA, *DA / 2})) outline.push_back(arc);
-    outline.push_back(b3::line(p4, p2));
+    std::vector<int32_t> outline;
+    if (std::fabs(*DM - *DC) / 2 > *RA) {
+        // A shoulder whose circle never reaches the ring's diameter runs from the shell's edge to
+        // the ring's edge at the hood's end (checkHoodSimplified).
+        const b3::Planar edge{*XA, *DA / 2}, end{*LA, *DM / 2};
+        const ShoulderPath path = ShoulderRounding(edge, end, *RA, {*XA, *DC / 2});
+        const int32_t p1 = m.point(*LA, 0), p2 = m.point(0, *DA / 2), p3 = m.point(end.u, end.v), p4 = m.point(0, 0),
+                      p7 = m.point(edge.u, edge.v);
+        outline = {b3::line(p3, p1), b3::line(p1, p4), b3::line(p2, p7)};
+        if (path.through) {
+            for (int32_t arc : ShoulderArc(m, path.centre, p3, end, p7, edge)) outline.push_back(arc);
+        } else {
+            const int32_t pp = m.point(path.p.u, path.p.v), pq = m.point(path.q.u, path.q.v);
+            if (PointsApart(path.p, edge)) outline.push_back(b3::line(p7, pp));
+            outline.push_back(m.arc(path.centre.u, path.centre.v, pq, pp, 1));
+            if (PointsApart(path.q, end)) outline.push_back(b3::line(p3, pq));
+        }
+        outline.push_back(b3::line(p4, p2));
+    } else {
+        const double x5 = *XA + std::sqrt(*RA * *RA - (*DM - *DC) / 2 * ((*DM - *DC) / 2));
+        const b3::Planar centre =
+            ShoulderCentre(routine, *DA, *DC, *XA, *RA, {x5, *DM / 2}, {"V(11)", "V(16)", "V(13)", "V(14)"});
+        // A shoulder that reaches the ring's diameter DM only at or past the hood's end LA is cut by the
+        // end face where it crosses x = LA.
+        const bool cutShoulder = !(*LA - x5 > kKernelTolerance);
+        const double dx = *LA - centre.u;
+        const b3::Planar end = cutShoulder ? b3::Planar{*LA, centre.v + std::sqrt(std::fmax(0.0, *RA * *RA - dx * dx))}
+                                           : b3::Planar{x5, *DM / 2};
+        const int32_t p1 = m.point(*LA, 0), p2 = m.point(0, *DA / 2), p3 = m.point(*LA, cutShoulder ? end.v : *DM / 2);
+        const int32_t l31 = b3::line(p3, p1);
+        const int32_t p4 = m.point(0, 0), p5 = cutShoulder ? p3 : m.point(x5, *DM / 2);
+        const int32_t p7 = m.point(*XA, *DA / 2);
+        const int32_t l14 = b3::line(p1, p4), l27 = b3::line(p2, p7);
+        outline = {l31, l14, l27};
+        if (!cutShoulder) outline.insert(outline.begin() + 1, b3::line(p5, p3));
+        for (int32_t arc : ShoulderArc(m, centre, p5, end, p7, {*XA, *DA / 2})) outline.push_back(arc);
+        outline.push_back(b3::line(p4, p2));
+    }
     const int32_t s = b3::surface(b3::contour(outline));
     double x0 = -20, x1 = 70.7, zero = 0;
     int32_t cad = 0;

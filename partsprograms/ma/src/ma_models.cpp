@@ -56,6 +56,38 @@ b3::Planar ArcCentreThrough(b3::Planar a, b3::Planar b, double radius, b3::Plana
     return (du * (c1.v - a.v) - dv * (c1.u - a.u)) * side > 0 ? c1 : c2;
 }
 
+TangentRun TangentRunTo(b3::Planar edge, b3::Planar end, double R) {
+    const b3::Planar c{edge.u, edge.v - R};
+    // The point of the circle whose tangent, turning from the top towards +u, runs through the end.
+    const double du = end.u - c.u, dv = end.v - c.v, rho = std::hypot(du, dv);
+    const double theta = std::atan2(dv, du) + std::acos(std::fmin(1.0, R / rho));
+    return {c, {c.u + R * std::cos(theta), c.v + R * std::sin(theta)}};
+}
+
+bool PointsApart(b3::Planar a, b3::Planar b) { return std::hypot(a.u - b.u, a.v - b.v) > kKernelTolerance; }
+
+bool ShoulderRounds(b3::Planar edge, b3::Planar end, double R) {
+    if (std::hypot(end.u - edge.u, end.v - edge.v) <= 2 * R) return true;
+    return R > kKernelTolerance && end.u >= edge.u && end.v < edge.v - kKernelTolerance;
+}
+
+ShoulderPath ShoulderRounding(b3::Planar edge, b3::Planar end, double R, b3::Planar near) {
+    if (std::hypot(end.u - edge.u, end.v - edge.v) <= 2 * R)
+        return {true, ArcCentreThrough(edge, end, R, near), edge, end};
+    // The corner's sides along the shell (a) and down the end face (b); more than 2R apart, at
+    // most one of them is shorter than R.
+    const double a = end.u - edge.u, b = edge.v - end.v;
+    if (a < R) {
+        const double w = std::sqrt(std::fmax(0.0, a * (2 * R - a)));
+        return {false, {end.u - R, edge.v - w}, edge, {end.u, edge.v - w}};
+    }
+    if (b < R) {
+        const double w = std::sqrt(std::fmax(0.0, b * (2 * R - b)));
+        return {false, {end.u - w, edge.v - R}, {end.u - w, edge.v}, end};
+    }
+    return {false, {end.u - R, edge.v - R}, {end.u - R, edge.v}, {end.u, edge.v - R}};
+}
+
 std::vector<int32_t> ShoulderArc(b3::SolidFrame& frame, b3::Planar centre, int32_t from, b3::Planar fromAt, int32_t to,
                                  b3::Planar toAt) {
     if (!(std::hypot(fromAt.u - toAt.u, fromAt.v - toAt.v) > kKernelTolerance)) return {};

@@ -43,6 +43,32 @@ void CheckShoulderReach(const char* routine, double DM, double DC, double RA, co
 // (the kernel puts an arc's ends where the rays from its centre to the points meet it). The radius
 // must be at least half the distance between a and b.
 build3d::Planar ArcCentreThrough(build3d::Planar a, build3d::Planar b, double radius, build3d::Planar near);
+// A shoulder of radius R from the shell's edge `edge` in to its end `end` (beyond it along the axis
+// and nearer the axis): the arc through both, its centre on the side of `near`
+// (ArcCentreThrough), where R is at least half their distance (`through`); else the rounding of
+// radius R of the corner (end.u, edge.v) between the shell's line and the end face: a flat along
+// the shell from the edge to p, the arc about `centre` from p to q and a flat down the end face
+// from q to the end. Where the corner's side along the shell (or down the end face) is shorter than
+// R, the arc starts at the edge (ends at the end) itself, tangent to the end face (the shell) only.
+// The rounding needs the end below the shell's line and not before the edge.
+struct ShoulderPath {
+    bool through;
+    build3d::Planar centre, p, q;
+};
+ShoulderPath ShoulderRounding(build3d::Planar edge, build3d::Planar end, double R, build3d::Planar near);
+// An edge of radius R from the shell's edge `edge` to `end` (beyond it along the axis and nearer
+// the axis) where they lie more than 2R apart: the arc tangent to the shell at its edge, about
+// `centre` (R below it), to `tangent`, and the straight run on from there to the end, tangent to
+// the arc.
+struct TangentRun {
+    build3d::Planar centre, tangent;
+};
+TangentRun TangentRunTo(build3d::Planar edge, build3d::Planar end, double R);
+// Whether two points lie further apart than the kernel's tolerance (a piece between them has a length).
+bool PointsApart(build3d::Planar a, build3d::Planar b);
+// Whether the shoulder can be made: R at least half the distance, or R above the kernel's tolerance
+// and the end below the shell's line (by more than it) and not before the edge.
+bool ShoulderRounds(build3d::Planar edge, build3d::Planar end, double R);
 // The simplified models' shoulder arc of radius RA from the shell's edge (XA, DA/2) to `end` (where
 // the circle about (XA, DC/2) reaches the end diameter): its centre, (XA, DC/2) where the shell's
 // edge lies on that circle, else that of the arc of radius RA through both (ArcCentreThrough);

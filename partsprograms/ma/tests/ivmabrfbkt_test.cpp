@@ -43,8 +43,16 @@ const Box kPlate1Turned{60, -8, -80, 104, 8, 80};
 const Box kFork{30, -100, -3, 104, 100, 3};
 const Box kForkTurned{30, -3, -100, 104, 3, 100};
 
-const std::string kWideArms = "V(19) = 220  # |V(19) - V(12)|/2 = 60 above the shoulder radius 50";
+const std::string kWideArms = "V(12) = 60\nV(19) = 180  # |V(19) - V(12)|/2 = 60 above the shoulder radius 50";
 const std::string kWidePlate = "V(22) = 210  # |V(22) - V(12)|/2 = 55 above the shoulder radius 50";
+// The shell's edge (10, 100) and the end (110, 50) 111.8 apart, more than twice the shoulder
+// radius 50: the shoulder rounds the corner, flat along the shell to (60, 100), a quarter circle
+// about (60, 50) to the end plate's edge (110, 50).
+const std::string kRounded = "V(13) = 10";
+// The shell's edge (60, 125) and the end (90, 37.5) 92.5 apart, more than 80: the corner's side
+// along the shell (30) is shorter than the radius 40, so the arc runs from the shell's edge to the
+// end face, tangent to it at (90, 125 - sqrt(30 * 50)), and on flat down it.
+const std::string kRoundedShort = "V(11) = 250\nV(12) = 75\nV(14) = 40\nV(18) = 90";
 
 // The simplified model's five solids in their boxes, on the main set with the changes.
 parttest::Row simplifiedModel(std::string label, std::string changes) {
@@ -142,21 +150,44 @@ const parttest::Table kTable(
          .at = parttest::Point{0, -96, 0},
          .solids = 10,
          .boxes = {{0, -96, -96, 110, 96, 96}, {60, 20, -8, 104, 81.2, 8}}},
-        // The arms' outer line misses the shoulder in view 2, the bore misses it in mode 3.
+        // Arms beyond the reach of the shoulder's circle about (V13, V12/2): view 2 ends the lines
+        // of the arm and rib seen edge on where the arms' outer line meets the shoulder as drawn
+        // (every code refused the size). An end plate beyond that reach: the simplified model ends
+        // the shoulder at the overall length, as the detailed model does (it refused the size the
+        // other codes drew).
+        {.values = "IVMABRFBKT", .label = "widearms", .changes = kWideArms, .code = 21, .at = kBelow},
+        {.values = "IVMABRFBKT", .label = "widearms", .changes = kWideArms, .code = 11, .at = kBom, .solids = 10},
+        {.values = "IVMABRFBKT", .label = "wideplate", .changes = kWidePlate, .code = 13, .at = kBom, .solids = 5},
+        // Shoulder ends further apart than twice its radius: the rounding of the corner between the
+        // shell and the end face, in every code (they were refused).
+        {.values = "IVMABRFBKT", .label = "rounded", .changes = kRounded, .code = 21, .at = kBelow},
         {.values = "IVMABRFBKT",
-         .label = "widearms",
-         .changes = kWideArms,
+         .label = "rounded",
+         .changes = kRounded,
+         .code = 11,
+         .at = kBom,
+         .solids = 10,
+         .boxes = {kShell, kPlate, {10, 20, -8, 104, 80, 8}}},
+        {.values = "IVMABRFBKT", .label = "rounded", .changes = kRounded, .code = 13, .at = kBom, .solids = 5},
+        {.values = "IVMABRFBKT",
+         .label = "roundedshort",
+         .changes = kRoundedShort,
          .code = 21,
-         .status = kRefused,
-         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the shoulder radius V(14) = 50 is below |V(19) - V(12)|/2 = 60: the "
-                  "arms' outer line never meets the shoulder"},
+         .at = parttest::Point{0, -125},
+         .extents = parttest::Extents{52 - 57.2, -125, 52 + 57.2, 125}},
         {.values = "IVMABRFBKT",
-         .label = "wideplate",
-         .changes = kWidePlate,
-         .code = 13,
-         .status = kRefused,
-         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID13: the shoulder radius V(14) = 50 is below |DM - DC|/2 = 55: the arc "
-                  "never reaches the diameter DM"},
+         .label = "roundedshort",
+         .changes = kRoundedShort,
+         .code = 11,
+         .at = parttest::Point{0, -125, 0},
+         .solids = 10,
+         .boxes = {{0, -125, -125, 90, 125, 125}}},
+        // A shoulder's end below the arms' inner line: the end face runs on as one line.
+        {.values = "IVMABRFBKT",
+         .label = "lowshoulder",
+         .changes = "V(12) = 20\nV(13) = 45\nV(14) = 40\nV(18) = 137",
+         .code = 21,
+         .at = kBelow},
         {.values = "IVMABRFBKT",
          .label = "outsidecentre",
          .changes = "V(12) = 400",
@@ -181,8 +212,8 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 5},
         // A centre on the axis with a shoulder that spans to the end (111.8 of 2 V14 = 120) and arms it
-        // reaches (V19/2 = 45 of V14 = 60); with V14 = 50 and the arms of 160 the shoulder never meets
-        // their outer line, which the views refuse, and so do the models.
+        // reaches (V19/2 = 45 of V14 = 60); with V14 = 50 the views' shoulder rounds the corner down
+        // to the axis and meets the arms' outer line of 160 (every code refused the size).
         {.values = "IVMABRFBKT",
          .label = "centreonaxis",
          .changes = "V(12) = 0\nV(14) = 60\nV(19) = 90",
@@ -193,9 +224,14 @@ const parttest::Table kTable(
          .label = "centreonaxiswidearms",
          .changes = "V(12) = 0",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID11: the shoulder radius V(14) = 50 is below |V(19) - V(12)|/2 = 80: the "
-                  "arms' outer line never meets the shoulder"},
+         .at = kBom,
+         .solids = 10},
+        {.values = "IVMABRFBKT",
+         .label = "centreonaxiswidearms",
+         .changes = "V(12) = 0",
+         .code = 21,
+         .at = kBelow,
+         .extents = kView2},
         {.values = "IVMABRFBKT",
          .label = "nolength",
          .changes = "V(18) = 0",
@@ -203,16 +239,15 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMABRFBKT: IVMABRFBKT_SOLID11: the overall length V(18) = 0 must lie beyond the shoulder's start "
                   "V(13) = 60: the shoulder runs from there to the end plate"},
-        // View 2: a shoulder that cannot span its ends, arms whose outer line misses it or ends before
-        // meeting it (the view failed in the 2D interface); the model's shoulder and solids the
-        // kernel cannot build.
+        // View 2: a shell of no length (the simplified model's forked plate starts at half of it),
+        // arms ending before the shoulder (the view failed in the 2D interface); the model's
+        // shoulder and solids the kernel cannot build.
         {.values = "IVMABRFBKT",
          .label = "shortshoulder",
          .changes = "V(13) = 0",
          .code = 21,
          .status = kRefused,
-         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the shoulder radius V(14) = 50 must span from the shell's edge "
-                  "(V(13), V(11)/2) to the end (V(18), V(12)/2), 120.83 apart"},
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the shoulder's start V(13) = 0 must be above 0.002"},
         {.values = "IVMABRFBKT",
          .label = "shortarms",
          .changes = "V(17) = 0",
@@ -261,17 +296,27 @@ const parttest::Table kTable(
          .code = 21,
          .at = kBelow,
          .extents = parttest::Extents{52 - 57.2, -100, 104 + 5.2, 100}},
-        // Arms ending so far out that the ribs' edge V(15) cannot span to them: the simplified model
-        // (no ribs' edge of its own) drew the size the other codes refused; it refuses it too.
+        // Arms ending so far out that the ribs' edge V(15) cannot span to them: the edge leaves the
+        // shell on its arc of radius V(15) tangent to the shell and runs straight on to the arms, in
+        // view 2 and the detailed model (every code refused the size); just above the kernel's
+        // tolerance the arc is too short to draw and the edge runs straight from the shell's edge.
+        {.values = "IVMABRFBKT", .label = "fararms", .changes = "V(17) = 199", .code = 13, .at = kBom, .solids = 5},
+        {.values = "IVMABRFBKT", .label = "farribs", .changes = "V(17) = 208", .code = 21, .at = kBelow},
+        {.values = "IVMABRFBKT", .label = "farribs", .changes = "V(17) = 208", .code = 11, .at = kBom, .solids = 10},
+        {.values = "IVMABRFBKT", .label = "tinyribedge", .changes = "V(15) = 0.0015", .code = 21, .at = kBelow},
         {.values = "IVMABRFBKT",
-         .label = "fararms",
-         .changes = "V(17) = 199",
-         .code = 13,
+         .label = "tinyribedge",
+         .changes = "V(15) = 0.0015",
+         .code = 11,
+         .at = kBom,
+         .solids = 10},
+        {.values = "IVMABRFBKT",
+         .label = "noribedge",
+         .changes = "V(15) = 0.0005",
+         .code = 51,
          .status = kRefused,
-         .fault =
-             "IVMABRFBKT: IVMABRFBKT_SOLID13: the ribs' edge radius V(15) = 58.4 must be 0 (a straight edge) or at "
-             "least half the span from the arms' outer end (V(17), V(19)/2) to the shell's edge (V(13), "
-             "V(11)/2), 140.431 apart"},
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW45: the ribs' edge radius V(15) = 0.0005 must be 0 (a straight edge) or "
+                  "above 0.001"},
         // A shoulder that starts past the overall length: the models and view 2 refused it, the end
         // views drew it; every code refuses it.
         {.values = "IVMABRFBKT",
@@ -286,8 +331,8 @@ const parttest::Table kTable(
          .changes = "V(19) = 0",
          .code = 21,
          .status = kRefused,
-         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the arm outer diameter V(19) = 0 must lie above the shoulder's centre "
-                  "diameter V(12) = 100 and below the shell's V(11) = 200: the ribs run from the shell to the arms"},
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the arm outer diameter V(19) = 0 must lie above the arms' inner V(16) "
+                  "= 40 and below the shell's V(11) = 200: the ribs run from the shell to the arms"},
         // The end views refuse the shell, shoulder and arms the side view and the models refuse
         // (they drew the arms' circle outside the shell's).
         {.values = "IVMABRFBKT",
@@ -295,9 +340,8 @@ const parttest::Table kTable(
          .changes = "V(11) = 141.5",
          .code = 41,
          .status = kRefused,
-         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW45: the arm outer diameter V(19) = 160 must lie above the shoulder's "
-                  "centre diameter V(12) = 100 and below the shell's V(11) = 141.5: the ribs run from the shell to the "
-                  "arms"},
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW45: the arm outer diameter V(19) = 160 must lie above the arms' inner "
+                  "V(16) = 40 and below the shell's V(11) = 141.5: the ribs run from the shell to the arms"},
         // Arms as wide as the shell leave the ribs no height: the models refused them, the views drew
         // them; every code refuses them.
         {.values = "IVMABRFBKT",
@@ -305,25 +349,61 @@ const parttest::Table kTable(
          .changes = "V(19) = 200",
          .code = 21,
          .status = kRefused,
-         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the arm outer diameter V(19) = 200 must lie above the shoulder's "
-                  "centre diameter V(12) = 100 and below the shell's V(11) = 200: the ribs run from the shell to the "
-                  "arms"},
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the arm outer diameter V(19) = 200 must lie above the arms' inner "
+                  "V(16) = 40 and below the shell's V(11) = 200: the ribs run from the shell to the arms"},
+        // A shoulder far longer than its radius rounds the corner at the end plate (it was refused);
+        // it cannot round a plate as wide as the shell, which every code refuses, and just inside
+        // builds.
         {.values = "IVMABRFBKT",
          .label = "longshoulder",
          .changes = "V(18) = 440",
          .code = 11,
+         .at = kBom,
+         .solids = 10,
+         .boxes = {{0, -100, -100, 440, 100, 100}}},
+        {.values = "IVMABRFBKT",
+         .label = "longshoulderwideplate",
+         .changes = "V(18) = 440\nV(22) = 200",
+         .code = 21,
          .status = kRefused,
-         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID11: the shoulder radius V(14) = 50 must span from the shell's edge "
-                  "(V(13), V(11)/2) to the end plate's (V(18), V(22)/2), 383.275 apart"},
-        // An end plate so small that the detailed model's shoulder cannot reach it: the views and
-        // the simplified model, which end the shoulder elsewhere, refuse it too (they drew it).
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the shoulder radius V(14) = 50 must span from the shell's edge "
+                  "(V(13), V(11)/2) to the end plate's (V(18), V(22)/2), 380 apart, or lie above 0.001 and the end "
+                  "plate V(22) below the shell V(11) to round the corner between them"},
+        {.values = "IVMABRFBKT",
+         .label = "longshouldernearplate",
+         .changes = "V(18) = 440\nV(22) = 199.9",
+         .code = 11,
+         .at = kBom,
+         .solids = 10},
+        // An end plate inside the arms' inner corners: the end views cannot draw its edge between
+        // the arms, and every code refuses it (view 2 and the models drew it).
         {.values = "IVMABRFBKT",
          .label = "smallplate",
          .changes = "V(22) = 20",
          .code = 21,
          .status = kRefused,
-         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the shoulder radius V(14) = 50 must span from the shell's edge "
-                  "(V(13), V(11)/2) to the end plate's (V(18), V(22)/2), 102.956 apart"},
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the arms' sides at V(20)/2 = 8 do not cross the circle V(22) = 20 "
+                  "between the arms' inner diameter V(16)/2 = 20 and 0.6 V(11) = 120"},
+        {.values = "IVMABRFBKT",
+         .label = "smallplate",
+         .changes = "V(22) = 20",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID11: the arms' sides at V(20)/2 = 8 do not cross the circle V(22) = 20 "
+                  "between the arms' inner diameter V(16)/2 = 20 and 0.6 V(11) = 120"},
+        // Arms of no width and ribs of no thickness: the models refused them, the views drew them.
+        {.values = "IVMABRFBKT",
+         .label = "flatarms",
+         .changes = "V(20) = 0",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW45: the arm width V(20) = 0 must be above 0.004"},
+        {.values = "IVMABRFBKT",
+         .label = "noribs",
+         .changes = "V(21) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the rib thickness V(21) = 0 must be above 0.001"},
         {.values = "IVMABRFBKT",
          .label = "noribs",
          .changes = "V(21) = 0",
@@ -360,8 +440,25 @@ const parttest::Table kTable(
          .code = 13,
          .status = kRefused,
          .fault = "IVMABRFBKT: IVMABRFBKT_SOLID13: the arm width V(20) = 0 must be above 0.004"},
-        // An end plate of no diameter: the shoulder runs down to the axis.
+        // An end plate of no diameter: the shoulder runs down to the axis, and the detailed model
+        // has no hub disc and the end views no arcs of its edge (they refused the size the other
+        // codes drew).
         simplifiedModel("noplate", "V(22) = 0"),
+        {.values = "IVMABRFBKT",
+         .label = "noplate",
+         .changes = "V(22) = 0",
+         .code = 11,
+         .at = kBom,
+         .solids = 9,
+         .styles = {{kBlue, 9}},
+         .boxes = {kShell, kArmUp, kArmDown, kRibDown, kRibBack}},
+        {.values = "IVMABRFBKT", .label = "noplate", .changes = "V(22) = 0", .code = 51, .at = kBelow, .extents = kEnd},
+        {.values = "IVMABRFBKT",
+         .label = "noplate",
+         .changes = "V(22) = 0",
+         .code = 21,
+         .at = kBelow,
+         .extents = kView2},
         // An end plate as wide as the shell leaves the shoulder no length: its arc of no length was
         // the whole circle to the kernel ("Contour is not planar", naming no value). The body now
         // closes from the shell's edge straight to the end; just below, the shoulder is an arc.
@@ -396,6 +493,34 @@ TEST(IVMABRFBKT, ShoulderLines) {
     EXPECT_EQ(thin.of("LINE", true).size(), thick.of("LINE", true).size() + 4);
     EXPECT_EQ(thin.lineEndsAt(100, 8, 1e-6), 2);
     EXPECT_EQ(kTable.result("IVMABRFBKT", 23).report["entities"], kTable.result("IVMABRFBKT", 21).report["entities"]);
+}
+
+// A shoulder whose ends lie more than twice its radius apart rounds the corner: with V(13) = 10 a
+// flat along the shell to (60, +-100) and the quarter circle of radius 50 about (60, +-50) to the
+// end (110, +-50); with the shell's side 30 shorter than the radius 40 the arc runs from the shell's
+// edge (60, +-125) to the end face at (90, +-(125 - sqrt(30 * 50))), and a flat down it to the end
+// (90, +-37.5), one line with the end face from the arms' inner line.
+TEST(IVMABRFBKT, RoundedShoulder) {
+    const auto& rounded = kTable.result("IVMABRFBKT", 21, "rounded").drawing;
+    for (double y : {100.0, -100.0}) {
+        EXPECT_EQ(rounded.lineEndsAt(10, y, 1e-6), 2) << y;
+        EXPECT_EQ(rounded.lineEndsAt(60, y, 1e-6), 1) << y;
+    }
+    EXPECT_EQ(rounded.arcsOfRadius(50), 2);
+    const auto& shortSide = kTable.result("IVMABRFBKT", 21, "roundedshort").drawing;
+    const double tangent = 125 - std::sqrt(30.0 * 50.0);
+    for (double y : {tangent, -tangent}) EXPECT_EQ(shortSide.lineEndsAt(90, y, 1e-6), 1) << y;
+    EXPECT_EQ(shortSide.lineEndsAt(90, 37.5, 1e-6), 0);
+    EXPECT_EQ(shortSide.arcsOfRadius(40), 2);
+}
+
+// The ribs' edge of radius 58.4 cannot span from the shell's edge (60, 100) to the arms' outer end
+// (208, 80): its arc about (60, 41.6) runs to where its tangent passes through the arms' end, and a
+// straight line on to it (the end face, the arms' outer line and the run end there).
+TEST(IVMABRFBKT, RibsRunStraight) {
+    const auto& far = kTable.result("IVMABRFBKT", 21, "farribs").drawing;
+    EXPECT_EQ(far.arcsOfRadius(58.4), 2);
+    for (double y : {80.0, -80.0}) EXPECT_EQ(far.lineEndsAt(208, y, 1e-6), 3) << y;
 }
 
 // The model builds in the 10-character set "IVMABRFBKT"; mode 3 opens none.

@@ -164,14 +164,37 @@ const parttest::Table kTable(
         // A shoulder radius of 77 reaches the ring's diameter only past the hood's end (at 151): the
         // simplified model's end face cuts it at the hood's end (it was refused in that code alone).
         {.values = "IVMAFB1KT", .label = "longshoulder", .changes = "V(14) = 77", .code = 13, .at = kBom, .solids = 1},
-        // A shoulder radius below |DM - DC|/2 = 30: the simplified model's arc cannot reach the ring.
+        // A shoulder radius below |DM - DC|/2 = 30: the simplified model's circle about (80, 20) never
+        // reaches the ring; its shoulder runs from the shell's edge to the ring's edge at the hood's
+        // end (128, 50), 52 apart, rounding the corner with 25 and passing through both with 26
+        // (every code refused both). With 20 the views' shoulder can neither span to the ring's
+        // corner (44.7 apart) nor reach its diameter as a neck, which every code refuses.
+        {.values = "IVMAFB1KT",
+         .label = "shortshoulder25",
+         .changes = "V(14) = 25",
+         .code = 13,
+         .at = kBom,
+         .solids = 1},
+        {.values = "IVMAFB1KT",
+         .label = "shortshoulder25",
+         .changes = "V(14) = 25",
+         .code = 11,
+         .at = kBom,
+         .solids = 3},
+        {.values = "IVMAFB1KT",
+         .label = "shortshoulder26",
+         .changes = "V(14) = 26",
+         .code = 13,
+         .at = kBom,
+         .solids = 1},
         {.values = "IVMAFB1KT",
          .label = "shortshoulder",
          .changes = "V(14) = 20",
          .code = 13,
          .status = kRefused,
-         .fault = "IVMAFB1KT: IVMAFB1KT_SOLID13: the shoulder radius V(14) = 20 is below |DM - DC|/2 = 30: the arc "
-                  "never reaches the diameter DM"},
+         .fault = "IVMAFB1KT: IVMAFB1KT_SOLID13: the shoulder radius V(14) = 20 cannot span from the shell's edge "
+                  "(V(13), V(11)/2) to the ring's corner (V(12) - V(15), V(17)/2), 44.7214 apart, nor reach the "
+                  "ring's diameter about (V(13), V(16)/2): |V(17) - V(16)|/2 = 30 is above it"},
     });
 
 PARTTEST_FAMILY_TABLE(IVMAFB1KT, kTable);
