@@ -84,8 +84,9 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
         const auto m = static_cast<int32_t>(v.N + 1);
         return surface(O, std::vector<int32_t>(table.data(), table.data() + m));
     };
-    // A coned stage of no depth is none: the disc takes the whole thickness, without stage or cone.
-    const bool coned = v.LE != 0;
+    // A coned stage of no depth is none, nor one on a hole circle as large as the disc (its cone is
+    // a cylinder): the disc takes the whole thickness, without stage or cone.
+    const bool coned = v.LE != 0 && v.DT < v.DF;
     const int32_t G1 = coned ? polygonGroup({pt(-H, v.DF / 2), pt(-H, r3), pt(-front, r3)}) : 0;
     // A front cylinder reaching the disc's face (or into the disc) stands on it: the front body is
     // that cylinder, and there are no ribs along a slope.
@@ -101,13 +102,13 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
                             : 0;
     const int32_t G5 = polygonGroup(
         {pt(-(v.L + v.LS - v.LG), R, -v.TG / 2), pt(-front, v.DR / 2, -v.TG / 2), pt(-front, R, -v.TG / 2)});
-    const int32_t F1 = stage(v.DF / 2, -H), F2 = coned ? stage(r3, -front) : 0;
+    const int32_t F1 = stage(v.DF / 2, coned ? -H : -front), F2 = coned ? stage(r3, -front) : 0;
     const int32_t F3 = coned ? surface(build3d::contour({G1})) : 0, F4 = surface(build3d::contour({G2})),
                   F5 = surface(build3d::contour({G3})), F6 = ribs ? surface(build3d::contour({G4})) : 0,
                   F7 = surface(build3d::contour({G5}));
     const int32_t AX = axis(P0, {-1, 0, 0});
     surfaceStyle(style);
-    std::vector<Built> solids{{"disc", extrude(F1, {-1, 0, 0}, v.TF - v.LE)}};
+    std::vector<Built> solids{{"disc", extrude(F1, {-1, 0, 0}, coned ? v.TF - v.LE : v.TF)}};
     // A stage that cannot hold the holes is built with its cone as two rings about the bore, its
     // back and front halves, that the holes notch (cut from the stage and the cone apart, the
     // cone's strips between them came loose).
@@ -160,12 +161,12 @@ void fl2CheckConedStage(const char* routine, double LE, double TF) {
 
 // The disc's face (its narrowest stage) holds the bore and the holes on their circle: the holes
 // must lie outside the bore, or the face's contours would cross.
-// Holes reaching past the edge notch it (they are cut from the disc): their centres lie inside it.
+// Holes reaching past the edge notch it (they are cut from the disc): their centres lie within it.
 void fl2CheckDiscHoles(const char* routine, double DB, double DL, double DT, double face) {
-    if (!(DT / 2 - DL / 2 > DB / 2 && DT < face))
+    if (!(DT / 2 - DL / 2 > DB / 2 && DT <= face))
         Refuse(routine, "the holes V(17) = " + Num(DL) + " on the circle V(14) = " + Num(DT) +
                             " must lie outside the bore V(21) = " + Num(DB) +
-                            ", their centres inside the disc's edge " + Num(face));
+                            ", their centres at most on the disc's edge " + Num(face));
 }
 
 struct Fl2Fixed {

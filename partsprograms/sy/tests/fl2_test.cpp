@@ -171,9 +171,40 @@ std::vector<Row> rows() {
          .changes = "V(14) = 205",
          .code = 51,
          .status = kRefused,
-         .fault =
-             "IVSYFL2KT: the hole circle, where the taper to the largest diameter starts, V(14) = 205 must be below "
-             "V(11) = 160"},
+         .fault = "IVSYFL2KT: the hole circle, where the taper to the largest diameter starts, V(14) = 205 must be at "
+                  "most V(11) = 160: beyond it the taper would narrow"},
+        // Holes centred on the rim (a hole circle as large as the disc): the taper is a cylinder, the
+        // coloured model's disc takes the coned stage's depth (no stage, no cone), the holes notch it
+        // half (every code refused it).
+        {.values = "IVSYFL2KT",
+         .label = "holecircleondisc",
+         .changes = "V(14) = 160",
+         .code = 11,
+         .at = kBom,
+         .solids = 37,
+         .whole = Box{-65, -80, -80, 0, 80, 80}},
+        {.values = "IVSYFL2KT",
+         .label = "holecircleondisc",
+         .changes = "V(14) = 160",
+         .code = 13,
+         .at = kBom,
+         .solids = 13,
+         .whole = Box{-65, -80, -80, 0, 80, 80}},
+        {.values = "IVSYFL2KT",
+         .label = "holecircleondisc",
+         .changes = "V(14) = 160",
+         .code = 21,
+         .at = kInfo,
+         .extents = kSide},
+        {.values = "IVSYFL2KT",
+         .label = "holecircleondisc",
+         .changes = "V(14) = 160",
+         .code = 51,
+         .at = kInfo,
+         .extents = kEnd},
+        sytest::refusedRow("IVSYFL2KT", "holecirclepastdisc", "V(14) = 160.5", 13,
+                           "the hole circle, where the taper to the largest diameter starts, V(14) = 160.5 must be at "
+                           "most V(11) = 160: beyond it the taper would narrow"),
         {.values = "IVSYFL2KT",
          .label = "holesnotchrim",
          .changes = "V(14) = 155\nV(17) = 20",
