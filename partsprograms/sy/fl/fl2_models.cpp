@@ -215,9 +215,15 @@ Fl2Rib fl2Rib(const Fl2Fixed& v, double sign) {
 }
 
 // The fixed-colour model's ribs stand where the rim's line lies outside the body's slope at one end
-// at least: a body reaching past it all along leaves them no room (they are not built).
-void fl2CheckRibRoom(const char* routine, const Fl2Fixed& v) {
-    Fl2CheckRibRoom(routine, v.DF, v.LE, v.DS, v.L, v.TF, v.DH, v.LH);
+// at least: a body reaching past it all along holds them (they are left out, named by this note;
+// empty where they have room).
+std::string fl2NoRibRoom(const Fl2Fixed& v) {
+    const Fl2RibRoom room = fl2RibRoom(v);
+    if (room.start > 0.001 || room.end > 0.001) return "";
+    const double rim = v.DF / 2 - v.LE;
+    return "the rim's line lies inside the body: the rim V(11)/2 - V(28) = " + Num(rim) +
+           " is not above the rear hub V(12)/2 = " + Num(v.DS / 2) +
+           ", nor the rim less the disc's front V(24) - V(16) above the front cylinder V(19)/2 = " + Num(v.DH / 2);
 }
 
 // The fixed-colour body with a front bore as deep as the disc's back face or deeper: the bore DN
@@ -245,13 +251,15 @@ int32_t fl2ThroughBody(const SolidFrame& GB, const Fl2Fixed& v, bool plain) {
 }
 
 int32_t fl2FixedModel(const Fl2Fixed& given) {
-    fl2CheckRibRoom("IVSYFL2KT_SOLID13", given);
     // A front cylinder reaching the disc's face (or into the disc) stands on it, without ribs; as
     // wide as the rear hub, it runs on into the hub's line there.
     const bool ribs = Fl2WithRibs(given.LH, given.L, given.TF);
     Fl2Fixed v = given;
     v.LH = Fl2FrontReach(given.LH, given.L, given.TF);
     const bool plain = !ribs && v.DH == v.DS;
+    // Ribs inside the body all along are none: the body holds them.
+    const std::string noRoom = ribs ? fl2NoRibRoom(v) : "";
+    const bool built = ribs && noRoom.empty();
     const double front = v.L - v.TF, rim = v.DF / 2 - v.LE, q = fl2C45 * v.DT / 2, chamber = v.DP / 2 - v.DD / 2;
     // The frames: GA the disc's (its z along +x at -L), GB the part's, GC and GD shifted across z
     // by half the rib's and the small rib's thickness, GE with its z along y.
@@ -287,12 +295,12 @@ int32_t fl2FixedModel(const Fl2Fixed& given) {
                                {{1, 2}, {2, 3}, {3, 4}, {4, 1}})
                     : Revolved(GB, {{-v.L, v.DF / 2}, {-front, rim}, {-v.L, rim}, {-(front + v.LE), v.DF / 2}},
                                {{1, 3}, {1, 4}, {3, 2}, {4, 2}});
-    const Fl2Rib ribUp = ribs ? fl2Rib(v, 1) : Fl2Rib{}, ribDown = ribs ? fl2Rib(v, -1) : Fl2Rib{};
+    const Fl2Rib ribUp = built ? fl2Rib(v, 1) : Fl2Rib{}, ribDown = built ? fl2Rib(v, -1) : Fl2Rib{};
     const double foot = -(v.L + v.LS - v.LG);
     const FramePoints smallUp{{-v.LB, v.DR / 2}, {foot, v.DG / 2}, {-1.2 * v.LB, v.DG / 2}};
     const FramePoints smallDown{{-v.LB, -v.DR / 2}, {foot, -v.DG / 2}, {-1.2 * v.LB, -v.DG / 2}};
     const FrameLines smallLines{{1, 2}, {3, 1}, {2, 3}};
-    const int32_t ribPY = ribs ? ribUp.extruded(GC, v.TR) : 0;
+    const int32_t ribPY = built ? ribUp.extruded(GC, v.TR) : 0;
     const int32_t smallPY = Extruded(GD, smallUp, smallLines, v.TG);
     const double end = -(v.L + v.LS);
     const FramePoints bodyPoints{{-v.L, chamber},    {end, v.DS / 2},   {0, v.DH / 2},   {-v.L, v.DB / 2},
@@ -338,9 +346,9 @@ int32_t fl2FixedModel(const Fl2Fixed& given) {
         : v.LB == 0 ? Revolved(GB, bodyPoints, {{4, 7}, {5, 8}, {6, 3}, {2, 9}, {1, 4}, {9, 6}, {7, 2}, {8, 1}, {3, 5}})
                     : Revolved(GB, bodyPoints,
                                {{4, 7}, {5, 8}, {6, 3}, {2, 9}, {1, 4}, {10, 5}, {9, 6}, {7, 2}, {8, 1}, {3, 10}});
-    const int32_t ribMY = ribs ? ribDown.extruded(GC, v.TR) : 0;
-    const int32_t ribMZ = ribs ? ribUp.extruded(GE, v.TR) : 0;
-    const int32_t ribPZ = ribs ? ribDown.extruded(GE, v.TR) : 0;
+    const int32_t ribMY = built ? ribDown.extruded(GC, v.TR) : 0;
+    const int32_t ribMZ = built ? ribUp.extruded(GE, v.TR) : 0;
+    const int32_t ribPZ = built ? ribDown.extruded(GE, v.TR) : 0;
     const int32_t smallMY = Extruded(GD, smallDown, smallLines, v.TG);
     // The disc's face holds its holes within walls the kernel can tell apart (its loops are drawn in
     // chords): one it cannot build names the values of its contours.
@@ -369,9 +377,9 @@ int32_t fl2FixedModel(const Fl2Fixed& given) {
         fl2CutHoles(solids, wholeDisc ? std::vector<size_t>{0, 1} : std::vector<size_t>{0}, cutters);
     }
     if (cutThrough) solids.push_back({"rear hub", rearHub});
-    if (!ribs) {
+    if (!built) {
         std::erase_if(solids, [](const Built& b) { return b.name.rfind("rib ", 0) == 0; });
-        optionalPiece("the ribs", Fl2NoRibs(given.LH, v.L, v.TF), [] { return 0; });
+        optionalPiece("the ribs", ribs ? noRoom : Fl2NoRibs(given.LH, v.L, v.TF), [] { return 0; });
     }
     if (v.LE == 0) solids.erase(solids.begin() + 1);
     std::string missing;
@@ -419,16 +427,6 @@ double Fl2FrontReach(double LH, double L, double TF) { return std::min(LH, L - T
 std::string Fl2NoRibs(double LH, double L, double TF) {
     return "the front cylinder's length V(29) = " + Num(LH) +
            " reaches the disc's front V(24) - V(16) = " + Num(L - TF) + ": no slope to stand on";
-}
-
-void Fl2CheckRibRoom(const char* routine, double DF, double LE, double DS, double L, double TF, double DH, double LH) {
-    if (!Fl2WithRibs(LH, L, TF)) return;
-    const double front = L - TF, rim = DF / 2 - LE;
-    if (!(rim - front - DH / 2 > 0.001 || rim - DS / 2 > 0.001))
-        Refuse(routine,
-               "the ribs need the rim's line outside the body somewhere: the rim V(11)/2 - V(28) = " + Num(rim) +
-                   " must lie above the rear hub V(12)/2 = " + Num(DS / 2) +
-                   " or the rim less the disc's front V(24) - V(16) above the front cylinder V(19)/2 = " + Num(DH / 2));
 }
 
 // The fixed-colour body's inner outline runs from the front bore DN back to the depth LB, out to

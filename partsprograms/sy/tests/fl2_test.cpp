@@ -292,7 +292,8 @@ std::vector<Row> rows() {
         // The simplified model's ribs fill the room between the body's slope and the rim's 45-degree
         // line: a front cylinder 140 above the line's start (48) crosses it, and the ribs are the
         // triangles outside the slope (the four ribs were not built, naming no value); a hub above
-        // the rim as well leaves them no room, refused by name.
+        // the rim as well leaves them no room: the body holds them, and the model goes without them
+        // by name (every code refused the size; the coloured model and the views draw their ribs).
         {.values = "IVSYFL2KT",
          .label = "widecylinder",
          .changes = "V(19) = 140",
@@ -303,12 +304,23 @@ std::vector<Row> rows() {
          .label = "noribroom",
          .changes = "V(19) = 140\nV(12) = 150",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVSYFL2KT: the ribs need the rim's line outside the body somewhere"},
-        // The simplified model's ribs are the part's: every code refuses that size (the coloured
-        // model and the views drew it).
-        sytest::refusedRow("IVSYFL2KT", "noribroom", "V(19) = 140\nV(12) = 150", 21,
-                           "the ribs need the rim's line outside the body somewhere"),
+         .note = "left out the ribs (the rim's line lies inside the body: the rim V(11)/2 - V(28) = 72 is not above "
+                 "the rear hub V(12)/2 = 75, nor the rim less the disc's front V(24) - V(16) above the front "
+                 "cylinder V(19)/2 = 70)",
+         .at = kBom,
+         .solids = 9},
+        {.values = "IVSYFL2KT",
+         .label = "noribroom",
+         .changes = "V(19) = 140\nV(12) = 150",
+         .code = 11,
+         .at = kBom,
+         .solids = 39},
+        {.values = "IVSYFL2KT",
+         .label = "noribroom",
+         .changes = "V(19) = 140\nV(12) = 150",
+         .code = 21,
+         .at = kInfo,
+         .extents = kSide},
         // A front bore wider than the front cylinder and a disc reaching the front face fold the
         // body's outline over itself in both models (the coloured one was built so, the simplified
         // body not built): refused by name.
