@@ -305,11 +305,11 @@ bool fl2HandOver(const Request& r) {
     fl2CheckHoleCircle(r);
     fl2CheckNotches(r);
     fl2CheckSmallRibs(r);
-    // The coned stage and rim chamfer V(28) runs into the disc's thickness V(16), ending before its
+    // The coned stage and rim chamfer V(28) runs into the disc's thickness V(16), at most to its
     // back face, in the models and in the views that draw it: every code.
-    if (!(r.V(28) >= 0 && r.V(28) < r.V(16)))
+    if (!(r.V(28) >= 0 && r.V(28) <= r.V(16)))
         Refuse("IVSYFL2KT", "the coned stage and rim chamfer V(28) = " + Num(r.V(28)) +
-                                " must lie from 0 to below the disc's thickness V(16) = " + Num(r.V(16)));
+                                " must lie from 0 to the disc's thickness V(16) = " + Num(r.V(16)));
     // The front body's slope, and the ribs along it, run from the front cylinder's end to the disc's
     // front face: a cylinder reaching that face leaves neither and stands on it (Fl2CheckFront).
     Fl2CheckFront("IVSYFL2KT", r.V(29), r.V(24), r.V(16), r.V(15), r.V(19), r.V(12), r.V(14), r.V(17), r.V(11),

@@ -108,7 +108,11 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
                   F7 = surface(build3d::contour({G5}));
     const int32_t AX = axis(P0, {-1, 0, 0});
     surfaceStyle(style);
-    std::vector<Built> solids{{"disc", extrude(F1, {-1, 0, 0}, coned ? v.TF - v.LE : v.TF)}};
+    // A coned stage through the disc's whole thickness leaves nothing behind it: the stage and its
+    // cone are the disc.
+    const bool behind = !coned || v.LE < v.TF;
+    std::vector<Built> solids;
+    if (behind) solids.push_back({"disc", extrude(F1, {-1, 0, 0}, coned ? v.TF - v.LE : v.TF)});
     // A stage that cannot hold the holes is built with its cone as two rings about the bore, its
     // back and front halves, that the holes notch (cut from the stage and the cone apart, the
     // cone's strips between them came loose).
@@ -126,8 +130,8 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
         solids.push_back({"cone", revolve(F3, AX)});
     }
     std::vector<size_t> cut;
-    if (!holesFit(v.DF / 2)) cut.push_back(0);
-    if (wholeStage) cut.insert(cut.end(), {1, 2});
+    if (behind && !holesFit(v.DF / 2)) cut.push_back(0);
+    if (wholeStage) cut.insert(cut.end(), {solids.size() - 2, solids.size() - 1});
     if (!cut.empty()) {
         // One cylinder a little longer than the disc at each hole, from in front of the stage.
         const int32_t PL3 = placement(P0, {-front + 1, v.DT / 2, 0}, {1, 0, 0}, {0, 0, 1});
@@ -152,11 +156,11 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
 }
 
 // The coned stage's depth, the rim chamfer's in model 13, takes the disc's front part: 0 is no stage
-// (and no chamfer), the whole thickness or more leaves the disc nothing.
+// (and no chamfer), the whole thickness the whole disc; more would reach past its back face.
 void fl2CheckConedStage(const char* routine, double LE, double TF) {
-    if (!(LE >= 0 && LE < TF))
+    if (!(LE >= 0 && LE <= TF))
         Refuse(routine, "the coned stage and rim chamfer V(28) = " + Num(LE) +
-                            " must lie from 0 to below the disc's thickness V(16) = " + Num(TF));
+                            " must lie from 0 to the disc's thickness V(16) = " + Num(TF));
 }
 
 // The disc's face (its narrowest stage) holds the bore and the holes on their circle: the holes
@@ -283,8 +287,12 @@ int32_t fl2FixedModel(const Fl2Fixed& given) {
     // chamfer and along it, that the holes are cut from (the rim's strips between the holes came
     // loose when cut apart from the disc).
     const bool wholeDisc = !inside && v.LE != 0;
+    // A chamfer through the disc's whole thickness leaves the rim no cylinder behind it (and the
+    // disc cut by the holes no ring behind the rim): the rim is the chamfer's triangle alone.
+    const bool chamferAll = v.LE != 0 && v.LE == v.TF;
     const double back = -(front + v.LE);
-    const int32_t disc = wholeDisc
+    const int32_t disc = wholeDisc && chamferAll ? 0
+                         : wholeDisc
                              ? Revolved(GB, {{-v.L, v.DB / 2}, {-v.L, v.DF / 2}, {back, v.DF / 2}, {back, v.DB / 2}},
                                         {{1, 2}, {2, 3}, {3, 4}, {4, 1}})
                              : extrude(face, GA.normal(1), v.TF);
@@ -293,8 +301,10 @@ int32_t fl2FixedModel(const Fl2Fixed& given) {
         v.LE == 0   ? 0
         : wholeDisc ? Revolved(GB, {{back, v.DB / 2}, {back, v.DF / 2}, {-front, rim}, {-front, v.DB / 2}},
                                {{1, 2}, {2, 3}, {3, 4}, {4, 1}})
-                    : Revolved(GB, {{-v.L, v.DF / 2}, {-front, rim}, {-v.L, rim}, {-(front + v.LE), v.DF / 2}},
-                               {{1, 3}, {1, 4}, {3, 2}, {4, 2}});
+        : chamferAll
+            ? Revolved(GB, {{-v.L, v.DF / 2}, {-front, rim}, {-v.L, rim}}, {{1, 3}, {3, 2}, {2, 1}})
+            : Revolved(GB, {{-v.L, v.DF / 2}, {-front, rim}, {-v.L, rim}, {-(front + v.LE), v.DF / 2}},
+                       {{1, 3}, {1, 4}, {3, 2}, {4, 2}});
     const Fl2Rib ribUp = built ? fl2Rib(v, 1) : Fl2Rib{}, ribDown = built ? fl2Rib(v, -1) : Fl2Rib{};
     const double foot = -(v.L + v.LS - v.LG);
     const FramePoints smallUp{{-v.LB, v.DR / 2}, {foot, v.DG / 2}, {-1.2 * v.LB, v.DG / 2}};
@@ -374,7 +384,10 @@ int32_t fl2FixedModel(const Fl2Fixed& given) {
         std::vector<int32_t> cutters;
         for (auto [cx, cy] : {std::pair{-q, q}, {q, q}, {-q, -q}, {q, -q}})
             cutters.push_back(extrude(surface(build3d::contour({GH.circle(v.DL, cx, cy)})), GH.normal(1), v.TF + 2));
-        fl2CutHoles(solids, wholeDisc ? std::vector<size_t>{0, 1} : std::vector<size_t>{0}, cutters);
+        fl2CutHoles(solids,
+                    wholeDisc ? (chamferAll ? std::vector<size_t>{1} : std::vector<size_t>{0, 1})
+                              : std::vector<size_t>{0},
+                    cutters);
     }
     if (cutThrough) solids.push_back({"rear hub", rearHub});
     if (!built) {
@@ -382,6 +395,7 @@ int32_t fl2FixedModel(const Fl2Fixed& given) {
         optionalPiece("the ribs", ribs ? noRoom : Fl2NoRibs(given.LH, v.L, v.TF), [] { return 0; });
     }
     if (v.LE == 0) solids.erase(solids.begin() + 1);
+    if (wholeDisc && chamferAll) solids.erase(solids.begin());
     std::string missing;
     const int32_t group = gatherBuilt("IVSYFL2KT_SOLID13", solids, &missing);
     if (!missing.empty()) throw PartFault(missing);

@@ -119,21 +119,51 @@ std::vector<Row> rows() {
          .code = 11,
          .status = kRefused,
          .fault = "IVSYFL2KT: the coned stage V(28) = -1 must be above 0.001"},
+        // A coned stage through the disc's whole thickness is the disc: the coloured model builds the
+        // stage and its cone without a disc behind them (38 solids), the simplified one the disc
+        // inside the rim's chamfer and the chamfer's triangle (12), the side view the taper down to
+        // the disc's back face; deeper, it is refused in every code (every code refused it at the
+        // thickness, the views drew it while the models refused it before).
+        {.values = "IVSYFL2KT",
+         .label = "deepstage",
+         .changes = "V(28) = 16",
+         .code = 11,
+         .at = kBom,
+         .solids = 38,
+         .whole = Box{-65, -80, -80, 0, 80, 80}},
         {.values = "IVSYFL2KT",
          .label = "deepstage",
          .changes = "V(28) = 16",
          .code = 13,
+         .at = kBom,
+         .solids = 12,
+         .whole = Box{-65, -80, -80, 0, 80, 80}},
+        {.values = "IVSYFL2KT",
+         .label = "deepstage",
+         .changes = "V(28) = 16",
+         .code = 21,
+         .at = kInfo,
+         .extents = kSide},
+        {.values = "IVSYFL2KT",
+         .label = "pastdisc",
+         .changes = "V(28) = 16.5",
+         .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL2KT: the coned stage and rim chamfer V(28) = 16 must lie from 0 to below "
-                  "the disc's thickness V(16) = 16"},
-        // Every code refuses it, the views too (they drew a disc as thin as its chamfer that the
-        // models refused: one size, two answers).
-        sytest::refusedRow("IVSYFL2KT", "thindisc", "V(16) = 8", 21,
-                           "the coned stage and rim chamfer V(28) = 8 must lie from 0 to below the disc's thickness "
-                           "V(16) = 8"),
-        sytest::refusedRow("IVSYFL2KT", "thindisc", "V(16) = 8", 51,
-                           "the coned stage and rim chamfer V(28) = 8 must lie from 0 to below the disc's thickness "
-                           "V(16) = 8"),
+         .fault = "IVSYFL2KT: the coned stage and rim chamfer V(28) = 16.5 must lie from 0 to the disc's thickness "
+                  "V(16) = 16"},
+        sytest::refusedRow("IVSYFL2KT", "pastdisc", "V(28) = 16.5", 21,
+                           "the coned stage and rim chamfer V(28) = 16.5 must lie from 0 to the disc's thickness "
+                           "V(16) = 16"),
+        // A disc as thin as its stage, its holes notching the rim's chamfer: the simplified model
+        // builds the disc as the chamfer's ring, which the holes notch (13 solids less the disc).
+        {.values = "IVSYFL2KT", .label = "thindisc", .changes = "V(16) = 8", .code = 51, .at = kInfo, .extents = kEnd},
+        {.values = "IVSYFL2KT",
+         .label = "thindisc",
+         .changes = "V(16) = 8\nV(14) = 148",
+         .code = 13,
+         .at = kBom,
+         .solids = 12,
+         .whole = Box{-65, -80, -80, 0, 80, 80}},
         // A bore beyond the disc, holes across its edge: refused by name before anything is built
         // (the kernel refused the disc, reported as not built); the bore first as the small ribs'
         // wall.
