@@ -111,6 +111,15 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
     // A coned stage through the disc's whole thickness leaves nothing behind it: the stage and its
     // cone are the disc.
     const bool behind = !coned || v.LE < v.TF;
+    if (v.LE != 0 && !coned)
+        optionalPiece("the coned stage and its cone",
+                      "the hole circle V(14) = " + Num(v.DT) + " is as large as the disc V(11) = " + Num(v.DF) +
+                          ": the cone is a cylinder, and the disc takes the stage's depth",
+                      [] { return 0; });
+    if (!behind)
+        optionalPiece("the disc behind the coned stage",
+                      "the coned stage V(28) = " + Num(v.LE) + " takes the disc's whole thickness V(16) = " + Num(v.TF),
+                      [] { return 0; });
     std::vector<Built> solids;
     if (behind) solids.push_back({"disc", extrude(F1, {-1, 0, 0}, coned ? v.TF - v.LE : v.TF)});
     // A stage that cannot hold the holes is built with its cone as two rings about the bore, its
@@ -395,7 +404,12 @@ int32_t fl2FixedModel(const Fl2Fixed& given) {
         optionalPiece("the ribs", ribs ? noRoom : Fl2NoRibs(given.LH, v.L, v.TF), [] { return 0; });
     }
     if (v.LE == 0) solids.erase(solids.begin() + 1);
-    if (wholeDisc && chamferAll) solids.erase(solids.begin());
+    if (wholeDisc && chamferAll) {
+        solids.erase(solids.begin());
+        optionalPiece("the disc's ring behind the rim",
+                      "the rim's chamfer V(28) = " + Num(v.LE) + " takes the disc's whole thickness V(16) = " + Num(v.TF),
+                      [] { return 0; });
+    }
     std::string missing;
     const int32_t group = gatherBuilt("IVSYFL2KT_SOLID13", solids, &missing);
     if (!missing.empty()) throw PartFault(missing);

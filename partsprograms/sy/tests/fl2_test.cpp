@@ -128,6 +128,8 @@ std::vector<Row> rows() {
          .label = "deepstage",
          .changes = "V(28) = 16",
          .code = 11,
+         .note = "left out the disc behind the coned stage (the coned stage V(28) = 16 takes the disc's whole "
+                 "thickness V(16) = 16)",
          .at = kBom,
          .solids = 38,
          .whole = Box{-65, -80, -80, 0, 80, 80}},
@@ -135,6 +137,8 @@ std::vector<Row> rows() {
          .label = "deepstage",
          .changes = "V(28) = 16",
          .code = 13,
+         .note = "left out the disc's ring behind the rim (the rim's chamfer V(28) = 16 takes the disc's whole "
+                 "thickness V(16) = 16)",
          .at = kBom,
          .solids = 12,
          .whole = Box{-65, -80, -80, 0, 80, 80}},
@@ -161,6 +165,8 @@ std::vector<Row> rows() {
          .label = "thindisc",
          .changes = "V(16) = 8\nV(14) = 148",
          .code = 13,
+         .note = "left out the disc's ring behind the rim (the rim's chamfer V(28) = 8 takes the disc's whole "
+                 "thickness V(16) = 8)",
          .at = kBom,
          .solids = 12,
          .whole = Box{-65, -80, -80, 0, 80, 80}},
@@ -210,6 +216,8 @@ std::vector<Row> rows() {
          .label = "holecircleondisc",
          .changes = "V(14) = 160",
          .code = 11,
+         .note = "left out the coned stage and its cone (the hole circle V(14) = 160 is as large as the disc V(11) = "
+                 "160: the cone is a cylinder, and the disc takes the stage's depth)",
          .at = kBom,
          .solids = 37,
          .whole = Box{-65, -80, -80, 0, 80, 80}},
