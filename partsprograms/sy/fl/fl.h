@@ -89,6 +89,8 @@ void IVSYFL2KT_VIEW13(double* DF, double* DS, double* L, double* LB, double* LS,
 bool Fl2WithRibs(double LH, double L, double TF);
 double Fl2FrontReach(double LH, double L, double TF);
 std::string Fl2NoRibs(double LH, double L, double TF);
+// Why IVSYFL2KT's small ribs, out to V(30) = DR from their foot V(23) = DG, are none: DR = DG.
+std::string Fl2FlatSmallRibs(double DR, double DG);
 // Every code: ribs of 0.001 at least; a cylinder on the disc's face inside its holes (V(14) - V(17))
 // and rim's chamfer (V(11) - 2 V(28)), one reaching past the disc within the rear hub (V(12), V(15)).
 void Fl2CheckFront(const char* routine, double LH, double L, double TF, double LS, double DH, double DS, double DT,

@@ -259,13 +259,9 @@ void fl2CheckHoleCircle(const Request& r) {
                                 ": beyond it the taper would narrow");
 }
 
-// The small ribs run from their foot V(23) to V(30), out or in: a rib with both on one circle has
-// no height (its faces are flat in every code).
+// The small ribs run from their foot V(23) to V(30), out or in: with both on one circle they have
+// no height and are none (the models leave them out by name, view 4 draws none).
 void fl2CheckSmallRibs(const Request& r) {
-    if (r.V(30) == r.V(23))
-        Refuse("IVSYFL2KT", "the small ribs' outer diameter V(30) = " + Num(r.V(30)) +
-                                " must differ from their foot V(23) = " + Num(r.V(23)) +
-                                ": a rib between them has no height");
     // Their foot runs from 1.2 V(25) to their end V(24) + V(15) - V(31): the same depth leaves it
     // no length.
     const double start = 1.2 * r.V(25), end = r.V(24) + r.V(15) - r.V(31);

@@ -55,7 +55,7 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
     const double r3 = v.DF / 2 - (v.DF - v.DT) / 2 * v.LE / H, R = v.DG > v.DB ? v.DG / 2 : v.DB / 2;
     // The small ribs stand on their foot DG, or on the bore DB where the foot lies within it; from
     // a foot beyond the bore they reach out or in to DR, past the bore.
-    const bool stands = v.DG > v.DB ? v.DR > v.DB && v.DR != v.DG : v.DR / 2 > R;
+    const bool stands = v.DG > v.DB ? v.DR > v.DB : v.DR / 2 > R;
     if (!stands)
         Refuse("IVSYFL2KT_SOLID11", "the small ribs' outer diameter V(30) = " + Num(v.DR) +
                                         " must be above the bore V(21) = " + Num(v.DB) +
@@ -100,12 +100,13 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
     const int32_t G4 = ribs ? polygonGroup({pt(-front, r3, -v.TR / 2), pt(-front, v.DH / 2, -v.TR / 2),
                                             pt(-v.LH, v.DH / 2, -v.TR / 2), pt(-v.LH, v.DT / 2, -v.TR / 2)})
                             : 0;
-    const int32_t G5 = polygonGroup(
-        {pt(-(v.L + v.LS - v.LG), R, -v.TG / 2), pt(-front, v.DR / 2, -v.TG / 2), pt(-front, R, -v.TG / 2)});
+    const int32_t G5 = v.DR != v.DG ? polygonGroup({pt(-(v.L + v.LS - v.LG), R, -v.TG / 2),
+                                                    pt(-front, v.DR / 2, -v.TG / 2), pt(-front, R, -v.TG / 2)})
+                                    : 0;
     const int32_t F1 = stage(v.DF / 2, coned ? -H : -front), F2 = coned ? stage(r3, -front) : 0;
     const int32_t F3 = coned ? surface(build3d::contour({G1})) : 0, F4 = surface(build3d::contour({G2})),
                   F5 = surface(build3d::contour({G3})), F6 = ribs ? surface(build3d::contour({G4})) : 0,
-                  F7 = surface(build3d::contour({G5}));
+                  F7 = G5 != 0 ? surface(build3d::contour({G5})) : 0;
     const int32_t AX = axis(P0, {-1, 0, 0});
     surfaceStyle(style);
     // A coned stage through the disc's whole thickness leaves nothing behind it: the stage and its
@@ -160,7 +161,10 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
         copies("rib", extrude(F6, {0, 0, 1}, v.TR), 4, 90);
     else
         optionalPiece("the ribs", Fl2NoRibs(v.LH, v.L, v.TF), [] { return 0; });
-    copies("small rib", extrude(F7, {0, 0, 1}, v.TG), 6, 60);
+    if (v.DR != v.DG)
+        copies("small rib", extrude(F7, {0, 0, 1}, v.TG), 6, 60);
+    else
+        optionalPiece("the small ribs", Fl2FlatSmallRibs(v.DR, v.DG), [] { return 0; });
     return gatherBuilt("IVSYFL2KT_SOLID11", solids, missing);
 }
 
@@ -320,7 +324,9 @@ int32_t fl2FixedModel(const Fl2Fixed& given) {
     const FramePoints smallDown{{-v.LB, -v.DR / 2}, {foot, -v.DG / 2}, {-1.2 * v.LB, -v.DG / 2}};
     const FrameLines smallLines{{1, 2}, {3, 1}, {2, 3}};
     const int32_t ribPY = built ? ribUp.extruded(GC, v.TR) : 0;
-    const int32_t smallPY = Extruded(GD, smallUp, smallLines, v.TG);
+    // Small ribs reaching out to their foot have no height: none.
+    const bool small = v.DR != v.DG;
+    const int32_t smallPY = small ? Extruded(GD, smallUp, smallLines, v.TG) : 0;
     const double end = -(v.L + v.LS);
     const FramePoints bodyPoints{{-v.L, chamber},    {end, v.DS / 2},   {0, v.DH / 2},   {-v.L, v.DB / 2},
                                  {-v.LB, v.DN / 2},  {-v.LH, v.DH / 2}, {end, v.DB / 2}, {-v.LB, chamber},
@@ -368,7 +374,7 @@ int32_t fl2FixedModel(const Fl2Fixed& given) {
     const int32_t ribMY = built ? ribDown.extruded(GC, v.TR) : 0;
     const int32_t ribMZ = built ? ribUp.extruded(GE, v.TR) : 0;
     const int32_t ribPZ = built ? ribDown.extruded(GE, v.TR) : 0;
-    const int32_t smallMY = Extruded(GD, smallDown, smallLines, v.TG);
+    const int32_t smallMY = small ? Extruded(GD, smallDown, smallLines, v.TG) : 0;
     // The disc's face holds its holes within walls the kernel can tell apart (its loops are drawn in
     // chords): one it cannot build names the values of its contours.
     const std::string discName = "disc (its edge V(11) - 2 V(28) = " + Num(2 * rim) +
@@ -383,10 +389,10 @@ int32_t fl2FixedModel(const Fl2Fixed& given) {
                               {"rib -z", ribMZ},
                               {"rib +z", ribPZ},
                               {"small rib -y", smallMY},
-                              {"small rib +y turned +60", rotated(smallPY, K0, 0, 60, 0)},
-                              {"small rib +y turned -60", rotated(smallPY, K0, 0, -60, 0)},
-                              {"small rib -y turned +60", rotated(smallMY, K0, 0, 60, 0)},
-                              {"small rib -y turned -60", rotated(smallMY, K0, 0, -60, 0)}};
+                              {"small rib +y turned +60", small ? rotated(smallPY, K0, 0, 60, 0) : 0},
+                              {"small rib +y turned -60", small ? rotated(smallPY, K0, 0, -60, 0) : 0},
+                              {"small rib -y turned +60", small ? rotated(smallMY, K0, 0, 60, 0) : 0},
+                              {"small rib -y turned -60", small ? rotated(smallMY, K0, 0, -60, 0) : 0}};
     if (!inside) {
         // One cylinder a little longer than the disc at each hole, from behind its back face.
         SolidFrame GH({0, 1, 0}, {1, 0, 0}, {-v.L - 1, 0, 0});
@@ -402,6 +408,10 @@ int32_t fl2FixedModel(const Fl2Fixed& given) {
     if (!built) {
         std::erase_if(solids, [](const Built& b) { return b.name.rfind("rib ", 0) == 0; });
         optionalPiece("the ribs", ribs ? noRoom : Fl2NoRibs(given.LH, v.L, v.TF), [] { return 0; });
+    }
+    if (!small) {
+        std::erase_if(solids, [](const Built& b) { return b.name.rfind("small rib ", 0) == 0; });
+        optionalPiece("the small ribs", Fl2FlatSmallRibs(v.DR, v.DG), [] { return 0; });
     }
     if (v.LE == 0) solids.erase(solids.begin() + 1);
     if (wholeDisc && chamferAll) {
@@ -449,6 +459,10 @@ void Fl2CheckFront(const char* routine, double LH, double L, double TF, double L
 }
 
 bool Fl2WithRibs(double LH, double L, double TF) { return LH < L - TF; }
+
+std::string Fl2FlatSmallRibs(double DR, double DG) {
+    return "their outer diameter V(30) = " + Num(DR) + " is their foot V(23) = " + Num(DG) + ": no height";
+}
 
 double Fl2FrontReach(double LH, double L, double TF) { return std::min(LH, L - TF); }
 

@@ -186,7 +186,8 @@ void IVSYFL2KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
         TurnSystem(-60.0 * k, 0, 0);
     }
     ga.fixFirst(6);
-    for (int32_t k = 0; k < 6; ++k) {
+    // Small ribs out to their foot have no height: none drawn.
+    for (int32_t k = 0; k < 6 && *V30 != *V23; ++k) {
         TurnSystem(60.0 * k, 0, 0);
         const int32_t U1 = at(*R, *V26 / 2, *V30 / 2), U2 = at(*R, *V26 / 2, *V23 / 2),
                       U3 = at(*R, -*V26 / 2, *V30 / 2), U4 = at(*R, -*V26 / 2, *V23 / 2);
@@ -198,7 +199,7 @@ void IVSYFL2KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
         closeGroup(ga(k + 1));
         TurnSystem(-60.0 * k, 0, 0);
     }
-    ga.fixFirst(6);
+    if (*V30 != *V23) ga.fixFirst(6);
     holesOnV14(*R, ga, *V11, *V14, *V17, *V18);
 }
 

@@ -59,15 +59,25 @@ std::vector<Row> rows() {
     const std::vector<Row> more{
         {.values = "IVSYFL2KT", .code = 12, .status = kNotServed},
         {.values = "IVSYFL2KT", .label = "fourholes", .changes = "V(18) = 4", .code = 41, .at = kInfo, .extents = kEnd},
-        // Small ribs with their outer diameter on their foot 62 have no height: the models left them
-        // unbuilt naming no value while the views drew; every code refuses the same, and ribs a unit
-        // high build.
-        sytest::refusedRow("IVSYFL2KT", "flatsmallribs", "V(23) = 62", 11,
-                           "the small ribs' outer diameter V(30) = 62 must differ from their foot V(23) = 62"),
-        sytest::refusedRow("IVSYFL2KT", "flatsmallribs", "V(23) = 62", 13,
-                           "the small ribs' outer diameter V(30) = 62 must differ from their foot V(23) = 62"),
-        sytest::refusedRow("IVSYFL2KT", "flatsmallribs", "V(23) = 62", 21,
-                           "the small ribs' outer diameter V(30) = 62 must differ from their foot V(23) = 62"),
+        // Small ribs with their outer diameter on their foot 62 have no height: none, the models
+        // leave them out by name and view 4 draws none (every code refused it; before that the
+        // models left them unbuilt naming no value while the views drew), and ribs a unit high build.
+        {.values = "IVSYFL2KT",
+         .label = "flatsmallribs",
+         .changes = "V(23) = 62",
+         .code = 11,
+         .note = "left out the small ribs (their outer diameter V(30) = 62 is their foot V(23) = 62: no height)",
+         .at = kBom,
+         .solids = 33},
+        {.values = "IVSYFL2KT",
+         .label = "flatsmallribs",
+         .changes = "V(23) = 62",
+         .code = 13,
+         .note = "left out the small ribs (their outer diameter V(30) = 62 is their foot V(23) = 62: no height)",
+         .at = kBom,
+         .solids = 7},
+        {.values = "IVSYFL2KT", .label = "flatsmallribs", .changes = "V(23) = 62", .code = 41, .at = kInfo, .extents = kEnd},
+        {.values = "IVSYFL2KT", .label = "flatsmallribs", .changes = "V(23) = 62", .code = 21, .at = kInfo, .extents = kSide},
         {.values = "IVSYFL2KT", .label = "smallribs61", .changes = "V(23) = 61", .code = 13, .at = kBom, .solids = 13},
         // Small ribs reaching in from their foot 50 to 48, past the bore 45 (refused in every code
         // before): both models build them, the views draw them.
