@@ -254,9 +254,8 @@ const ValueRule kFl2Rules[] = {
 // code, so that a size has one answer.
 void fl2CheckHoleCircle(const Request& r) {
     if (r.V(14) > r.V(11))
-        Refuse("IVSYFL2KT", "the hole circle, where the taper to the largest diameter starts, V(14) = " +
-                                Num(r.V(14)) + " must be at most V(11) = " + Num(r.V(11)) +
-                                ": beyond it the taper would narrow");
+        Refuse("IVSYFL2KT", "the hole circle, where the taper to the largest diameter starts, V(14) = " + Num(r.V(14)) +
+                                " must be at most V(11) = " + Num(r.V(11)) + ": beyond it the taper would narrow");
 }
 
 // The small ribs run from their foot V(23) to V(30), out or in: with both on one circle they have

@@ -311,13 +311,12 @@ int32_t fl2FixedModel(const Fl2Fixed& given) {
                              : extrude(face, GA.normal(1), v.TF);
     // A chamfer of no size is none: the disc reaches DF and there is no rim.
     const int32_t rimId =
-        v.LE == 0   ? 0
-        : wholeDisc ? Revolved(GB, {{back, v.DB / 2}, {back, v.DF / 2}, {-front, rim}, {-front, v.DB / 2}},
-                               {{1, 2}, {2, 3}, {3, 4}, {4, 1}})
-        : chamferAll
-            ? Revolved(GB, {{-v.L, v.DF / 2}, {-front, rim}, {-v.L, rim}}, {{1, 3}, {3, 2}, {2, 1}})
-            : Revolved(GB, {{-v.L, v.DF / 2}, {-front, rim}, {-v.L, rim}, {-(front + v.LE), v.DF / 2}},
-                       {{1, 3}, {1, 4}, {3, 2}, {4, 2}});
+        v.LE == 0    ? 0
+        : wholeDisc  ? Revolved(GB, {{back, v.DB / 2}, {back, v.DF / 2}, {-front, rim}, {-front, v.DB / 2}},
+                                {{1, 2}, {2, 3}, {3, 4}, {4, 1}})
+        : chamferAll ? Revolved(GB, {{-v.L, v.DF / 2}, {-front, rim}, {-v.L, rim}}, {{1, 3}, {3, 2}, {2, 1}})
+                     : Revolved(GB, {{-v.L, v.DF / 2}, {-front, rim}, {-v.L, rim}, {-(front + v.LE), v.DF / 2}},
+                                {{1, 3}, {1, 4}, {3, 2}, {4, 2}});
     const Fl2Rib ribUp = built ? fl2Rib(v, 1) : Fl2Rib{}, ribDown = built ? fl2Rib(v, -1) : Fl2Rib{};
     const double foot = -(v.L + v.LS - v.LG);
     const FramePoints smallUp{{-v.LB, v.DR / 2}, {foot, v.DG / 2}, {-1.2 * v.LB, v.DG / 2}};
@@ -417,7 +416,8 @@ int32_t fl2FixedModel(const Fl2Fixed& given) {
     if (wholeDisc && chamferAll) {
         solids.erase(solids.begin());
         optionalPiece("the disc's ring behind the rim",
-                      "the rim's chamfer V(28) = " + Num(v.LE) + " takes the disc's whole thickness V(16) = " + Num(v.TF),
+                      "the rim's chamfer V(28) = " + Num(v.LE) +
+                          " takes the disc's whole thickness V(16) = " + Num(v.TF),
                       [] { return 0; });
     }
     std::string missing;

@@ -190,11 +190,10 @@ int32_t IVSYFPKT_SOLID11(int32_t* origin, const FpModelValues& v, const char* st
     // An edge radius of half the plate's thickness rounds the whole upper half: the upper layer
     // between the rounding and the lower half has no height and is left out.
     const bool layered = upperHeight > kKernelTolerance && !folded;
-    int32_t upper = layered ? extrude(S2, {0, -1, 0}, upperHeight)
-                    : folded
-                        ? 0
-                        : optionalPiece("the plate's upper layer", "V(25)/2 - V(24) = " + Num(upperHeight) + ": no height",
-                                        [] { return 0; });
+    int32_t upper = layered  ? extrude(S2, {0, -1, 0}, upperHeight)
+                    : folded ? 0
+                             : optionalPiece("the plate's upper layer",
+                                             "V(25)/2 - V(24) = " + Num(upperHeight) + ": no height", [] { return 0; });
     int32_t top = extrude(S3, {0, 1, 0}, PR + fold);
     int32_t bottom = through ? 0 : extrude(S4, {0, -1, 0}, 0.5 * v.PlateThickness);
     std::vector<int32_t> pieceSolids;
