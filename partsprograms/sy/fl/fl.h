@@ -89,14 +89,12 @@ void IVSYFL2KT_VIEW13(double* DF, double* DS, double* L, double* LB, double* LS,
 bool Fl2WithRibs(double LH, double L, double TF);
 double Fl2FrontReach(double LH, double L, double TF);
 std::string Fl2NoRibs(double LH, double L, double TF);
+// Why IVSYFL2KT's small ribs, out to V(30) = DR from their foot V(23) = DG, are none: DR = DG.
+std::string Fl2FlatSmallRibs(double DR, double DG);
 // Every code: ribs of 0.001 at least; a cylinder on the disc's face inside its holes (V(14) - V(17))
 // and rim's chamfer (V(11) - 2 V(28)), one reaching past the disc within the rear hub (V(12), V(15)).
 void Fl2CheckFront(const char* routine, double LH, double L, double TF, double LS, double DH, double DS, double DT,
                    double DL, double DF, double LE);
-// IVSYFL2KT's ribs of the simplified model between the rim's 45-degree line and the body: room
-// at one end at least (V(11), V(28), V(12), V(24), V(16), V(19)), checked by every code (none
-// without ribs, V(29)).
-void Fl2CheckRibRoom(const char* routine, double DF, double LE, double DS, double L, double TF, double DH, double LH);
 // IVSYFL2KT's chamber for the screw heads inside the body: the screw circle V(27) less the heads
 // V(22) within the body's outer outline from the front bore's depth V(25) to the disc's back face
 // V(24), or none where the bore V(13) reaches that face and stays inside the rear hub V(12) (L, LB,

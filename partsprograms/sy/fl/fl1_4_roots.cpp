@@ -245,19 +245,22 @@ const ValueRule kFl2Rules[] = {
     {28, "the coned stage", '>', "0.001", InViews({1}), true},
     {29, "the front cylinder's length", '>', "0.001", InViews({1}), true},
     // The holes V(17) on their circle go through the disc outside its bore V(21), their centres
-    // inside its rim V(11) (the side views' taper starts on that circle): holes reaching past the
-    // rim notch it, in every code.
-    {14, "the hole circle, where the taper to the largest diameter starts,", '<', "V(11)"},
+    // within its rim V(11) (fl2CheckHoleCircle): holes reaching past the rim notch it, in every code.
     {14, "the hole circle", '>', "V(21) + V(17)"},
 };
 
-// The small ribs run from their foot V(23) to V(30), out or in: a rib with both on one circle has
-// no height (its faces are flat in every code).
+// The side views' taper and the coloured model's cone widen from the hole circle V(14) to the
+// largest diameter V(11): on it they are a cylinder (no taper), beyond it they would narrow. Every
+// code, so that a size has one answer.
+void fl2CheckHoleCircle(const Request& r) {
+    if (r.V(14) > r.V(11))
+        Refuse("IVSYFL2KT", "the hole circle, where the taper to the largest diameter starts, V(14) = " + Num(r.V(14)) +
+                                " must be at most V(11) = " + Num(r.V(11)) + ": beyond it the taper would narrow");
+}
+
+// The small ribs run from their foot V(23) to V(30), out or in: with both on one circle they have
+// no height and are none (the models leave them out by name, view 4 draws none).
 void fl2CheckSmallRibs(const Request& r) {
-    if (r.V(30) == r.V(23))
-        Refuse("IVSYFL2KT", "the small ribs' outer diameter V(30) = " + Num(r.V(30)) +
-                                " must differ from their foot V(23) = " + Num(r.V(23)) +
-                                ": a rib between them has no height");
     // Their foot runs from 1.2 V(25) to their end V(24) + V(15) - V(31): the same depth leaves it
     // no length.
     const double start = 1.2 * r.V(25), end = r.V(24) + r.V(15) - r.V(31);
@@ -294,20 +297,20 @@ void fl2CheckNotches(const Request& r) {
 
 bool fl2HandOver(const Request& r) {
     CheckValueRules("IVSYFL2KT", r.v, r.view, kFl2Rules);
+    fl2CheckHoleCircle(r);
     fl2CheckNotches(r);
     fl2CheckSmallRibs(r);
-    // The coned stage and rim chamfer V(28) runs into the disc's thickness V(16), ending before its
+    // The coned stage and rim chamfer V(28) runs into the disc's thickness V(16), at most to its
     // back face, in the models and in the views that draw it: every code.
-    if (!(r.V(28) >= 0 && r.V(28) < r.V(16)))
+    if (!(r.V(28) >= 0 && r.V(28) <= r.V(16)))
         Refuse("IVSYFL2KT", "the coned stage and rim chamfer V(28) = " + Num(r.V(28)) +
-                                " must lie from 0 to below the disc's thickness V(16) = " + Num(r.V(16)));
+                                " must lie from 0 to the disc's thickness V(16) = " + Num(r.V(16)));
     // The front body's slope, and the ribs along it, run from the front cylinder's end to the disc's
     // front face: a cylinder reaching that face leaves neither and stands on it (Fl2CheckFront).
     Fl2CheckFront("IVSYFL2KT", r.V(29), r.V(24), r.V(16), r.V(15), r.V(19), r.V(12), r.V(14), r.V(17), r.V(11),
                   r.V(28));
     Fl2CheckChamber("IVSYFL2KT", r.V(24), r.V(25), r.V(16), Fl2FrontReach(r.V(29), r.V(24), r.V(16)), r.V(19), r.V(12),
                     r.V(27), r.V(22), r.V(13));
-    Fl2CheckRibRoom("IVSYFL2KT", r.V(11), r.V(28), r.V(12), r.V(24), r.V(16), r.V(19), r.V(29));
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;

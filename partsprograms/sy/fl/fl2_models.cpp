@@ -55,7 +55,7 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
     const double r3 = v.DF / 2 - (v.DF - v.DT) / 2 * v.LE / H, R = v.DG > v.DB ? v.DG / 2 : v.DB / 2;
     // The small ribs stand on their foot DG, or on the bore DB where the foot lies within it; from
     // a foot beyond the bore they reach out or in to DR, past the bore.
-    const bool stands = v.DG > v.DB ? v.DR > v.DB && v.DR != v.DG : v.DR / 2 > R;
+    const bool stands = v.DG > v.DB ? v.DR > v.DB : v.DR / 2 > R;
     if (!stands)
         Refuse("IVSYFL2KT_SOLID11", "the small ribs' outer diameter V(30) = " + Num(v.DR) +
                                         " must be above the bore V(21) = " + Num(v.DB) +
@@ -84,8 +84,9 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
         const auto m = static_cast<int32_t>(v.N + 1);
         return surface(O, std::vector<int32_t>(table.data(), table.data() + m));
     };
-    // A coned stage of no depth is none: the disc takes the whole thickness, without stage or cone.
-    const bool coned = v.LE != 0;
+    // A coned stage of no depth is none, nor one on a hole circle as large as the disc (its cone is
+    // a cylinder): the disc takes the whole thickness, without stage or cone.
+    const bool coned = v.LE != 0 && v.DT < v.DF;
     const int32_t G1 = coned ? polygonGroup({pt(-H, v.DF / 2), pt(-H, r3), pt(-front, r3)}) : 0;
     // A front cylinder reaching the disc's face (or into the disc) stands on it: the front body is
     // that cylinder, and there are no ribs along a slope.
@@ -99,15 +100,29 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
     const int32_t G4 = ribs ? polygonGroup({pt(-front, r3, -v.TR / 2), pt(-front, v.DH / 2, -v.TR / 2),
                                             pt(-v.LH, v.DH / 2, -v.TR / 2), pt(-v.LH, v.DT / 2, -v.TR / 2)})
                             : 0;
-    const int32_t G5 = polygonGroup(
-        {pt(-(v.L + v.LS - v.LG), R, -v.TG / 2), pt(-front, v.DR / 2, -v.TG / 2), pt(-front, R, -v.TG / 2)});
-    const int32_t F1 = stage(v.DF / 2, -H), F2 = coned ? stage(r3, -front) : 0;
+    const int32_t G5 = v.DR != v.DG ? polygonGroup({pt(-(v.L + v.LS - v.LG), R, -v.TG / 2),
+                                                    pt(-front, v.DR / 2, -v.TG / 2), pt(-front, R, -v.TG / 2)})
+                                    : 0;
+    const int32_t F1 = stage(v.DF / 2, coned ? -H : -front), F2 = coned ? stage(r3, -front) : 0;
     const int32_t F3 = coned ? surface(build3d::contour({G1})) : 0, F4 = surface(build3d::contour({G2})),
                   F5 = surface(build3d::contour({G3})), F6 = ribs ? surface(build3d::contour({G4})) : 0,
-                  F7 = surface(build3d::contour({G5}));
+                  F7 = G5 != 0 ? surface(build3d::contour({G5})) : 0;
     const int32_t AX = axis(P0, {-1, 0, 0});
     surfaceStyle(style);
-    std::vector<Built> solids{{"disc", extrude(F1, {-1, 0, 0}, v.TF - v.LE)}};
+    // A coned stage through the disc's whole thickness leaves nothing behind it: the stage and its
+    // cone are the disc.
+    const bool behind = !coned || v.LE < v.TF;
+    if (v.LE != 0 && !coned)
+        optionalPiece("the coned stage and its cone",
+                      "the hole circle V(14) = " + Num(v.DT) + " is as large as the disc V(11) = " + Num(v.DF) +
+                          ": the cone is a cylinder, and the disc takes the stage's depth",
+                      [] { return 0; });
+    if (!behind)
+        optionalPiece("the disc behind the coned stage",
+                      "the coned stage V(28) = " + Num(v.LE) + " takes the disc's whole thickness V(16) = " + Num(v.TF),
+                      [] { return 0; });
+    std::vector<Built> solids;
+    if (behind) solids.push_back({"disc", extrude(F1, {-1, 0, 0}, coned ? v.TF - v.LE : v.TF)});
     // A stage that cannot hold the holes is built with its cone as two rings about the bore, its
     // back and front halves, that the holes notch (cut from the stage and the cone apart, the
     // cone's strips between them came loose).
@@ -125,8 +140,8 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
         solids.push_back({"cone", revolve(F3, AX)});
     }
     std::vector<size_t> cut;
-    if (!holesFit(v.DF / 2)) cut.push_back(0);
-    if (wholeStage) cut.insert(cut.end(), {1, 2});
+    if (behind && !holesFit(v.DF / 2)) cut.push_back(0);
+    if (wholeStage) cut.insert(cut.end(), {solids.size() - 2, solids.size() - 1});
     if (!cut.empty()) {
         // One cylinder a little longer than the disc at each hole, from in front of the stage.
         const int32_t PL3 = placement(P0, {-front + 1, v.DT / 2, 0}, {1, 0, 0}, {0, 0, 1});
@@ -146,26 +161,29 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
         copies("rib", extrude(F6, {0, 0, 1}, v.TR), 4, 90);
     else
         optionalPiece("the ribs", Fl2NoRibs(v.LH, v.L, v.TF), [] { return 0; });
-    copies("small rib", extrude(F7, {0, 0, 1}, v.TG), 6, 60);
+    if (v.DR != v.DG)
+        copies("small rib", extrude(F7, {0, 0, 1}, v.TG), 6, 60);
+    else
+        optionalPiece("the small ribs", Fl2FlatSmallRibs(v.DR, v.DG), [] { return 0; });
     return gatherBuilt("IVSYFL2KT_SOLID11", solids, missing);
 }
 
 // The coned stage's depth, the rim chamfer's in model 13, takes the disc's front part: 0 is no stage
-// (and no chamfer), the whole thickness or more leaves the disc nothing.
+// (and no chamfer), the whole thickness the whole disc; more would reach past its back face.
 void fl2CheckConedStage(const char* routine, double LE, double TF) {
-    if (!(LE >= 0 && LE < TF))
+    if (!(LE >= 0 && LE <= TF))
         Refuse(routine, "the coned stage and rim chamfer V(28) = " + Num(LE) +
-                            " must lie from 0 to below the disc's thickness V(16) = " + Num(TF));
+                            " must lie from 0 to the disc's thickness V(16) = " + Num(TF));
 }
 
 // The disc's face (its narrowest stage) holds the bore and the holes on their circle: the holes
 // must lie outside the bore, or the face's contours would cross.
-// Holes reaching past the edge notch it (they are cut from the disc): their centres lie inside it.
+// Holes reaching past the edge notch it (they are cut from the disc): their centres lie within it.
 void fl2CheckDiscHoles(const char* routine, double DB, double DL, double DT, double face) {
-    if (!(DT / 2 - DL / 2 > DB / 2 && DT < face))
+    if (!(DT / 2 - DL / 2 > DB / 2 && DT <= face))
         Refuse(routine, "the holes V(17) = " + Num(DL) + " on the circle V(14) = " + Num(DT) +
                             " must lie outside the bore V(21) = " + Num(DB) +
-                            ", their centres inside the disc's edge " + Num(face));
+                            ", their centres at most on the disc's edge " + Num(face));
 }
 
 struct Fl2Fixed {
@@ -214,9 +232,15 @@ Fl2Rib fl2Rib(const Fl2Fixed& v, double sign) {
 }
 
 // The fixed-colour model's ribs stand where the rim's line lies outside the body's slope at one end
-// at least: a body reaching past it all along leaves them no room (they are not built).
-void fl2CheckRibRoom(const char* routine, const Fl2Fixed& v) {
-    Fl2CheckRibRoom(routine, v.DF, v.LE, v.DS, v.L, v.TF, v.DH, v.LH);
+// at least: a body reaching past it all along holds them (they are left out, named by this note;
+// empty where they have room).
+std::string fl2NoRibRoom(const Fl2Fixed& v) {
+    const Fl2RibRoom room = fl2RibRoom(v);
+    if (room.start > 0.001 || room.end > 0.001) return "";
+    const double rim = v.DF / 2 - v.LE;
+    return "the rim's line lies inside the body: the rim V(11)/2 - V(28) = " + Num(rim) +
+           " is not above the rear hub V(12)/2 = " + Num(v.DS / 2) +
+           ", nor the rim less the disc's front V(24) - V(16) above the front cylinder V(19)/2 = " + Num(v.DH / 2);
 }
 
 // The fixed-colour body with a front bore as deep as the disc's back face or deeper: the bore DN
@@ -244,13 +268,15 @@ int32_t fl2ThroughBody(const SolidFrame& GB, const Fl2Fixed& v, bool plain) {
 }
 
 int32_t fl2FixedModel(const Fl2Fixed& given) {
-    fl2CheckRibRoom("IVSYFL2KT_SOLID13", given);
     // A front cylinder reaching the disc's face (or into the disc) stands on it, without ribs; as
     // wide as the rear hub, it runs on into the hub's line there.
     const bool ribs = Fl2WithRibs(given.LH, given.L, given.TF);
     Fl2Fixed v = given;
     v.LH = Fl2FrontReach(given.LH, given.L, given.TF);
     const bool plain = !ribs && v.DH == v.DS;
+    // Ribs inside the body all along are none: the body holds them.
+    const std::string noRoom = ribs ? fl2NoRibRoom(v) : "";
+    const bool built = ribs && noRoom.empty();
     const double front = v.L - v.TF, rim = v.DF / 2 - v.LE, q = fl2C45 * v.DT / 2, chamber = v.DP / 2 - v.DD / 2;
     // The frames: GA the disc's (its z along +x at -L), GB the part's, GC and GD shifted across z
     // by half the rib's and the small rib's thickness, GE with its z along y.
@@ -274,25 +300,32 @@ int32_t fl2FixedModel(const Fl2Fixed& given) {
     // chamfer and along it, that the holes are cut from (the rim's strips between the holes came
     // loose when cut apart from the disc).
     const bool wholeDisc = !inside && v.LE != 0;
+    // A chamfer through the disc's whole thickness leaves the rim no cylinder behind it (and the
+    // disc cut by the holes no ring behind the rim): the rim is the chamfer's triangle alone.
+    const bool chamferAll = v.LE != 0 && v.LE == v.TF;
     const double back = -(front + v.LE);
-    const int32_t disc = wholeDisc
+    const int32_t disc = wholeDisc && chamferAll ? 0
+                         : wholeDisc
                              ? Revolved(GB, {{-v.L, v.DB / 2}, {-v.L, v.DF / 2}, {back, v.DF / 2}, {back, v.DB / 2}},
                                         {{1, 2}, {2, 3}, {3, 4}, {4, 1}})
                              : extrude(face, GA.normal(1), v.TF);
     // A chamfer of no size is none: the disc reaches DF and there is no rim.
     const int32_t rimId =
-        v.LE == 0   ? 0
-        : wholeDisc ? Revolved(GB, {{back, v.DB / 2}, {back, v.DF / 2}, {-front, rim}, {-front, v.DB / 2}},
-                               {{1, 2}, {2, 3}, {3, 4}, {4, 1}})
-                    : Revolved(GB, {{-v.L, v.DF / 2}, {-front, rim}, {-v.L, rim}, {-(front + v.LE), v.DF / 2}},
-                               {{1, 3}, {1, 4}, {3, 2}, {4, 2}});
-    const Fl2Rib ribUp = ribs ? fl2Rib(v, 1) : Fl2Rib{}, ribDown = ribs ? fl2Rib(v, -1) : Fl2Rib{};
+        v.LE == 0    ? 0
+        : wholeDisc  ? Revolved(GB, {{back, v.DB / 2}, {back, v.DF / 2}, {-front, rim}, {-front, v.DB / 2}},
+                                {{1, 2}, {2, 3}, {3, 4}, {4, 1}})
+        : chamferAll ? Revolved(GB, {{-v.L, v.DF / 2}, {-front, rim}, {-v.L, rim}}, {{1, 3}, {3, 2}, {2, 1}})
+                     : Revolved(GB, {{-v.L, v.DF / 2}, {-front, rim}, {-v.L, rim}, {-(front + v.LE), v.DF / 2}},
+                                {{1, 3}, {1, 4}, {3, 2}, {4, 2}});
+    const Fl2Rib ribUp = built ? fl2Rib(v, 1) : Fl2Rib{}, ribDown = built ? fl2Rib(v, -1) : Fl2Rib{};
     const double foot = -(v.L + v.LS - v.LG);
     const FramePoints smallUp{{-v.LB, v.DR / 2}, {foot, v.DG / 2}, {-1.2 * v.LB, v.DG / 2}};
     const FramePoints smallDown{{-v.LB, -v.DR / 2}, {foot, -v.DG / 2}, {-1.2 * v.LB, -v.DG / 2}};
     const FrameLines smallLines{{1, 2}, {3, 1}, {2, 3}};
-    const int32_t ribPY = ribs ? ribUp.extruded(GC, v.TR) : 0;
-    const int32_t smallPY = Extruded(GD, smallUp, smallLines, v.TG);
+    const int32_t ribPY = built ? ribUp.extruded(GC, v.TR) : 0;
+    // Small ribs reaching out to their foot have no height: none.
+    const bool small = v.DR != v.DG;
+    const int32_t smallPY = small ? Extruded(GD, smallUp, smallLines, v.TG) : 0;
     const double end = -(v.L + v.LS);
     const FramePoints bodyPoints{{-v.L, chamber},    {end, v.DS / 2},   {0, v.DH / 2},   {-v.L, v.DB / 2},
                                  {-v.LB, v.DN / 2},  {-v.LH, v.DH / 2}, {end, v.DB / 2}, {-v.LB, chamber},
@@ -337,10 +370,10 @@ int32_t fl2FixedModel(const Fl2Fixed& given) {
         : v.LB == 0 ? Revolved(GB, bodyPoints, {{4, 7}, {5, 8}, {6, 3}, {2, 9}, {1, 4}, {9, 6}, {7, 2}, {8, 1}, {3, 5}})
                     : Revolved(GB, bodyPoints,
                                {{4, 7}, {5, 8}, {6, 3}, {2, 9}, {1, 4}, {10, 5}, {9, 6}, {7, 2}, {8, 1}, {3, 10}});
-    const int32_t ribMY = ribs ? ribDown.extruded(GC, v.TR) : 0;
-    const int32_t ribMZ = ribs ? ribUp.extruded(GE, v.TR) : 0;
-    const int32_t ribPZ = ribs ? ribDown.extruded(GE, v.TR) : 0;
-    const int32_t smallMY = Extruded(GD, smallDown, smallLines, v.TG);
+    const int32_t ribMY = built ? ribDown.extruded(GC, v.TR) : 0;
+    const int32_t ribMZ = built ? ribUp.extruded(GE, v.TR) : 0;
+    const int32_t ribPZ = built ? ribDown.extruded(GE, v.TR) : 0;
+    const int32_t smallMY = small ? Extruded(GD, smallDown, smallLines, v.TG) : 0;
     // The disc's face holds its holes within walls the kernel can tell apart (its loops are drawn in
     // chords): one it cannot build names the values of its contours.
     const std::string discName = "disc (its edge V(11) - 2 V(28) = " + Num(2 * rim) +
@@ -355,24 +388,38 @@ int32_t fl2FixedModel(const Fl2Fixed& given) {
                               {"rib -z", ribMZ},
                               {"rib +z", ribPZ},
                               {"small rib -y", smallMY},
-                              {"small rib +y turned +60", rotated(smallPY, K0, 0, 60, 0)},
-                              {"small rib +y turned -60", rotated(smallPY, K0, 0, -60, 0)},
-                              {"small rib -y turned +60", rotated(smallMY, K0, 0, 60, 0)},
-                              {"small rib -y turned -60", rotated(smallMY, K0, 0, -60, 0)}};
+                              {"small rib +y turned +60", small ? rotated(smallPY, K0, 0, 60, 0) : 0},
+                              {"small rib +y turned -60", small ? rotated(smallPY, K0, 0, -60, 0) : 0},
+                              {"small rib -y turned +60", small ? rotated(smallMY, K0, 0, 60, 0) : 0},
+                              {"small rib -y turned -60", small ? rotated(smallMY, K0, 0, -60, 0) : 0}};
     if (!inside) {
         // One cylinder a little longer than the disc at each hole, from behind its back face.
         SolidFrame GH({0, 1, 0}, {1, 0, 0}, {-v.L - 1, 0, 0});
         std::vector<int32_t> cutters;
         for (auto [cx, cy] : {std::pair{-q, q}, {q, q}, {-q, -q}, {q, -q}})
             cutters.push_back(extrude(surface(build3d::contour({GH.circle(v.DL, cx, cy)})), GH.normal(1), v.TF + 2));
-        fl2CutHoles(solids, wholeDisc ? std::vector<size_t>{0, 1} : std::vector<size_t>{0}, cutters);
+        fl2CutHoles(solids,
+                    wholeDisc ? (chamferAll ? std::vector<size_t>{1} : std::vector<size_t>{0, 1})
+                              : std::vector<size_t>{0},
+                    cutters);
     }
     if (cutThrough) solids.push_back({"rear hub", rearHub});
-    if (!ribs) {
+    if (!built) {
         std::erase_if(solids, [](const Built& b) { return b.name.rfind("rib ", 0) == 0; });
-        optionalPiece("the ribs", Fl2NoRibs(given.LH, v.L, v.TF), [] { return 0; });
+        optionalPiece("the ribs", ribs ? noRoom : Fl2NoRibs(given.LH, v.L, v.TF), [] { return 0; });
+    }
+    if (!small) {
+        std::erase_if(solids, [](const Built& b) { return b.name.rfind("small rib ", 0) == 0; });
+        optionalPiece("the small ribs", Fl2FlatSmallRibs(v.DR, v.DG), [] { return 0; });
     }
     if (v.LE == 0) solids.erase(solids.begin() + 1);
+    if (wholeDisc && chamferAll) {
+        solids.erase(solids.begin());
+        optionalPiece("the disc's ring behind the rim",
+                      "the rim's chamfer V(28) = " + Num(v.LE) +
+                          " takes the disc's whole thickness V(16) = " + Num(v.TF),
+                      [] { return 0; });
+    }
     std::string missing;
     const int32_t group = gatherBuilt("IVSYFL2KT_SOLID13", solids, &missing);
     if (!missing.empty()) throw PartFault(missing);
@@ -413,21 +460,15 @@ void Fl2CheckFront(const char* routine, double LH, double L, double TF, double L
 
 bool Fl2WithRibs(double LH, double L, double TF) { return LH < L - TF; }
 
+std::string Fl2FlatSmallRibs(double DR, double DG) {
+    return "their outer diameter V(30) = " + Num(DR) + " is their foot V(23) = " + Num(DG) + ": no height";
+}
+
 double Fl2FrontReach(double LH, double L, double TF) { return std::min(LH, L - TF); }
 
 std::string Fl2NoRibs(double LH, double L, double TF) {
     return "the front cylinder's length V(29) = " + Num(LH) +
            " reaches the disc's front V(24) - V(16) = " + Num(L - TF) + ": no slope to stand on";
-}
-
-void Fl2CheckRibRoom(const char* routine, double DF, double LE, double DS, double L, double TF, double DH, double LH) {
-    if (!Fl2WithRibs(LH, L, TF)) return;
-    const double front = L - TF, rim = DF / 2 - LE;
-    if (!(rim - front - DH / 2 > 0.001 || rim - DS / 2 > 0.001))
-        Refuse(routine,
-               "the ribs need the rim's line outside the body somewhere: the rim V(11)/2 - V(28) = " + Num(rim) +
-                   " must lie above the rear hub V(12)/2 = " + Num(DS / 2) +
-                   " or the rim less the disc's front V(24) - V(16) above the front cylinder V(19)/2 = " + Num(DH / 2));
 }
 
 // The fixed-colour body's inner outline runs from the front bore DN back to the depth LB, out to

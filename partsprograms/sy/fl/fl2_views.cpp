@@ -145,7 +145,11 @@ void IVSYFL2KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V2
         outline.push_back(P(step, *V19 / 2));
         if (*V28 != 0) outline.push_back(P13);
     }
-    outline.insert(outline.end(), {P4, P5, P6, P7, P8});
+    // A coned stage through the disc's whole thickness reaches the rim V11 at the back face itself.
+    const bool stageAll = *V28 == *V16;
+    outline.push_back(P4);
+    if (!stageAll) outline.push_back(P5);
+    outline.insert(outline.end(), {P6, P7, P8});
     const int32_t G1 = draw2d::openGroup();
     const int32_t half = polygon(outline);
     mirror(half, L1);
@@ -155,7 +159,7 @@ void IVSYFL2KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V2
     if (ribs) draw2d::line(P3, P9);
     draw2d::line(P13, P10);
     draw2d::line(P4, P11);
-    draw2d::line(P5, P12);
+    if (!stageAll) draw2d::line(P5, P12);
     if (ribs) draw2d::line(P2, P14);
     closeGroup(G2);
     const int32_t G3 = mirror(G2, L1);
@@ -182,7 +186,8 @@ void IVSYFL2KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
         TurnSystem(-60.0 * k, 0, 0);
     }
     ga.fixFirst(6);
-    for (int32_t k = 0; k < 6; ++k) {
+    // Small ribs out to their foot have no height: none drawn.
+    for (int32_t k = 0; k < 6 && *V30 != *V23; ++k) {
         TurnSystem(60.0 * k, 0, 0);
         const int32_t U1 = at(*R, *V26 / 2, *V30 / 2), U2 = at(*R, *V26 / 2, *V23 / 2),
                       U3 = at(*R, -*V26 / 2, *V30 / 2), U4 = at(*R, -*V26 / 2, *V23 / 2);
@@ -194,7 +199,7 @@ void IVSYFL2KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
         closeGroup(ga(k + 1));
         TurnSystem(-60.0 * k, 0, 0);
     }
-    ga.fixFirst(6);
+    if (*V30 != *V23) ga.fixFirst(6);
     holesOnV14(*R, ga, *V11, *V14, *V17, *V18);
 }
 

@@ -42,15 +42,23 @@ int32_t outline(const std::vector<int32_t>& points, const std::vector<double>& r
     return build3d::contour({g});
 }
 
-// The rounded top edge's profile: the quarter disc of radius r about F0 in the plane z = zc.
-int32_t edgeProfile(int32_t O3, double x0, double yR, double yT, double zc, double r) {
+// The rounded top edge's profile: the quarter disc of radius r about F0 in the plane z = zc, over
+// a strip r wide and `strip` deep below it (none for 0).
+int32_t edgeProfile(int32_t O3, double x0, double yR, double yT, double zc, double r, double strip) {
     const int32_t F0 = at(O3, {x0 + r, yR, zc}), F1 = at(O3, {x0, yR, zc}), F2 = at(O3, {x0 + r, yT, zc});
     int32_t below = at(F0, {0, 0, -1}), side = at(F0, {1, 0, 0}), f0 = F0;
     const int32_t P0 = A2P_3_PNT(&f0, &below, &side, &cad);
     const int32_t g = build3d::openGroup();
     arc(r, F2, F1, P0, 0);
-    build3d::line(F1, F0);
-    build3d::line(F0, F2);
+    if (strip > 0) {
+        const int32_t G1 = at(O3, {x0, yR - strip, zc}), G0 = at(O3, {x0 + r, yR - strip, zc});
+        build3d::line(F1, G1);
+        build3d::line(G1, G0);
+        build3d::line(G0, F2);
+    } else {
+        build3d::line(F1, F0);
+        build3d::line(F0, F2);
+    }
     closeGroup();
     return surface(build3d::contour({g}));
 }
@@ -76,7 +84,16 @@ int32_t IVSYFPKT_SOLID11(int32_t* origin, const FpModelValues& v, const char* st
                               pt(pw, yR, zc - pl), pt(-pw, yR, zc - pl), pt(-pw, yR, zc)};
     int32_t six = 6;
     int32_t edgePath = PLN_PNT_LIST(&six, path.data(), &cad);
-    const int32_t S1 = edgeProfile(O3, -pw, yR, yT, zc, PR);
+    // The upper layer between the rounded edge and the lower half, V(25)/2 - V(24) high: of no
+    // height it is left out; thinner than the model's file holds a solid of the plate's size, its
+    // rim is built with the rounded edge and its middle with the top layer, both reaching down
+    // to the lower half.
+    const double upperHeight = 0.5 * v.PlateThickness - PR;
+    const double reach = std::fmax(std::fmax(pw, std::fabs(zc) + pl), v.TotalHeight);
+    const bool folded = upperHeight > kKernelTolerance &&
+                        upperHeight < std::fmax(0.01 * v.PlateThickness, 10 * kThinnestSolidShare * reach);
+    const double fold = folded ? upperHeight : 0;
+    const int32_t S1 = edgeProfile(O3, -pw, yR, yT, zc, PR, fold);
     const std::vector<int32_t> holesR =
         holeContours(pt(-v.HolePitchW / 2, yR, zc + v.HolePitchL / 2), v.HoleDia, v.HolePitchW, v.HolePitchL);
 
@@ -126,7 +143,9 @@ int32_t IVSYFPKT_SOLID11(int32_t* origin, const FpModelValues& v, const char* st
     const std::vector<int32_t> facesHoles =
         inTopLayer ? std::vector<int32_t>{holesR[0], holesR[1], holesR[2], holesR[3], Cw} : std::vector<int32_t>{Cw};
     const int32_t S2 = surface(C2, facesHoles);
-    const int32_t S3 = surface(C3, facesHoles);
+    std::vector<int32_t> topHoles;
+    for (int32_t c : facesHoles) topHoles.push_back(folded ? shifted(c, {0, -fold, 0}) : c);
+    const int32_t S3 = surface(folded ? shifted(C3, {0, -fold, 0}) : C3, topHoles);
     // Arms running out through the plate's ends part the lower half into the pieces beside them
     // (the plate's corners V(24) on their outer sides, the holes in them) and beyond the recess's
     // middle; the arms' end roundings lie beyond the plate.
@@ -170,12 +189,12 @@ int32_t IVSYFPKT_SOLID11(int32_t* origin, const FpModelValues& v, const char* st
     int32_t edge = SLD_PIPE(&edgePath, &s1, &radius, &cad);
     // An edge radius of half the plate's thickness rounds the whole upper half: the upper layer
     // between the rounding and the lower half has no height and is left out.
-    const double upperHeight = 0.5 * v.PlateThickness - PR;
-    int32_t upper = upperHeight > kKernelTolerance
-                        ? extrude(S2, {0, -1, 0}, upperHeight)
-                        : optionalPiece("the plate's upper layer",
-                                        "V(25)/2 - V(24) = " + Num(upperHeight) + ": no height", [] { return 0; });
-    int32_t top = extrude(S3, {0, 1, 0}, PR);
+    const bool layered = upperHeight > kKernelTolerance && !folded;
+    int32_t upper = layered  ? extrude(S2, {0, -1, 0}, upperHeight)
+                    : folded ? 0
+                             : optionalPiece("the plate's upper layer",
+                                             "V(25)/2 - V(24) = " + Num(upperHeight) + ": no height", [] { return 0; });
+    int32_t top = extrude(S3, {0, 1, 0}, PR + fold);
     int32_t bottom = through ? 0 : extrude(S4, {0, -1, 0}, 0.5 * v.PlateThickness);
     std::vector<int32_t> pieceSolids;
     for (const LowerPiece& piece : pieces)
@@ -210,7 +229,7 @@ int32_t IVSYFPKT_SOLID11(int32_t* origin, const FpModelValues& v, const char* st
             if (pieces[i].beside ? wl > a + w : wl > b) cut(&pieceSolids[i], Cp, 2 * v.PlateThickness);
     }
     std::vector<Built> solids{{"rounded edge", edge}, {"plate's top layer", top}};
-    if (upperHeight > kKernelTolerance) solids.insert(solids.begin() + 1, {"plate's upper layer", upper});
+    if (layered) solids.insert(solids.begin() + 1, {"plate's upper layer", upper});
     if (!through) solids.push_back({"plate's lower half", bottom});
     for (size_t i = 0; i < pieces.size(); ++i) solids.push_back({pieces[i].name, pieceSolids[i]});
     if (barsOfHeight(v.TotalHeight, v.PlateThickness)) {

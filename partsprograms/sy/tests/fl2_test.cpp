@@ -59,15 +59,35 @@ std::vector<Row> rows() {
     const std::vector<Row> more{
         {.values = "IVSYFL2KT", .code = 12, .status = kNotServed},
         {.values = "IVSYFL2KT", .label = "fourholes", .changes = "V(18) = 4", .code = 41, .at = kInfo, .extents = kEnd},
-        // Small ribs with their outer diameter on their foot 62 have no height: the models left them
-        // unbuilt naming no value while the views drew; every code refuses the same, and ribs a unit
-        // high build.
-        sytest::refusedRow("IVSYFL2KT", "flatsmallribs", "V(23) = 62", 11,
-                           "the small ribs' outer diameter V(30) = 62 must differ from their foot V(23) = 62"),
-        sytest::refusedRow("IVSYFL2KT", "flatsmallribs", "V(23) = 62", 13,
-                           "the small ribs' outer diameter V(30) = 62 must differ from their foot V(23) = 62"),
-        sytest::refusedRow("IVSYFL2KT", "flatsmallribs", "V(23) = 62", 21,
-                           "the small ribs' outer diameter V(30) = 62 must differ from their foot V(23) = 62"),
+        // Small ribs with their outer diameter on their foot 62 have no height: none, the models
+        // leave them out by name and view 4 draws none (every code refused it; before that the
+        // models left them unbuilt naming no value while the views drew), and ribs a unit high build.
+        {.values = "IVSYFL2KT",
+         .label = "flatsmallribs",
+         .changes = "V(23) = 62",
+         .code = 11,
+         .note = "left out the small ribs (their outer diameter V(30) = 62 is their foot V(23) = 62: no height)",
+         .at = kBom,
+         .solids = 33},
+        {.values = "IVSYFL2KT",
+         .label = "flatsmallribs",
+         .changes = "V(23) = 62",
+         .code = 13,
+         .note = "left out the small ribs (their outer diameter V(30) = 62 is their foot V(23) = 62: no height)",
+         .at = kBom,
+         .solids = 7},
+        {.values = "IVSYFL2KT",
+         .label = "flatsmallribs",
+         .changes = "V(23) = 62",
+         .code = 41,
+         .at = kInfo,
+         .extents = kEnd},
+        {.values = "IVSYFL2KT",
+         .label = "flatsmallribs",
+         .changes = "V(23) = 62",
+         .code = 21,
+         .at = kInfo,
+         .extents = kSide},
         {.values = "IVSYFL2KT", .label = "smallribs61", .changes = "V(23) = 61", .code = 13, .at = kBom, .solids = 13},
         // Small ribs reaching in from their foot 50 to 48, past the bore 45 (refused in every code
         // before): both models build them, the views draw them.
@@ -119,21 +139,57 @@ std::vector<Row> rows() {
          .code = 11,
          .status = kRefused,
          .fault = "IVSYFL2KT: the coned stage V(28) = -1 must be above 0.001"},
+        // A coned stage through the disc's whole thickness is the disc: the coloured model builds the
+        // stage and its cone without a disc behind them (38 solids), the simplified one the disc
+        // inside the rim's chamfer and the chamfer's triangle (12), the side view the taper down to
+        // the disc's back face; deeper, it is refused in every code (every code refused it at the
+        // thickness, the views drew it while the models refused it before).
+        {.values = "IVSYFL2KT",
+         .label = "deepstage",
+         .changes = "V(28) = 16",
+         .code = 11,
+         .note = "left out the disc behind the coned stage (the coned stage V(28) = 16 takes the disc's whole "
+                 "thickness V(16) = 16)",
+         .at = kBom,
+         .solids = 38,
+         .whole = Box{-65, -80, -80, 0, 80, 80}},
         {.values = "IVSYFL2KT",
          .label = "deepstage",
          .changes = "V(28) = 16",
          .code = 13,
+         .note = "left out the disc's ring behind the rim (the rim's chamfer V(28) = 16 takes the disc's whole "
+                 "thickness V(16) = 16)",
+         .at = kBom,
+         .solids = 12,
+         .whole = Box{-65, -80, -80, 0, 80, 80}},
+        {.values = "IVSYFL2KT",
+         .label = "deepstage",
+         .changes = "V(28) = 16",
+         .code = 21,
+         .at = kInfo,
+         .extents = kSide},
+        {.values = "IVSYFL2KT",
+         .label = "pastdisc",
+         .changes = "V(28) = 16.5",
+         .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL2KT: the coned stage and rim chamfer V(28) = 16 must lie from 0 to below "
-                  "the disc's thickness V(16) = 16"},
-        // Every code refuses it, the views too (they drew a disc as thin as its chamfer that the
-        // models refused: one size, two answers).
-        sytest::refusedRow("IVSYFL2KT", "thindisc", "V(16) = 8", 21,
-                           "the coned stage and rim chamfer V(28) = 8 must lie from 0 to below the disc's thickness "
-                           "V(16) = 8"),
-        sytest::refusedRow("IVSYFL2KT", "thindisc", "V(16) = 8", 51,
-                           "the coned stage and rim chamfer V(28) = 8 must lie from 0 to below the disc's thickness "
-                           "V(16) = 8"),
+         .fault = "IVSYFL2KT: the coned stage and rim chamfer V(28) = 16.5 must lie from 0 to the disc's thickness "
+                  "V(16) = 16"},
+        sytest::refusedRow("IVSYFL2KT", "pastdisc", "V(28) = 16.5", 21,
+                           "the coned stage and rim chamfer V(28) = 16.5 must lie from 0 to the disc's thickness "
+                           "V(16) = 16"),
+        // A disc as thin as its stage, its holes notching the rim's chamfer: the simplified model
+        // builds the disc as the chamfer's ring, which the holes notch (13 solids less the disc).
+        {.values = "IVSYFL2KT", .label = "thindisc", .changes = "V(16) = 8", .code = 51, .at = kInfo, .extents = kEnd},
+        {.values = "IVSYFL2KT",
+         .label = "thindisc",
+         .changes = "V(16) = 8\nV(14) = 148",
+         .code = 13,
+         .note = "left out the disc's ring behind the rim (the rim's chamfer V(28) = 8 takes the disc's whole "
+                 "thickness V(16) = 8)",
+         .at = kBom,
+         .solids = 12,
+         .whole = Box{-65, -80, -80, 0, 80, 80}},
         // A bore beyond the disc, holes across its edge: refused by name before anything is built
         // (the kernel refused the disc, reported as not built); the bore first as the small ribs'
         // wall.
@@ -171,9 +227,42 @@ std::vector<Row> rows() {
          .changes = "V(14) = 205",
          .code = 51,
          .status = kRefused,
-         .fault =
-             "IVSYFL2KT: the hole circle, where the taper to the largest diameter starts, V(14) = 205 must be below "
-             "V(11) = 160"},
+         .fault = "IVSYFL2KT: the hole circle, where the taper to the largest diameter starts, V(14) = 205 must be at "
+                  "most V(11) = 160: beyond it the taper would narrow"},
+        // Holes centred on the rim (a hole circle as large as the disc): the taper is a cylinder, the
+        // coloured model's disc takes the coned stage's depth (no stage, no cone), the holes notch it
+        // half (every code refused it).
+        {.values = "IVSYFL2KT",
+         .label = "holecircleondisc",
+         .changes = "V(14) = 160",
+         .code = 11,
+         .note = "left out the coned stage and its cone (the hole circle V(14) = 160 is as large as the disc V(11) = "
+                 "160: the cone is a cylinder, and the disc takes the stage's depth)",
+         .at = kBom,
+         .solids = 37,
+         .whole = Box{-65, -80, -80, 0, 80, 80}},
+        {.values = "IVSYFL2KT",
+         .label = "holecircleondisc",
+         .changes = "V(14) = 160",
+         .code = 13,
+         .at = kBom,
+         .solids = 13,
+         .whole = Box{-65, -80, -80, 0, 80, 80}},
+        {.values = "IVSYFL2KT",
+         .label = "holecircleondisc",
+         .changes = "V(14) = 160",
+         .code = 21,
+         .at = kInfo,
+         .extents = kSide},
+        {.values = "IVSYFL2KT",
+         .label = "holecircleondisc",
+         .changes = "V(14) = 160",
+         .code = 51,
+         .at = kInfo,
+         .extents = kEnd},
+        sytest::refusedRow("IVSYFL2KT", "holecirclepastdisc", "V(14) = 160.5", 13,
+                           "the hole circle, where the taper to the largest diameter starts, V(14) = 160.5 must be at "
+                           "most V(11) = 160: beyond it the taper would narrow"),
         {.values = "IVSYFL2KT",
          .label = "holesnotchrim",
          .changes = "V(14) = 155\nV(17) = 20",
@@ -261,7 +350,8 @@ std::vector<Row> rows() {
         // The simplified model's ribs fill the room between the body's slope and the rim's 45-degree
         // line: a front cylinder 140 above the line's start (48) crosses it, and the ribs are the
         // triangles outside the slope (the four ribs were not built, naming no value); a hub above
-        // the rim as well leaves them no room, refused by name.
+        // the rim as well leaves them no room: the body holds them, and the model goes without them
+        // by name (every code refused the size; the coloured model and the views draw their ribs).
         {.values = "IVSYFL2KT",
          .label = "widecylinder",
          .changes = "V(19) = 140",
@@ -272,12 +362,23 @@ std::vector<Row> rows() {
          .label = "noribroom",
          .changes = "V(19) = 140\nV(12) = 150",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVSYFL2KT: the ribs need the rim's line outside the body somewhere"},
-        // The simplified model's ribs are the part's: every code refuses that size (the coloured
-        // model and the views drew it).
-        sytest::refusedRow("IVSYFL2KT", "noribroom", "V(19) = 140\nV(12) = 150", 21,
-                           "the ribs need the rim's line outside the body somewhere"),
+         .note = "left out the ribs (the rim's line lies inside the body: the rim V(11)/2 - V(28) = 72 is not above "
+                 "the rear hub V(12)/2 = 75, nor the rim less the disc's front V(24) - V(16) above the front "
+                 "cylinder V(19)/2 = 70)",
+         .at = kBom,
+         .solids = 9},
+        {.values = "IVSYFL2KT",
+         .label = "noribroom",
+         .changes = "V(19) = 140\nV(12) = 150",
+         .code = 11,
+         .at = kBom,
+         .solids = 39},
+        {.values = "IVSYFL2KT",
+         .label = "noribroom",
+         .changes = "V(19) = 140\nV(12) = 150",
+         .code = 21,
+         .at = kInfo,
+         .extents = kSide},
         // A front bore wider than the front cylinder and a disc reaching the front face fold the
         // body's outline over itself in both models (the coloured one was built so, the simplified
         // body not built): refused by name.

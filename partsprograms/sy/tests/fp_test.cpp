@@ -259,6 +259,18 @@ const parttest::Table kTable(
          .solids = 5,
          .whole = kWhole},
         {.values = "IVSYFPKT", .label = "allrounded", .changes = "V(24) = 7.5", .code = 51, .at = kInfoA},
+        // An upper layer a few thousandths high (0.002) is thinner than the model's file holds: the
+        // rounded edge and the top layer reach down to the lower half in its place (it came out
+        // flat, failing the part, naming no value).
+        {.values = "IVSYFPKT",
+         .label = "thinupper",
+         .changes = "V(24) = 7.498",
+         .code = 11,
+         .at = kBom,
+         .solids = 5,
+         .boxes = {Box{-60, -22.5, -135, 60, -15, 35}, Box{-52.502, -22.5, -127.502, 52.502, -15, 27.502}, kLower,
+                   kBar1, kBar2},
+         .whole = kWhole},
         {.values = "IVSYFPKT",
          .label = "edgepasthalf",
          .changes = "V(24) = 7.501",
