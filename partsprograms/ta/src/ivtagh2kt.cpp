@@ -332,7 +332,8 @@ void RequireRibPlateLength(const char* routine, const RootRequest& r) {
 // The shaft ends of views 2, 3 and 6: the convex end of radius V(72) reaches half the rib
 // plates' width V(30), and the tangents to the end lug's circle (radius V(74) about
 // ((V(14) - V(79))/2 - V(74), V(73))) start outside it, at the step V(71) on V(33)/2 and V(30)/2.
-// The models and the end views refuse what those views refuse, naming the values.
+// Every code refuses what those views cannot draw up front, naming the values (the views'
+// routine names only its own arguments).
 void RequireShaftEndLug(const char* routine, const RootRequest& r) {
     if (r.V(72) < 0.5 * r.V(30))
         Refuse(routine, "the convex end's radius V(72) = " + Num(r.V(72)) +
@@ -1450,7 +1451,7 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     // The plain housing's plan body slots (IVTAGH2KT, IVTAGH4KT), as its simplified model checks them.
     if (padHoles == 0) RequirePlanBodySlots(routine.c_str(), r.V(63), r.V(79));
     if (shafts && r.view != 2 && r.view != 3 && r.view != 6) RequireShaftToFace(routine.c_str(), r);
-    if (r.view != 2 && r.view != 3 && r.view != 6) RequireShaftEndLug(routine.c_str(), r);
+    RequireShaftEndLug(routine.c_str(), r);
     // The pads' bolt holes (IVTAGH3KT, IVTAGH5KT) as both models check them.
     if (padHoles != 0)
         RequirePadHoles(r, {0, 0, padHoles, padHoles + 1, padHoles + 2, padHoles + 3, 0, 0}, routine.c_str());

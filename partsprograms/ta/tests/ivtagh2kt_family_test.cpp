@@ -1100,15 +1100,16 @@ const parttest::Table kTable(
          .changes = "V(72) = 9.5",
          .code = 21,
          .status = kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW236: the convex end's radius A11 = 9.5 does not reach half the shoulder "
-                  "height A10/2 = 10"},
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW2: the convex end's radius V(72) = 9.5 must reach half the rib plates' "
+                  "width V(30)/2 = 10"},
         {.values = "IVTAGH2KT",
          .label = "biglug",
          .changes = "V(74) = 70",
          .code = 21,
          .status = kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW236: the tangent start P5 (10, 180) lies inside the lug circle of radius "
-                  "A6 = 70 about (-20, 120)"},
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW2: the shaft end's corner at the step V(71) = 10, V(33)/2 = 180 must lie "
+                  "outside the end lug's circle of radius V(74) = 70 about ((V(14) - V(79))/2 - V(74), V(73)) = (-20, "
+                  "120)"},
         // The rib plates starting beyond the housing's face ((400 - 300)/2 = 50 < V(71) = 70) lie
         // inside the housing in both models, which build the size; the views draw the shaft end
         // as the models build it, the disc alone to the face (its outline slanted back over itself).
