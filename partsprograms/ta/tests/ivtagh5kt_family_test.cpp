@@ -220,6 +220,11 @@ const parttest::Table kTable(
         // A body as long as the lugs runs straight on into their sides (view 6 alone refused it,
         // its fillet between the two failing; the top side's corners are the ones rounded).
         {.values = "IVTAGH5KT", .label = "flushlugs", .changes = "V(75) = 380", .code = 61, .at = kHalf},
+        // A body longer than the lugs: the outline runs up its ends to its sides and in along them
+        // to the lugs' ends (it ran in from the body's corner to the flange end's height, cutting
+        // the corner off); so with lugs ending within the plan body's ends.
+        {.values = "IVTAGH5KT", .label = "longbody", .changes = "V(75) = 390", .code = 61, .at = kHalf},
+        {.values = "IVTAGH5KT", .label = "shortlugs", .changes = "V(63) = 279", .code = 61, .at = kHalf},
         // A flange plate starting on the flange end leaves no flange body below it: the simplified
         // model builds it so (it refused the size, and every code with it); 0.002 below the end it
         // would hang below the housing.
