@@ -280,19 +280,15 @@ void RequireBoredSectionLength(const char* routine, const RootRequest& r) {
                             "shorter it has no length or comes out flat");
 }
 
-// The flange body and its lugs, V(63) long, run out beyond the plan body's ends V(79) apart or
-// end flush with them (within the kernel's tolerance: lugs, slots and pad ribs of no length), and
+// The flange body and its lugs, V(63) long, run out beyond the plan body's ends V(79) apart, end
+// flush with them (within the kernel's tolerance) or within them (slots and pad ribs of no
+// length, FlangeBodyWithin; the views draw the housing's ends on the plan body's faces), and
 // the flange plate starts at -V(60) above the flange end -V(17), the housing's lowest edge, or on
-// it: with the flange body shorter the lugs' lines crossed each other, with the plate below the
-// end it hung below the housing. A plate starting between the flange body's step V(46) - V(17)
-// and the end runs from its start, at the flange's width, in to the slot's bottom on the housing's
-// sides as it does from above the step; one starting on the end (within the kernel's tolerance)
-// leaves no body below it. Refused in every code naming the values.
-void RequireFlangeBodyReach(const char* routine, const RootRequest& r) {
-    if (!(r.V(63) > r.V(79)) && !gh2::FlangeBodyFlush(r.V(63), r.V(79)))
-        Refuse(routine, "the flange body's length V(63) = " + Num(r.V(63)) +
-                            " must not lie below the plan body's length V(79) = " + Num(r.V(79)) +
-                            ": its lugs run out beyond the plan body's ends or end at them");
+// it: with the plate below the end it hung below the housing. A plate starting between the flange body's step V(46) -
+// V(17) and the end runs from its start, at the flange's width, in to the slot's bottom on the housing's sides as it
+// does from above the step; one starting on the end (within the kernel's tolerance) leaves no body below it. Refused in
+// every code naming the values.
+void RequireFlangePlateStart(const char* routine, const RootRequest& r) {
     if (!(-r.V(60) > -r.V(17) - kKernelTolerance))
         Refuse(routine, "the flange plate's start -V(60) = " + Num(-r.V(60)) +
                             " must lie above the flange end -V(17) = " + Num(-r.V(17)) +
@@ -332,7 +328,8 @@ void RequireRibPlateLength(const char* routine, const RootRequest& r) {
 // The shaft ends of views 2, 3 and 6: the convex end of radius V(72) reaches half the rib
 // plates' width V(30), and the tangents to the end lug's circle (radius V(74) about
 // ((V(14) - V(79))/2 - V(74), V(73))) start outside it, at the step V(71) on V(33)/2 and V(30)/2.
-// The models and the end views refuse what those views refuse, naming the values.
+// Every code refuses what those views cannot draw up front, naming the values (the views'
+// routine names only its own arguments).
 void RequireShaftEndLug(const char* routine, const RootRequest& r) {
     if (r.V(72) < 0.5 * r.V(30))
         Refuse(routine, "the convex end's radius V(72) = " + Num(r.V(72)) +
@@ -742,7 +739,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     // The views' limits on the side plate and the flange body, as every code checks them.
     RequireSidePlateWidth(housing, r);
     RequireSidePlateHole(housing, r);
-    RequireFlangeBodyReach(housing, r);
+    RequireFlangePlateStart(housing, r);
     if (form.tail[5] == 0) RequirePlanBodySlots(housing, r.V(63), r.V(79));
     if (form.tail[5] != 0) RequirePadRings(housing, r, form.tail[2]);
     RequireEndRibsHeld(housing, r);
@@ -966,11 +963,13 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
                                        ": pads of no thickness",
                                    [] { return 0; });
         // The pad ribs run from the body's ends V(79) out to the pads' ends V(63), as the lugs do in
-        // view 6: where the two meet they have no length and the model goes without them, saying so.
-        else if (gh2::FlangeBodyFlush(r.V(63), r.V(79)))
+        // view 6: where the two meet, or the pads end within the body's ends, they have no length
+        // and the model goes without them, saying so.
+        else if (gh2::FlangeBodyWithin(r.V(63), r.V(79)))
             build3d::optionalPiece("the pad ribs",
                                    "the flange body's length V(63) = " + Num(r.V(63)) +
-                                       " at the plan body's length V(79) = " + Num(r.V(79)) + ": ribs of no length",
+                                       (gh2::FlangeBodyFlush(r.V(63), r.V(79)) ? " at" : " within") +
+                                       " the plan body's length V(79) = " + Num(r.V(79)) + ": ribs of no length",
                                    [] { return 0; });
         // The pads' holes across a pad's edge, cut as notches, or clear beside it hold no thread
         // marker, and the model goes without those, saying so.
@@ -1154,7 +1153,7 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
         RequireBoss(housing, r);
         RequireFlangeAndBody(housing, r);
         // The plain housing checks the flange body's reach itself, in its own words.
-        if (housing13 != PlainHousing13) RequireFlangeBodyReach(housing, r);
+        if (housing13 != PlainHousing13) RequireFlangePlateStart(housing, r);
         RequireBoredSection(housing, r);
         RequireBoredSectionLength(housing, r);
         RequireSidePlate(housing, r);
@@ -1446,11 +1445,11 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     RequireShaftEnds(routine.c_str(), r);
     RequireSidePlateWidth(routine.c_str(), r);
     RequireSidePlateHole(routine.c_str(), r);
-    RequireFlangeBodyReach(routine.c_str(), r);
+    RequireFlangePlateStart(routine.c_str(), r);
     // The plain housing's plan body slots (IVTAGH2KT, IVTAGH4KT), as its simplified model checks them.
     if (padHoles == 0) RequirePlanBodySlots(routine.c_str(), r.V(63), r.V(79));
     if (shafts && r.view != 2 && r.view != 3 && r.view != 6) RequireShaftToFace(routine.c_str(), r);
-    if (r.view != 2 && r.view != 3 && r.view != 6) RequireShaftEndLug(routine.c_str(), r);
+    RequireShaftEndLug(routine.c_str(), r);
     // The pads' bolt holes (IVTAGH3KT, IVTAGH5KT) as both models check them.
     if (padHoles != 0)
         RequirePadHoles(r, {0, 0, padHoles, padHoles + 1, padHoles + 2, padHoles + 3, 0, 0}, routine.c_str());

@@ -198,12 +198,14 @@ std::vector<build3d::Planar> BoredSectionOutline(double tip, double tipHalf, dou
                                                  double slot, double slotHalf, double top);
 
 // The plain housing's plan body has slots at its ends a quarter of the flange body's overhang
-// V(63) - V(79) wide: refused on behalf of `routine` unless the flange body runs out beyond the
-// plan body and the slots stay apart (V(63) below 3 V(79)), in the simplified model's words.
-// Every code of IVTAGH2KT and IVTAGH4KT checks it.
+// V(63) - V(79) wide: refused on behalf of `routine` unless the slots stay apart (V(63) below
+// 3 V(79)), in the simplified model's words. Every code of IVTAGH2KT and IVTAGH4KT checks it.
 // The flange body V(63) long ends flush with the plan body V(79) long (within the kernel's
 // tolerance): its lugs, the plan body's slots and the pad ribs have no length.
 bool FlangeBodyFlush(double flange, double body);
+// The flange body ends flush with the plan body or within its ends (its lugs inside the plan
+// body's length): the plan body's slots and the pad ribs, which run in its overhang, are none.
+bool FlangeBodyWithin(double flange, double body);
 void RequirePlanBodySlots(const char* routine, double flange, double body);
 
 // How far from the axis the far end component (disc V(33), rib plates V(29) and V(30) from V(71))

@@ -540,8 +540,9 @@ private:
     // 53 to 60. The pad ribs: odd indices below, even above; 1, 2, 5, 6 from x = 0, the others
     // from A67; 1 to 4 on the second pad row, 5 to 8 on the first.
     void padRibs(int32_t* s) {
-        // Flush with the plan body's ends the ribs have no length: the housing goes without them.
-        if (gh2::FlangeBodyFlush(A(52), A(67)))
+        // Flush with the plan body's ends, or within them, the ribs have no length: the housing
+        // goes without them.
+        if (gh2::FlangeBodyWithin(A(52), A(67)))
             for (int k = 53; k <= 60; ++k) leftOut_[k] = true;
         if (leftOut_[53]) return;
         for (int32_t k = 1; k <= 8; ++k) {

@@ -422,12 +422,14 @@ int32_t IVTAGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     for (int n = 1; n <= 37; ++n) A.a[n] = *in[n - 1];
     refusePlanEnd("IVTAGH2KT_SOLID13", A);
     gh2::RequirePlanBodySlots("IVTAGH2KT_SOLID13", A(17), A(20));
-    if (gh2::FlangeBodyFlush(A(17), A(20)))
+    const bool within = gh2::FlangeBodyWithin(A(17), A(20));
+    if (within)
         build3d::optionalPiece("the plan body's slots",
                                "the flange body's length V(63) = " + Num(A(17)) +
-                                   " at the plan body's length V(79) = " + Num(A(20)) + ": slots of no width",
+                                   (gh2::FlangeBodyFlush(A(17), A(20)) ? " at" : " within") +
+                                   " the plan body's length V(79) = " + Num(A(20)) + ": slots of no width",
                                [] { return 0; });
-    const double quarter = 0.25 * (A(17) - A(20));
+    const double quarter = within ? 0 : 0.25 * (A(17) - A(20));
     auto s = buildHousing(A, {0.5 * A(16) - 0.5 * A(20) + quarter, 0.5 * A(16) + 0.5 * A(20) - quarter, false});
     std::vector<Built> solids;
     const bool noBoss = !bossApart(A).empty();
@@ -492,16 +494,18 @@ int32_t IVTAGH3KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
 }
 
 bool gh2::FlangeBodyFlush(double flange, double body) { return std::fabs(flange - body) <= kKernelTolerance; }
+bool gh2::FlangeBodyWithin(double flange, double body) { return !(flange > body) || FlangeBodyFlush(flange, body); }
 
 void gh2::RequirePlanBodySlots(const char* routine, double flange, double body) {
-    // The slots run in a quarter of the flange body's overhang: with none they have no width (the
-    // plan body goes without them, FlangeBodyFlush), with
-    // more than half the plan body's length they meet and the body's outline crosses itself (the
-    // kernel built no plan body); met, the body falls apart in two bands across the plate.
-    if (!((flange > body || gh2::FlangeBodyFlush(flange, body)) && flange < 3 * body))
+    // The slots run in a quarter of the flange body's overhang: with none, or the flange body
+    // within the plan body's ends, there are none (the plan body goes without them,
+    // FlangeBodyWithin); with more than half the plan body's length they meet and the body's
+    // outline crosses itself (the kernel built no plan body); met, the body falls apart in two
+    // bands across the plate.
+    if (!(flange < 3 * body))
         Refuse(routine, "the flange body's length V(63) = " + Num(flange) +
-                            " must not lie below the plan body's length V(79) = " + Num(body) +
-                            " and must lie below three times it, " + Num(3 * body));
+                            " must lie below three times the plan body's length V(79) = " + Num(body) + ", " +
+                            Num(3 * body) + ": the plan body's slots, a quarter of its overhang wide, would meet");
 }
 
 double gh2::EndComponentsReach(const RootRequest& r) {

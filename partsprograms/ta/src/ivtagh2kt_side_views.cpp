@@ -1,6 +1,7 @@
 // IVTAGH2KT: the bodies of views 3 and 6 between the shaft ends, each an outline drawn for its
 // upper half and mirrored about the axis, with its inner edges; view 3 runs on to the boss at
 // the right end, view 6 adds the plug seen end-on.
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -90,16 +91,41 @@ void IVTAGH2KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     auto l = [&p](int i, int j) { return line(p[i], p[j]); };
     const int32_t axis = l(2, 9);
 
-    std::vector<int32_t> outline;
-    // Rounded at the top side's two corners, P5 and P6.
-    for (auto [i, j] : PointPairs{{2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 25}}) outline.push_back(l(i, j));
-    outline.push_back(fillet(outline[2], outline[3], *a11));
-    outline.push_back(fillet(outline[3], outline[4], *a11));
-    outline.push_back(l(25, 26));
-    outline.push_back(l(26, 27));
-    outline.push_back(fillet(outline[6], outline[9], *a11));
+    std::vector<int32_t> outline, lugLines;
+    if (gh2::FlangeBodyWithin(*a8, *a5) && !gh2::FlangeBodyFlush(*a8, *a5)) {
+        // The lugs ending within the body's ends: the outline runs up the body's ends to its sides
+        // A6/2 (or the step q above them), in along them to the lugs' ends and up to the top, its
+        // corners there rounded by A11 or, on a lower step, by half the step's height. Lugs no wider
+        // than the body lie within its outline, their lines on its face.
+        const double y = std::max(q, *a6 / 2), step = *a10 / 2 - y;
+        const int32_t el = at(*point, xl, y), ll = at(*point, tl, y), lr = at(*point, tr, y), er = at(*point, xr, y);
+        if (step > kKernelTolerance) {
+            const double round = step > *a11 ? *a11 : 0.5 * step;
+            outline = {line(p[2], el), line(el, ll), line(ll, p[5]), l(5, 6), line(p[6], lr), line(lr, er)};
+            outline.push_back(fillet(outline[2], outline[3], round));
+            outline.push_back(fillet(outline[3], outline[4], round));
+        } else {
+            outline = {line(p[2], el), line(el, er)};
+            lugLines = {lineOrNone(ll, p[5]), l(5, 6), lineOrNone(p[6], lr)};
+        }
+        const int32_t end = line(er, p[25]);
+        outline.push_back(end);
+        const int32_t l2526 = l(25, 26);
+        outline.push_back(l2526);
+        outline.push_back(l(26, 27));
+        outline.push_back(fillet(end, l2526, *a11));
+    } else {
+        // Rounded at the top side's two corners, P5 and P6.
+        for (auto [i, j] : PointPairs{{2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 25}})
+            outline.push_back(l(i, j));
+        outline.push_back(fillet(outline[2], outline[3], *a11));
+        outline.push_back(fillet(outline[3], outline[4], *a11));
+        outline.push_back(l(25, 26));
+        outline.push_back(l(26, 27));
+        outline.push_back(fillet(outline[6], outline[9], *a11));
+    }
 
-    std::vector<int32_t> first;
+    std::vector<int32_t> first = lugLines;
     auto add = [&first](int32_t e) {
         first.push_back(e);
         return e;
@@ -114,8 +140,12 @@ void IVTAGH2KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     // The small triangle from x = r - V(58) to the face: of no width its edge runs up the face
     // itself, in line with the outline's corner line or back over it, and there is no corner.
     if (r - *a14 != xr) addFillet(l1213, l138);
-    add(l(14, 15));
-    add(l(16, 17));
+    // The pad ribs' edges from the lugs' ends to the body's: with the lugs ending within the body's
+    // ends the ribs have no length and the view goes without them, as the detailed model does.
+    if (!gh2::FlangeBodyWithin(*a8, *a5) || gh2::FlangeBodyFlush(*a8, *a5)) {
+        add(l(14, 15));
+        add(l(16, 17));
+    }
     const int32_t l1819 = add(l(18, 19)), l1823 = add(l(18, 23)), l1912 = add(l(19, 12));
     addFillet(l1819, l1912);
     const int32_t l2021 = add(l(20, 21)), l2122 = add(l(21, 22));
@@ -195,8 +225,25 @@ void IVTAGH2KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* a4, 
 
     // A flange end as high as the flange (A8 = A9) has no step at the lugs' ends: the top runs
     // straight on from the flange end, with no corner to round.
-    std::vector<int32_t> outline;
-    if (std::fabs(*a9 - *a8) / 2 > kKernelTolerance) {
+    std::vector<int32_t> outline, lugLines;
+    if (*a7 < *a5 - kKernelTolerance) {
+        // The lugs ending within the body's ends (A7 below A5): the outline runs up the body's ends
+        // to its sides A6/2, in along them to the lugs' ends and up to the top, its corners there
+        // rounded by A10 or, on a lower step, by half the step's height; lugs no wider than the
+        // body lie within its outline, their lines on its face.
+        const double y = *a6 / 2, step = *a9 / 2 - y;
+        const int32_t el = at(*point, xl, y), ll = at(*point, tl, y), lr = at(*point, tr, y), er = at(*point, xr, y);
+        if (step > kKernelTolerance) {
+            const double round = step > *a10 ? *a10 : 0.5 * step;
+            outline = {line(p[2], el), line(el, ll), line(ll, p[5]), l(5, 6),
+                       line(p[6], lr), line(lr, er), line(er, p[9])};
+            outline.push_back(fillet(outline[2], outline[3], round));
+            outline.push_back(fillet(outline[3], outline[4], round));
+        } else {
+            outline = {line(p[2], el), line(el, er), line(er, p[9])};
+            lugLines = {lineOrNone(ll, p[5]), l(5, 6), lineOrNone(p[6], lr)};
+        }
+    } else if (std::fabs(*a9 - *a8) / 2 > kKernelTolerance) {
         // Rounded at the top side's two corners, P5 and P6.
         for (auto [i, j] : PointPairs{{2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}})
             outline.push_back(l(i, j));
@@ -208,12 +255,13 @@ void IVTAGH2KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* a4, 
 
     // Inner lines as high as the flange end (A11 = A8) have no step down to it: they are the line
     // through P13 and P16 along the flange end's height, which is drawn alone.
-    std::vector<int32_t> details;
+    std::vector<int32_t> details = lugLines;
     if (std::fabs(*a11 - *a8) / 2 > kKernelTolerance) {
         const int32_t l410 = l(4, 10), l413 = l(4, 13), l716 = l(7, 16), l1011 = l(10, 11), l117 = l(11, 7);
-        details = {l410, l413, l716, l1011, l117, fillet(l410, l1011, *a10), fillet(l1011, l117, *a10)};
+        details.insert(details.end(),
+                       {l410, l413, l716, l1011, l117, fillet(l410, l1011, *a10), fillet(l1011, l117, *a10)});
     } else {
-        details = {l(4, 13), l(7, 16)};
+        details.insert(details.end(), {l(4, 13), l(7, 16)});
     }
     for (auto [i, j] : PointPairs{{12, 13}, {13, 14}, {13, 16}, {15, 16}, {16, 17}}) details.push_back(l(i, j));
 

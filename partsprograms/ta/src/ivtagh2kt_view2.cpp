@@ -157,10 +157,18 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
     // plate's corner P8 stands at the lugs' face P9 (V(66) = V(61)) the two coincide.
     p[10] = crossing(l67, line(p[8], at(p[8], 0, 1)));
     make(11, 18);
-    p[19] = crossing(line(p[15], p[16]), line(p[17], p[18]));
+    // The flange body and its lugs ending within the plan body's faces (A5 below A8): the pad ribs
+    // and the flange plate's ribs between the two have no length, and the housing's ends are the
+    // faces, from the plan body's end A41 - A11 up to the top A7, the flange body below that end
+    // (the detailed model goes without those ribs): the outline runs up the faces, the top and the
+    // faces above the slanted lines at A9 are drawn as edges.
+    const bool within = gh2::FlangeBodyWithin(a[5], a[8]) && !gh2::FlangeBodyFlush(a[5], a[8]);
+    const int32_t topLeft = within ? at(ref, fl, a[7]) : 0, topRight = within ? at(ref, fr, a[7]) : 0;
+    p[19] = crossing(line(p[15], p[16]), line(p[17], within ? topRight : p[18]));
     make(20, 30);
     p[31] = crossing(line(p[6], p[7]), line(p[27], p[30]));
     make(32, 79);
+    const int32_t endLeft = within ? at(ref, fl, a[41] - a[11]) : 0, endRight = within ? at(ref, fr, a[41] - a[11]) : 0;
     int32_t bore = normalAt(p[79]);
     // The bolt holes' centres, each with its normal.
     int32_t hole[4]{}, holeNormal[4]{};
@@ -187,7 +195,13 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
     // slanted line up the bored section's start P7 P33 to the outer section's tip.
     const bool sidePlate = plateWidth > kKernelTolerance;
     int32_t g1 = openGroup();
-    for (auto [i, j] : PointPairs{{2, 40}, {3, 4}, {4, 5}, {5, 6}}) l(i, j);
+    if (within) {
+        line(p[2], topLeft);
+        line(topLeft, p[5]);
+        l(5, 6);
+    } else {
+        for (auto [i, j] : PointPairs{{2, 40}, {3, 4}, {4, 5}, {5, 6}}) l(i, j);
+    }
     int32_t l67outline = 0, l610 = 0, l108 = 0;
     if (sidePlate) {
         // The plate's edge from the slanted line up to its corner, the cut, the top (across the
@@ -202,19 +216,19 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
         if (cutAcross) l(11, 33);
         l(cutAcross ? 33 : 11, 12);
     }
-    for (auto [i, j] : PointPairs{{12, 13},
-                                  {13, 14},
-                                  {14, 15},
-                                  {15, 19},
-                                  {19, 20},
-                                  {20, 43},
-                                  {21, 22},
-                                  {22, 23},
-                                  {23, 24},
-                                  {24, 25},
-                                  {25, 26},
-                                  {26, 41}})
-        l(i, j);
+    for (auto [i, j] : PointPairs{{12, 13}, {13, 14}, {14, 15}, {15, 19}}) l(i, j);
+    if (within)
+        l(19, 44);
+    else
+        for (auto [i, j] : PointPairs{{19, 20}, {20, 43}}) l(i, j);
+    for (auto [i, j] : PointPairs{{21, 22}, {22, 23}, {23, 24}, {24, 25}, {25, 26}}) l(i, j);
+    if (within) {
+        l(26, 66);
+        line(p[66], endLeft);
+        line(endLeft, p[42]);
+    } else {
+        l(26, 41);
+    }
     if (sidePlate) {
         fillet(l610, l108, a[26]);
     } else {
@@ -222,7 +236,14 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
         l(7, 33);
         l(33, 12);
     }
-    for (auto [i, j] : PointPairs{{40, 3}, {41, 42}, {42, 2}, {43, 44}, {44, 45}, {45, 46}, {46, 21}}) l(i, j);
+    if (within) {
+        for (auto [i, j] : PointPairs{{42, 2}, {44, 45}}) l(i, j);
+        line(p[45], endRight);
+        line(endRight, p[65]);
+        l(65, 21);
+    } else {
+        for (auto [i, j] : PointPairs{{40, 3}, {41, 42}, {42, 2}, {43, 44}, {44, 45}, {45, 46}, {46, 21}}) l(i, j);
+    }
     closeGroup(g1);
     contourSilhouette(g1);
 
@@ -244,6 +265,11 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
     }
     l(13, 17);
     l(17, 19);
+    if (within) {
+        line(topLeft, p[4]);
+        line(p[18], topRight);
+        line(p[17], topRight);
+    }
     int32_t l1843 = l(18, 43);
     l(25, 22);
     if (band) {

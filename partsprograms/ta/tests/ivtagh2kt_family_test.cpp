@@ -463,7 +463,7 @@ const parttest::Table kTable(
         refusedHousing("thinbore", "V(80) = 0.001", "the bore's diameter V(80) = 0.001 must be above 0.001"),
         // Pad ribs from the body's ends to pads as long as the body have no length (the pads and
         // their ribs were reported not built, naming no value): the housing goes without them,
-        // saying so; with the pads shorter than the body every code refuses the lugs' ends.
+        // saying so; so it does with the pads ending within the body's ends (refused on main's code).
         {.values = "IVTAGH2KT",
          .label = "padribsnone",
          .changes = "V(63) = 300",
@@ -475,9 +475,17 @@ const parttest::Table kTable(
                  "piece)",
          .at = parttest::Point{50, -200, 0},
          .solids = 96},
-        refusedHousing("padribsbelow", "V(63) = 299.99",
-                       "the flange body's length V(63) = 299.99 must not lie below the plan body's length V(79) = 300: "
-                       "its lugs run out beyond the plan body's ends or end at them"),
+        {.values = "IVTAGH2KT",
+         .label = "padribsbelow",
+         .changes = "V(63) = 299.99",
+         .code = 11,
+         .note = "left out the pad ribs (the flange body's length V(63) = 299.99 within the plan body's length V(79) = "
+                 "300: ribs of no length); left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = "
+                 "170, z = -V(85) = -60 stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the "
+                 "third cut plate (y = -180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every "
+                 "piece)",
+         .at = parttest::Point{50.005, -200, 0},
+         .solids = 96},
         refusedHousing("thinstiffener", "V(65) = 0.001",
                        "the stiffeners' middle V(65) = 0.001 must lie above 0.001 and not above the bored plate's "
                        "thickness V(20) = 20"),
@@ -789,16 +797,21 @@ const parttest::Table kTable(
         refused13("noblock", "V(79) = 0.001", "the housing block's length V(79) = 0.001 must be above 0.001"),
         // A flange plate of no thickness left the plan body inside out; lugs of no width split the
         // flange body in two; the plan body's end slots, a quarter of the flange's overhang deep,
-        // must have width and not meet (the kernel built no plan body).
+        // must not meet (the kernel built no plan body); with the flange body within the plan
+        // body's ends there are none (refused on main's code), and the model says so.
         refused13("noplate", "V(77) = 0", "the flange plate's thickness V(77) = 0 must be above 0"),
         refused13("nolugs", "V(39) = 200",
                   "the lugs' inner faces V(39) = 200 must lie within the housing's half-height V(36)/2 = 200"),
         refused13("longflange", "V(63) = 1520",
-                  "the flange body's length V(63) = 1520 must not lie below the plan body's length V(79) = 300 and "
-                  "must lie below three times it, 900"),
-        refused13("shortflange", "V(63) = 299.99",
-                  "the flange body's length V(63) = 299.99 must not lie below the plan body's length V(79) = 300 "
-                  "and must lie below three times it, 900"),
+                  "the flange body's length V(63) = 1520 must lie below three times the plan body's length V(79) = "
+                  "300, 900: the plan body's slots, a quarter of its overhang wide, would meet"),
+        {.values = "IVTAGH2KT",
+         .label = "shortflange",
+         .changes = "V(63) = 299.99",
+         .code = 13,
+         .note = "left out the plan body's slots (the flange body's length V(63) = 299.99 within the plan body's "
+                 "length V(79) = 300: slots of no width)",
+         .at = parttest::Point{50.005, -200, 0}},
         // Flush with the plan body the flange body leaves the slots no width: the plan body goes
         // without them, saying so (refused on main's code naming the values).
         {.values = "IVTAGH2KT",
@@ -1100,15 +1113,16 @@ const parttest::Table kTable(
          .changes = "V(72) = 9.5",
          .code = 21,
          .status = kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW236: the convex end's radius A11 = 9.5 does not reach half the shoulder "
-                  "height A10/2 = 10"},
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW2: the convex end's radius V(72) = 9.5 must reach half the rib plates' "
+                  "width V(30)/2 = 10"},
         {.values = "IVTAGH2KT",
          .label = "biglug",
          .changes = "V(74) = 70",
          .code = 21,
          .status = kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW236: the tangent start P5 (10, 180) lies inside the lug circle of radius "
-                  "A6 = 70 about (-20, 120)"},
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW2: the shaft end's corner at the step V(71) = 10, V(33)/2 = 180 must lie "
+                  "outside the end lug's circle of radius V(74) = 70 about ((V(14) - V(79))/2 - V(74), V(73)) = (-20, "
+                  "120)"},
         // The rib plates starting beyond the housing's face ((400 - 300)/2 = 50 < V(71) = 70) lie
         // inside the housing in both models, which build the size; the views draw the shaft end
         // as the models build it, the disc alone to the face (its outline slanted back over itself).
@@ -1146,8 +1160,9 @@ const parttest::Table kTable(
          .changes = "V(14) = 200\nV(79) = 120\nV(12) = 150\nV(59) = 100\nV(63) = 360",
          .code = 31,
          .status = kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW3: the flange body's length V(63) = 360 must not lie below the plan "
-                  "body's length V(79) = 120 and must lie below three times it, 360"},
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW3: the flange body's length V(63) = 360 must lie below three times the "
+                  "plan body's length V(79) = 120, 360: the plan body's slots, a quarter of its overhang wide, would "
+                  "meet"},
         // A body of no height at its faces: its outline's first corner would have no sides.
         {.values = "IVTAGH2KT",
          .label = "flatbody",

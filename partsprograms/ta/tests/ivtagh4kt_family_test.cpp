@@ -122,8 +122,9 @@ const parttest::Table kTable(
          .changes = "V(63) = 900",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: the flange body's length V(63) = 900 must not lie below the plan "
-                  "body's length V(79) = 300 and must lie below three times it, 900"},
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: the flange body's length V(63) = 900 must lie below three times the "
+                  "plan body's length V(79) = 300, 900: the plan body's slots, a quarter of its overhang wide, would "
+                  "meet"},
         // A flange reaching the body's end face ((340 - 300)/2 = V(102) = 20) leaves the end
         // component's disc no depth (it was reported not built; then the model went without it,
         // and its bolt holes' markers and the first plug stood in the air): refused in every code.
@@ -584,16 +585,11 @@ const parttest::Table kTable(
          .code = 51,
          .at = kLow,
          .extents = kEnd},
-        // A flange body shorter than the plan body, a flange plate starting below the flange body's
-        // step, a side plate whose edges run the other way about: the views drew their lines across each
-        // other, and every code refuses them as the simplified model did, naming the values.
-        {.values = "IVTAGH4KT",
-         .label = "shortflangebody",
-         .changes = "V(63) = 279",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW2: the flange body's length V(63) = 279 must not lie below the plan "
-                  "body's length V(79) = 300: its lugs run out beyond the plan body's ends or end at them"},
+        // A flange body shorter than the plan body: the views drew the pad ribs' lines across each
+        // other (every code refused it on main's code); they run the housing's ends up the plan
+        // body's faces, its lugs ending within them, as the models build it without pad ribs and slots.
+        {.values = "IVTAGH4KT", .label = "shortflangebody", .changes = "V(63) = 279", .code = 21, .at = kLow},
+        {.values = "IVTAGH4KT", .label = "shortflangebody", .changes = "V(63) = 279", .code = 31, .at = kHalf},
         // An outer section as long as the housing block leaves the bored section no length: the views'
         // lines and fillets there failed and the models lost the bored section, naming no value.
         {.values = "IVTAGH4KT",

@@ -77,6 +77,27 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH5KT: IVTAGH2KT_SOLID11_PART1: the flange's bolt holes of diameter V(99) = 22 on the bolt "
                   "circle V(98) = 200, V(100) = 36 of them, must lie apart: their centres are 17.4311 apart"},
+        // The end lug's circle (radius V(74) about (50 - V(74), 120)) reaching the shaft end's
+        // corner at the step (30, 180): views 2, 3 and 6 refuse it naming the values, as the other
+        // codes do (their routine named only its arguments); 1 smaller the tangents start outside it.
+        {.values = "IVTAGH5KT",
+         .label = "lugatstep",
+         .changes = "V(74) = 100",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVTAGH5KT: IVTAGH5KT_VIEW6: the shaft end's corner at the step V(71) = 30, V(33)/2 = 180 must lie "
+                  "outside the end lug's circle of radius V(74) = 100 about ((V(14) - V(79))/2 - V(74), V(73)) = "
+                  "(-50, 120)"},
+        {.values = "IVTAGH5KT", .label = "lugnearstep", .changes = "V(74) = 99", .code = 61, .at = kHalf},
+        // The flange body and its lugs ending within the plan body's ends (refused on main's code):
+        // view 2 runs the housing's ends up the faces, with the lugs' holes inside; the bolted
+        // simplified model keeps its slots at the holes.
+        {.values = "IVTAGH5KT", .label = "shortflangebody", .changes = "V(63) = 279", .code = 21, .at = kHalf},
+        {.values = "IVTAGH5KT",
+         .label = "shortflangebody",
+         .changes = "V(63) = 279",
+         .code = 13,
+         .at = parttest::Point{60.5, -200, 0}},
         // Pad holes reaching across the flange plate: the views refuse them as both models do
         // (they drew the size).
         {.values = "IVTAGH5KT",
@@ -199,6 +220,11 @@ const parttest::Table kTable(
         // A body as long as the lugs runs straight on into their sides (view 6 alone refused it,
         // its fillet between the two failing; the top side's corners are the ones rounded).
         {.values = "IVTAGH5KT", .label = "flushlugs", .changes = "V(75) = 380", .code = 61, .at = kHalf},
+        // A body longer than the lugs: the outline runs up its ends to its sides and in along them
+        // to the lugs' ends (it ran in from the body's corner to the flange end's height, cutting
+        // the corner off); so with lugs ending within the plan body's ends.
+        {.values = "IVTAGH5KT", .label = "longbody", .changes = "V(75) = 390", .code = 61, .at = kHalf},
+        {.values = "IVTAGH5KT", .label = "shortlugs", .changes = "V(63) = 279", .code = 61, .at = kHalf},
         // A flange plate starting on the flange end leaves no flange body below it: the simplified
         // model builds it so (it refused the size, and every code with it); 0.002 below the end it
         // would hang below the housing.
