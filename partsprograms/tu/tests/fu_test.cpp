@@ -181,13 +181,23 @@ const parttest::Table kFU(
                 "IVTUFUKT_VIEW2: the ribs' thickness V(27) = 50 must be below the body's radius V(21)/2 = 50"),
         refused("ribsonbody", "V(27) = 50", 11,
                 "IVTUFUKT_VIEW2: the ribs' thickness V(27) = 50 must be below the body's radius V(21)/2 = 50"),
-        {.values = "IVTUFUKT", .label = "ribsnearbody", .changes = "V(27) = 49.99", .code = 21, .at = kInfo},
+        // (The bottom ribs 20 degrees apart reach V(29) = 60 there: their outer corners stay on the flange.)
+        {.values = "IVTUFUKT", .label = "ribsnearbody", .changes = "V(27) = 49.99\nV(29) = 60\nV(30) = 20", .code = 21, .at = kInfo},
         {.values = "IVTUFUKT",
          .label = "onetoprib",
-         .changes = "V(27) = 45\nV(28) = 80",
+         .changes = "V(27) = 45\nV(28) = 80\nV(29) = 60",
          .code = 21,
          .at = kInfo,
          .counts = {{"LINE w1", 36}}},
+        // Each bottom rib stands on the flange's back and the foot: V(27) = 36.057 puts its outer
+        // lower corner on view 2's flank, leaning 20 degrees from the side wall's top edge (the
+        // models' walls lean 10); thicker, it would stand out past it in the air, in every code.
+        {.values = "IVTUFUKT", .label = "ribsonfoot", .changes = "V(27) = 36", .code = 21, .at = kInfo},
+        {.values = "IVTUFUKT", .label = "ribsonfoot", .changes = "V(27) = 36", .code = 11, .at = kBom, .solids = 35},
+        refused("ribspastflank", "V(27) = 36.1", 11,
+                "IVTUFUKT: the bottom ribs V(27) = 36.1 thick, reaching V(29) = 120 at V(30) = 60 degrees apart, "
+                "have their outer lower corner at (-91.2635, -85.873) beyond the flange"),
+        refused("ribspastflank", "V(27) = 36.1", 21, "IVTUFUKT: the bottom ribs V(27) = 36.1 thick"),
         // The simplified base plate: its outline, its thickness and its holes, checked before it is built;
         // holes of no size are left out.
         refused("notchwide", "V(38) = 400  # the notch wider than the foot", 13,
