@@ -56,9 +56,7 @@ void RefuseFuBottomRibs(const Values& v, std::string_view code) {
     const bool inSquare =
         std::fabs(cx) <= sq + tol && std::fabs(cy) <= sq + tol && (ex <= 0 || ey <= 0 || std::hypot(ex, ey) <= r + tol);
     const bool inCircle = std::hypot(cx, cy) <= R + tol;
-    const bool onFlange = v(18) <= v(17)                       ? inSquare
-                          : v(18) >= v(17) * std::sqrt(2.0) ? inCircle
-                                                              : inSquare && inCircle;
+    const bool onFlange = v(18) <= v(17) ? inSquare : v(18) >= v(17) * std::sqrt(2.0) ? inCircle : inSquare && inCircle;
     if (onFlange) return;
     // On the foot: the base block up to its top V(32) above the underside, V(11) wide, and above it
     // up to the axis' level between the flanks that lean from the block's outer top edges.
@@ -67,8 +65,8 @@ void RefuseFuBottomRibs(const Values& v, std::string_view code) {
         const double phi = degrees * kDegToRad;
         return (cx - fx) * -std::cos(phi) + (cy - fy) * std::sin(phi) <= tol;
     };
-    const bool onFoot = cy <= fy + tol ? std::fabs(cx) <= v(11) / 2 + tol
-                                       : cy <= tol && inside(20) && inside(lean(code));
+    const bool onFoot =
+        cy <= fy + tol ? std::fabs(cx) <= v(11) / 2 + tol : cy <= tol && inside(20) && inside(lean(code));
     if (!onFoot)
         Refuse("IVTUFUKT", "the bottom ribs V(27) = " + Num(v(27)) + " thick, reaching V(29) = " + Num(v(29)) +
                                " at V(30) = " + Num(v(30)) + " degrees apart, have their outer lower corner at (" +

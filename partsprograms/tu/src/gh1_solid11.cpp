@@ -490,8 +490,10 @@ void requireGh1FootNamed(const GH1Feet& feet, size_t k) {
                 if (std::find(ks.begin(), ks.end(), kv) == ks.end()) ks.push_back(kv);
         std::sort(ks.begin(), ks.end());
         std::string names;
-        for (size_t i = 0; i < ks.size(); ++i)
-            names += (i == 0 ? "" : i + 1 == ks.size() ? " and " : ", ") + std::string("V(") + std::to_string(ks[i]) + ")";
+        for (size_t i = 0; i < ks.size(); ++i) {
+            if (i > 0) names += i + 1 == ks.size() ? " and " : ", ";
+            names += "V(" + std::to_string(ks[i]) + ")";
+        }
         return names;
     };
     auto side = [&](size_t i) {
@@ -505,8 +507,8 @@ void requireGh1FootNamed(const GH1Feet& feet, size_t k) {
         for (size_t j = i + 2; j < n; ++j) {
             if (i == 0 && j == n - 1) continue;
             if (!meet(i, j)) continue;
-            Refuse("IVTUGH1KT_SOLID11", plate + side(i) + ", meets its " + side(j) +
-                                            ": the outline crosses itself and bounds no plate");
+            Refuse("IVTUGH1KT_SOLID11",
+                   plate + side(i) + ", meets its " + side(j) + ": the outline crosses itself and bounds no plate");
         }
 }
 

@@ -182,7 +182,11 @@ const parttest::Table kFU(
         refused("ribsonbody", "V(27) = 50", 11,
                 "IVTUFUKT_VIEW2: the ribs' thickness V(27) = 50 must be below the body's radius V(21)/2 = 50"),
         // (The bottom ribs 20 degrees apart reach V(29) = 60 there: their outer corners stay on the flange.)
-        {.values = "IVTUFUKT", .label = "ribsnearbody", .changes = "V(27) = 49.99\nV(29) = 60\nV(30) = 20", .code = 21, .at = kInfo},
+        {.values = "IVTUFUKT",
+         .label = "ribsnearbody",
+         .changes = "V(27) = 49.99\nV(29) = 60\nV(30) = 20",
+         .code = 21,
+         .at = kInfo},
         {.values = "IVTUFUKT",
          .label = "onetoprib",
          .changes = "V(27) = 45\nV(28) = 80\nV(29) = 60",
