@@ -24,6 +24,7 @@
 #include "tivrend/values.h"
 #include "tu_models.h"
 #include "tu_simplified3d.h"
+#include "tu_views.h"
 
 namespace tivrend::tu {
 
