@@ -44,6 +44,43 @@ bool FuLugsPastCircle(double circle, double pitch, double radius) {
     return pitch / 2 + radius > circle / 2 + 10 * kKernelTolerance;
 }
 
+void RefuseFuBottomRibs(const Values& v, std::string_view code) {
+    // The rib on -x: its side towards the other on the ray V(30)/2 from the downward vertical, V(29)
+    // long, its outer lower corner V(27) further out.
+    const double beta = v(30) / 2 * kDegToRad, sb = std::sin(beta), cb = std::cos(beta);
+    const double R = v(18) / 2, sq = v(17) / 2, r = std::fmin(std::fmax(v(19), 0.0), sq);
+    const double tol = 1e-9 * (1 + std::fabs(R) + std::fabs(v(11)) + std::fabs(v(15)));
+    // The foot: the base block from the underside -V(15) (the recess V(34) under the middle plate
+    // V(38) wide) up to its top V(32) above it, V(11) wide; above it up to the axis' level between
+    // the side walls that lean by the type code's angle from the block's outer top edges.
+    const double fx = -v(11) / 2, fy = v(32) - v(15), phi = lean(code) * kDegToRad;
+    auto supported = [&](double x, double y) {
+        const double ex = std::fabs(x) - (sq - r), ey = std::fabs(y) - (sq - r);
+        const bool inSquare = std::fabs(x) <= sq + tol && std::fabs(y) <= sq + tol &&
+                              (ex <= 0 || ey <= 0 || std::hypot(ex, ey) <= r + tol);
+        const bool inCircle = std::hypot(x, y) <= R + tol;
+        if (v(18) <= v(17) ? inSquare : v(18) >= v(17) * std::sqrt(2.0) ? inCircle : inSquare && inCircle) return true;
+        const double under = -v(15) + (std::fabs(x) < v(38) / 2 ? std::fmax(v(34), 0.0) : 0.0);
+        if (y < under - tol) return false;
+        if (y <= fy + tol) return std::fabs(x) <= v(11) / 2 + tol;
+        return y <= tol && (-std::fabs(x) - fx) * -std::cos(phi) + (y - fy) * std::sin(phi) <= tol;
+    };
+    const struct {
+        const char* what;
+        double x, y;
+    } corners[] = {{"lower corner on the side facing the other rib", -v(29) * sb, -v(29) * cb},
+                   {"outer lower corner", -v(29) * sb - v(27) * cb, -v(29) * cb + v(27) * sb}};
+    for (const auto& c : corners)
+        if (!supported(c.x, c.y))
+            Refuse("IVTUFUKT", "the bottom ribs V(27) = " + Num(v(27)) + " thick, reaching V(29) = " + Num(v(29)) +
+                                   " at V(30) = " + Num(v(30)) + " degrees apart, have their " + c.what + " at (" +
+                                   Num(c.x) + ", " + Num(c.y) +
+                                   ") beyond the flange V(17), V(18) and the foot (V(11) = " + Num(v(11)) +
+                                   " wide, its underside V(15) = " + Num(v(15)) +
+                                   " below the axis, its side walls leaning from V(32) = " + Num(v(32)) +
+                                   " above it): a rib stands on the flange's back and the foot");
+}
+
 void RefuseFuBodyEnd(const char* routine, double end, double face) {
     if (!(end > face))
         Refuse(routine, "the body's end V(23) = " + Num(end) + " must lie beyond the flange's face V(22) = " +

@@ -24,6 +24,7 @@
 #include "tivrend/values.h"
 #include "tu_models.h"
 #include "tu_simplified3d.h"
+#include "tu_views.h"
 
 namespace tivrend::tu {
 
@@ -252,7 +253,54 @@ struct GH1Feet {
     // Where the notches of two lugs meet, a plate falls into pieces: g and r hold the largest, these
     // the others.
     std::vector<simplified::PlateLoop> more[4];
+    std::vector<std::pair<double, double>> raw[4];  // the outlines as the values place their corners
 };
+// The values that place each corner of the foot outlines G1 to G4 as gh1FeetOutlines lists them
+// (the corner cut's end by V(25) and V(27), the lugs' ends by V(13), V(14) and V(73)).
+using Gh1Placed = std::vector<std::vector<int>>;
+const Gh1Placed kGh1FootPlaced[4] = {
+    {{11, 73},
+     {59, 45, 49},
+     {58, 14, 13},
+     {58, 73},
+     {57, 73},
+     {57, 14, 13},
+     {74, 75, 57, 27},
+     {25, 27},
+     {25, 27},
+     {27, 75},
+     {11, 74},
+     {14, 13, 73, 11, 74},
+     {14, 13, 73, 11}},
+    {{57, 14, 13}, {57, 73}, {58, 73}, {58, 25, 27}, {27, 25}, {27, 25}, {25, 27}, {74, 75, 57, 27}},
+    {{11, 74},
+     {27, 75},
+     {27, 25},
+     {25, 27},
+     {67, 27},
+     {67, 66},
+     {74, 75, 57, 66},
+     {57, 13},
+     {57, 14, 13, 73},
+     {58, 14, 13, 73},
+     {58, 13},
+     {59, 14, 13, 45, 49},
+     {59, 45, 49},
+     {11, 73},
+     {14, 13, 73, 11},
+     {14, 13, 73, 11, 74}},
+    {{27, 25},
+     {27, 52, 49},
+     {60, 52, 49},
+     {60, 49},
+     {58, 49},
+     {58, 14, 13, 73},
+     {57, 14, 13, 73},
+     {57, 13},
+     {74, 75, 57, 66},
+     {67, 66},
+     {67, 27},
+     {25, 27}}};
 GH1Feet gh1FeetOutlines(const Values& a) {
     const double h = a(18) / 2, s16 = gh1CutEnd(a) + h;
     GH1Feet feet;
@@ -283,6 +331,7 @@ GH1Feet gh1FeetOutlines(const Values& a) {
                  {a(49), -a(40)},  {a(49), low},        {a(48), low},           {a(48), -a(4)},
                  {-inner, -a(57)}, {a(58) / 2, -a(57)}, {a(58) / 2, -h},        {s16 - h, -h}};
     const std::initializer_list<size_t> rounded[4] = {{}, {3, 4}, {4, 5, 6}, {8, 9, 10}};
+    for (size_t k = 0; k < 4; ++k) feet.raw[k] = feet.g[k];
     for (size_t k = 0; k < 4; ++k) {
         feet.r[k].assign(feet.g[k].size(), 0.0);
         for (size_t i : rounded[k]) feet.r[k][i] = 1;
@@ -409,6 +458,61 @@ bool outlinesMeet(const Outline2& p, const Outline2& q) {
     return within(p, q.front()) || within(q, p.front());
 }
 
+// A foot outline that the lugs' notches do not cut into pieces and that the loops it runs back
+// through do not explain (it is the outline the values place) fails where two of its sides meet or
+// where it turns back on itself: the values that place those sides' corners are the ones to name.
+void requireGh1FootNamed(const GH1Feet& feet, size_t k) {
+    const auto& p = feet.raw[k];
+    const size_t n = p.size();
+    if (!feet.more[k].empty() || feet.g[k] != p || n != kGh1FootPlaced[k].size()) return;
+    std::vector<XY> points;
+    for (auto [x, y] : p) points.push_back({x, y});
+    if (!OutlineFault(points)) return;
+    auto distance = [](std::pair<double, double> o, std::pair<double, double> u, std::pair<double, double> v) {
+        const double dx = v.first - u.first, dy = v.second - u.second, l2 = dx * dx + dy * dy;
+        const double t =
+            l2 > 0 ? std::clamp(((o.first - u.first) * dx + (o.second - u.second) * dy) / l2, 0.0, 1.0) : 0.0;
+        return std::hypot(o.first - u.first - t * dx, o.second - u.second - t * dy);
+    };
+    auto cross = [](std::pair<double, double> u, std::pair<double, double> v, std::pair<double, double> o) {
+        return (v.first - u.first) * (o.second - u.second) - (v.second - u.second) * (o.first - u.first);
+    };
+    auto meet = [&](size_t i, size_t j) {
+        const auto &u = p[i], &v = p[(i + 1) % n], &s = p[j], &t = p[(j + 1) % n];
+        const double d1 = cross(u, v, s), d2 = cross(u, v, t), d3 = cross(s, t, u), d4 = cross(s, t, v);
+        if (((d1 < 0 && d2 > 0) || (d1 > 0 && d2 < 0)) && ((d3 < 0 && d4 > 0) || (d3 > 0 && d4 < 0))) return true;
+        return std::min({distance(s, u, v), distance(t, u, v), distance(u, s, t), distance(v, s, t)}) <=
+               kKernelTolerance;
+    };
+    auto placedBy = [&](std::initializer_list<size_t> corners) {
+        std::vector<int> ks;
+        for (size_t c : corners)
+            for (int kv : kGh1FootPlaced[k][c % n])
+                if (std::find(ks.begin(), ks.end(), kv) == ks.end()) ks.push_back(kv);
+        std::sort(ks.begin(), ks.end());
+        std::string names;
+        for (size_t i = 0; i < ks.size(); ++i) {
+            if (i > 0) names += i + 1 == ks.size() ? " and " : ", ";
+            names += "V(" + std::to_string(ks[i]) + ")";
+        }
+        return names;
+    };
+    auto side = [&](size_t i) {
+        // (+ 0.0: a corner at -0 is written as 0.)
+        const auto &u = p[i], &w = p[(i + 1) % n];
+        return "side from (" + Num(u.first + 0.0) + ", " + Num(u.second + 0.0) + ") to (" + Num(w.first + 0.0) + ", " +
+               Num(w.second + 0.0) + "), placed by " + placedBy({i, i + 1});
+    };
+    const std::string plate = "the foot plate G" + std::to_string(k + 1) + "'s ";
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;
+            if (!meet(i, j)) continue;
+            Refuse("IVTUGH1KT_SOLID11",
+                   plate + side(i) + ", meets its " + side(j) + ": the outline crosses itself and bounds no plate");
+        }
+}
+
 void checkGh1Solid11Domain(const Values& a, bool v04) {
     checkGh1Plate(a, v04);
     checkGh1FootFillets(a);
@@ -450,6 +554,7 @@ void RequireGh1FeetOutlines(const Values& a) {
     checkGh1FootFillets(a);
     const Values V = Gh1Solid11Values(a);
     const GH1Feet feet = gh1FeetOutlines(a);
+    for (size_t k = 0; k < 4; ++k) requireGh1FootNamed(feet, k);
     std::vector<std::vector<std::pair<double, double>>> outlines(std::begin(feet.g), std::end(feet.g));
     for (const auto& pieces : feet.more)
         for (const auto& piece : pieces) outlines.push_back(piece.corners);

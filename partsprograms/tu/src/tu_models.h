@@ -87,6 +87,10 @@ int32_t IVTUFUKT_SOLID13_SUB1(double* D, double* r, double* b, double* h1, doubl
 // flange circle V(18): where that circle holds the square, the detailed model builds what of them
 // lies beyond it and the end views draw it.
 bool FuLugsPastCircle(double circle, double pitch, double radius);
+// Refuses (naming the values) bottom ribs V(27) thick whose lower corners stand past the foot (its
+// side walls leaning by the type code's angle, its underside) off the flange: each rib stands on the
+// flange's back and the foot behind it; every code checks it (by PartValues).
+void RefuseFuBottomRibs(const Values& v, std::string_view code);
 Values IVTUFUKT_SOLID11_ARGS(const Values& v);
 // The elements the detailed model takes its arguments d1 .. d28 from, in order.
 extern const std::vector<int32_t> kFuSolid11Elements;

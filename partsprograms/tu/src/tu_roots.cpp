@@ -654,6 +654,7 @@ bool fuHandOver(const Request& r) {
     const ViewArgs end =
         ArgsOf(v, {18, 21, 17, 19, 15, 34, 38, 11, 32, 29, 27, 28, 20, 40, 31, 14, 37, 13, 16, 30, 33});
     RequireFuView2(end);
+    RefuseFuBottomRibs(v, code);
     switch (r.view) {
     case 1: {
         int32_t p = Origin3d();

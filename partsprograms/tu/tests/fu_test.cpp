@@ -181,13 +181,33 @@ const parttest::Table kFU(
                 "IVTUFUKT_VIEW2: the ribs' thickness V(27) = 50 must be below the body's radius V(21)/2 = 50"),
         refused("ribsonbody", "V(27) = 50", 11,
                 "IVTUFUKT_VIEW2: the ribs' thickness V(27) = 50 must be below the body's radius V(21)/2 = 50"),
-        {.values = "IVTUFUKT", .label = "ribsnearbody", .changes = "V(27) = 49.99", .code = 21, .at = kInfo},
+        // (The bottom ribs 20 degrees apart reach V(29) = 60 there: their outer corners stay on the flange.)
+        {.values = "IVTUFUKT",
+         .label = "ribsnearbody",
+         .changes = "V(27) = 49.99\nV(29) = 60\nV(30) = 20",
+         .code = 21,
+         .at = kInfo},
         {.values = "IVTUFUKT",
          .label = "onetoprib",
-         .changes = "V(27) = 45\nV(28) = 80",
+         .changes = "V(27) = 45\nV(28) = 80\nV(29) = 60",
          .code = 21,
          .at = kInfo,
          .counts = {{"LINE w1", 36}}},
+        // Each bottom rib stands on the flange's back and the foot: V(27) = 40.797 puts its outer
+        // lower corner on the side wall's outer face, leaning 10 degrees from the base block's top
+        // edge; thicker, it would stand out past it in the air. Ribs reaching below the underside
+        // (V(29) cos 30 past V(15) = 150) poke out beneath the foot (they were built so). Every code
+        // refuses both.
+        {.values = "IVTUFUKT", .label = "ribsonfoot", .changes = "V(27) = 40.7", .code = 21, .at = kInfo},
+        {.values = "IVTUFUKT", .label = "ribsonfoot", .changes = "V(27) = 40.7", .code = 11, .at = kBom, .solids = 35},
+        refused("ribspastwall", "V(27) = 40.9", 11,
+                "IVTUFUKT: the bottom ribs V(27) = 40.9 thick, reaching V(29) = 120 at V(30) = 60 degrees apart, "
+                "have their outer lower corner at (-95.4204, -83.473) beyond the flange"),
+        refused("ribspastwall", "V(27) = 40.9", 21, "IVTUFUKT: the bottom ribs V(27) = 40.9 thick"),
+        {.values = "IVTUFUKT", .label = "ribsonbase", .changes = "V(29) = 173", .code = 11, .at = kBom, .solids = 35},
+        refused("ribsbelowbase", "V(29) = 174", 13,
+                "IVTUFUKT: the bottom ribs V(27) = 10 thick, reaching V(29) = 174 at V(30) = 60 degrees apart, "
+                "have their lower corner on the side facing the other rib at (-87, -150.688)"),
         // The simplified base plate: its outline, its thickness and its holes, checked before it is built;
         // holes of no size are left out.
         refused("notchwide", "V(38) = 400  # the notch wider than the foot", 13,

@@ -607,6 +607,23 @@ const parttest::Table
               .fault = "IVTUGH1KT_SOLID11: the foot plates' outline runs back over itself: V(73) - "
                        "(V(25) sin 45 - V(27)/2 + 1), G2's side down to its step = -1.42136 must "
                        "be above 0.001"},
+             // A top face V(14) - V(13) below the lugs' foot V(73) turns the lugs the other way; below
+             // G2's step 1 above the corner cut (62.4214) as well, the lugs' notch in G2 runs across
+             // the step: the outline crosses itself, named by the values that place the two sides
+             // (holes of no size keep the housing plates' hole rules out of the way).
+             {.values = "IVTUGH1KT",
+              .label = "topfaceabovestep",
+              .changes = "V(14) = 243\nV(24) = 0",
+              .code = 11,
+              .solids = 91},
+             {.values = "IVTUGH1KT",
+              .label = "topfacebelowstep",
+              .changes = "V(14) = 242\nV(24) = 0",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH1KT_SOLID11: the foot plate G2's side from (110, 62) to (110, 100), placed by V(13), "
+                       "V(14), V(57) and V(73), meets its side from (150, 62.4214) to (80, 62.4214), placed by V(25), "
+                       "V(27) and V(58): the outline crosses itself"},
              // Shallow lugs C1 and C4 (25 deep) below G4's lower edge -V(66): the plate's strip above
              // them joins the plate beside the slanted edge's upper end V(57) + V(75) - V(74) = 138,
              // inside the lugs' outer edge V(58); at or past it, the lugs and the strip stand apart.

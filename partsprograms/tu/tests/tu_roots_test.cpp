@@ -907,7 +907,8 @@ const parttest::Table kGH1(
          .changes = "V(11) = 0",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTUGH1KT_SOLID11: the foot plate (from V(11) = 0, V(13) = 180, V(14) = 360, V(25) = 200,"},
+         .fault = "IVTUGH1KT_SOLID11: the foot plate G1's side from (0, 100) to (-200, 160), placed by V(11), V(45), "
+                  "V(49), V(59) and V(73), meets its side from (-150, 180) to (-150, 100)"},
         {.values = "IVTUGH1KT",
          .label = "norib",
          .changes = "V(30) = 0.008  # flat in the model's file",
