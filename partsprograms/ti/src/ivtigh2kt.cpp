@@ -652,15 +652,6 @@ void checkGh2Sizes(const RootRequest& r) {
                                     Num(std::fabs(rib)) + " inside V(15), V(49) and V(63)/2 (" + Num(reach) +
                                     ") and between the feet " + Num(foot) + " and the top " + Num(top));
     }
-    // The slant back from the feet's top at the upper part's side (V63/2, V22 - V18) rises at 45
-    // degrees to the right foot's edge line V45/2 + V46, and the feet's inner edges rise to its
-    // level: a side past that line meets it below the feet's top, and those edges run down across
-    // the feet (on the line the slant has no length).
-    if (const double xs = r.V(45) / 2 + r.V(46); r.V(63) / 2 > xs + kKernelTolerance)
-        Refuse("IVTIGH2KT", "the upper part's sides V(63)/2 = " + Num(r.V(63) / 2) +
-                                " must not stand past the right foot's edge line V(45)/2 + V(46) = " + Num(xs) +
-                                ": the slant rising from the feet's top there at 45 degrees would meet it below that "
-                                "top, inside the feet");
     // The edges beside the circles run at y = -+V36/2 from x = -V39 to V52 and the front views end
     // the corners of the circle V37 on them: a start inside that circle leaves the corners on the
     // left nothing to end on.
@@ -678,6 +669,18 @@ void checkGh2Sizes(const RootRequest& r) {
                    " at 45 degrees to the upper part's sides, along y = -+(V(36)/2 + V(63)/2 - V(52)) = -+" +
                    Num(std::fabs(rib)) + " clear of the circle V(37) = " + Num(r.V(37)) +
                    ", must lie between the feet's top V(22) - V(18) = " + Num(foot) + " and the top " + Num(top));
+    // The slant back from the feet's top at the upper part's side (V63/2, V22 - V18) rises at 45
+    // degrees to the right foot's edge line V45/2 + V46, and the feet's inner edges rise to its
+    // level. A side on that line or past it leaves the slant no length: the edge line comes down to
+    // the feet's top and the inner edges run along it. The lower rib falls at 45 degrees from the
+    // edges' end (V52, -V36/2) to the upper part's side, which comes down from there to the feet's
+    // top, and on to the edge line: it must reach that side above the feet's top (at it or below
+    // it, the side ran back up and the rib across the feet).
+    if (const double feetTop = r.V(22) - r.V(18), y99 = -(r.V(36) / 2 + r.V(63) / 2 - r.V(52)); !(y99 > feetTop + 1e-6))
+        Refuse("IVTIGH2KT", "the lower rib, falling at 45 degrees from the edges' end V(52) = " + Num(r.V(52)) +
+                                ", -V(36)/2 = " + Num(-r.V(36) / 2) + ", reaches the upper part's side V(63)/2 = " +
+                                Num(r.V(63) / 2) + " at y = -(V(36)/2 + V(63)/2 - V(52)) = " + Num(y99) +
+                                ": it must reach it above the feet's top V(22) - V(18) = " + Num(feetTop));
     if (const double from = std::hypot(r.V(39), r.V(36) / 2);
         !(from > r.V(37) / 2 + 1e-6) && (!front || from >= r.V(37) / 2 - 1e-6))
         Refuse("IVTIGH2KT", "the edges beside the circles, at y = -+V(36)/2 = " + Num(r.V(36) / 2) +
@@ -703,10 +706,11 @@ void checkGh2Sizes(const RootRequest& r) {
         // The lower one falls to the right foot's edge line V45/2 + V46, which rises to it from the
         // lower side -V76; where it meets the line below the slant back from the feet's top (V63/2,
         // V22 - V18), it crosses that slant first, which ends on it: right of V63/2, the line met
-        // above the lower side.
+        // above the lower side. (A side past the line leaves no slant: the lower rib's rule above
+        // holds for it.)
         const double xs = r.V(45) / 2 + r.V(46), feetTop = r.V(22) - r.V(18), y77 = -y - (xs - x),
                      qs = (x - y - r.V(63) / 2 - feetTop) / 2;
-        if (!(y77 > feetTop + xs - r.V(63) / 2 + 1e-6) && !(qs > 1e-6 && y77 > -r.V(76) + 1e-6))
+        if (!(r.V(63) / 2 > xs) && !(y77 > feetTop + xs - r.V(63) / 2 + 1e-6) && !(qs > 1e-6 && y77 > -r.V(76) + 1e-6))
             Refuse("IVTIGH2KT", edges +
                                     ": the lower rib's 45-degree line from there meets the right foot's edge "
                                     "line V(45)/2 + V(46) = " +
@@ -733,6 +737,15 @@ void checkGh2RightSide(const RootRequest& r) {
     if (!(r.V(52) <= foot))
         Refuse("IVTIGH2KT", "the edges beside the circles, to x = V(52) = " + Num(r.V(52)) +
                                 ", must end inside the right foot's edge line V(45)/2 + V(46) = " + Num(foot));
+    // An end face's level V32 - V35 - V26 above the top level V55 raises the housing's upper side
+    // there from the top level, along it from that line to V16 - V79, up the slant to V16 - V78: an
+    // end inside the line turns that step back on itself (the coloured model's covers and middle
+    // plate crossed themselves, the other codes drew the size).
+    if (const double level = r.V(32) - r.V(35) - r.V(26); level > r.V(55) && r.V(16) - r.V(79) < foot)
+        Refuse("IVTIGH2KT", "the upper side's end x = V(16) - V(79) = " + Num(r.V(16) - r.V(79)) +
+                                ", where it rises from the top level V(55) = " + Num(r.V(55)) +
+                                " to the end face's level V(32) - V(35) - V(26) = " + Num(level) +
+                                ", must not lie inside the right foot's edge line V(45)/2 + V(46) = " + Num(foot));
     // A lower side's end inside that line leaves the side no length: the slant from it to
     // V16 - V78 (or the end face V35 + V26 beyond it) then meets the foot's edge as they cross,
     // rising from the line or falling to where it meets the foot's edge, which it must do above the
@@ -809,6 +822,9 @@ bool gh2Dispatch(RootRequest& r) {
                    Num(r.V(76)) + " must be below V(18) = " + Num(r.V(18)) +
                    " while the lower outline edge V(74) = " + Num(r.V(74)) + " is not above the underside");
     if (r.V(76) > r.V(18)) r.v.set(76, r.V(18));
+    // The top level V55 above the top leaves the upper part no height, as one on the top does: what
+    // rises to it ends on the top, in every code.
+    if (const double top = r.V(19) - r.V(18); r.V(55) > top - kKernelTolerance) r.v.set(55, top);
     CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2Rules);
     checkGh2Sizes(r);
     if (r.view == 1) CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2ModelRules);
@@ -965,14 +981,13 @@ std::string Gh2TopFaceName(const RootRequest& r) { return r.V(62) < r.V(63) ? "V
 
 // The upper part's sides rise from the top level V55 to the top corners, (V63 - V62)/2 below the
 // top V19 - V18. Corners below that level leave the sides no length: on the right the chamfer ends
-// on the edge from the shaft end, on the left the side drops to the corner. A top level at or above
-// the top leaves the upper part no height, and corners on that level give the coloured model's end
-// prisms none (they were not built).
+// on the edge from the shaft end, on the left the side drops to the corner. A top level on the top
+// (the dispatch brings one above it, or within the kernel's tolerance below it, down to it) leaves
+// the upper part no height: a top without chamfers lies on it too. Corners on a top level below the
+// top give the coloured model's end prisms no height (they were not built).
 void CheckTopCorners(const char* name, const RootRequest& r) {
     const double top = r.V(19) - r.V(18), depth = (r.V(63) - Gh2TopFace(r)) / 2, corners = top - depth;
-    if (!(r.V(55) < top - kKernelTolerance))
-        Refuse(name, "the top level V55 = " + Num(r.V(55)) + " must lie below the top V19 - V18 = " + Num(top));
-    if (std::fabs(corners - r.V(55)) <= kKernelTolerance)
+    if (r.V(55) < top && std::fabs(corners - r.V(55)) <= kKernelTolerance)
         Refuse(name, "the top corners, (V63 - V62)/2 = " + Num(depth) + " below the top V19 - V18 = " + Num(top) +
                          ", at " + Num(corners) + " must not lie on the top level V55 = " + Num(r.V(55)));
     // (The vertical edges rising to V56 end on the top where they reach it: the dispatch brings

@@ -279,7 +279,15 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.make(75, V16 + V63 / 2, V16 + foot);
     p.make(76, *v45 / 2 + *v46, 0);
     p.lines(77, 64, 72, 28, 76);
-    p.lines(78, 74, 75, 28, 76);
+    // The slant rises at 45 degrees from the feet's top at the upper part's side P74 to the right
+    // foot's edge line (P78). A side past that line leaves it no length: the edge line comes down to
+    // the feet's top, and the inner edges run along it (the dispatch refuses a lower rib that
+    // reaches the upper part's side at that top or below it, and so the edge line too).
+    const bool sidePastEdge = V63 / 2 > *v45 / 2 + *v46;
+    if (sidePastEdge)
+        p.make(78, *v45 / 2 + *v46, foot);
+    else
+        p.lines(78, 74, 75, 28, 76);
     const double y78 = p.y(78);
     p.make(79, V58 / 2, y78);
     p.make(80, -V58 / 2, y78);
@@ -442,7 +450,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     const bool lugs = V49 < V15;
     // (Where the lower rib crosses the slant from the feet's top first: see the inner edges below.)
     const double qs = (V52 - V36 / 2 - V63 / 2 - foot) / 2;
-    const bool ribOnSlant = !(p.y(77) > p.y(78) + 1e-6) && qs > 1e-6 && p.y(77) > p.y(28) + 1e-6;
+    const bool ribOnSlant = !sidePastEdge && !(p.y(77) > p.y(78) + 1e-6) && qs > 1e-6 && p.y(77) > p.y(28) + 1e-6;
     const int32_t q = ribOnSlant ? at(*point, V63 / 2 + qs, foot + qs) : 0;
     const int32_t g1 = openGroup();
     if (!edgeMeetsFace || faceDown) L(2, e30);
@@ -480,6 +488,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
           {38, 85},         {40, 41}, {42, 43}, {44, 45}, {46, 47}, {48, 49}, {50, 51}, {54, 57}}) {
         if (a == 16 && (ledge || !coverInside))
             continue;
+        else if (a == 18 && !(V55 < top))
+            continue;  // the top level on the top: the upper part has no height, its line lies on the top
         else if (a == 18 && levelCut)
             line(levelLeft, levelRight);
         else if ((b == 84 || b == 85) && !edgesToC2)
@@ -507,9 +517,13 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     // it. A rib meeting the line at P78 or below it (but above P28) crosses the slant first (at Q,
     // right of P74): the slant ends on the rib there and the edge line rises from P28 to the rib,
     // P78 no corner.
+    // (A slant of no length lies on the feet's top, which the inner edges then run along: no
+    // corners between them.)
     const int32_t l7473 = L(74, 73), l7379 = L(73, 79), l7778 = ribOnSlant ? 0 : L(77, 78),
-                  l7874 = ribOnSlant ? line(q, p[74]) : L(78, 74), l8081 = L(80, 81), l8182 = L(81, 82),
-                  l8283 = L(82, 83);
+                  l7874 = ribOnSlant     ? line(q, p[74])
+                          : sidePastEdge ? 0
+                                         : L(78, 74),
+                  l8081 = L(80, 81), l8182 = L(81, 82), l8283 = L(82, 83);
     // (The edge's part beyond P28 up to the face; none where P28 lies at the face or past it.)
     if (!edgeMeetsFace || (!noSlant && V16 > *v45 / 2 + *v46 + 1e-9)) L(e30, 28);
     if (slantDrawn) {
@@ -517,12 +531,16 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         L(92, 93);
     }
     const double r89 = *v89, r91 = *v91;
-    fillet(l8182, l8283, r89);
-    fillet(l8081, l8182, r89);
+    if (!sidePastEdge) {
+        fillet(l8182, l8283, r89);
+        fillet(l8081, l8182, r89);
+    }
     if (!ribOnSlant) fillet(l6477, l7778, r89);
-    if (!ribOnSlant) fillet(l7778, l7874, r89);
-    fillet(l7874, l7473, r89);
-    fillet(l7473, l7379, r89);
+    if (!ribOnSlant && !sidePastEdge) fillet(l7778, l7874, r89);
+    if (!sidePastEdge) {
+        fillet(l7874, l7473, r89);
+        fillet(l7473, l7379, r89);
+    }
 
     // The edges in width 2: the corners of C1 between the edges, and the ribs about it, filleted.
     setDefaultWidth(2);
@@ -568,13 +586,14 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
             fillet(arc, after, r91);
         }
     fillet(l2398, l98104, r91);
-    // (The edge line from P28 up to P78, or up to the rib where the rib crosses the slant first.)
+    // (The edge line from P28 up to P78, or up to the rib where the rib crosses the slant first;
+    // none below a slant of no length, where the edge line comes down whole to the feet's top.)
     if (ribOnSlant) {
         const int32_t l7728 = L(77, 28);
         setDefaultWidth(1);
         fillet(l6477, l7728, r89);
         setDefaultWidth(2);
-    } else {
+    } else if (!sidePastEdge) {
         L(78, 28);
     }
 

@@ -146,7 +146,8 @@ void IVTIGH2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* v18
     setDefaultWidth(2);
     const int32_t l19 = line(p19, p20);
     setDefaultWidth(1);
-    const int32_t f4 = fillet(l17, l18, 1.0), f5 = fillet(l18, l19, 1.0), l20 = line(p36, p37);
+    // A top level on the top leaves the upper part no height: its line would lie on the top face.
+    const int32_t f4 = fillet(l17, l18, 1.0), f5 = fillet(l18, l19, 1.0), l20 = *v55 < -V18 + V19 ? line(p36, p37) : 0;
     setDefaultWidth(2);
     const int32_t l21 = line(p38, p39);
     setDefaultWidth(1);

@@ -234,14 +234,29 @@ const parttest::Table kTable(
         refused("sideonleftend", "V(15) = 123\nV(46) = 70\nV(49) = 123\nV(62) = 168.5\nV(63) = 246", 21,
                 "the upper part's sides V(63)/2 = 123"),
         // The slant from the feet's top at the upper part's side V(63)/2 rises to the right foot's edge
-        // line V(45)/2 + V(46) = 120: a side past it met the line below the feet's top and the front
-        // views drew the feet's inner edges down across the feet; on it the slant has no length.
+        // line V(45)/2 + V(46) = 120: on it or past it the slant has no length, the edge line comes down
+        // to the feet's top and the inner edges run along it (past it every code refused the size, the
+        // front views had drawn those edges down across the feet).
         front("IVTIGH2KT", 21, true, "sideonfootedge", "V(63) = 240\nV(62) = 220"),
         model("IVTIGH2KT", 12, "sideonfootedge", "V(63) = 240\nV(62) = 220"),
-        refused("sidepastfootedge", "V(63) = 240.01\nV(62) = 220", 21,
-                "the upper part's sides V(63)/2 = 120.005 must not stand past the right foot's edge line V(45)/2 + "
-                "V(46) = 120"),
-        refused("sidepastfootedge", "V(63) = 240.01\nV(62) = 220", 11, "the upper part's sides V(63)/2 = 120.005"),
+        front("IVTIGH2KT", 21, true, "sidepastfootedge", "V(63) = 260\nV(62) = 220\nV(22) = 30"),
+        front("IVTIGH2KT-60", 71, true, "sidepastfootedge", "V(63) = 260\nV(62) = 220\nV(22) = 30"),
+        model("IVTIGH2KT", 12, "sidepastfootedge", "V(63) = 260\nV(62) = 220\nV(22) = 30"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sidepastfootedge",
+                 "V(63) = 260\nV(62) = 220\nV(22) = 30"),
+        // The lower rib falls at 45 degrees from the edges' end (90, -40) to the upper part's side,
+        // which comes down from there to the feet's top: it must reach the side above that top (at
+        // it or below it the front views ran the side back up and the rib across the feet).
+        front("IVTIGH2KT", 21, true, "ribabovefeettop", "V(22) = 59.99"),
+        refused("ribonfeettop", "V(22) = 60", 21,
+                "the lower rib, falling at 45 degrees from the edges' end V(52) = 90, -V(36)/2 = -40, reaches the "
+                "upper part's side V(63)/2 = 110 at y = -(V(36)/2 + V(63)/2 - V(52)) = -60: it must reach it above "
+                "the feet's top V(22) - V(18) = -60"),
+        refused("ribonfeettop", "V(22) = 60", 13, "the lower rib, falling at 45 degrees"),
+        front("IVTIGH2KT", 21, true, "sidepastribabovefeettop", "V(63) = 250\nV(62) = 220\nV(22) = 44.99"),
+        refused("sidepastribonfeettop", "V(63) = 250\nV(62) = 220\nV(22) = 45", 11,
+                "the lower rib, falling at 45 degrees from the edges' end V(52) = 90, -V(36)/2 = -40, reaches the "
+                "upper part's side V(63)/2 = 125 at y = -(V(36)/2 + V(63)/2 - V(52)) = -75"),
         // The coloured model's sleeves V(98) long must outlast their two chamfers, 0.16 V(95) = 3.2 (at
         // 3.2 and below it failed while the other codes drew the size).
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "shortsleeves", "V(98) = 3.21"),
@@ -1327,13 +1342,37 @@ const parttest::Table kTable(
                 "plates take it outside them"),
         // Top corners on the top level V55 = 75 (a top 85 high less the corners' 10) leave the coloured
         // model's end prisms no height (they were not built): every code refuses it, and corners just
-        // above it build. A top level above the top leaves the upper part no height.
-        refused("lowtop21", "V(19) = 190", 21, "the top level V55 = 75 must lie below the top V19 - V18 = 70"),
+        // above it build. A top level on the top or above it leaves the upper part no height: what
+        // rises to it ends on the top, and its line along the top is none (every code refused it).
+        front("IVTIGH2KT", 21, true, "toplowered", "V(19) = 190"),
+        model("IVTIGH2KT", 12, "toplowered", "V(19) = 190"),
+        front("IVTIGH2KT", 21, true, "toplevelontop", "V(55) = 100"),
+        front("IVTIGH2KT-60", 71, true, "toplevelontop", "V(55) = 100"),
+        side("IVTIGH2KT", 41, "toplevelontop", "V(55) = 100"),
+        side("IVTIGH2KT", 51, "toplevelontop", "V(55) = 100"),
+        model("IVTIGH2KT", 12, "toplevelabovetop", "V(55) = 130"),
+        model("IVTIGH2KT", 12, "toplevelneartop", "V(55) = 99.9995"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "toplevelabovetop", "V(55) = 130"),
+        // A top without chamfers (V62 = 230 past V63 = 220) lies on a top level on the top too.
+        front("IVTIGH2KT", 21, true, "flattopontoplevel", "V(55) = 130\nV(62) = 230"),
+        side("IVTIGH2KT", 41, "flattopontoplevel", "V(55) = 130\nV(62) = 230"),
+        model("IVTIGH2KT", 12, "flattopontoplevel", "V(55) = 130\nV(62) = 230"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "flattopontoplevel", "V(55) = 130\nV(62) = 230"),
         refused("toplevel11", "V(19) = 205", 11,
                 "IVTIGH2KT_SOLID11: the top corners, (V63 - V62)/2 = 10 below the top V19 - V18 = 85, at 75 must not "
                 "lie on the top level V55 = 75"),
         refused("toplevel13", "V(19) = 205", 13, "the top corners, (V63 - V62)/2 = 10 below the top"),
         {.values = "IVTIGH2KT", .label = "abovetoplevel", .changes = "V(19) = 205.5", .code = 11, .at = kBom},
+        // An end face's level V32 - V35 - V26 = 30 above the top level V55 = 20 raises the upper side
+        // from it at V16 - V79: an end inside the right foot's edge line x = 120 turned that step back
+        // on itself (the coloured model's covers were not built, the other codes drew the size).
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "upperstepon", "V(55) = 20\nV(79) = 80"),
+        refused("upperstepinside", "V(55) = 20\nV(79) = 80.01", 11,
+                "the upper side's end x = V(16) - V(79) = 119.99, where it rises from the top level V(55) = 20 to "
+                "the end face's level V(32) - V(35) - V(26) = 30, must not lie inside the right foot's edge line "
+                "V(45)/2 + V(46) = 120"),
+        refused("upperstepinside", "V(55) = 20\nV(79) = 80.01", 21, "the upper side's end x = V(16) - V(79) = 119.99"),
+
         // Top corners below the top level V55 leave the upper part no side: on the right its chamfer
         // ends on the edge from the shaft end, on the left the side drops to the corner, and the line
         // along the top level ends on the chamfers (the views drew the top crossing itself, the
@@ -1594,6 +1633,29 @@ TEST(IVTIGH2KT, RibsAndFootLinesCrossingOutsideTheCircleMeetInARoundedCorner) {
                 EXPECT_EQ(d.lineEndsAt(x * 65, y * 63, 1e-3), 1);
                 EXPECT_EQ(d.lineEndsAt(x * 68, y * 60, 1e-3), 1);
             }
+    }
+}
+
+// The upper part's sides V63/2 = 130 past the right foot's edge line x = 120 (V45/2 + V46): the
+// slant from the feet's top has no length, the edge line comes down to the feet's top y = -90 (V22 -
+// V18) at x = 120 and the inner edges run along it to x = -+40 (V58/2), where the slant met the line
+// below the feet's top, at y = -100.
+TEST(IVTIGH2KT, SidePastTheFootsEdgeLineLeavesTheSlantNoLength) {
+    const parttest::Drawing& d = kTable.result("IVTIGH2KT", 21, "sidepastfootedge").drawing;
+    for (double x : {-40, 40, 120}) EXPECT_EQ(d.lineEndsAt(x, -90, 1e-6), 1);
+    for (double x : {-40, 40, 120}) EXPECT_EQ(d.lineEndsAt(x, -100, 1e-3), 0);
+}
+
+// The top level V55 on the top y = 100 leaves the upper part no height: in views 2 and 4 its line
+// along the top is none, the top's edge the one line there.
+TEST(IVTIGH2KT, TopLevelOnTheTopDrawsNoLineOverIt) {
+    for (int code : {21, 41}) {
+        SCOPED_TRACE(code);
+        int along = 0;
+        for (const json& l : kTable.result("IVTIGH2KT", code, "toplevelontop").drawing.of("LINE"))
+            along +=
+                std::abs(l["start"][1].get<double>() - 100) < 1e-6 && std::abs(l["end"][1].get<double>() - 100) < 1e-6;
+        EXPECT_EQ(along, code == 21 ? 1 : 2);
     }
 }
 
