@@ -185,7 +185,35 @@ public:
         const OnArms rim = holesOnRim();
         if (rim == OnArms::Clear) return rim;
         const OnArms arms = holeOnArm(i);
-        return arms == OnArms::Inside ? rim : arms;
+        if (arms != OnArms::Inside) return arms;
+        return rim == OnArms::Inside && acrossArmEnd(i) ? OnArms::Across : rim;
+    }
+    // Whether the hole i, inside the shoulder's circle, crosses the outline at an arm's end: the
+    // kernel makes each arc of the outline of 20 sides a full turn, at least one (an arm's end of
+    // under 36 degrees is one straight side), so that a hole just inside the circle can reach past
+    // that side.
+    bool acrossArmEnd(int i) const {
+        if (round_) return false;
+        const double angle = (i - (a_.F == 1.0 ? 0.5 : 0.0)) * (360.0 / a_.N) * kDegToRad;
+        const double y = std::fabs(a_.Dp / 2 * std::cos(angle)), z = std::fabs(a_.Dp / 2 * std::sin(angle));
+        const double r = a_.D / 2, h = a_.Dh / 2;
+        // The arm W wide ends between +z and the circle's point at y = W/2, the one U wide
+        // between +y and z = U/2 (angles from +y); their sides are mirrored about both axes.
+        const double ends[2][2] = {{std::atan2(std::sqrt(r * r - a_.W * a_.W / 4), a_.W / 2), 90 * kDegToRad},
+                                   {0.0, std::atan2(a_.U / 2, std::sqrt(r * r - a_.U * a_.U / 4))}};
+        for (const auto& [lo, hi] : ends) {
+            const int k = std::max(1, static_cast<int>(20 * (hi - lo) / (360 * kDegToRad)));
+            for (int j = 0; j < k; ++j) {
+                const double a0 = lo + j * (hi - lo) / k, a1 = lo + (j + 1) * (hi - lo) / k;
+                for (const double sy : {1.0, -1.0})
+                    for (const double sz : {1.0, -1.0})
+                        if (build3d::distanceToSide({sy * r * std::cos(a0), sz * r * std::sin(a0)},
+                                                    {sy * r * std::cos(a1), sz * r * std::sin(a1)},
+                                                    {y, z}) < h + kKernelTolerance)
+                            return true;
+            }
+        }
+        return false;
     }
     // Where the hole i lies on the cross alone; on a round shoulder (no arms) inside.
     OnArms holeOnArm(int i) const {

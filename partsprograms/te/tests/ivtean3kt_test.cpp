@@ -214,6 +214,19 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 37,
          .styles = styles(20, 14, 3)},
+        // The holes 2, 3, 5 and 6 (47 from the axis, 9.5 across) lie inside the shoulder's circle
+        // V(20) = 106 but reach past the arm V(22) = 60.5 wide at its end, an arc of 34.8 degrees
+        // the kernel makes one straight side: they are notches there (their face failed, the
+        // shoulder not built).
+        {.values = kMain,
+         .label = "notchesatarmend",
+         .changes = "V(20) = 106\nV(21) = 74\nV(22) = 60.5\nV(64) = 9.5\nV(69) = 94",
+         .code = 11,
+         .note = "left out the red rings of the shoulder holes 2, 3, 5, 6 (of thread diameter V(64) = 9.5 on the "
+                 "pitch circle V(69) = 94, they lie across or beside the arms V(21) = 74 and V(22) = 60.5 wide: "
+                 "notches or no holes)",
+         .at = kBom,
+         .solids = 37},
         {.values = kMain,
          .label = "notchesonwideshoulder",
          .changes = "V(21) = 69\nV(22) = 48\nV(23) = 4.5\nV(64) = 7.5\nV(69) = 87.5",
