@@ -417,6 +417,19 @@ const parttest::Table kGh7kt1(
                      "housing without them)",
              .at = kBom},
             {.values = "IVTAGH7KT1", .label = "platesbybase", .changes = "V(72) = 99", .code = 61, .at = kHalf},
+            // The rib plates' slanted edge ending on the inner step V(37)/2 = 80 at the base (V(29) =
+            // 210): view 3 goes without the step's edge and fillet there (it was refused), as without
+            // the plates (V(72) = 99.5, the hub's edge V(33)/2 on the step V(37) = 100).
+            {.values = "IVTAGH7KT1",
+             .label = "platesoninner",
+             .changes = "V(29) = 210\nV(44) = 170",
+             .code = 31,
+             .at = kHalf},
+            {.values = "IVTAGH7KT1",
+             .label = "hubedgeoninner",
+             .changes = "V(72) = 99.5\nV(37) = 100",
+             .code = 31,
+             .at = kHalf},
             // The inner level V(37) = 206 above the ribs' 200 (h = -3) and the shell's slot V(80) -
             // V(14) + V(64) = 41 long: a cut ending half a unit past the slot passes the upper
             // tapered piece's face 0.0024 beyond its cut's face, a tip the detailed model's file
@@ -787,12 +800,11 @@ const parttest::Table kGh8kt1(
               .at = kBom},
              // Views 3 and 6 run the housing's base edge from the flange's edge V(29)/2 = 98 to the
              // ribs' V(15)/2, view 3 down to the inner step V(37)/2 as well: at one height the edge
-             // had no length (error 123 in ARCF2E). The edge to the ribs is left out there with its
-             // fillets (it was refused); the one to the inner step is refused.
+             // had no length (error 123 in ARCF2E). Both are left out there with their fillets
+             // (they were refused), in every code.
              {.values = "IVTAGH8KT1", .label = "baseonribs", .changes = "V(15) = 196", .code = 61, .at = kHalf},
-             refusedView("IVTAGH8KT1", "baseoninner", "V(37) = 196", 31,
-                         "IVTAGH8KT1_VIEW3: the housing's base edge from the rib plates' edge V(29)/2 = 98 to the "
-                         "inner step V(37)/2 = 98 has no length: the two must differ"),
+             {.values = "IVTAGH8KT1", .label = "baseoninner", .changes = "V(37) = 196", .code = 31, .at = kHalf},
+             {.values = "IVTAGH8KT1", .label = "baseoninner", .changes = "V(37) = 196", .code = 11, .at = kBom},
              {.values = "IVTAGH8KT1", .label = "basenearribs", .changes = "V(15) = 197", .code = 31, .at = kHalf},
              {.values = "IVTAGH8KT1", .label = "basenearinner", .changes = "V(37) = 197", .code = 31, .at = kHalf},
              // View 4's third groove as deep as it is wide (V(42) = 10) ends on the inner edge: its
