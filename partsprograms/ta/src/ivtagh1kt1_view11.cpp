@@ -476,12 +476,13 @@ void gh1::RequireHubJoined(const char* routine, const RootRequest& r, bool flang
     const double top = r.V(18) + r.V(19);
     if (!BoredPlateLeftOut(r).empty() && std::fabs(top - r.V(67)) < kKernelTolerance &&
         std::fabs(r.V(12) - r.V(70)) >= kKernelTolerance && std::max(s12, s70) < start - kKernelTolerance)
-        Refuse(routine, "the seat pieces would stand apart from the housing: the bored plate is left out (" +
-                            BoredPlateLeftOut(r) + "), their top V(18) + V(19) = " + Num(top) +
-                            " stands on its step V(67) = " + Num(r.V(67)) +
-                            " (seat pieces 29, 30, 34 and 36 of no height), and they run from x = V(14) + V(58) - V(12) = " + Num(s12) +
-                            " to V(14) + V(58) - V(70) = " + Num(s70) + ", before the hub's start " +
-                            (flanged ? "V(97) = " : "x = ") + Num(start));
+        Refuse(routine,
+               "the seat pieces would stand apart from the housing: the bored plate is left out (" +
+                   BoredPlateLeftOut(r) + "), their top V(18) + V(19) = " + Num(top) +
+                   " stands on its step V(67) = " + Num(r.V(67)) +
+                   " (seat pieces 29, 30, 34 and 36 of no height), and they run from x = V(14) + V(58) - V(12) = " +
+                   Num(s12) + " to V(14) + V(58) - V(70) = " + Num(s70) + ", before the hub's start " +
+                   (flanged ? "V(97) = " : "x = ") + Num(start));
     const double beside = r.V(64) + r.V(58) - r.V(70);
     if (beside > kKernelTolerance) return;
     const double w = 0.5 * std::sqrt(std::max(0.0, r.V(33) * r.V(33) - r.V(30) * r.V(30)));
