@@ -221,7 +221,8 @@ constexpr ValueRule kSecondHubRules[] = {
 // filleted at both ends, view 3 from there down to the inner step V(37)/2 as well, view 6 to the
 // end face's edge and view 2 its base line through the same height: at one height such an edge has
 // no length (error 123 in ARCF2E). Every code refuses those heights, so that all give the views'
-// answer, but the one edge the outline leaves out (twinOutline).
+// answer, but the edges the views leave out: the outline's to the ribs' edge (twinOutline) and
+// view 3's to the inner step, whose fillet goes with it, the plates' edge meeting the step there.
 void RequireBaseStep(const char* routine, const RootRequest& r, bool flange) {
     // Without the rib plates the outline reaches the base along the hub's edge.
     const StepEnd plates =
@@ -232,7 +233,6 @@ void RequireBaseStep(const char* routine, const RootRequest& r, bool flange) {
     // meeting the ribs' edge at a corner; without them the hub's edge would run on into the ribs'.
     if (!RibPlatesLeftOut(r).empty())
         RequireStep(routine, "the housing's base edge", plates, {"the ribs' edge V(15)/2", r.V(15) / 2});
-    RequireStep(routine, "the housing's base edge", plates, {"the inner step V(37)/2", r.V(37) / 2});
     // View 6 draws the end face's edge V(44)/2 from there, view 2 the base line through that
     // edge's height and the shell's chamfer V(35) - V(17).
     RequireStep(routine, "the housing's base edge", plates, {"the end face's edge V(44)/2", r.V(44) / 2});

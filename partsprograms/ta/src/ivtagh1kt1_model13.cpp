@@ -399,11 +399,14 @@ void refuseFoldedEnds(const char* model, const Values32& A) {
 }
 
 // The bore runs through both sections: inside a section's outline or across its edge as one bite
-// (a notch); a section cut off before the axis it may miss, clear of it.
+// (a notch); a section cut off before the axis it may miss, clear of it. One touching an edge from
+// within (an end face V(32) - V(17) at the bore's radius) leaves the section's face a neck of no
+// width: the section was not built.
 void refuseBoreOutside(const char* model, const Values32& A, const std::vector<UV>& outline) {
     std::vector<build3d::Planar> corners;
     for (const UV& c : outline) corners.push_back({c.u, c.v});
-    if (!build3d::circleInOutline(corners, {0, 0}, 0.5 * A(5), 0) && !boreNotches(A, outline) && !boreClear(A, outline))
+    if (build3d::HoleMeetsOutline(corners, {0, 0}, 0.5 * A(5)) != build3d::HoleIn::Inside && !boreNotches(A, outline) &&
+        !boreClear(A, outline))
         Refuse(model, "the bore V(89) = " + Num(A(5)) +
                           " must lie inside the sections' outlines: between the ribs' inner level V(36)/2 = " +
                           Num(0.5 * A(2)) + ", past the end face at -V(17) = " + Num(-A(6)) +
@@ -452,6 +455,27 @@ void refuseRearSliver(const char* model, const Values32& A) {
                           " cut across the ribs' flanks so that the section's outline crosses itself");
 }
 
+// The outlines the sections are built on: the rear one cut off, clipped or whole, the front one cut
+// off or whole.
+std::vector<std::vector<UV>> sectionOutlines(const Values32& A) {
+    return {rearCut(A)       ? cutOutline(A, -A(6) + A(20), rearCap(A))
+            : rearClipped(A) ? clippedOutline(A, rearCap(A))
+                             : rearOutline(A),
+            frontCut(A) ? cutOutline(A, -A(6) + A(9), frontCap(A)) : frontOutline(A)};
+}
+
+// A bore touching a section's edge from within: the section was not built. The views draw the
+// bore and the sections' ends alike: every code refuses it (RequireSectionEnds).
+void refuseBoreTouching(const char* model, const Values32& A) {
+    for (const std::vector<UV>& outline : sectionOutlines(A)) {
+        std::vector<build3d::Planar> corners;
+        for (const UV& c : outline) corners.push_back({c.u, c.v});
+        if (corners.size() < 3) continue;
+        if (build3d::TouchesFromWithin(build3d::HoleMeetsOutline(corners, {0, 0}, 0.5 * A(5)), corners, {0, 0}))
+            refuseBoreOutside(model, A, outline);
+    }
+}
+
 // Refuses, before anything is built, values with which the sections' outlines would cross
 // themselves or the side plate's hole would leave the plate.
 void refuseOutlines(const char* model, const Values32& A) {
@@ -488,11 +512,7 @@ void refuseOutlines(const char* model, const Values32& A) {
                                {"the bore's diameter V(89)", A(5)}})
         if (!(flatRibs(A) && std::string_view(name).starts_with("the ribs' height")))
             RequireThickness(model, name, value, length, largest);
-    for (const std::vector<UV>& outline : {rearCut(A)       ? cutOutline(A, -A(6) + A(20), rearCap(A))
-                                           : rearClipped(A) ? clippedOutline(A, rearCap(A))
-                                                            : rearOutline(A),
-                                           frontCut(A) ? cutOutline(A, -A(6) + A(9), frontCap(A)) : frontOutline(A)})
-        refuseBoreOutside(model, A, outline);
+    for (const std::vector<UV>& outline : sectionOutlines(A)) refuseBoreOutside(model, A, outline);
     refuseSidePlateHole(model, A);
     refuseRearSliver(model, A);
 }
@@ -620,6 +640,7 @@ void gh1::RequireSectionEnds(const char* routine, const RootRequest& r) {
     refuseShortSections(routine, A);
     refuseSidePlateHole(routine, A);
     refuseRearSliver(routine, A);
+    refuseBoreTouching(routine, A);
 }
 
 }  // namespace tivrend::ta

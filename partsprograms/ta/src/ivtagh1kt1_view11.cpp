@@ -467,23 +467,22 @@ void gh1::RequireHubJoined(const char* routine, const RootRequest& r, bool flang
     // stand V(37) - V(36)/2 from the axis. With none of them there the hub would stand apart.
     const double base = r.V(14) - r.V(64), start = flanged ? r.V(97) : 0.0;
     const double s12 = r.V(14) + r.V(58) - r.V(12), s70 = r.V(14) + r.V(58) - r.V(70);
-    // The seat pieces hang on the bored plate's step and, with their top V(18) + V(19) above that
-    // step, on piece 29, which runs to where the chamfered plates meet. Without the plate and
-    // without piece 29 (the pieces 29, 30, 34 and 36 left out) the others (27, 28, 31 to 33, 35
-    // and 37, from x = V(14) + V(58) - V(12) to V(14) + V(58) - V(70) and back along the shoulder)
-    // stand on the hub's top edge alone: wholly before the hub's start they would stand apart.
-    // Of no run and no shoulder face there are none.
+    // The seat pieces hang on the bored plate's step and on piece 29, which runs from that step
+    // V(67) to their top V(18) + V(19), up or down, and on to where the chamfered plates meet. Without
+    // the plate and without piece 29 (the pieces 29, 30, 34 and 36 left out, their top on the step)
+    // the others (27, 28, 31 to 33, 35 and 37, from x = V(14) + V(58) - V(12) to
+    // V(14) + V(58) - V(70) and back along the shoulder) stand on the hub's top edge alone: wholly
+    // before the hub's start they would stand apart. Of no run there are none.
     const double top = r.V(18) + r.V(19);
-    const bool seatRun =
-        std::fabs(r.V(12) - r.V(70)) >= kKernelTolerance || std::fabs(top - r.V(67)) >= kKernelTolerance;
-    if (!BoredPlateLeftOut(r).empty() && top - r.V(67) < kKernelTolerance && seatRun &&
-        std::max(s12, s70) < start - kKernelTolerance)
-        Refuse(routine, "the seat pieces would stand apart from the housing: the bored plate is left out (" +
-                            BoredPlateLeftOut(r) + "), their top V(18) + V(19) = " + Num(top) +
-                            " does not rise above its step V(67) = " + Num(r.V(67)) +
-                            ", and they run from x = V(14) + V(58) - V(12) = " + Num(s12) +
-                            " to V(14) + V(58) - V(70) = " + Num(s70) + ", before the hub's start " +
-                            (flanged ? "V(97) = " : "x = ") + Num(start));
+    if (!BoredPlateLeftOut(r).empty() && std::fabs(top - r.V(67)) < kKernelTolerance &&
+        std::fabs(r.V(12) - r.V(70)) >= kKernelTolerance && std::max(s12, s70) < start - kKernelTolerance)
+        Refuse(routine,
+               "the seat pieces would stand apart from the housing: the bored plate is left out (" +
+                   BoredPlateLeftOut(r) + "), their top V(18) + V(19) = " + Num(top) +
+                   " stands on its step V(67) = " + Num(r.V(67)) +
+                   " (seat pieces 29, 30, 34 and 36 of no height), and they run from x = V(14) + V(58) - V(12) = " +
+                   Num(s12) + " to V(14) + V(58) - V(70) = " + Num(s70) + ", before the hub's start " +
+                   (flanged ? "V(97) = " : "x = ") + Num(start));
     const double beside = r.V(64) + r.V(58) - r.V(70);
     if (beside > kKernelTolerance) return;
     const double w = 0.5 * std::sqrt(std::max(0.0, r.V(33) * r.V(33) - r.V(30) * r.V(30)));

@@ -417,6 +417,19 @@ const parttest::Table kGh7kt1(
                      "housing without them)",
              .at = kBom},
             {.values = "IVTAGH7KT1", .label = "platesbybase", .changes = "V(72) = 99", .code = 61, .at = kHalf},
+            // The rib plates' slanted edge ending on the inner step V(37)/2 = 80 at the base (V(29) =
+            // 210): view 3 goes without the step's edge and fillet there (it was refused), as without
+            // the plates (V(72) = 99.5, the hub's edge V(33)/2 on the step V(37) = 100).
+            {.values = "IVTAGH7KT1",
+             .label = "platesoninner",
+             .changes = "V(29) = 210\nV(44) = 170",
+             .code = 31,
+             .at = kHalf},
+            {.values = "IVTAGH7KT1",
+             .label = "hubedgeoninner",
+             .changes = "V(72) = 99.5\nV(37) = 100",
+             .code = 31,
+             .at = kHalf},
             // The inner level V(37) = 206 above the ribs' 200 (h = -3) and the shell's slot V(80) -
             // V(14) + V(64) = 41 long: a cut ending half a unit past the slot passes the upper
             // tapered piece's face 0.0024 beyond its cut's face, a tip the detailed model's file
@@ -771,14 +784,27 @@ const parttest::Table kGh8kt1(
                          "IVTAGH1KT1_SOLID11: the foot plates' thickness (V(15) - V(37))/2 = 2.5 must be above 2.56, "
                          "the two chamfers of the red sleeves in their holes of diameter V(101) = 16"),
              {.values = "IVTAGH8KT1", .label = "thickerfeet", .changes = "V(15) = 166", .code = 11, .at = kBom},
+             // The rear section's end face V(32) - V(17) = 40 on the bore's radius V(89)/2: the bore
+             // touched it from within and the cut rear section was not built (naming no value).
+             refusedView("IVTAGH8KT1", "boreonend", "V(32) = 240", 13,
+                         "IVTAGH7KT1_SOLID13: the bore V(89) = 80 must lie inside the sections' outlines"),
+             refusedView("IVTAGH8KT1", "boreonend", "V(32) = 240", 21,
+                         "IVTAGH8KT1_VIEW2: the bore V(89) = 80 must lie inside the sections' outlines"),
+             {.values = "IVTAGH8KT1",
+              .label = "borenearend",
+              .changes = "V(32) = 240.5",
+              .code = 13,
+              .note = "left out the first plug (at y = V(87) = 120, z = -V(86) = -40 it misses the rear section's end "
+                      "at the housing's base V(14) - V(64) = 100 (its pocket or end from V(32) = 240.5 and V(34) = "
+                      "350) and the hub)",
+              .at = kBom},
              // Views 3 and 6 run the housing's base edge from the flange's edge V(29)/2 = 98 to the
              // ribs' V(15)/2, view 3 down to the inner step V(37)/2 as well: at one height the edge
-             // had no length (error 123 in ARCF2E). The edge to the ribs is left out there with its
-             // fillets (it was refused); the one to the inner step is refused.
+             // had no length (error 123 in ARCF2E). Both are left out there with their fillets
+             // (they were refused), in every code.
              {.values = "IVTAGH8KT1", .label = "baseonribs", .changes = "V(15) = 196", .code = 61, .at = kHalf},
-             refusedView("IVTAGH8KT1", "baseoninner", "V(37) = 196", 31,
-                         "IVTAGH8KT1_VIEW3: the housing's base edge from the rib plates' edge V(29)/2 = 98 to the "
-                         "inner step V(37)/2 = 98 has no length: the two must differ"),
+             {.values = "IVTAGH8KT1", .label = "baseoninner", .changes = "V(37) = 196", .code = 31, .at = kHalf},
+             {.values = "IVTAGH8KT1", .label = "baseoninner", .changes = "V(37) = 196", .code = 11, .at = kBom},
              {.values = "IVTAGH8KT1", .label = "basenearribs", .changes = "V(15) = 197", .code = 31, .at = kHalf},
              {.values = "IVTAGH8KT1", .label = "basenearinner", .changes = "V(37) = 197", .code = 31, .at = kHalf},
              // View 4's third groove as deep as it is wide (V(42) = 10) ends on the inner edge: its
@@ -812,11 +838,11 @@ const parttest::Table
                       .code = 11,
                       .at = kBom},
                      // A short hub (its base at V(14) - V(64) = 40.5) with the bored plate of no
-                     // size and the seat pieces' top below its step: the seat pieces left stand on
-                     // the hub's top edge alone, and from V(14) + V(58) - V(12) = -6 to
-                     // V(14) + V(58) - V(70) = 0 they still meet its start. 2.5 shorter they ended
-                     // before it and stood apart (the model delivered in two groups): every code
-                     // refuses that.
+                     // size and the seat pieces' top below its step: the seat pieces hang from the
+                     // step on piece 29, and from V(14) + V(58) - V(12) = -6 to V(14) + V(58) - V(70) = 0
+                     // they meet the hub's start as well. 2.5 shorter they end before it and still
+                     // hang on piece 29; with their top on the step (piece 29 of no height) they
+                     // stood on the hub's top edge alone, apart from it: every code refuses that.
                      {.values = "IVTAGH1KT2",
                       .label = "seatonhubstart",
                       .changes = "V(14) = 340.5\nV(19) = 65.5\nV(58) = 33.5\nV(67) = 226.5\nV(70) = 374",
@@ -825,12 +851,20 @@ const parttest::Table
                               "before its start (x = 0) and its top V(31) - V(17) = 195 not beyond the step's height "
                               "V(67) = 226.5 seen from the hub's top edge V(33)/2 = 50: a plate of no size)",
                       .at = parttest::Point{40.5, -200, 0}},
+                     {.values = "IVTAGH1KT2",
+                      .label = "seatbeforehub",
+                      .changes = "V(14) = 338\nV(19) = 65.5\nV(58) = 33.5\nV(67) = 226.5\nV(70) = 374",
+                      .code = 11,
+                      .note = "left out the bored plate 2 (its step at x = V(64) + V(58) - V(70) = -40.5 "
+                              "before its start (x = 0) and its top V(31) - V(17) = 195 not beyond the step's height "
+                              "V(67) = 226.5 seen from the hub's top edge V(33)/2 = 50: a plate of no size)",
+                      .at = parttest::Point{38, -200, 0}},
                      refusedView("IVTAGH1KT2", "seatapart",
-                                 "V(14) = 338\nV(19) = 65.5\nV(58) = 33.5\nV(67) = 226.5\nV(70) = 374", 11,
+                                 "V(14) = 338\nV(19) = 76.5\nV(58) = 33.5\nV(67) = 226.5\nV(70) = 374", 11,
                                  "IVTAGH1KT2_SOLID11: the seat pieces would stand apart from the housing: the bored "
                                  "plate is left out (its step at x = V(64) + V(58) - V(70) = -40.5 before its start"),
                      refusedView("IVTAGH1KT2", "seatapart",
-                                 "V(14) = 338\nV(19) = 65.5\nV(58) = 33.5\nV(67) = 226.5\nV(70) = 374", 41,
+                                 "V(14) = 338\nV(19) = 76.5\nV(58) = 33.5\nV(67) = 226.5\nV(70) = 374", 41,
                                  "IVTAGH1KT2_VIEW4: the seat pieces would stand apart from the housing"),
                      // The first socket head above every station of the housing at its base (up to
                      // V(32) - V(17) = 200) stood in the air: the model goes without it, saying so.
