@@ -319,14 +319,6 @@ constexpr ValueRule kGh9TubeRules[] = {
     {64, "the tube's bore", '<', "V(29)"},
 };
 
-// The first flange's bolt holes inside its flat sides V(28)/2 from the middle, V(63)/2 sqrt 2 +
-// V(65)/2 off it along each side: a hole across the side left the flange unbuilt, and view 4 drew
-// it out of the flange (every code, so that a size has one answer). Holes wholly beyond the corner
-// cuts are clear of the flange and its sides.
-constexpr ValueRule kGh9FlatSideRules[] = {
-    {28, "the first flange's size", '>', "0.70710678 V(63) + V(65)"},
-};
-
 // The simplified model's bolt holes (with the hole code alone): four of V(65) on the circle V(63)
 // through the square flange, clear of each other and of its centre hole, the tube's diameter V(29).
 constexpr ValueRule kGh9SimplifiedHoleRules[] = {
@@ -383,8 +375,6 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
                  1.1 * kThinnestSolidShare * length,
                  ": a model whose length V(30) + V(34) + V(37) = " + Num(length) +
                      " holds no thinner tube (written faceted, its wall is thinner than drawn)");
-    if (!twin && !gh9::holesBeyondCuts(r.v(60), r.v(63), r.v(65)))
-        CheckValueRules(checkedAs.c_str(), r.v, 1, kGh9FlatSideRules);
     // The side plate's hole in the plate both models build: every code checks it, so that a size
     // has one answer.
     if (!twin) gh9::checkSidePlateHole(checkedAs.c_str(), r.v);
@@ -406,10 +396,12 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
         gh9::checkConeFoot(routine.c_str(), r.v(80), r.v(81), r.v(82), 0.5 * r.v(19), 0.5 * r.v(17),
                            r.v(37) + r.v(34) - r.v(42) - r.v(33), r.v(22));
     }
-    // The bolt holes on the first flange's diagonals, where its corners are cut V(60)/2 from the
-    // middle, clear the cuts or notch them; view 4 draws them on the flange: every code checks
-    // them, so that a size has one answer.
-    if (gh9::holesWanted(r.hole.data(), static_cast<int32_t>(r.hole.size())))
+    // The bolt holes on the first flange's diagonals keep inside its flat sides V(28)/2 from the
+    // middle or take its corners across them; where its corners are cut V(60)/2 from the middle
+    // they clear the cuts or notch them. View 4 draws them on the flange: every code checks them,
+    // so that a size has one answer.
+    if (gh9::holesWanted(r.hole.data(), static_cast<int32_t>(r.hole.size())) &&
+        !gh9::holesAcrossSides(checkedAs.c_str(), r.v(28), r.v(60), r.v(63), r.v(65)))
         gh9::holesAcrossCuts(checkedAs.c_str(), r.v(28), r.v(60), r.v(63), r.v(65));
     // View 3's bore in the shaft's end (its bottom hidden in the housing, its lower corner outside
     // the shaft) and its inner line past the inner arc's foot, which it cannot draw: every code

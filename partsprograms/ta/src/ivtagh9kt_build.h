@@ -49,9 +49,22 @@ std::vector<int32_t> chamferedSquare(const Frame& f, double s, double c);
 // values on behalf of `model` where a hole would touch a cut or cut it past its ends into the flat
 // sides. Holes wholly beyond the cuts are not across them.
 bool holesAcrossCuts(const char* model, double side, double cut, double circle, double diameter);
-// Whether those holes lie wholly beyond the corner cuts V(60)/2 from the middle, clear of the
-// flange: the flange goes without them (and without the rings in them), views draw none on it.
-bool holesBeyondCuts(double cut, double circle, double diameter);
+// Whether those holes lie wholly beyond the corner cuts V(60)/2 from the middle (beyond the corner
+// itself, V(28)/sqrt 2, where no corner is cut), clear of the flange: the flange goes without them
+// (and without the rings in them), views draw none on it.
+bool holesBeyondCuts(double side, double cut, double circle, double diameter);
+// How far out the flange reaches along its diagonals, named: its corner cuts, or its corners.
+std::string flangeFarthest(double side, double cut);
+// Whether those holes cross the flange's flat sides V(28)/2 from the middle (holesAcrossCuts
+// takes them otherwise): each hole crossing both sides next to its corner once, the corner and its
+// cut inside the hole, takes the corner (cornersTaken). Refused on behalf of `model`, naming the
+// values, where a hole touches a side or crosses it on a side's end (a sliver), or crosses each
+// side twice, which cuts the corner off the flange as a piece of its own.
+bool holesAcrossSides(const char* model, double side, double cut, double circle, double diameter);
+// The square of side s about the frame's origin, each corner taken by the hole of radius r about
+// (+-q, +-q) that crosses both its sides (holesAcrossSides has checked it): the sides between the
+// holes and the holes' arcs inside the square.
+std::vector<int32_t> cornersTaken(const Frame& f, double s, double q, double r);
 
 // The chamfered square of side s and corner width c, each corner cut notched by the hole of
 // radius r about (+-q, +-q) that cuts across it: the cut to the hole, the hole's arc inside the
@@ -90,8 +103,9 @@ std::vector<BoltHole> boltHolesOn(const char* model, const std::vector<UV>& corn
 // the housing behind alone (`holder`, whose outline the plan is on): each must lie inside its
 // outline, or it would notch it or bore nothing, and the views show them whole. Refused through
 // the model, naming the values.
-void requireHolesHeldBeyondCuts(const char* model, const std::vector<BoltHole>& plan, const char* holder, double cut,
-                                double circle, double diameter, const std::string& outlineFrom);
+void requireHolesHeldBeyondCuts(const char* model, const std::vector<BoltHole>& plan, const char* holder,
+                                double side, double cut, double circle, double diameter,
+                                const std::string& outlineFrom);
 // The housing outline above must not cross itself (else the kernel builds no face of it): refused
 // through the model, naming the values that place it.
 void checkHousingOutline(const char* model, const std::vector<UV>& corners, size_t arcFrom,

@@ -134,13 +134,14 @@ public:
         }
         subComponent(P0, others);
         screws(Pa, Pb, others);
-        // The red rings sit in the first flange's holes: with the holes beyond its corner cuts they
-        // would stand apart from it, and the model goes without them, saying so.
+        // The red rings sit in the first flange's holes: with the holes beyond its corner cuts (or
+        // its corners) they would stand apart from it, and the model goes without them, saying so.
+        // Holes across its sides keep theirs, which line the holes' arcs inside the flange.
         if (holes_ && holesBeyondFlange())
             build3d::optionalPiece(
                 "the red rings in the bolt holes",
                 "the holes of diameter V(65) = " + Num(A(55)) + " on the circle V(63) = " + Num(A(53)) +
-                    " lie wholly beyond the first flange's corner cuts V(60)/2 = " + Num(0.5 * A(50)) +
+                    " lie wholly beyond the first flange's " + gh9::flangeFarthest(A(18), A(50)) +
                     " from its middle",
                 [] { return 0; });
         else if (holes_)
@@ -166,7 +167,7 @@ public:
         if (!holes_) return;
         if (rings) checkRings(name);
         coreHoles_ = gh9::boltHolesOn(name, outline, 1, A(53), A(55), from);
-        gh9::requireHolesHeldBeyondCuts(name, coreHoles_, "the housing core", A(50), A(53), A(55), from);
+        gh9::requireHolesHeldBeyondCuts(name, coreHoles_, "the housing core", A(18), A(50), A(53), A(55), from);
     }
 
     // The core's upper flank runs on from the top of its arc, (V(23) - V(22)) sin V(61) above the
@@ -201,14 +202,17 @@ private:
     std::vector<gh9::BoltHole> coreHoles_;  // how the bolt holes meet the core's outline
 
     double A(int n) const { return a_[n]; }
-    bool holesBeyondFlange() const { return gh9::holesBeyondCuts(A(50), A(53), A(55)); }
+    bool holesBeyondFlange() const { return gh9::holesBeyondCuts(A(18), A(50), A(53), A(55)); }
     Frame axial(double x, double y, double z) const { return Frame(FrameKind::Axial, {x, y, z}); }
     static Frame tilted(int up) { return Frame({1, 0, 0}, {0, up * kTiltSin, kTiltCos}, {0, 0, 0}); }
 
     int32_t firstFlange(double q) const {
         Frame f = axial(A(20) - A(21), 0, 0);
         const double r = 0.5 * A(55);
-        // Holes across the corner cuts notch them and are no loops of their own.
+        // Holes across the flat sides take the corners, holes across the corner cuts notch them;
+        // neither are loops of their own.
+        if (holes_ && gh9::holesAcrossSides("IVTAGH9KT_SOLID11", A(18), A(50), A(53), A(55)))
+            return extrudeStyled(f, gh9::cornersTaken(f, A(18), q, r), {}, 1, 16);
         if (holes_ && gh9::holesAcrossCuts("IVTAGH9KT_SOLID11", A(18), A(50), A(53), A(55)))
             return extrudeStyled(f, gh9::notchedSquare(f, A(18), A(50), q, r), {}, 1, 16);
         std::vector<int32_t> outline = gh9::chamferedSquare(f, A(18), A(50));
