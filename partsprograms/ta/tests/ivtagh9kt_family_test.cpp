@@ -439,21 +439,41 @@ const parttest::Table kTable(
          .boxes = {{60, -60, -60, 76, 60, 60}}},
         // The bolt holes on the circle V(63) keep within the first flange's flat sides: at 155
         // they reach 59.8 of its 60 along each side and notch its cut corners in every code; at
-        // 160 on a flange with square corners they cross its sides, and every code refuses the
-        // size naming V(28). At 199.5 they lie wholly beyond its corner cuts, and the housing
-        // behind, which alone would hold them, does not: every code refuses them.
+        // 160 on a flange with square corners they cross its sides next to the corners and take
+        // them (both models; the red rings stand out of the flange where the holes do; every
+        // code refused the size naming V(28)). At 157 each crosses both sides twice short of the
+        // corner, which it would cut off the flange: every code refuses the size. At 199.5 they
+        // lie wholly beyond its corner cuts, and the housing behind, which alone would hold them,
+        // does not: every code refuses them.
         served("IVTAGH9KT", 11, kBom, "holesflat", "V(63) = 155"),
         served("IVTAGH9KT", 13, kBom, "holesflat", "V(63) = 155"),
         served("IVTAGH9KT", 41, kLow, "holesflat", "V(63) = 155"),
-        refused(11, "holesflatout", "V(60) = 600\nV(63) = 160",
-                "IVTAGH9KT_SOLID11: the first flange's size V(28) = 120 must be above 0.70710678 V(63) + V(65) = "
-                "123.137"),
-        refused(13, "holesflatout", "V(60) = 600\nV(63) = 160",
-                "IVTAGH9KT_SOLID13: the first flange's size V(28) = 120 must be above 0.70710678 V(63) + V(65) = "
-                "123.137"),
-        refused(41, "holesflatout", "V(60) = 600\nV(63) = 160",
-                "IVTAGH9KT_VIEW4: the first flange's size V(28) = 120 must be above 0.70710678 V(63) + V(65) = "
-                "123.137"),
+        {.values = "IVTAGH9KT",
+         .label = "cornerstaken",
+         .changes = "V(60) = 600\nV(63) = 160",
+         .code = 11,
+         .at = kBom,
+         .solids = 27 + 32 + 4,
+         .boxes = {{60, -60, -60, 76, 60, 60}, {60, 51.5685, 51.5685, 76, 61.5685, 61.5685}}},
+        {.values = "IVTAGH9KT",
+         .label = "cornerstaken",
+         .changes = "V(60) = 600\nV(63) = 160",
+         .code = 13,
+         .at = kBom,
+         .solids = 11,
+         .boxes = {{60, -60, -60, 76, 60, 60}}},
+        served("IVTAGH9KT", 41, kLow, "cornerstaken", "V(60) = 600\nV(63) = 160"),
+        served("IVTAGH9KT", 21, kLow, "cornerstaken", "V(60) = 600\nV(63) = 160"),
+        refused(11, "cornerapart", "V(60) = 600\nV(63) = 157",
+                "IVTAGH9KT_SOLID11: the bolt holes of diameter V(65) = 10 on the circle V(63) = 157, V(63)/sqrt 8 = "
+                "55.5079 off the first flange's middle along each side, cross each of its flat sides twice (V(28)/2 "
+                "= 60 from the middle) at 53.3122 and 57.7035 along them, short of the sides' ends, V(28)/2 less the "
+                "corner cut's leg by V(60) = 600, at 60: each would cut its corner off the flange as a piece of its "
+                "own"),
+        refused(13, "cornerapart", "V(60) = 600\nV(63) = 157",
+                "IVTAGH9KT_SOLID13: the bolt holes of diameter V(65) = 10 on the circle V(63) = 157"),
+        refused(41, "cornerapart", "V(60) = 600\nV(63) = 157",
+                "IVTAGH9KT_VIEW4: the bolt holes of diameter V(65) = 10 on the circle V(63) = 157"),
         refused(11, "holesout", "V(63) = 199.5",
                 "IVTAGH9KT_SOLID11: the bolt holes of diameter V(65) = 10 on the circle V(63) = 199.5 lie wholly "
                 "beyond the first flange's corner cuts V(60)/2 = 75, and "),
