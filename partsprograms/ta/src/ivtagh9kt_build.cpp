@@ -336,24 +336,25 @@ bool holesAcrossSides(const char* model, double side, double cut, double circle,
     const double h = 0.5 * side, m = h - cornerLeg(side, cut), q = 0.5 * std::sqrt(0.5 * circle * circle);
     const double r = 0.5 * diameter, inside = h - q;
     if (inside > r + kKernelTolerance) return false;
-    const std::string holes = "the bolt holes of diameter V(65) = " + Num(diameter) + " on the circle V(63) = " +
-                              Num(circle) + ", V(63)/sqrt 8 = " + Num(q) +
+    const std::string holes = "the bolt holes of diameter V(65) = " + Num(diameter) +
+                              " on the circle V(63) = " + Num(circle) + ", V(63)/sqrt 8 = " + Num(q) +
                               " off the first flange's middle along each side, ";
     if (inside >= r - kKernelTolerance) {
         if (q <= m + kKernelTolerance)
-            Refuse(model, holes + "reach V(63)/sqrt 8 + V(65)/2 = " + Num(q + r) + " onto its flat sides V(28)/2 = " +
-                              Num(h) + ": they must cross the sides or keep inside them (a hole touching a side "
-                                       "leaves a sliver)");
+            Refuse(model, holes + "reach V(63)/sqrt 8 + V(65)/2 = " + Num(q + r) +
+                              " onto its flat sides V(28)/2 = " + Num(h) +
+                              ": they must cross the sides or keep inside them (a hole touching a side "
+                              "leaves a sliver)");
         return false;
     }
     const double w = std::sqrt(r * r - inside * inside), nearer = q - w, farther = q + w;
-    const std::string at = " (V(28)/2 = " + Num(h) + " from the middle) at " + Num(nearer) + " and " + Num(farther) +
-                           " along them";
-    const std::string end = "the sides' ends, V(28)/2 less the corner cut's leg by V(60) = " + Num(cut) + ", at " +
-                            Num(m);
+    const std::string at =
+        " (V(28)/2 = " + Num(h) + " from the middle) at " + Num(nearer) + " and " + Num(farther) + " along them";
+    const std::string end =
+        "the sides' ends, V(28)/2 less the corner cut's leg by V(60) = " + Num(cut) + ", at " + Num(m);
     if (std::abs(nearer - m) <= kKernelTolerance || std::abs(farther - m) <= kKernelTolerance)
-        Refuse(model, holes + "cross its flat sides" + at + ", on " + end +
-                          ": a hole through a side's end leaves a sliver");
+        Refuse(model,
+               holes + "cross its flat sides" + at + ", on " + end + ": a hole through a side's end leaves a sliver");
     if (nearer > m) return false;
     if (farther < m)
         Refuse(model, holes + "cross each of its flat sides twice" + at + ", short of " + end +
@@ -376,17 +377,15 @@ std::vector<int32_t> cornersTaken(const Frame& f, double s, double q, double r) 
     return out;
 }
 
-void requireHolesHeldBeyondCuts(const char* model, const std::vector<BoltHole>& plan, const char* holder,
-                                double side, double cut, double circle, double diameter,
-                                const std::string& outlineFrom) {
+void requireHolesHeldBeyondCuts(const char* model, const std::vector<BoltHole>& plan, const char* holder, double side,
+                                double cut, double circle, double diameter, const std::string& outlineFrom) {
     if (!holesBeyondCuts(side, cut, circle, diameter)) return;
     for (const BoltHole& hole : plan)
         if (hole.meets != build3d::HoleIn::Inside)
             Refuse(model, "the bolt holes of diameter V(65) = " + Num(diameter) +
-                              " on the circle V(63) = " + Num(circle) +
-                              " lie wholly beyond the first flange's " + flangeFarthest(side, cut) +
-                              ", and " + holder + " alone holds them: the hole at (" + Num(hole.centre.u) + ", " +
-                              Num(hole.centre.v) + ") must lie inside " + outlineFrom);
+                              " on the circle V(63) = " + Num(circle) + " lie wholly beyond the first flange's " +
+                              flangeFarthest(side, cut) + ", and " + holder + " alone holds them: the hole at (" +
+                              Num(hole.centre.u) + ", " + Num(hole.centre.v) + ") must lie inside " + outlineFrom);
 }
 
 std::vector<int32_t> notchedSquare(const Frame& f, double s, double c, double q, double r) {

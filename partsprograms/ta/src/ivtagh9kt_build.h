@@ -103,9 +103,8 @@ std::vector<BoltHole> boltHolesOn(const char* model, const std::vector<UV>& corn
 // the housing behind alone (`holder`, whose outline the plan is on): each must lie inside its
 // outline, or it would notch it or bore nothing, and the views show them whole. Refused through
 // the model, naming the values.
-void requireHolesHeldBeyondCuts(const char* model, const std::vector<BoltHole>& plan, const char* holder,
-                                double side, double cut, double circle, double diameter,
-                                const std::string& outlineFrom);
+void requireHolesHeldBeyondCuts(const char* model, const std::vector<BoltHole>& plan, const char* holder, double side,
+                                double cut, double circle, double diameter, const std::string& outlineFrom);
 // The housing outline above must not cross itself (else the kernel builds no face of it): refused
 // through the model, naming the values that place it.
 void checkHousingOutline(const char* model, const std::vector<UV>& corners, size_t arcFrom,

@@ -141,8 +141,7 @@ public:
             build3d::optionalPiece(
                 "the red rings in the bolt holes",
                 "the holes of diameter V(65) = " + Num(A(55)) + " on the circle V(63) = " + Num(A(53)) +
-                    " lie wholly beyond the first flange's " + gh9::flangeFarthest(A(18), A(50)) +
-                    " from its middle",
+                    " lie wholly beyond the first flange's " + gh9::flangeFarthest(A(18), A(50)) + " from its middle",
                 [] { return 0; });
         else if (holes_)
             rings(R, others);

@@ -142,9 +142,9 @@ private:
             const double q = 0.5 * std::sqrt(0.5 * A(34) * A(34)), r = 0.5 * A(36);
             std::vector<int32_t> centre;
             if (!twin_) centre.push_back(f.circle(0.5 * A(13), 0, 0));
-            return extrudeStyled(
-                f, sides ? gh9::cornersTaken(f, A(12), q, r) : gh9::notchedSquare(f, A(12), A(32), q, r), centre, 1,
-                16);
+            return extrudeStyled(f,
+                                 sides ? gh9::cornersTaken(f, A(12), q, r) : gh9::notchedSquare(f, A(12), A(32), q, r),
+                                 centre, 1, 16);
         }
         const double h = 0.5 * A(12), k = gh9::cornerLeg(A(12), A(32));
         std::vector<int32_t> p = points(
