@@ -199,6 +199,10 @@ const parttest::Table
                       // No shaft, end block or ribs; the cylinder.
                       cornerScrewsOut(row("IVTAGH9KT-63-3d", "holes", "", 19 + 3, 4 * 4, 4, false, kTwinBoxes)),
                       cornerScrewsOut(row("IVTAGH9KT-63-3d", "code07", "T(95) = \"07\"", 19 + 3, 4 * 4, 0)),
+                      // Bolt holes across the first flange's square sides next to its corners take
+                      // the corners (the twin built no first flange, naming no value).
+                      cornerScrewsOut(row("IVTAGH9KT-63-3d", "cornerstaken", "V(60) = 600\nV(63) = 160", 19 + 3, 4 * 4,
+                                          4, false, {{60, -60, -60, 76, 60, 60}})),
                   },
                   modelParts());
 PARTTEST_FAMILY_TABLE(GH9M11T, kDetailedTwin);
@@ -255,6 +259,10 @@ const parttest::Table
                     {
                         row("IVTAGH9KT-63-3d", "holes", "", 8 + 1, 2, 0, false, kSimplifiedTwinBoxes),
                         row("IVTAGH9KT-63-3d", "code07", "T(95) = \"07\"", 8 + 1, 2, 0),
+                        // The square flange's corners taken by the bolt holes across its sides (the
+                        // twin built no square flange, naming no value).
+                        row("IVTAGH9KT-63-3d", "cornerstaken", "V(60) = 600\nV(63) = 160", 8 + 1, 2, 0, false,
+                            {{60, -60, -60, 76, 60, 60}}),
                         refused("IVTAGH9KT-63-3d", "narrowbar", "V(17) = 90",
                                 "IVTAGH9KT: IVTAGH9KT_SOLID13_63: the bar's turned diameter V(17) = 90 "
                                 "must be at least its width V(19) = 100"),
