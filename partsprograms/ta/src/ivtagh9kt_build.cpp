@@ -439,7 +439,16 @@ void checkConeFoot(const char* routine, double foot, double top, double mainRadi
     const std::string at = "with the cone's foot V(80) = " + Num(foot) +
                            " not further before the shaft's end than its top V(81) = " + Num(top) +
                            " (the cone turned back, or a square step)";
-    if (!(length - top > edge + 0.01))
+    // A cone that widens back to both end radii overhangs the main radius: its top may lie anywhere
+    // past the shaft's start (over the start's edge, which stays under it, or left sharp where the
+    // foot leaves it no room, shaftStart), its rim before the start would stand out of the shaft.
+    const bool overhangs = topRadius11 > mainRadius + 0.01 && topRadius13 > mainRadius + 0.01;
+    if (overhangs && !(length - top > 0.01))
+        Refuse(routine, at +
+                            ", the top must lie past the shaft's start: V(81) must be below V(37) + V(34) - V(42) - "
+                            "V(33) - 0.01 = " +
+                            Num(length - 0.01) + " (else the cone's rim stands before the shaft's start)");
+    if (!overhangs && !(length - top > edge + 0.01))
         Refuse(routine, at +
                             ", the top must lie past the shaft's start edge: V(81) must be below V(37) + V(34) - V(42) "
                             "- V(33) - V(22) - 0.01 = " +

@@ -140,10 +140,11 @@ void checkBoreBottom(const char* routine, double xH, double xE, double foot, dou
 void checkConeTop(const char* routine, double top, double fillet = 0, double angle = 90);
 // The cone's foot V(80) before the shaft's end at or nearer to it than its top V(81) turns the cone
 // back (an undercut, or a groove where the end is thinner) or makes it a square step, its corners
-// sharp (coneFillets). Its top must then lie past the shaft's start edge V(22), `length` the
-// shaft's from its start to its end, and both models' end radii (V(19)/2 detailed, V(17)/2
-// simplified) must differ from the main radius V(82), else the cone's side crosses the start or
-// runs back along the main radius. Refused, naming the values, before anything is built.
+// sharp (coneFillets). Its top must then lie past the shaft's start (`length` the shaft's from its
+// start to its end) where it widens to both models' end radii (V(19)/2 detailed, V(17)/2
+// simplified), overhanging the start's edge V(22); else past that edge. The end radii must differ
+// from the main radius V(82), else the cone's side crosses the start or runs back along the main
+// radius. Refused, naming the values, before anything is built.
 void checkConeFoot(const char* routine, double foot, double top, double mainRadius, double topRadius11,
                    double topRadius13, double length, double edge);
 // With fillets at the cone's foot and top (V(75), V(77), not both 0) the cone widens from the

@@ -660,9 +660,9 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 13, kBom, "s-flatsnear", "V(19) = 134"),
         refused(13, "s-conetop", "V(81) = 140",
                 "IVTAGH9KT_SOLID13: with the cone's foot V(80) = 40 not further before the shaft's end than its top "
-                "V(81) = 140 (the cone turned back, or a square step), the top must lie past the shaft's start edge: "
-                "V(81) must be below V(37) + V(34) - V(42) - V(33) - V(22) - 0.01 = 51.99 (else the cone crosses "
-                "the shaft's start)"),
+                "V(81) = 140 (the cone turned back, or a square step), the top must lie past the shaft's start: "
+                "V(81) must be below V(37) + V(34) - V(42) - V(33) - 0.01 = 59.99 (else the cone's rim stands "
+                "before the shaft's start)"),
         // Both models: the fillets of 3 at a cone of 135 degrees take 1.757 along the shaft
         // between the foot and the top 35 before the end; a foot within that (which was refused)
         // takes smaller fillets, in proportion; a foot on the top is a square step, a foot nearer
@@ -855,7 +855,7 @@ const parttest::Table kTable(
         // (at 0.001 degrees two million to the right), the step rises to the model's top V(81) before
         // the end as the model's does (they were refused while every other code drew the size). A
         // shaft of main radius 0 is refused in every code, as the models and view 4 refused it; so
-        // are a cone's top on the end and a cone turned back past the shaft's start edge.
+        // are a cone's top on the end and a cone turned back to its top before the shaft's start.
         served("IVTAGH9KT", 71, kLow, "cone0001", "V(76) = 0.001"),
         served("IVTAGH9KT", 21, kLow, "cone0001", "V(76) = 0.001"),
         served("IVTAGH9KT", 21, kLow, "shortfoot", "V(80) = 30\nV(81) = 20"),
@@ -867,9 +867,25 @@ const parttest::Table kTable(
                 "IVTAGH9KT_VIEW6: the shaft's main radius V(82) = 0 must be greater than the radius of its corner "
                 "arc V(22) = 8"),
         served("IVTAGH9KT", 21, kLow, "footbehindtop", "V(80) = 30"),
-        refused(21, "topbehindstart", "V(81) = 57.5",
+        // A cone turned back that widens to the end radii overhangs the shaft: its top 2.5 past the
+        // shaft's start lies over the start's edge V(22) = 8, and a foot 5 past it leaves the edge no
+        // room (the start's edge sharp, as where the housing reaches over it); every code refused
+        // both (the top had to lie past the edge). A top on the start would stand the cone's rim
+        // before it.
+        served("IVTAGH9KT", 21, kLow, "topoveredge", "V(81) = 57.5"),
+        served("IVTAGH9KT", 11, kBom, "topoveredge", "V(81) = 57.5"),
+        served("IVTAGH9KT", 13, kBom, "topoveredge", "V(81) = 57.5"),
+        served("IVTAGH9KT", 11, kBom, "footinedge", "V(80) = 55\nV(81) = 59.9"),
+        served("IVTAGH9KT", 13, kBom, "footinedge", "V(80) = 55\nV(81) = 59.9"),
+        served("IVTAGH9KT", 71, kLow, "footinedge", "V(80) = 55\nV(81) = 59.9"),
+        served("IVTAGH9KT", 31, kHalf, "footinedge", "V(80) = 55\nV(81) = 59.9"),
+        refused(21, "topatstart", "V(81) = 60",
                 "IVTAGH9KT_VIEW2: with the cone's foot V(80) = 40 not further before the shaft's end than its top "
-                "V(81) = 57.5 (the cone turned back, or a square step), the top must lie past the shaft's start edge"),
+                "V(81) = 60 (the cone turned back, or a square step), the top must lie past the shaft's start: V(81) "
+                "must be below V(37) + V(34) - V(42) - V(33) - 0.01 = 59.99"),
+        refused(11, "topatstart", "V(81) = 60",
+                "IVTAGH9KT_SOLID11: with the cone's foot V(80) = 40 not further before the shaft's end than its top "
+                "V(81) = 60 (the cone turned back, or a square step), the top must lie past the shaft's start"),
         // A line too short for the fillets at its ends takes smaller ones, in proportion: the square
         // step's lower fillet V(75) and the end plate's corner V(22) = 8 on the thick part below the
         // axis, 10 long (they overlapped with V(75) = 3); the thick part above it, 11 long, with
