@@ -355,7 +355,7 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
                           : code == 51 ? "IVTAGH9KT_VIEW5_PART1"
                                        : checkedAs.c_str(),
                           r.v);
-    if (code != 71) gh9::checkView7Block(checkedAs.c_str(), r.v);
+    gh9::checkView7Block(code == 71 ? "IVTAGH9KT_VIEW7_PART1" : checkedAs.c_str(), r.v);
     // The detailed models' bracket stands on two columns from V(71)/2 - V(69) out to V(74)/2,
     // notched at their ends and middles by V(69) about V(71)/2: columns of no width leave the
     // bracket no outline. Every code checks it, so that a size has one answer.
@@ -364,6 +364,9 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
                "the pad's width V(74) = " + Num(r.v(74)) +
                    " must be above the bracket's notch spacing less its notches, V(71) - 2 V(69) = " +
                    Num(r.v(71) - 2 * r.v(69)) + ": the bracket's columns run from V(71)/2 - V(69) out to V(74)/2");
+    // The detailed models' cushion inside the pad: every code checks it, so that a size has one
+    // answer (the others drew the sizes the detailed model refused).
+    gh9::checkCushion(checkedAs.c_str(), r.v(22), r.v(56), r.v(74));
     // The models do not read the foot: their own sets leave V(24) out (0).
     if (code > 13 || r.v(24) != 0) gh9::checkView6Foot(checkedAs.c_str(), r.v);
     if (!twin && code == 11) CheckValueRules("IVTAGH9KT_SOLID11", r.v, 1, kGh9Rules);

@@ -123,6 +123,10 @@ std::vector<int32_t> notchedOutline(const Frame& f, const std::vector<UV>& corne
 // so that a size has one answer: `v` the family's values, `A` the simplified model's own (as the
 // root hands them to it); `holes` with the hole code.
 void checkModel11Outline(const char* routine, const Values& v, bool twin, bool holes);
+// The detailed models' sub-component cushion, drawn 2 inside its pad (V(74) long, V(56) wide, its
+// corners rounded by V(22)): each half of the pad at least its corner radius and 2, where a side
+// of the cushion has no length (every code, so that a size has one answer).
+void checkCushion(const char* routine, double corner, double width, double length);
 void checkModel13Outline(const char* routine, const Values& A, bool twin, bool holes);
 
 // The output shaft's values that the models and the views refuse alike, naming them, on behalf of

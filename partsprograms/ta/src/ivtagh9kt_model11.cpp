@@ -759,10 +759,7 @@ void checkModel11Values(const char* model, const double* a, bool twin) {
     RequireThickness(model, "the wall's edge strip V(22)/2.4", V(22) / 2.4, "length V(30) + V(34) + V(37)",
                      V(30) + V(34) + V(37));
     RequireAngleBetween(model, "housing's outline angle V(55)", V(55), 0, 90);
-    if (!(std::min(0.5 * V(56), 0.5 * V(74)) - V(22) - 2 > 0))
-        Refuse(model, "the sub-component's cushion is drawn 2 inside its pad: half its width V(56) = " + Num(V(56)) +
-                          " and half its length V(74) = " + Num(V(74)) +
-                          " must exceed its corner radius V(22) = " + Num(V(22)) + " by more than 2");
+    gh9::checkCushion(model, V(22), V(56), V(74));
     if (twin) return;
     RequireAngleBetween(model, "shaft's cone angle V(76)", V(76), 0, 180);
     gh9::checkShaftRadius(model, V(82), V(22));
@@ -785,6 +782,14 @@ int32_t model11(const char* name, double** args, bool twin, const char* code, in
 }
 
 }  // namespace
+
+void gh9::checkCushion(const char* routine, double corner, double width, double length) {
+    if (!(std::min(0.5 * width, 0.5 * length) < corner + 2)) return;
+    Refuse(routine, "the sub-component's cushion is drawn 2 inside its pad: half the pad's width V(56)/2 = " +
+                        Num(0.5 * width) + " and half its length V(74)/2 = " + Num(0.5 * length) +
+                        " must be at least its corner radius V(22) = " + Num(corner) +
+                        " and 2 (else the cushion's sides run backwards)");
+}
 
 void gh9::checkModel11Outline(const char* routine, const Values& v, bool twin, bool holes) {
     double a[84] = {};

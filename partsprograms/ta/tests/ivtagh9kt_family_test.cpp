@@ -867,6 +867,28 @@ const parttest::Table kTable(
                 "IVTAGH9KT_VIEW6: the shaft's main radius V(82) = 0 must be greater than the radius of its corner "
                 "arc V(22) = 8"),
         served("IVTAGH9KT", 21, kLow, "footbehindtop", "V(80) = 30"),
+        // The sub-component's cushion, drawn 2 inside its pad: a pad V(56) = 20 wide, half of it the
+        // corner radius V(22) = 8 and 2, leaves the cushion's right side no length, its corner arcs
+        // meeting (the detailed model refused it, every other code drew it); a narrower one would
+        // run the cushion's sides backwards, and every code refuses it.
+        {.values = "IVTAGH9KT",
+         .label = "cushionmeets",
+         .changes = "V(56) = 20",
+         .code = 11,
+         .note = "left out the sub-component's corner screws 1 to 4 (their heads, V(72) = 6 across, are narrower "
+                 "than their notches 2 V(69) = 8 and stand 2.34166 clear of the pad (V(74) = 60 by V(56) = 20, "
+                 "corners V(22) = 8) about the notches' centres (+-25, +-15) = (+-V(71)/2, +-V(73)): nothing holds "
+                 "them)",
+         .at = kBom},
+        served("IVTAGH9KT", 11, kBom, "cushionmeetsends", "V(74) = 20\nV(71) = 20"),
+        refused(11, "cushionnarrow", "V(56) = 19.5",
+                "IVTAGH9KT_SOLID11: the sub-component's cushion is drawn 2 inside its pad: half the pad's width "
+                "V(56)/2 = 9.75 and half its length V(74)/2 = 30 must be at least its corner radius V(22) = 8 and 2 "
+                "(else the cushion's sides run backwards)"),
+        refused(21, "cushionnarrow", "V(56) = 19.5",
+                "IVTAGH9KT_VIEW2: the sub-component's cushion is drawn 2 inside its pad"),
+        refused(13, "cushionnarrow", "V(56) = 19.5",
+                "IVTAGH9KT_SOLID13: the sub-component's cushion is drawn 2 inside its pad"),
         // A cone turned back that widens to the end radii overhangs the shaft: its top 2.5 past the
         // shaft's start lies over the start's edge V(22) = 8, and a foot 5 past it leaves the edge no
         // room (the start's edge sharp, as where the housing reaches over it); every code refused

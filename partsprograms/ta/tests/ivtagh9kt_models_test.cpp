@@ -135,8 +135,8 @@ const parttest::Table
                   // core's top so low that the bolt holes lie outside it.
                   refused("IVTAGH9KT-3d", "smallpad", "V(56) = 4",
                           "IVTAGH9KT: IVTAGH9KT_SOLID11: the sub-component's cushion is drawn 2 "
-                          "inside its pad: half its width V(56) = 4 and half its length V(74) = 60 "
-                          "must exceed its corner radius V(22) = 8 by more than 2"),
+                          "inside its pad: half the pad's width V(56)/2 = 2 and half its length V(74)/2 = 30 "
+                          "must be at least its corner radius V(22) = 8 and 2"),
                   // Bolt holes outside the core's outline or clear of it: with the outline's
                   // top V(50) = 0 the upper holes lie inside it, which a check that took the
                   // outline for convex refused; with the wall at V(23) = 44.5 the lower holes
