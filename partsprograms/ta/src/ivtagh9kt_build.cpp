@@ -339,7 +339,8 @@ bool holesAcrossSides(const char* model, double side, double cut, double circle,
     const std::string holes = "the bolt holes of diameter V(65) = " + Num(diameter) +
                               " on the circle V(63) = " + Num(circle) + ", V(63)/sqrt 8 = " + Num(q) +
                               " off the first flange's middle along each side, ";
-    if (inside >= r - kKernelTolerance) {
+    // A hole on a side's line, or beyond it by its radius, touches or clears that line.
+    if (std::abs(inside) >= r - kKernelTolerance) {
         if (q <= m + kKernelTolerance)
             Refuse(model, holes + "reach V(63)/sqrt 8 + V(65)/2 = " + Num(q + r) +
                               " onto its flat sides V(28)/2 = " + Num(h) +
