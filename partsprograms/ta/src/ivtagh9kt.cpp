@@ -293,8 +293,6 @@ constexpr ValueRule kGh9Rules[] = {
     // the end or wider cut nothing: the end is round).
     {17, "the shaft end's diameter", '>', "0.001", InViews({kSimplified})},
     {19, "the shaft end's width across its flats", '>', "0.001", InViews({kSimplified})},
-    // The square flange's centre hole is the tube's diameter.
-    {29, "the tube's diameter", '<', "V(28)", InViews({kSimplified})},
     // The side block runs from the front plate V(34) + V(36) + V(22) along x and rounds its upper
     // front corner by V(33); its hole V(32) lies V(34) behind its front, and the shaft block from
     // V(36) behind the hole runs back to the housing's end (V(42) + V(33) from the front plate).
@@ -317,6 +315,13 @@ constexpr ValueRule kGh9Rules[] = {
 constexpr ValueRule kGh9TubeRules[] = {
     {64, "the tube's bore", '>', "0.006472", 0, true},
     {64, "the tube's bore", '<', "V(29)"},
+};
+
+// The simplified model's square flange V(28) has the tube's diameter V(29) for its centre hole: a
+// hole as wide as the flange cuts it apart. Every code checks it, so that a size has one answer
+// (the others drew the sizes the simplified model refused).
+constexpr ValueRule kGh9CentreHoleRules[] = {
+    {29, "the tube's diameter", '<', "V(28)"},
 };
 
 // The simplified model's bolt holes (with the hole code alone): four of V(65) on the circle V(63)
@@ -381,6 +386,7 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
     // The side plate's hole in the plate both models build: every code checks it, so that a size
     // has one answer.
     if (!twin) gh9::checkSidePlateHole(checkedAs.c_str(), r.v);
+    if (!twin) CheckValueRules(checkedAs.c_str(), r.v, 1, kGh9CentreHoleRules);
     if (!twin && code == 13) CheckValueRules("IVTAGH9KT_SOLID13", r.v, kSimplified, kGh9Rules);
     // The bolt holes apart and clear of the flange's centre hole V(29), as the simplified model
     // needs them: holes into each other or into the centre hole break the flange's face, and

@@ -775,6 +775,14 @@ const parttest::Table kTable(
                 "IVTAGH9KT_SOLID13: the housing's width V(14) = 20 must be above 2 V(52) = 24"),
         refused(13, "s-tube", "V(29) = 240",
                 "IVTAGH9KT_SOLID13: the tube's diameter V(29) = 240 must be below V(28) = 120"),
+        // The square flange's centre hole as wide as the flange cuts it apart: every code refuses
+        // it (the others drew such sizes); a little narrower it builds.
+        refused(41, "s-tube", "V(29) = 120",
+                "IVTAGH9KT_VIEW4: the tube's diameter V(29) = 120 must be below V(28) = 120"),
+        refused(11, "s-tube", "V(29) = 120",
+                "IVTAGH9KT_SOLID11: the tube's diameter V(29) = 120 must be below V(28) = 120"),
+        served("IVTAGH9KT", 13, kBom, "s-tubenear", "V(29) = 119\nV(63) = 130"),
+        served("IVTAGH9KT", 41, kLow, "s-tubenear", "V(29) = 119\nV(63) = 130"),
         refused(13, "s-boltcircle", "V(63) = 60",
                 "IVTAGH9KT_SOLID13: the bolt circle V(63) = 60 must be above V(29) + V(65) = 70"),
         // View 4 drew the holes into the centre hole, the detailed model built them: every code
