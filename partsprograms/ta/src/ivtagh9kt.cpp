@@ -293,8 +293,6 @@ constexpr ValueRule kGh9Rules[] = {
     // the end or wider cut nothing: the end is round).
     {17, "the shaft end's diameter", '>', "0.001", InViews({kSimplified})},
     {19, "the shaft end's width across its flats", '>', "0.001", InViews({kSimplified})},
-    // The square flange's centre hole is the tube's diameter.
-    {29, "the tube's diameter", '<', "V(28)", InViews({kSimplified})},
     // The side block runs from the front plate V(34) + V(36) + V(22) along x and rounds its upper
     // front corner by V(33); its hole V(32) lies V(34) behind its front, and the shaft block from
     // V(36) behind the hole runs back to the housing's end (V(42) + V(33) from the front plate).
@@ -319,12 +317,11 @@ constexpr ValueRule kGh9TubeRules[] = {
     {64, "the tube's bore", '<', "V(29)"},
 };
 
-// The first flange's bolt holes inside its flat sides V(28)/2 from the middle, V(63)/2 sqrt 2 +
-// V(65)/2 off it along each side: a hole across the side left the flange unbuilt, and view 4 drew
-// it out of the flange (every code, so that a size has one answer). Holes wholly beyond the corner
-// cuts are clear of the flange and its sides.
-constexpr ValueRule kGh9FlatSideRules[] = {
-    {28, "the first flange's size", '>', "0.70710678 V(63) + V(65)"},
+// The simplified model's square flange V(28) has the tube's diameter V(29) for its centre hole: a
+// hole as wide as the flange cuts it apart. Every code checks it, so that a size has one answer
+// (the others drew the sizes the simplified model refused).
+constexpr ValueRule kGh9CentreHoleRules[] = {
+    {29, "the tube's diameter", '<', "V(28)"},
 };
 
 // The simplified model's bolt holes (with the hole code alone): four of V(65) on the circle V(63)
@@ -363,7 +360,7 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
                           : code == 51 ? "IVTAGH9KT_VIEW5_PART1"
                                        : checkedAs.c_str(),
                           r.v);
-    if (code != 71) gh9::checkView7Block(checkedAs.c_str(), r.v);
+    gh9::checkView7Block(code == 71 ? "IVTAGH9KT_VIEW7_PART1" : checkedAs.c_str(), r.v);
     // The detailed models' bracket stands on two columns from V(71)/2 - V(69) out to V(74)/2,
     // notched at their ends and middles by V(69) about V(71)/2: columns of no width leave the
     // bracket no outline. Every code checks it, so that a size has one answer.
@@ -372,6 +369,9 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
                "the pad's width V(74) = " + Num(r.v(74)) +
                    " must be above the bracket's notch spacing less its notches, V(71) - 2 V(69) = " +
                    Num(r.v(71) - 2 * r.v(69)) + ": the bracket's columns run from V(71)/2 - V(69) out to V(74)/2");
+    // The detailed models' cushion inside the pad: every code checks it, so that a size has one
+    // answer (the others drew the sizes the detailed model refused).
+    gh9::checkCushion(checkedAs.c_str(), r.v(22), r.v(56), r.v(74));
     // The models do not read the foot: their own sets leave V(24) out (0).
     if (code > 13 || r.v(24) != 0) gh9::checkView6Foot(checkedAs.c_str(), r.v);
     if (!twin && code == 11) CheckValueRules("IVTAGH9KT_SOLID11", r.v, 1, kGh9Rules);
@@ -383,11 +383,10 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
                  1.1 * kThinnestSolidShare * length,
                  ": a model whose length V(30) + V(34) + V(37) = " + Num(length) +
                      " holds no thinner tube (written faceted, its wall is thinner than drawn)");
-    if (!twin && !gh9::holesBeyondCuts(r.v(60), r.v(63), r.v(65)))
-        CheckValueRules(checkedAs.c_str(), r.v, 1, kGh9FlatSideRules);
     // The side plate's hole in the plate both models build: every code checks it, so that a size
     // has one answer.
     if (!twin) gh9::checkSidePlateHole(checkedAs.c_str(), r.v);
+    if (!twin) CheckValueRules(checkedAs.c_str(), r.v, 1, kGh9CentreHoleRules);
     if (!twin && code == 13) CheckValueRules("IVTAGH9KT_SOLID13", r.v, kSimplified, kGh9Rules);
     // The bolt holes apart and clear of the flange's centre hole V(29), as the simplified model
     // needs them: holes into each other or into the centre hole break the flange's face, and
@@ -406,10 +405,12 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
         gh9::checkConeFoot(routine.c_str(), r.v(80), r.v(81), r.v(82), 0.5 * r.v(19), 0.5 * r.v(17),
                            r.v(37) + r.v(34) - r.v(42) - r.v(33), r.v(22));
     }
-    // The bolt holes on the first flange's diagonals, where its corners are cut V(60)/2 from the
-    // middle, clear the cuts or notch them; view 4 draws them on the flange: every code checks
-    // them, so that a size has one answer.
-    if (gh9::holesWanted(r.hole.data(), static_cast<int32_t>(r.hole.size())))
+    // The bolt holes on the first flange's diagonals keep inside its flat sides V(28)/2 from the
+    // middle or take its corners across them; where its corners are cut V(60)/2 from the middle
+    // they clear the cuts or notch them. View 4 draws them on the flange: every code checks them,
+    // so that a size has one answer.
+    if (gh9::holesWanted(r.hole.data(), static_cast<int32_t>(r.hole.size())) &&
+        !gh9::holesAcrossSides(checkedAs.c_str(), r.v(28), r.v(60), r.v(63), r.v(65)))
         gh9::holesAcrossCuts(checkedAs.c_str(), r.v(28), r.v(60), r.v(63), r.v(65));
     // View 3's bore in the shaft's end (its bottom hidden in the housing, its lower corner outside
     // the shaft) and its inner line past the inner arc's foot, which it cannot draw: every code

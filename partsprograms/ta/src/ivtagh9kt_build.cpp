@@ -296,7 +296,7 @@ bool holesAcrossCuts(const char* model, double side, double cut, double circle, 
     // Along the diagonal the cut lies V(60)/2 from the middle, a hole's centre V(63)/2 and its
     // edge V(65)/2 on; the cut between the flat sides is sqrt 2 V(28) - V(60) long.
     const double past = 0.5 * (circle + diameter - cut), r = 0.5 * diameter, length = std::sqrt(2.0) * side - cut;
-    if (past < -kKernelTolerance) return false;
+    if (past < -kKernelTolerance || holesBeyondCuts(side, cut, circle, diameter)) return false;
     const std::string holes =
         "the bolt holes of diameter V(65) = " + Num(diameter) + " on the circle V(63) = " + Num(circle) +
         " reach V(63)/2 + V(65)/2 = " + Num(0.5 * (circle + diameter)) + " along the first flange's diagonals, ";
@@ -318,20 +318,75 @@ bool holesAcrossCuts(const char* model, double side, double cut, double circle, 
     return true;
 }
 
-bool holesBeyondCuts(double cut, double circle, double diameter) {
-    return 0.5 * (circle - diameter) > 0.5 * cut + kKernelTolerance;
+bool holesBeyondCuts(double side, double cut, double circle, double diameter) {
+    // Where no corner is cut the corner V(28)/sqrt 2 from the middle is the flange's farthest.
+    const double farthest = cornerLeg(side, cut) == 0 ? std::sqrt(0.5) * side : 0.5 * cut;
+    return 0.5 * (circle - diameter) > farthest + kKernelTolerance;
 }
 
-void requireHolesHeldBeyondCuts(const char* model, const std::vector<BoltHole>& plan, const char* holder, double cut,
-                                double circle, double diameter, const std::string& outlineFrom) {
-    if (!holesBeyondCuts(cut, circle, diameter)) return;
+std::string flangeFarthest(double side, double cut) {
+    return cornerLeg(side, cut) == 0 ? "corners V(28)/sqrt 2 = " + Num(std::sqrt(0.5) * side)
+                                     : "corner cuts V(60)/2 = " + Num(0.5 * cut);
+}
+
+bool holesAcrossSides(const char* model, double side, double cut, double circle, double diameter) {
+    if (holesBeyondCuts(side, cut, circle, diameter)) return false;
+    // Each hole about (q, q) meets the upper side, V(28)/2 from the middle, from its middle to its
+    // end m (the corner, or the corner cut's start) and, alike, the right side.
+    const double h = 0.5 * side, m = h - cornerLeg(side, cut), q = 0.5 * std::sqrt(0.5 * circle * circle);
+    const double r = 0.5 * diameter, inside = h - q;
+    if (inside > r + kKernelTolerance) return false;
+    const std::string holes = "the bolt holes of diameter V(65) = " + Num(diameter) +
+                              " on the circle V(63) = " + Num(circle) + ", V(63)/sqrt 8 = " + Num(q) +
+                              " off the first flange's middle along each side, ";
+    // A hole on a side's line, or beyond it by its radius, touches or clears that line.
+    if (std::abs(inside) >= r - kKernelTolerance) {
+        if (q <= m + kKernelTolerance)
+            Refuse(model, holes + "reach V(63)/sqrt 8 + V(65)/2 = " + Num(q + r) +
+                              " onto its flat sides V(28)/2 = " + Num(h) +
+                              ": they must cross the sides or keep inside them (a hole touching a side "
+                              "leaves a sliver)");
+        return false;
+    }
+    const double w = std::sqrt(r * r - inside * inside), nearer = q - w, farther = q + w;
+    const std::string at =
+        " (V(28)/2 = " + Num(h) + " from the middle) at " + Num(nearer) + " and " + Num(farther) + " along them";
+    const std::string end =
+        "the sides' ends, V(28)/2 less the corner cut's leg by V(60) = " + Num(cut) + ", at " + Num(m);
+    if (std::abs(nearer - m) <= kKernelTolerance || std::abs(farther - m) <= kKernelTolerance)
+        Refuse(model,
+               holes + "cross its flat sides" + at + ", on " + end + ": a hole through a side's end leaves a sliver");
+    if (nearer > m) return false;
+    if (farther < m)
+        Refuse(model, holes + "cross each of its flat sides twice" + at + ", short of " + end +
+                          ": each would cut its corner off the flange as a piece of its own (a hole must take the "
+                          "corner whole, or keep inside the sides)");
+    return true;
+}
+
+std::vector<int32_t> cornersTaken(const Frame& f, double s, double q, double r) {
+    const double h = 0.5 * s, inside = h - q, n = q - std::sqrt(r * r - inside * inside);
+    std::vector<int32_t> p = points(f, {{-n, h}, {n, h}, {h, n}, {h, -n}, {n, -h}, {-n, -h}, {-h, -n}, {-h, n}});
+    std::vector<int32_t> out = lines(p, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
+    // Clockwise about the middle each hole's arc runs counter-clockwise about its own centre, from
+    // the side before the corner to the side after it.
+    const UV centres[4] = {{q, q}, {q, -q}, {-q, -q}, {-q, q}};
+    for (size_t k = 0; k < 4; ++k) {
+        const UV c = centres[k];
+        out.push_back(arcAbout(f, f.point(c.u, c.v), c, p[2 * k + 1], p[(2 * k + 2) % 8]));
+    }
+    return out;
+}
+
+void requireHolesHeldBeyondCuts(const char* model, const std::vector<BoltHole>& plan, const char* holder, double side,
+                                double cut, double circle, double diameter, const std::string& outlineFrom) {
+    if (!holesBeyondCuts(side, cut, circle, diameter)) return;
     for (const BoltHole& hole : plan)
         if (hole.meets != build3d::HoleIn::Inside)
             Refuse(model, "the bolt holes of diameter V(65) = " + Num(diameter) +
-                              " on the circle V(63) = " + Num(circle) +
-                              " lie wholly beyond the first flange's corner cuts V(60)/2 = " + Num(0.5 * cut) +
-                              ", and " + holder + " alone holds them: the hole at (" + Num(hole.centre.u) + ", " +
-                              Num(hole.centre.v) + ") must lie inside " + outlineFrom);
+                              " on the circle V(63) = " + Num(circle) + " lie wholly beyond the first flange's " +
+                              flangeFarthest(side, cut) + ", and " + holder + " alone holds them: the hole at (" +
+                              Num(hole.centre.u) + ", " + Num(hole.centre.v) + ") must lie inside " + outlineFrom);
 }
 
 std::vector<int32_t> notchedSquare(const Frame& f, double s, double c, double q, double r) {
@@ -385,7 +440,16 @@ void checkConeFoot(const char* routine, double foot, double top, double mainRadi
     const std::string at = "with the cone's foot V(80) = " + Num(foot) +
                            " not further before the shaft's end than its top V(81) = " + Num(top) +
                            " (the cone turned back, or a square step)";
-    if (!(length - top > edge + 0.01))
+    // A cone that widens back to both end radii overhangs the main radius: its top may lie anywhere
+    // past the shaft's start (over the start's edge, which stays under it, or left sharp where the
+    // foot leaves it no room, shaftStart), its rim before the start would stand out of the shaft.
+    const bool overhangs = topRadius11 > mainRadius + 0.01 && topRadius13 > mainRadius + 0.01;
+    if (overhangs && !(length - top > 0.01))
+        Refuse(routine, at +
+                            ", the top must lie past the shaft's start: V(81) must be below V(37) + V(34) - V(42) - "
+                            "V(33) - 0.01 = " +
+                            Num(length - 0.01) + " (else the cone's rim stands before the shaft's start)");
+    if (!overhangs && !(length - top > edge + 0.01))
         Refuse(routine, at +
                             ", the top must lie past the shaft's start edge: V(81) must be below V(37) + V(34) - V(42) "
                             "- V(33) - V(22) - 0.01 = " +

@@ -49,9 +49,22 @@ std::vector<int32_t> chamferedSquare(const Frame& f, double s, double c);
 // values on behalf of `model` where a hole would touch a cut or cut it past its ends into the flat
 // sides. Holes wholly beyond the cuts are not across them.
 bool holesAcrossCuts(const char* model, double side, double cut, double circle, double diameter);
-// Whether those holes lie wholly beyond the corner cuts V(60)/2 from the middle, clear of the
-// flange: the flange goes without them (and without the rings in them), views draw none on it.
-bool holesBeyondCuts(double cut, double circle, double diameter);
+// Whether those holes lie wholly beyond the corner cuts V(60)/2 from the middle (beyond the corner
+// itself, V(28)/sqrt 2, where no corner is cut), clear of the flange: the flange goes without them
+// (and without the rings in them), views draw none on it.
+bool holesBeyondCuts(double side, double cut, double circle, double diameter);
+// How far out the flange reaches along its diagonals, named: its corner cuts, or its corners.
+std::string flangeFarthest(double side, double cut);
+// Whether those holes cross the flange's flat sides V(28)/2 from the middle (holesAcrossCuts
+// takes them otherwise): each hole crossing both sides next to its corner once, the corner and its
+// cut inside the hole, takes the corner (cornersTaken). Refused on behalf of `model`, naming the
+// values, where a hole touches a side or crosses it on a side's end (a sliver), or crosses each
+// side twice, which cuts the corner off the flange as a piece of its own.
+bool holesAcrossSides(const char* model, double side, double cut, double circle, double diameter);
+// The square of side s about the frame's origin, each corner taken by the hole of radius r about
+// (+-q, +-q) that crosses both its sides (holesAcrossSides has checked it): the sides between the
+// holes and the holes' arcs inside the square.
+std::vector<int32_t> cornersTaken(const Frame& f, double s, double q, double r);
 
 // The chamfered square of side s and corner width c, each corner cut notched by the hole of
 // radius r about (+-q, +-q) that cuts across it: the cut to the hole, the hole's arc inside the
@@ -90,8 +103,8 @@ std::vector<BoltHole> boltHolesOn(const char* model, const std::vector<UV>& corn
 // the housing behind alone (`holder`, whose outline the plan is on): each must lie inside its
 // outline, or it would notch it or bore nothing, and the views show them whole. Refused through
 // the model, naming the values.
-void requireHolesHeldBeyondCuts(const char* model, const std::vector<BoltHole>& plan, const char* holder, double cut,
-                                double circle, double diameter, const std::string& outlineFrom);
+void requireHolesHeldBeyondCuts(const char* model, const std::vector<BoltHole>& plan, const char* holder, double side,
+                                double cut, double circle, double diameter, const std::string& outlineFrom);
 // The housing outline above must not cross itself (else the kernel builds no face of it): refused
 // through the model, naming the values that place it.
 void checkHousingOutline(const char* model, const std::vector<UV>& corners, size_t arcFrom,
@@ -110,6 +123,10 @@ std::vector<int32_t> notchedOutline(const Frame& f, const std::vector<UV>& corne
 // so that a size has one answer: `v` the family's values, `A` the simplified model's own (as the
 // root hands them to it); `holes` with the hole code.
 void checkModel11Outline(const char* routine, const Values& v, bool twin, bool holes);
+// The detailed models' sub-component cushion, drawn 2 inside its pad (V(74) long, V(56) wide, its
+// corners rounded by V(22)): each half of the pad at least its corner radius and 2, where a side
+// of the cushion has no length (every code, so that a size has one answer).
+void checkCushion(const char* routine, double corner, double width, double length);
 void checkModel13Outline(const char* routine, const Values& A, bool twin, bool holes);
 
 // The output shaft's values that the models and the views refuse alike, naming them, on behalf of
@@ -127,10 +144,11 @@ void checkBoreBottom(const char* routine, double xH, double xE, double foot, dou
 void checkConeTop(const char* routine, double top, double fillet = 0, double angle = 90);
 // The cone's foot V(80) before the shaft's end at or nearer to it than its top V(81) turns the cone
 // back (an undercut, or a groove where the end is thinner) or makes it a square step, its corners
-// sharp (coneFillets). Its top must then lie past the shaft's start edge V(22), `length` the
-// shaft's from its start to its end, and both models' end radii (V(19)/2 detailed, V(17)/2
-// simplified) must differ from the main radius V(82), else the cone's side crosses the start or
-// runs back along the main radius. Refused, naming the values, before anything is built.
+// sharp (coneFillets). Its top must then lie past the shaft's start (`length` the shaft's from its
+// start to its end) where it widens to both models' end radii (V(19)/2 detailed, V(17)/2
+// simplified), overhanging the start's edge V(22); else past that edge. The end radii must differ
+// from the main radius V(82), else the cone's side crosses the start or runs back along the main
+// radius. Refused, naming the values, before anything is built.
 void checkConeFoot(const char* routine, double foot, double top, double mainRadius, double topRadius11,
                    double topRadius13, double length, double edge);
 // With fillets at the cone's foot and top (V(75), V(77), not both 0) the cone widens from the

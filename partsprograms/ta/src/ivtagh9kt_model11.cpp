@@ -134,14 +134,14 @@ public:
         }
         subComponent(P0, others);
         screws(Pa, Pb, others);
-        // The red rings sit in the first flange's holes: with the holes beyond its corner cuts they
-        // would stand apart from it, and the model goes without them, saying so.
+        // The red rings sit in the first flange's holes: with the holes beyond its corner cuts (or
+        // its corners) they would stand apart from it, and the model goes without them, saying so.
+        // Holes across its sides keep theirs, which line the holes' arcs inside the flange.
         if (holes_ && holesBeyondFlange())
             build3d::optionalPiece(
                 "the red rings in the bolt holes",
                 "the holes of diameter V(65) = " + Num(A(55)) + " on the circle V(63) = " + Num(A(53)) +
-                    " lie wholly beyond the first flange's corner cuts V(60)/2 = " + Num(0.5 * A(50)) +
-                    " from its middle",
+                    " lie wholly beyond the first flange's " + gh9::flangeFarthest(A(18), A(50)) + " from its middle",
                 [] { return 0; });
         else if (holes_)
             rings(R, others);
@@ -166,7 +166,7 @@ public:
         if (!holes_) return;
         if (rings) checkRings(name);
         coreHoles_ = gh9::boltHolesOn(name, outline, 1, A(53), A(55), from);
-        gh9::requireHolesHeldBeyondCuts(name, coreHoles_, "the housing core", A(50), A(53), A(55), from);
+        gh9::requireHolesHeldBeyondCuts(name, coreHoles_, "the housing core", A(18), A(50), A(53), A(55), from);
     }
 
     // The core's upper flank runs on from the top of its arc, (V(23) - V(22)) sin V(61) above the
@@ -201,14 +201,17 @@ private:
     std::vector<gh9::BoltHole> coreHoles_;  // how the bolt holes meet the core's outline
 
     double A(int n) const { return a_[n]; }
-    bool holesBeyondFlange() const { return gh9::holesBeyondCuts(A(50), A(53), A(55)); }
+    bool holesBeyondFlange() const { return gh9::holesBeyondCuts(A(18), A(50), A(53), A(55)); }
     Frame axial(double x, double y, double z) const { return Frame(FrameKind::Axial, {x, y, z}); }
     static Frame tilted(int up) { return Frame({1, 0, 0}, {0, up * kTiltSin, kTiltCos}, {0, 0, 0}); }
 
     int32_t firstFlange(double q) const {
         Frame f = axial(A(20) - A(21), 0, 0);
         const double r = 0.5 * A(55);
-        // Holes across the corner cuts notch them and are no loops of their own.
+        // Holes across the flat sides take the corners, holes across the corner cuts notch them;
+        // neither are loops of their own.
+        if (holes_ && gh9::holesAcrossSides("IVTAGH9KT_SOLID11", A(18), A(50), A(53), A(55)))
+            return extrudeStyled(f, gh9::cornersTaken(f, A(18), q, r), {}, 1, 16);
         if (holes_ && gh9::holesAcrossCuts("IVTAGH9KT_SOLID11", A(18), A(50), A(53), A(55)))
             return extrudeStyled(f, gh9::notchedSquare(f, A(18), A(50), q, r), {}, 1, 16);
         std::vector<int32_t> outline = gh9::chamferedSquare(f, A(18), A(50));
@@ -756,10 +759,7 @@ void checkModel11Values(const char* model, const double* a, bool twin) {
     RequireThickness(model, "the wall's edge strip V(22)/2.4", V(22) / 2.4, "length V(30) + V(34) + V(37)",
                      V(30) + V(34) + V(37));
     RequireAngleBetween(model, "housing's outline angle V(55)", V(55), 0, 90);
-    if (!(std::min(0.5 * V(56), 0.5 * V(74)) - V(22) - 2 > 0))
-        Refuse(model, "the sub-component's cushion is drawn 2 inside its pad: half its width V(56) = " + Num(V(56)) +
-                          " and half its length V(74) = " + Num(V(74)) +
-                          " must exceed its corner radius V(22) = " + Num(V(22)) + " by more than 2");
+    gh9::checkCushion(model, V(22), V(56), V(74));
     if (twin) return;
     RequireAngleBetween(model, "shaft's cone angle V(76)", V(76), 0, 180);
     gh9::checkShaftRadius(model, V(82), V(22));
@@ -782,6 +782,14 @@ int32_t model11(const char* name, double** args, bool twin, const char* code, in
 }
 
 }  // namespace
+
+void gh9::checkCushion(const char* routine, double corner, double width, double length) {
+    if (!(std::min(0.5 * width, 0.5 * length) < corner + 2)) return;
+    Refuse(routine, "the sub-component's cushion is drawn 2 inside its pad: half the pad's width V(56)/2 = " +
+                        Num(0.5 * width) + " and half its length V(74)/2 = " + Num(0.5 * length) +
+                        " must be at least its corner radius V(22) = " + Num(corner) +
+                        " and 2 (else the cushion's sides run backwards)");
+}
 
 void gh9::checkModel11Outline(const char* routine, const Values& v, bool twin, bool holes) {
     double a[84] = {};

@@ -40,7 +40,7 @@ public:
         gh9::checkHousingOutline(name, outline, 2, from);
         if (!holes_) return;
         plateHoles_ = gh9::boltHolesOn(name, outline, 2, A(34), A(36), from);
-        gh9::requireHolesHeldBeyondCuts(name, plateHoles_, "the front plate", A(32), A(34), A(36), from);
+        gh9::requireHolesHeldBeyondCuts(name, plateHoles_, "the front plate", A(12), A(32), A(34), A(36), from);
     }
 
     std::vector<Built> build() {
@@ -135,12 +135,16 @@ private:
 
     int32_t squareFlange() const {
         Frame f(FrameKind::Axial, {A(14) - A(15), 0, 0});
-        // Bolt holes across the corner cuts notch them and are no loops of their own.
-        if (holes_ && gh9::holesAcrossCuts("IVTAGH9KT_SOLID13", A(12), A(32), A(34), A(36))) {
-            const double q = 0.5 * std::sqrt(0.5 * A(34) * A(34));
+        // Bolt holes across the flat sides take the corners, holes across the corner cuts notch
+        // them; neither are loops of their own.
+        const bool sides = holes_ && gh9::holesAcrossSides("IVTAGH9KT_SOLID13", A(12), A(32), A(34), A(36));
+        if (sides || (holes_ && gh9::holesAcrossCuts("IVTAGH9KT_SOLID13", A(12), A(32), A(34), A(36)))) {
+            const double q = 0.5 * std::sqrt(0.5 * A(34) * A(34)), r = 0.5 * A(36);
             std::vector<int32_t> centre;
             if (!twin_) centre.push_back(f.circle(0.5 * A(13), 0, 0));
-            return extrudeStyled(f, gh9::notchedSquare(f, A(12), A(32), q, 0.5 * A(36)), centre, 1, 16);
+            return extrudeStyled(f,
+                                 sides ? gh9::cornersTaken(f, A(12), q, r) : gh9::notchedSquare(f, A(12), A(32), q, r),
+                                 centre, 1, 16);
         }
         const double h = 0.5 * A(12), k = gh9::cornerLeg(A(12), A(32));
         std::vector<int32_t> p = points(
@@ -153,7 +157,7 @@ private:
         std::vector<int32_t> holes;
         if (!twin_) holes.push_back(f.circle(0.5 * A(13), 0, 0));
         // Holes wholly beyond the corner cuts are clear of the flange.
-        if (!gh9::holesBeyondCuts(A(32), A(34), A(36))) {
+        if (!gh9::holesBeyondCuts(A(12), A(32), A(34), A(36))) {
             std::vector<int32_t> c = pattern(f);  // (q, q), (q, -q), (-q, q), (-q, -q)
             if (twin_)
                 holes = {c[0], c[1], c[2], c[3]};

@@ -129,15 +129,21 @@ int32_t subComponent11(const double* a, int32_t* screws) {
                                          C10,
                                          {x - k - 2, m - 2},
                                          {x - 2, -m + k + 2}});
-    auto C = [&c](int i) { return c[static_cast<size_t>(i < 12 ? i - 1 : 11)]; };  // C14 is the twelfth
-    std::vector<int32_t> cushionSegments{build3d::line(C(4), C(1)),
-                                         arcAbout(fc, C(5), C5, C(2), C(9)),
-                                         build3d::line(C(2), C(11)),
-                                         build3d::line(C(9), C(6)),
-                                         arcAbout(fc, C(10), C10, C(6), C(1)),
-                                         arcAbout(fc, C(3), C3, C(7), C(11)),
-                                         arcAbout(fc, C(8), C8, C(4), C(14)),
-                                         build3d::line(C(7), C(14))};
+    // A pad as long (wide) as its corner radius and 2 leaves the cushion's upper and lower sides
+    // (its right side) no length: its corner arcs meet there, the side left out.
+    const bool noLength = !(x - k - 2 > kKernelTolerance), noHeight = !(m - k - 2 > kKernelTolerance);
+    auto C = [&c, noLength, noHeight](int i) {
+        if (noLength && i == 1) i = 4;
+        if (noLength && i == 11) i = 2;
+        if (noHeight && i == 14) i = 7;
+        return c[static_cast<size_t>(i < 12 ? i - 1 : 11)];  // C14 is the twelfth
+    };
+    std::vector<int32_t> cushionSegments{arcAbout(fc, C(5), C5, C(2), C(9)), build3d::line(C(9), C(6)),
+                                         arcAbout(fc, C(10), C10, C(6), C(1)), arcAbout(fc, C(3), C3, C(7), C(11)),
+                                         arcAbout(fc, C(8), C8, C(4), C(14))};
+    if (!noLength)
+        cushionSegments.insert(cushionSegments.end(), {build3d::line(C(4), C(1)), build3d::line(C(2), C(11))});
+    if (!noHeight) cushionSegments.push_back(build3d::line(C(7), C(14)));
     int32_t cushion = extrudeStyled(fc, cushionSegments, {}, -1, A(16));
     // 4. The screws in the notches, turned to reach from the bracket's top face, where the pad's
     // lower face closes the notches over them, down to its lower face. (Based 0.01 below the top

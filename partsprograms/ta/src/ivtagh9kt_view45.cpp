@@ -474,12 +474,12 @@ void view4(const Gh9View& v, bool twin) {
     centreLine(p[27], 0, twin ? a[4] + 20 : a[4] + 25, 3);
     boltMarks(v, c, dB, 1);
 
-    // Bolt holes wholly beyond the first flange's corner cuts are clear of it: the models drill
+    // Bolt holes wholly beyond the first flange's corner cuts (or corners) are clear of it: the models drill
     // them through the housing's core behind alone, without the flange's red rings, and the view
     // shows them as plain holes of V(65).
     const Values& pv = *v.pv;
     const bool tapped = hole.compare(0, 7, "7      ") == 0;
-    if (tapped && gh9::holesBeyondCuts(pv(60), pv(63), pv(65))) {
+    if (tapped && gh9::holesBeyondCuts(pv(28), pv(60), pv(63), pv(65))) {
         int32_t normals[4];
         for (int n = 0; n < 4; ++n) normals[n] = normalAt(p[50 + n]);
         const int32_t g5 = openGroup();

@@ -439,21 +439,41 @@ const parttest::Table kTable(
          .boxes = {{60, -60, -60, 76, 60, 60}}},
         // The bolt holes on the circle V(63) keep within the first flange's flat sides: at 155
         // they reach 59.8 of its 60 along each side and notch its cut corners in every code; at
-        // 160 on a flange with square corners they cross its sides, and every code refuses the
-        // size naming V(28). At 199.5 they lie wholly beyond its corner cuts, and the housing
-        // behind, which alone would hold them, does not: every code refuses them.
+        // 160 on a flange with square corners they cross its sides next to the corners and take
+        // them (both models; the red rings stand out of the flange where the holes do; every
+        // code refused the size naming V(28)). At 157 each crosses both sides twice short of the
+        // corner, which it would cut off the flange: every code refuses the size. At 199.5 they
+        // lie wholly beyond its corner cuts, and the housing behind, which alone would hold them,
+        // does not: every code refuses them.
         served("IVTAGH9KT", 11, kBom, "holesflat", "V(63) = 155"),
         served("IVTAGH9KT", 13, kBom, "holesflat", "V(63) = 155"),
         served("IVTAGH9KT", 41, kLow, "holesflat", "V(63) = 155"),
-        refused(11, "holesflatout", "V(60) = 600\nV(63) = 160",
-                "IVTAGH9KT_SOLID11: the first flange's size V(28) = 120 must be above 0.70710678 V(63) + V(65) = "
-                "123.137"),
-        refused(13, "holesflatout", "V(60) = 600\nV(63) = 160",
-                "IVTAGH9KT_SOLID13: the first flange's size V(28) = 120 must be above 0.70710678 V(63) + V(65) = "
-                "123.137"),
-        refused(41, "holesflatout", "V(60) = 600\nV(63) = 160",
-                "IVTAGH9KT_VIEW4: the first flange's size V(28) = 120 must be above 0.70710678 V(63) + V(65) = "
-                "123.137"),
+        {.values = "IVTAGH9KT",
+         .label = "cornerstaken",
+         .changes = "V(60) = 600\nV(63) = 160",
+         .code = 11,
+         .at = kBom,
+         .solids = 27 + 32 + 4,
+         .boxes = {{60, -60, -60, 76, 60, 60}, {60, 51.5685, 51.5685, 76, 61.5685, 61.5685}}},
+        {.values = "IVTAGH9KT",
+         .label = "cornerstaken",
+         .changes = "V(60) = 600\nV(63) = 160",
+         .code = 13,
+         .at = kBom,
+         .solids = 11,
+         .boxes = {{60, -60, -60, 76, 60, 60}}},
+        served("IVTAGH9KT", 41, kLow, "cornerstaken", "V(60) = 600\nV(63) = 160"),
+        served("IVTAGH9KT", 21, kLow, "cornerstaken", "V(60) = 600\nV(63) = 160"),
+        refused(11, "cornerapart", "V(60) = 600\nV(63) = 157",
+                "IVTAGH9KT_SOLID11: the bolt holes of diameter V(65) = 10 on the circle V(63) = 157, V(63)/sqrt 8 = "
+                "55.5079 off the first flange's middle along each side, cross each of its flat sides twice (V(28)/2 "
+                "= 60 from the middle) at 53.3122 and 57.7035 along them, short of the sides' ends, V(28)/2 less the "
+                "corner cut's leg by V(60) = 600, at 60: each would cut its corner off the flange as a piece of its "
+                "own"),
+        refused(13, "cornerapart", "V(60) = 600\nV(63) = 157",
+                "IVTAGH9KT_SOLID13: the bolt holes of diameter V(65) = 10 on the circle V(63) = 157"),
+        refused(41, "cornerapart", "V(60) = 600\nV(63) = 157",
+                "IVTAGH9KT_VIEW4: the bolt holes of diameter V(65) = 10 on the circle V(63) = 157"),
         refused(11, "holesout", "V(63) = 199.5",
                 "IVTAGH9KT_SOLID11: the bolt holes of diameter V(65) = 10 on the circle V(63) = 199.5 lie wholly "
                 "beyond the first flange's corner cuts V(60)/2 = 75, and "),
@@ -640,9 +660,9 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 13, kBom, "s-flatsnear", "V(19) = 134"),
         refused(13, "s-conetop", "V(81) = 140",
                 "IVTAGH9KT_SOLID13: with the cone's foot V(80) = 40 not further before the shaft's end than its top "
-                "V(81) = 140 (the cone turned back, or a square step), the top must lie past the shaft's start edge: "
-                "V(81) must be below V(37) + V(34) - V(42) - V(33) - V(22) - 0.01 = 51.99 (else the cone crosses "
-                "the shaft's start)"),
+                "V(81) = 140 (the cone turned back, or a square step), the top must lie past the shaft's start: "
+                "V(81) must be below V(37) + V(34) - V(42) - V(33) - 0.01 = 59.99 (else the cone's rim stands "
+                "before the shaft's start)"),
         // Both models: the fillets of 3 at a cone of 135 degrees take 1.757 along the shaft
         // between the foot and the top 35 before the end; a foot within that (which was refused)
         // takes smaller fillets, in proportion; a foot on the top is a square step, a foot nearer
@@ -755,6 +775,14 @@ const parttest::Table kTable(
                 "IVTAGH9KT_SOLID13: the housing's width V(14) = 20 must be above 2 V(52) = 24"),
         refused(13, "s-tube", "V(29) = 240",
                 "IVTAGH9KT_SOLID13: the tube's diameter V(29) = 240 must be below V(28) = 120"),
+        // The square flange's centre hole as wide as the flange cuts it apart: every code refuses
+        // it (the others drew such sizes); a little narrower it builds.
+        refused(41, "s-tube", "V(29) = 120",
+                "IVTAGH9KT_VIEW4: the tube's diameter V(29) = 120 must be below V(28) = 120"),
+        refused(11, "s-tube", "V(29) = 120",
+                "IVTAGH9KT_SOLID11: the tube's diameter V(29) = 120 must be below V(28) = 120"),
+        served("IVTAGH9KT", 13, kBom, "s-tubenear", "V(29) = 119\nV(63) = 130"),
+        served("IVTAGH9KT", 41, kLow, "s-tubenear", "V(29) = 119\nV(63) = 130"),
         refused(13, "s-boltcircle", "V(63) = 60",
                 "IVTAGH9KT_SOLID13: the bolt circle V(63) = 60 must be above V(29) + V(65) = 70"),
         // View 4 drew the holes into the centre hole, the detailed model built them: every code
@@ -835,7 +863,7 @@ const parttest::Table kTable(
         // (at 0.001 degrees two million to the right), the step rises to the model's top V(81) before
         // the end as the model's does (they were refused while every other code drew the size). A
         // shaft of main radius 0 is refused in every code, as the models and view 4 refused it; so
-        // are a cone's top on the end and a cone turned back past the shaft's start edge.
+        // are a cone's top on the end and a cone turned back to its top before the shaft's start.
         served("IVTAGH9KT", 71, kLow, "cone0001", "V(76) = 0.001"),
         served("IVTAGH9KT", 21, kLow, "cone0001", "V(76) = 0.001"),
         served("IVTAGH9KT", 21, kLow, "shortfoot", "V(80) = 30\nV(81) = 20"),
@@ -847,9 +875,47 @@ const parttest::Table kTable(
                 "IVTAGH9KT_VIEW6: the shaft's main radius V(82) = 0 must be greater than the radius of its corner "
                 "arc V(22) = 8"),
         served("IVTAGH9KT", 21, kLow, "footbehindtop", "V(80) = 30"),
-        refused(21, "topbehindstart", "V(81) = 57.5",
+        // The sub-component's cushion, drawn 2 inside its pad: a pad V(56) = 20 wide, half of it the
+        // corner radius V(22) = 8 and 2, leaves the cushion's right side no length, its corner arcs
+        // meeting (the detailed model refused it, every other code drew it); a narrower one would
+        // run the cushion's sides backwards, and every code refuses it.
+        {.values = "IVTAGH9KT",
+         .label = "cushionmeets",
+         .changes = "V(56) = 20",
+         .code = 11,
+         .note = "left out the sub-component's corner screws 1 to 4 (their heads, V(72) = 6 across, are narrower "
+                 "than their notches 2 V(69) = 8 and stand 2.34166 clear of the pad (V(74) = 60 by V(56) = 20, "
+                 "corners V(22) = 8) about the notches' centres (+-25, +-15) = (+-V(71)/2, +-V(73)): nothing holds "
+                 "them)",
+         .at = kBom},
+        served("IVTAGH9KT", 11, kBom, "cushionmeetsends", "V(74) = 20\nV(71) = 20"),
+        refused(11, "cushionnarrow", "V(56) = 19.5",
+                "IVTAGH9KT_SOLID11: the sub-component's cushion is drawn 2 inside its pad: half the pad's width "
+                "V(56)/2 = 9.75 and half its length V(74)/2 = 30 must be at least its corner radius V(22) = 8 and 2 "
+                "(else the cushion's sides run backwards)"),
+        refused(21, "cushionnarrow", "V(56) = 19.5",
+                "IVTAGH9KT_VIEW2: the sub-component's cushion is drawn 2 inside its pad"),
+        refused(13, "cushionnarrow", "V(56) = 19.5",
+                "IVTAGH9KT_SOLID13: the sub-component's cushion is drawn 2 inside its pad"),
+        // A cone turned back that widens to the end radii overhangs the shaft: its top 2.5 past the
+        // shaft's start lies over the start's edge V(22) = 8, and a foot 5 past it leaves the edge no
+        // room (the start's edge sharp, as where the housing reaches over it); every code refused
+        // both (the top had to lie past the edge). A top on the start would stand the cone's rim
+        // before it.
+        served("IVTAGH9KT", 21, kLow, "topoveredge", "V(81) = 57.5"),
+        served("IVTAGH9KT", 11, kBom, "topoveredge", "V(81) = 57.5"),
+        served("IVTAGH9KT", 13, kBom, "topoveredge", "V(81) = 57.5"),
+        served("IVTAGH9KT", 11, kBom, "footinedge", "V(80) = 55\nV(81) = 59.9"),
+        served("IVTAGH9KT", 13, kBom, "footinedge", "V(80) = 55\nV(81) = 59.9"),
+        served("IVTAGH9KT", 71, kLow, "footinedge", "V(80) = 55\nV(81) = 59.9"),
+        served("IVTAGH9KT", 31, kHalf, "footinedge", "V(80) = 55\nV(81) = 59.9"),
+        refused(21, "topatstart", "V(81) = 60",
                 "IVTAGH9KT_VIEW2: with the cone's foot V(80) = 40 not further before the shaft's end than its top "
-                "V(81) = 57.5 (the cone turned back, or a square step), the top must lie past the shaft's start edge"),
+                "V(81) = 60 (the cone turned back, or a square step), the top must lie past the shaft's start: V(81) "
+                "must be below V(37) + V(34) - V(42) - V(33) - 0.01 = 59.99"),
+        refused(11, "topatstart", "V(81) = 60",
+                "IVTAGH9KT_SOLID11: with the cone's foot V(80) = 40 not further before the shaft's end than its top "
+                "V(81) = 60 (the cone turned back, or a square step), the top must lie past the shaft's start"),
         // A line too short for the fillets at its ends takes smaller ones, in proportion: the square
         // step's lower fillet V(75) and the end plate's corner V(22) = 8 on the thick part below the
         // axis, 10 long (they overlapped with V(75) = 3); the thick part above it, 11 long, with

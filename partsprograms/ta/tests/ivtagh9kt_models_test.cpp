@@ -135,8 +135,8 @@ const parttest::Table
                   // core's top so low that the bolt holes lie outside it.
                   refused("IVTAGH9KT-3d", "smallpad", "V(56) = 4",
                           "IVTAGH9KT: IVTAGH9KT_SOLID11: the sub-component's cushion is drawn 2 "
-                          "inside its pad: half its width V(56) = 4 and half its length V(74) = 60 "
-                          "must exceed its corner radius V(22) = 8 by more than 2"),
+                          "inside its pad: half the pad's width V(56)/2 = 2 and half its length V(74)/2 = 30 "
+                          "must be at least its corner radius V(22) = 8 and 2"),
                   // Bolt holes outside the core's outline or clear of it: with the outline's
                   // top V(50) = 0 the upper holes lie inside it, which a check that took the
                   // outline for convex refused; with the wall at V(23) = 44.5 the lower holes
@@ -199,6 +199,10 @@ const parttest::Table
                       // No shaft, end block or ribs; the cylinder.
                       cornerScrewsOut(row("IVTAGH9KT-63-3d", "holes", "", 19 + 3, 4 * 4, 4, false, kTwinBoxes)),
                       cornerScrewsOut(row("IVTAGH9KT-63-3d", "code07", "T(95) = \"07\"", 19 + 3, 4 * 4, 0)),
+                      // Bolt holes across the first flange's square sides next to its corners take
+                      // the corners (the twin built no first flange, naming no value).
+                      cornerScrewsOut(row("IVTAGH9KT-63-3d", "cornerstaken", "V(60) = 600\nV(63) = 160", 19 + 3, 4 * 4,
+                                          4, false, {{60, -60, -60, 76, 60, 60}})),
                   },
                   modelParts());
 PARTTEST_FAMILY_TABLE(GH9M11T, kDetailedTwin);
@@ -255,6 +259,10 @@ const parttest::Table
                     {
                         row("IVTAGH9KT-63-3d", "holes", "", 8 + 1, 2, 0, false, kSimplifiedTwinBoxes),
                         row("IVTAGH9KT-63-3d", "code07", "T(95) = \"07\"", 8 + 1, 2, 0),
+                        // The square flange's corners taken by the bolt holes across its sides (the
+                        // twin built no square flange, naming no value).
+                        row("IVTAGH9KT-63-3d", "cornerstaken", "V(60) = 600\nV(63) = 160", 8 + 1, 2, 0, false,
+                            {{60, -60, -60, 76, 60, 60}}),
                         refused("IVTAGH9KT-63-3d", "narrowbar", "V(17) = 90",
                                 "IVTAGH9KT: IVTAGH9KT_SOLID13_63: the bar's turned diameter V(17) = 90 "
                                 "must be at least its width V(19) = 100"),
