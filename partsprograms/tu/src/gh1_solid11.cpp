@@ -424,18 +424,27 @@ Outline2 gh1B3Outline(const Values& a) {
     return {{a(48), -a(34)},  {-a(48), -a(34)}, {-a(58) / 2, -a(57)},
             {-a(58) / 2, -h}, {a(58) / 2, -h},  {a(58) / 2, -a(57)}};
 }
+// Whether two sides share a point: they cross, or an end of one lies within the kernel's
+// tolerance of the other.
+bool sidesMeet(std::pair<double, double> u, std::pair<double, double> v, std::pair<double, double> s,
+               std::pair<double, double> t) {
+    auto distance = [](std::pair<double, double> o, std::pair<double, double> a, std::pair<double, double> b) {
+        const double dx = b.first - a.first, dy = b.second - a.second, l2 = dx * dx + dy * dy;
+        const double f =
+            l2 > 0 ? std::clamp(((o.first - a.first) * dx + (o.second - a.second) * dy) / l2, 0.0, 1.0) : 0.0;
+        return std::hypot(o.first - a.first - f * dx, o.second - a.second - f * dy);
+    };
+    auto cross = [](std::pair<double, double> a, std::pair<double, double> b, std::pair<double, double> o) {
+        return (b.first - a.first) * (o.second - a.second) - (b.second - a.second) * (o.first - a.first);
+    };
+    const double d1 = cross(u, v, s), d2 = cross(u, v, t), d3 = cross(s, t, u), d4 = cross(s, t, v);
+    if (((d1 < 0 && d2 > 0) || (d1 > 0 && d2 < 0)) && ((d3 < 0 && d4 > 0) || (d3 > 0 && d4 < 0))) return true;
+    return std::min({distance(s, u, v), distance(t, u, v), distance(u, s, t), distance(v, s, t)}) <= kKernelTolerance;
+}
+
 // Whether two closed outlines in one plane share a point: an edge of one meets an edge of the
 // other, or one lies within the other (at the kernel's tolerance).
 bool outlinesMeet(const Outline2& p, const Outline2& q) {
-    auto pointToSegment = [](std::pair<double, double> o, std::pair<double, double> u, std::pair<double, double> v) {
-        const double dx = v.first - u.first, dy = v.second - u.second, l2 = dx * dx + dy * dy;
-        const double t =
-            l2 > 0 ? std::clamp(((o.first - u.first) * dx + (o.second - u.second) * dy) / l2, 0.0, 1.0) : 0.0;
-        return std::hypot(o.first - u.first - t * dx, o.second - u.second - t * dy);
-    };
-    auto side = [](std::pair<double, double> u, std::pair<double, double> v, std::pair<double, double> o) {
-        return (v.first - u.first) * (o.second - u.second) - (v.second - u.second) * (o.first - u.first);
-    };
     auto within = [](const Outline2& outline, std::pair<double, double> o) {
         bool in = false;
         for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
@@ -447,14 +456,8 @@ bool outlinesMeet(const Outline2& p, const Outline2& q) {
     };
     if (p.empty() || q.empty()) return false;
     for (size_t i = 0; i < p.size(); ++i)
-        for (size_t j = 0; j < q.size(); ++j) {
-            const auto &u = p[i], &v = p[(i + 1) % p.size()], &s = q[j], &t = q[(j + 1) % q.size()];
-            const double d1 = side(u, v, s), d2 = side(u, v, t), d3 = side(s, t, u), d4 = side(s, t, v);
-            if (((d1 < 0 && d2 > 0) || (d1 > 0 && d2 < 0)) && ((d3 < 0 && d4 > 0) || (d3 > 0 && d4 < 0))) return true;
-            if (std::min({pointToSegment(s, u, v), pointToSegment(t, u, v), pointToSegment(u, s, t),
-                          pointToSegment(v, s, t)}) <= kKernelTolerance)
-                return true;
-        }
+        for (size_t j = 0; j < q.size(); ++j)
+            if (sidesMeet(p[i], p[(i + 1) % p.size()], q[j], q[(j + 1) % q.size()])) return true;
     return within(p, q.front()) || within(q, p.front());
 }
 
@@ -468,22 +471,7 @@ void requireGh1FootNamed(const GH1Feet& feet, size_t k) {
     std::vector<XY> points;
     for (auto [x, y] : p) points.push_back({x, y});
     if (!OutlineFault(points)) return;
-    auto distance = [](std::pair<double, double> o, std::pair<double, double> u, std::pair<double, double> v) {
-        const double dx = v.first - u.first, dy = v.second - u.second, l2 = dx * dx + dy * dy;
-        const double t =
-            l2 > 0 ? std::clamp(((o.first - u.first) * dx + (o.second - u.second) * dy) / l2, 0.0, 1.0) : 0.0;
-        return std::hypot(o.first - u.first - t * dx, o.second - u.second - t * dy);
-    };
-    auto cross = [](std::pair<double, double> u, std::pair<double, double> v, std::pair<double, double> o) {
-        return (v.first - u.first) * (o.second - u.second) - (v.second - u.second) * (o.first - u.first);
-    };
-    auto meet = [&](size_t i, size_t j) {
-        const auto &u = p[i], &v = p[(i + 1) % n], &s = p[j], &t = p[(j + 1) % n];
-        const double d1 = cross(u, v, s), d2 = cross(u, v, t), d3 = cross(s, t, u), d4 = cross(s, t, v);
-        if (((d1 < 0 && d2 > 0) || (d1 > 0 && d2 < 0)) && ((d3 < 0 && d4 > 0) || (d3 > 0 && d4 < 0))) return true;
-        return std::min({distance(s, u, v), distance(t, u, v), distance(u, s, t), distance(v, s, t)}) <=
-               kKernelTolerance;
-    };
+    auto meet = [&](size_t i, size_t j) { return sidesMeet(p[i], p[(i + 1) % n], p[j], p[(j + 1) % n]); };
     auto placedBy = [&](std::initializer_list<size_t> corners) {
         std::vector<int> ks;
         for (size_t c : corners)
