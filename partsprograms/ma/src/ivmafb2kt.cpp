@@ -47,30 +47,44 @@ bool BoxBuried(double V15, double V16, double V19, double V20) {
 
 namespace {
 
-// The far corner V13 rounds the body's end towards the grille circle V17; the detailed model builds
-// the grille as a disc V20/100 thick, V20/50 inside the end face, in the end wall's hole. A corner
-// wider than the end wall's ring (V20 - V17)/2 is cut off at the hole's rim, which must then lie
-// inside the shell (beyond its wall V20/100) and inside the rounded end at the disc's outer face.
-// The corner must also start after the start section V14. Every code refuses a corner that does
-// not fit so, so that a size has one answer (the views drew the corner across the grille).
+// How far inside the body's radius the far corner c has come at the grille's face, 2w before the
+// end face: 0 where the corner starts after it.
+double cornerInset(double c, double w) {
+    const double past = c - 2 * w;
+    return past > 0 ? c - std::sqrt(c * c - past * past) : 0;
+}
+
+}  // namespace
+
+double GrilleRadius(double V13, double V17, double V20) {
+    const double r = V20 / 2, w = V20 / 100, g = V17 / 2, c = V13;
+    // A corner below the end wall's ring r - g leaves the grille as it is.
+    if (c < r - g) return g;
+    // Otherwise the end wall's ring must keep the shell's wall w, and the grille's disc (its face 2w
+    // inside the end) must stay within the rounded end: a wider grille is clipped there.
+    return std::fmin(g, r - std::fmax(w, cornerInset(c, w)));
+}
+
+namespace {
+
+// The far corner V13 rounds the body's end; the two corners of the side views meet on the axis, so
+// it must be below the body's radius (V16 in view 3, V20 elsewhere), and it must start after the
+// start section V14. Every code refuses a corner that does not fit so, so that a size has one
+// answer. A corner that runs into the grille circle V17 clips the grille instead (GrilleRadius).
 void checkFarCorner(const char* routine, const Values& v) {
-    const double c = v(13), ring = (v(20) - v(17)) / 2, wall = v(20) / 100;
-    const double past = c - 2 * wall, inset = past > 0 ? c - std::sqrt(c * c - past * past) : 0;
-    const bool fits = c < ring || (ring > wall && ring > inset);
-    if (!fits || !(v(14) < v(11) - c))
-        Refuse(routine,
-               "the far corner's radius V(13) = " + Num(c) + " must leave the grille circle V(17) = " + Num(v(17)) +
-                   " inside the body's rounded end, the ring (V(20) - V(17))/2 = " + Num(ring) +
-                   " above the wall V(20)/100 = " + Num(wall) + " and the corner's inset " + Num(inset) +
-                   " at the grille's face V(11) - V(20)/50, and start after the start section V(14) = " + Num(v(14)) +
-                   " (V(11) - V(13) = " + Num(v(11) - c) + ")");
+    const double c = v(13), half = std::fmin(v(16), v(20)) / 2;
+    if (!(c < half) || !(v(14) < v(11) - c))
+        Refuse(routine, "the far corner's radius V(13) = " + Num(c) + " must be below the body's radius " +
+                            (v(16) < v(20) ? "V(16)/2 = " : "V(20)/2 = ") + Num(half) +
+                            " (the two far corners meet on the axis) and start after the start section V(14) = " +
+                            Num(v(14)) + " (V(11) - V(13) = " + Num(v(11) - c) + ")");
 }
 
 // The sizes each code draws or builds: the body's length (the side views and the models), the
 // box's outer face V19 above the points where its sides meet the body V20 (every code), the grille circle (view 5 and
 // the detailed model), and last the box on the body (every code). The detailed model's solids also need the start
-// section V14, the box V15 and the body's walls V20/100 thicker than the kernel's tolerance, and the far corner V13
-// ending below the grille circle V17 and after the start section. The simplified model's box, V15
+// section V14, the box V15 and the body's walls V20/100 thicker than the kernel's tolerance; every code the far corner
+// V13 below the body's radius and after the start section. The simplified model's box, V15
 // square from the axis to V19, must have volume, and its far corner lie within the body.
 void checkGrilleBody(const MotorRequest& r) {
     const Values& v = r.v;
@@ -159,8 +173,13 @@ bool grilleBodyDispatch(MotorRequest& r) {
         else
             sideView(plus, w, f, 1, false, *V11, *V12, *V13, *V14, *V15, *V16, *V21);
         return true;
-    case 4:
-    case 5: IVMAFB2KT_VIEW45(&o, &w, &f, &view, V15, V17, V18, V19, V20, box); return true;
+    case 4: IVMAFB2KT_VIEW45(&o, &w, &f, &view, V15, V17, V18, V19, V20, box); return true;
+    case 5: {
+        // The grille as the model builds it: clipped where the far corner runs into it.
+        double grille = 2 * GrilleRadius(*V13, *V17, *V20);
+        IVMAFB2KT_VIEW45(&o, &w, &f, &view, V15, &grille, V18, V19, V20, box);
+        return true;
+    }
     case 7: IVMAFB2KT_VIEW7(&minus, &w, &f, V11, V12, V13, V14, V15, V20, V21); return true;
     default: return false;
     }
