@@ -40,9 +40,8 @@ void checkBoxClearsBody(const char* routine, const Values& v) {
 
 }  // namespace
 
-bool BoxBuried(double V15, double V16, double V19, double V20) {
-    const double d = std::fmin(V16, V20);
-    return V15 <= d && V19 > 0 && V19 <= std::sqrt(d / 2 * (d / 2) - V15 / 2 * (V15 / 2));
+bool BoxBuried(double V15, double V19, double V20) {
+    return V15 <= V20 && V19 > 0 && V19 <= std::sqrt(V20 / 2 * (V20 / 2) - V15 / 2 * (V15 / 2));
 }
 
 namespace {
@@ -89,7 +88,7 @@ void checkFarCorner(const char* routine, const Values& v) {
 void checkGrilleBody(const MotorRequest& r) {
     const Values& v = r.v;
     const bool model = r.view == 1, detailed = model && r.mode == 1, ends = r.view == 4 || r.view == 5;
-    const bool buried = BoxBuried(v(15), v(16), v(19), v(20));
+    const bool buried = BoxBuried(v(15), v(19), v(20));
     const char* routine = detailed ? "IVMAFB2KT_SOLID11"
                           : model  ? "IVMAFB2KT_SOLID13"
                           : ends   ? "IVMAFB2KT_VIEW45"
@@ -106,7 +105,15 @@ void checkGrilleBody(const MotorRequest& r) {
             Refuse(routine, "the box's outer face V(19) = " + Num(v(19)) + " must lie above the points " + Num(meet) +
                                 " where its sides V(15) meet the body V(20)");
     };
-    if ((!model || detailed) && !buried) boxAboveSides();
+    // Every code: a box that stands out of the body stands on the narrower of its circles V16 and
+    // V20 (view 3 and the detailed model), which its sides must meet.
+    const auto boxOnBody = [&] {
+        if (buried) return;
+        boxAboveSides();
+        const bool wideSleeve = v(16) > v(20);
+        BoxSideDepth(routine, wideSleeve ? v(20) : v(16), v(15), wideSleeve ? "V(20)" : "V(16)");
+    };
+    if (!model || detailed) boxOnBody();
     if (r.view == 5 || detailed)
         RequireAbove(routine, "the grille circle V(17)", v(17), detailed ? kKernelTolerance : 0);
     if (!model) {
@@ -123,7 +130,7 @@ void checkGrilleBody(const MotorRequest& r) {
             Refuse(routine, "the far corner's radius V(13) = " + Num(v(13)) +
                                 " must be below the body's radius V(20)/2 = " + Num(v(20) / 2) +
                                 " and its length V(11) = " + Num(v(11)));
-        if (!buried) boxAboveSides();
+        boxOnBody();
         checkFarCorner(routine, v);
         if (!buried) checkBoxClearsBody(routine, v);
         return;
@@ -139,9 +146,9 @@ void sideView(int32_t ref, int32_t width, int32_t font, double sign, bool box, d
 
 bool grilleBodyDispatch(MotorRequest& r) {
     checkGrilleBody(r);
-    // A box whose outer face lies within the body where its sides meet it (on both body circles
-    // V16 and V20) is buried in the body: every code goes without it, the models with a note.
-    const bool box = !BoxBuried(r.v(15), r.v(16), r.v(19), r.v(20));
+    // A box whose outer face lies within the body V20 where its sides meet it is buried in the
+    // body: every code goes without it (view 3 too), the models with a note.
+    const bool box = !BoxBuried(r.v(15), r.v(19), r.v(20));
     int32_t o = r.origin, w = r.width, f = r.font, view = r.view, plus = r.points[0], minus = r.points[1];
     Values& v = r.v;
     double *V11 = v.at(11), *V12 = v.at(12), *V13 = v.at(13), *V14 = v.at(14), *V15 = v.at(15), *V16 = v.at(16),

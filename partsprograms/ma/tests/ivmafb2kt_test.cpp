@@ -154,13 +154,39 @@ const parttest::Table kTable(
          .code = 41,
          .at = kInfo,
          .extents = parttest::Extents{-52.5, -52.5, 52.5, 52.5}},
+        // Between the two (43.63 and 45.83) the box stands out of view 3's body only and is buried
+        // in the body V20 that the other views and the models show: every code goes without it (it
+        // was refused).
         {.values = "IVMAFB2KT",
          .label = "halfburiedbox",
          .changes = "V(19) = 43.7",
          .code = 41,
+         .at = kInfo,
+         .extents = parttest::Extents{-52.5, -52.5, 52.5, 52.5}},
+        {.values = "IVMAFB2KT",
+         .label = "halfburiedbox",
+         .changes = "V(19) = 43.7",
+         .code = 31,
+         .at = kInfo,
+         .extents = parttest::Extents{-3, -48, 123, 48}},
+        {.values = "IVMAFB2KT",
+         .label = "halfburiedbox",
+         .changes = "V(19) = 45.8",
+         .code = 11,
+         .note = "left out the box (its outer face V(19) = 45.8 lies within the body where its sides V(15) = 40 meet "
+                 "it: it is buried in the body)",
+         .at = kBom,
+         .solids = 3,
+         .boxes = {kSleeve, kCup, kDisc}},
+        // Just above 45.83 it stands out of the body V20 but not beyond the body V16/2 = 48 that its
+        // sides stand on, and is refused in every code.
+        {.values = "IVMAFB2KT",
+         .label = "sunkenbox",
+         .changes = "V(19) = 45.9",
+         .code = 41,
          .status = kRefused,
-         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW45: the box's outer face V(19) = 43.7 must lie above the points 45.8258 "
-                  "where its sides V(15) meet the body V(20)"},
+         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW45: the box's outer face V(19) = 45.9 must lie beyond the body's radius "
+                  "V(16)/2 = 48 that its sides V(15) stand on"},
         // A sleeve starting wider than the body runs in to it, its inside following its outside, and
         // the box stands on the body: it was refused (its start section crossed itself).
         {.values = "IVMAFB2KT", .label = "widesleeve", .changes = "V(16) = 104", .code = 41, .at = kInfo},
@@ -198,13 +224,30 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMAFB2KT: IVMAFB2KT_VIEW45: the box's outer face V(19) = 0 must lie above the points 45.8258 where "
                   "its sides V(15) meet the body V(20)"},
+        // A body doubled round the box (V20 = 173.5, its sides meeting it 84.4 out) buries the box
+        // (it was refused): every code goes without it.
         {.values = "IVMAFB2KT",
          .label = "sunkbox",
          .changes = "V(20) = 173.5",
          .code = 31,
+         .at = parttest::Point{0, -86.75},
+         .extents = parttest::Extents{-3, -48, 123, 48}},
+        {.values = "IVMAFB2KT",
+         .label = "sunkbox",
+         .changes = "V(20) = 173.5",
+         .code = 11,
+         .note = "left out the box (its outer face V(19) = 70 lies within the body where its sides V(15) = 40 meet "
+                 "it: it is buried in the body)",
+         .at = parttest::Point{0, -86.75, 0},
+         .solids = 3},
+        // A box wider than view 3's body V16 but not than the body V20 stands on nothing in view 3
+        // and the detailed model: every code refuses it (views 2, 4, 5 and 7 drew it).
+        {.values = "IVMAFB2KT",
+         .label = "widebox",
+         .changes = "V(15) = 98",
+         .code = 41,
          .status = kRefused,
-         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW3: the box's outer face V(19) = 70 must lie above the points 84.413 where "
-                  "its sides V(15) meet the body V(20)"},
+         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW45: the box side V(15) = 98 is wider than the body V(16) = 96"},
         {.values = "IVMAFB2KT",
          .label = "nogrille",
          .changes = "V(17) = 0",
