@@ -109,6 +109,11 @@ void checkGrilleBody(const MotorRequest& r) {
     // V20 (view 3 and the detailed model), which its sides must meet.
     const auto boxOnBody = [&] {
         if (buried) return;
+        const double centre = v(11) - v(12), half = v(15) / 2;
+        if (!(centre > -half && centre < v(11) + half))
+            Refuse(routine, "the box's centre V(11) - V(12) = " + Num(centre) +
+                                " must lie within V(15)/2 = " + Num(half) +
+                                " of the body from 0 to V(11) = " + Num(v(11)) + ": the box stands on the body");
         boxAboveSides();
         const bool wideSleeve = v(16) > v(20);
         BoxSideDepth(routine, wideSleeve ? v(20) : v(16), v(15), wideSleeve ? "V(20)" : "V(16)");

@@ -224,6 +224,35 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMAFB2KT: IVMAFB2KT_VIEW45: the box's outer face V(19) = 0 must lie above the points 45.8258 where "
                   "its sides V(15) meet the body V(20)"},
+        // A box off the body's start (its centre 40 before it, 20 wide either side) stood apart
+        // from the body in the models; every code refuses it, and draws it overlapping the body by 0.1.
+        {.values = "IVMAFB2KT",
+         .label = "boxoff",
+         .changes = "V(12) = 160",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_SOLID11: the box's centre V(11) - V(12) = -40 must lie within V(15)/2 = 20 of "
+                  "the body from 0 to V(11) = 120: the box stands on the body"},
+        {.values = "IVMAFB2KT",
+         .label = "boxoff",
+         .changes = "V(12) = 160",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW2: the box's centre V(11) - V(12) = -40 must lie within V(15)/2 = 20"},
+        {.values = "IVMAFB2KT",
+         .label = "boxoff",
+         .changes = "V(12) = 160",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_SOLID13: the box's centre V(11) - V(12) = -40 must lie within V(15)/2 = 20"},
+        {.values = "IVMAFB2KT",
+         .label = "boxon",
+         .changes = "V(12) = 139.9",
+         .code = 11,
+         .at = kBom,
+         .solids = 4,
+         .boxes = {kSleeve, kCup, kDisc, Box{-39.9, -20, kH, 0.1, 20, 70}}},
+        {.values = "IVMAFB2KT", .label = "boxon", .changes = "V(12) = 139.9", .code = 13, .at = kBom, .solids = 2},
         // A body doubled round the box (V20 = 173.5, its sides meeting it 84.4 out) buries the box
         // (it was refused): every code goes without it.
         {.values = "IVMAFB2KT",
