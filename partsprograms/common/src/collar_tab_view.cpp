@@ -1,7 +1,8 @@
 // The end view of a hub with collar that carries a tab on the -x side, shared by the add-on
 // IVMAWEKT and the flange adapters IVSYFL6KT1 to IVSYFL6KT3: the outer of the two circles D1, D2
 // broken where the tab of width B leaves it, the tab out to E - D1/2 from the axis, and the hub
-// circle D1 with the tab's edges between the two circles. A tab that ends inside the collar leaves
+// circle D1 with the tab's edges between the two circles (a tab wider than the hub has them run on
+// to its foot on the axis). A tab that ends inside the collar leaves
 // the collar's circle whole, its edges running from the hub circle to its end; a collar no larger
 // than the hub lies hidden behind it.
 #include <cmath>
@@ -17,14 +18,18 @@ using tivrend::Refuse;
 
 namespace {
 
-// Where a circle of diameter d crosses the tab's edges, from the axis.
-double tabCrossing(double d, double b) { return std::sqrt(d / 2 * (d / 2) - b / 2 * (b / 2)); }
+// Where a circle of diameter d crosses the tab's edges, from the axis: 0 where the tab is as wide
+// as the circle or wider, its edges running past it to the tab's foot on the axis.
+double tabCrossing(double d, double b) { return b < d ? std::sqrt(d / 2 * (d / 2) - b / 2 * (b / 2)) : 0; }
 
-// The tab's edges must cross the hub circle on the -x side: otherwise the crossings do not exist
-// and the outline cannot be closed.
-void checkTab(double d1, double E, double b) {
-    if (!(b > 0) || !(b < d1))
-        Refuse("IVMAWEKT_VIEW5", "the tab width B = " + Num(b) + " must be above 0 and below the hub D1 = " + Num(d1));
+// The tab's edges must cross the outer of the two circles on the -x side, where the outline
+// leaves it, and the tab must stand out of the hub circle: otherwise the outline cannot be closed.
+void checkTab(double d1, double d2, double E, double b) {
+    const double outer = std::fmax(d1, d2);
+    if (!(b > 0) || !(b < outer))
+        Refuse("IVMAWEKT_VIEW5", "the tab width B = " + Num(b) +
+                                     " must be above 0 and below the larger of the hub D1 = " + Num(d1) +
+                                     " and the collar D2 = " + Num(d2) + ": its edges must cross that circle");
     const double reach = E - d1 / 2;
     if (!(reach > tabCrossing(d1, b)))
         Refuse("IVMAWEKT_VIEW5", "the tab's outer edge E - D1/2 = " + Num(reach) +
@@ -35,7 +40,7 @@ void checkTab(double d1, double E, double b) {
 
 void IVMAWEKT_VIEW5(int32_t* point, int32_t* width, int32_t* font, double* D1, double* D2, double* E, double* B) {
     const double d1 = *D1, d2 = *D2, b = *B, e = d1 / 2 - *E;
-    checkTab(d1, *E, b);
+    checkTab(d1, d2, *E, b);
     const bool collarOutside = d2 > d1, tabOutside = !collarOutside || -e > tabCrossing(d2, b);
     const double outer = collarOutside ? d2 : d1;
     const int32_t O = *point;
@@ -44,8 +49,12 @@ void IVMAWEKT_VIEW5(int32_t* point, int32_t* width, int32_t* font, double* D1, d
     const int32_t P1 = at(O, 0, b / 2), P2 = at(O, e, b / 2), P3 = at(O, e, -b / 2), P4 = at(O, 0, -b / 2);
     const int32_t L1 = line(P1, P2), L2 = line(P3, P4);
     const int32_t C1 = circle(d1 / 2, V), C2 = circle(outer / 2, V);
-    const int32_t K1 = crossing(C1, L1), K2 = crossing(C1, L2);
+    // A tab as wide as the hub or wider has its edges miss the hub circle: they run on to the tab's
+    // foot on the axis, whose edges beside the hub show as well.
+    const bool wide = !(b < d1);
+    const int32_t K1 = wide ? P1 : crossing(C1, L1), K2 = wide ? P4 : crossing(C1, L2);
     const int32_t K3 = tabOutside ? crossing(C2, L2) : 0, K4 = tabOutside ? crossing(C2, L1) : 0;
+    const int32_t F1 = b > d1 ? at(O, 0, d1 / 2) : 0, F2 = b > d1 ? at(O, 0, -d1 / 2) : 0;
 
     const int32_t outline = openGroup();
     if (tabOutside) {
@@ -67,6 +76,10 @@ void IVMAWEKT_VIEW5(int32_t* point, int32_t* width, int32_t* font, double* D1, d
     } else if (collarOutside) {
         line(K1, K4);
         line(K3, K2);
+    }
+    if (b > d1) {
+        line(P1, F1);
+        line(F2, P4);
     }
     closeGroup(hub);
 

@@ -317,6 +317,21 @@ const Case kCases[] = {
      {"LINE f5 w2 (-11, 0)-(11, 0)", "LINE f5 w2 (0, 11)-(0, -11)", "ARC f1 w1 (0, 0) 10 (-8, -6)-(-8, 6)",
       "LINE f1 w1 (-8, 6)-(-14, 6)", "LINE f1 w1 (-14, 6)-(-14, -6)", "LINE f1 w1 (-14, -6)-(-8, -6)",
       "CIRCLE f1 w1 (0, 0) 7.5", "LINE f1 w1 (-4.5, 6)-(-8, 6)", "LINE f1 w1 (-8, -6)-(-4.5, -6)"}},
+    // A tab 16 wide misses the hub circle 15 across: its edges run from the collar's crossings
+    // x = -6 to its foot on the axis, and the foot's edges beside the hub from y = +-8 to +-7.5 (it
+    // was refused); one as wide as the hub touches it at its foot.
+    {"end view with a tab wider than the hub",
+     [] { collarTab(15, 20, 21.5, 16); },
+     {"LINE f5 w2 (-11, 0)-(11, 0)", "LINE f5 w2 (0, 11)-(0, -11)", "ARC f1 w1 (0, 0) 10 (-6, -8)-(-6, 8)",
+      "LINE f1 w1 (-6, 8)-(-14, 8)", "LINE f1 w1 (-14, 8)-(-14, -8)", "LINE f1 w1 (-14, -8)-(-6, -8)",
+      "CIRCLE f1 w1 (0, 0) 7.5", "LINE f1 w1 (0, 8)-(-6, 8)", "LINE f1 w1 (-6, -8)-(0, -8)",
+      "LINE f1 w1 (0, 8)-(0, 7.5)", "LINE f1 w1 (0, -7.5)-(0, -8)"}},
+    {"end view with a tab as wide as the hub",
+     [] { collarTab(15, 20, 21.5, 15); },
+     {"LINE f5 w2 (-11, 0)-(11, 0)", "LINE f5 w2 (0, 11)-(0, -11)",
+      "ARC f1 w1 (0, 0) 10 (-6.61438, -7.5)-(-6.61438, 7.5)", "LINE f1 w1 (-6.61438, 7.5)-(-14, 7.5)",
+      "LINE f1 w1 (-14, 7.5)-(-14, -7.5)", "LINE f1 w1 (-14, -7.5)-(-6.61438, -7.5)", "CIRCLE f1 w1 (0, 0) 7.5",
+      "LINE f1 w1 (0, 7.5)-(-6.61438, 7.5)", "LINE f1 w1 (-6.61438, -7.5)-(0, -7.5)"}},
     // The outer edge at 15.5 - 7.5 = 8 ends on the collar's crossing x = -8: the collar whole, the
     // tab's edges from the hub to its end (the collar's crossing was refused).
     {"end view with a tab that ends inside the collar",
@@ -366,8 +381,15 @@ TEST(Views2DRefused, EndViewWithATabItsCirclesCannotClose) {
         double D1, D2, E, B;
         const char* why;
     } cases[] = {
-        {15, 20, 21.5, 15, "the tab width B = 15 must be above 0 and below the hub D1 = 15"},
-        {15, 20, 21.5, 0, "the tab width B = 0 must be above 0 and below the hub D1 = 15"},
+        {15, 20, 21.5, 20,
+         "the tab width B = 20 must be above 0 and below the larger of the hub D1 = 15 and the collar D2 = 20: its "
+         "edges must cross that circle"},
+        {15, 20, 21.5, 0,
+         "the tab width B = 0 must be above 0 and below the larger of the hub D1 = 15 and the collar D2 = 20: its "
+         "edges must cross that circle"},
+        {20, 15, 21.5, 20,
+         "the tab width B = 20 must be above 0 and below the larger of the hub D1 = 20 and the collar D2 = 15: its "
+         "edges must cross that circle"},
         // The outer edge at 11 - 7.5 = 3.5 ends inside the hub, which its edges cross at x = -4.5.
         {15, 20, 11, 12, "the tab's outer edge E - D1/2 = 3.5 does not reach beyond the hub D1 = 15 (E = 11)"},
     };

@@ -40,42 +40,55 @@ void checkBoxClearsBody(const char* routine, const Values& v) {
 
 }  // namespace
 
-bool BoxBuried(double V15, double V16, double V19, double V20) {
-    const double d = std::fmin(V16, V20);
-    return V15 <= d && V19 > 0 && V19 <= std::sqrt(d / 2 * (d / 2) - V15 / 2 * (V15 / 2));
+bool BoxBuried(double V15, double V19, double V20) {
+    return V15 <= V20 && V19 > 0 && V19 <= std::sqrt(V20 / 2 * (V20 / 2) - V15 / 2 * (V15 / 2));
 }
 
 namespace {
 
-// The far corner V13 rounds the body's end towards the grille circle V17; the detailed model builds
-// the grille as a disc V20/100 thick, V20/50 inside the end face, in the end wall's hole. A corner
-// wider than the end wall's ring (V20 - V17)/2 is cut off at the hole's rim, which must then lie
-// inside the shell (beyond its wall V20/100) and inside the rounded end at the disc's outer face.
-// The corner must also start after the start section V14. Every code refuses a corner that does
-// not fit so, so that a size has one answer (the views drew the corner across the grille).
+// How far inside the body's radius the far corner c has come at the grille's face, 2w before the
+// end face: 0 where the corner starts after it.
+double cornerInset(double c, double w) {
+    const double past = c - 2 * w;
+    return past > 0 ? c - std::sqrt(c * c - past * past) : 0;
+}
+
+}  // namespace
+
+double GrilleRadius(double V13, double V17, double V20) {
+    const double r = V20 / 2, w = V20 / 100, g = V17 / 2, c = V13;
+    // A corner below the end wall's ring r - g leaves the grille as it is.
+    if (c < r - g) return g;
+    // Otherwise the end wall's ring must keep the shell's wall w, and the grille's disc (its face 2w
+    // inside the end) must stay within the rounded end: a wider grille is clipped there.
+    return std::fmin(g, r - std::fmax(w, cornerInset(c, w)));
+}
+
+namespace {
+
+// The far corner V13 rounds the body's end; the two corners of the side views meet on the axis, so
+// it must be below the body's radius (V16 in view 3, V20 elsewhere), and it must start after the
+// start section V14. Every code refuses a corner that does not fit so, so that a size has one
+// answer. A corner that runs into the grille circle V17 clips the grille instead (GrilleRadius).
 void checkFarCorner(const char* routine, const Values& v) {
-    const double c = v(13), ring = (v(20) - v(17)) / 2, wall = v(20) / 100;
-    const double past = c - 2 * wall, inset = past > 0 ? c - std::sqrt(c * c - past * past) : 0;
-    const bool fits = c < ring || (ring > wall && ring > inset);
-    if (!fits || !(v(14) < v(11) - c))
-        Refuse(routine,
-               "the far corner's radius V(13) = " + Num(c) + " must leave the grille circle V(17) = " + Num(v(17)) +
-                   " inside the body's rounded end, the ring (V(20) - V(17))/2 = " + Num(ring) +
-                   " above the wall V(20)/100 = " + Num(wall) + " and the corner's inset " + Num(inset) +
-                   " at the grille's face V(11) - V(20)/50, and start after the start section V(14) = " + Num(v(14)) +
-                   " (V(11) - V(13) = " + Num(v(11) - c) + ")");
+    const double c = v(13), half = std::fmin(v(16), v(20)) / 2;
+    if (!(c < half) || !(v(14) < v(11) - c))
+        Refuse(routine, "the far corner's radius V(13) = " + Num(c) + " must be below the body's radius " +
+                            (v(16) < v(20) ? "V(16)/2 = " : "V(20)/2 = ") + Num(half) +
+                            " (the two far corners meet on the axis) and start after the start section V(14) = " +
+                            Num(v(14)) + " (V(11) - V(13) = " + Num(v(11) - c) + ")");
 }
 
 // The sizes each code draws or builds: the body's length (the side views and the models), the
 // box's outer face V19 above the points where its sides meet the body V20 (every code), the grille circle (view 5 and
 // the detailed model), and last the box on the body (every code). The detailed model's solids also need the start
-// section V14, the box V15 and the body's walls V20/100 thicker than the kernel's tolerance, and the far corner V13
-// ending below the grille circle V17 and after the start section. The simplified model's box, V15
+// section V14, the box V15 and the body's walls V20/100 thicker than the kernel's tolerance; every code the far corner
+// V13 below the body's radius and after the start section. The simplified model's box, V15
 // square from the axis to V19, must have volume, and its far corner lie within the body.
 void checkGrilleBody(const MotorRequest& r) {
     const Values& v = r.v;
     const bool model = r.view == 1, detailed = model && r.mode == 1, ends = r.view == 4 || r.view == 5;
-    const bool buried = BoxBuried(v(15), v(16), v(19), v(20));
+    const bool buried = BoxBuried(v(15), v(19), v(20));
     const char* routine = detailed ? "IVMAFB2KT_SOLID11"
                           : model  ? "IVMAFB2KT_SOLID13"
                           : ends   ? "IVMAFB2KT_VIEW45"
@@ -92,7 +105,20 @@ void checkGrilleBody(const MotorRequest& r) {
             Refuse(routine, "the box's outer face V(19) = " + Num(v(19)) + " must lie above the points " + Num(meet) +
                                 " where its sides V(15) meet the body V(20)");
     };
-    if ((!model || detailed) && !buried) boxAboveSides();
+    // Every code: a box that stands out of the body stands on the narrower of its circles V16 and
+    // V20 (view 3 and the detailed model), which its sides must meet.
+    const auto boxOnBody = [&] {
+        if (buried) return;
+        const double centre = v(11) - v(12), half = v(15) / 2;
+        if (!(centre > -half && centre < v(11) + half))
+            Refuse(routine, "the box's centre V(11) - V(12) = " + Num(centre) +
+                                " must lie within V(15)/2 = " + Num(half) +
+                                " of the body from 0 to V(11) = " + Num(v(11)) + ": the box stands on the body");
+        boxAboveSides();
+        const bool wideSleeve = v(16) > v(20);
+        BoxSideDepth(routine, wideSleeve ? v(20) : v(16), v(15), wideSleeve ? "V(20)" : "V(16)");
+    };
+    if (!model || detailed) boxOnBody();
     if (r.view == 5 || detailed)
         RequireAbove(routine, "the grille circle V(17)", v(17), detailed ? kKernelTolerance : 0);
     if (!model) {
@@ -109,7 +135,7 @@ void checkGrilleBody(const MotorRequest& r) {
             Refuse(routine, "the far corner's radius V(13) = " + Num(v(13)) +
                                 " must be below the body's radius V(20)/2 = " + Num(v(20) / 2) +
                                 " and its length V(11) = " + Num(v(11)));
-        if (!buried) boxAboveSides();
+        boxOnBody();
         checkFarCorner(routine, v);
         if (!buried) checkBoxClearsBody(routine, v);
         return;
@@ -125,9 +151,9 @@ void sideView(int32_t ref, int32_t width, int32_t font, double sign, bool box, d
 
 bool grilleBodyDispatch(MotorRequest& r) {
     checkGrilleBody(r);
-    // A box whose outer face lies within the body where its sides meet it (on both body circles
-    // V16 and V20) is buried in the body: every code goes without it, the models with a note.
-    const bool box = !BoxBuried(r.v(15), r.v(16), r.v(19), r.v(20));
+    // A box whose outer face lies within the body V20 where its sides meet it is buried in the
+    // body: every code goes without it (view 3 too), the models with a note.
+    const bool box = !BoxBuried(r.v(15), r.v(19), r.v(20));
     int32_t o = r.origin, w = r.width, f = r.font, view = r.view, plus = r.points[0], minus = r.points[1];
     Values& v = r.v;
     double *V11 = v.at(11), *V12 = v.at(12), *V13 = v.at(13), *V14 = v.at(14), *V15 = v.at(15), *V16 = v.at(16),
@@ -159,8 +185,13 @@ bool grilleBodyDispatch(MotorRequest& r) {
         else
             sideView(plus, w, f, 1, false, *V11, *V12, *V13, *V14, *V15, *V16, *V21);
         return true;
-    case 4:
-    case 5: IVMAFB2KT_VIEW45(&o, &w, &f, &view, V15, V17, V18, V19, V20, box); return true;
+    case 4: IVMAFB2KT_VIEW45(&o, &w, &f, &view, V15, V17, V18, V19, V20, box); return true;
+    case 5: {
+        // The grille as the model builds it: clipped where the far corner runs into it.
+        double grille = 2 * GrilleRadius(*V13, *V17, *V20);
+        IVMAFB2KT_VIEW45(&o, &w, &f, &view, V15, &grille, V18, V19, V20, box);
+        return true;
+    }
     case 7: IVMAFB2KT_VIEW7(&minus, &w, &f, V11, V12, V13, V14, V15, V20, V21); return true;
     default: return false;
     }

@@ -29,8 +29,14 @@ int32_t IVMAFB2KT_SOLID11(int32_t* point, double* V11, double* V12, double* V13,
 int32_t IVMAFB2KT_SOLID13(double* V11, double* V21, double* V12, double* V13, double* V20, double* V15, double* V19,
                           bool box = true);
 // Whether the box lies buried in the body: its outer face V19 above the axis and no higher than
-// where its sides V15 apart meet the narrower of the body's circles V16 and V20.
-bool BoxBuried(double V15, double V16, double V19, double V20);
+// where its sides V15 apart meet the body's circle V20, within which the outside of the body
+// hides it (the sleeve V16 standing wider than that runs in to it).
+bool BoxBuried(double V15, double V19, double V20);
+
+// The grille's radius as built: V17/2, or, where the far corner V13 runs into the end wall's ring
+// (V20 - V17)/2, no wider than keeps that ring the shell's wall V20/100 and the grille's face
+// (V20/50 inside the end) within the rounded end: the grille is clipped there.
+double GrilleRadius(double V13, double V17, double V20);
 
 // Where the box's side faces V15 apart meet the circle of diameter D: a box wider than the circle
 // is refused for the routine (`names` names the values).

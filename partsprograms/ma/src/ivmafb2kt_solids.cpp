@@ -45,10 +45,12 @@ int32_t IVMAFB2KT_SOLID11(int32_t* point, double* V11, double* V12, double* V13,
     const double l = *V11, w = *V20 / 100, r = *V20 / 2, xk = l - *V12 - *V15 / 2, b = *V15 / 2;
     const int32_t p2 = P(0, 0, *V16 / 2 - w), p3 = P(0, 0, *V16 / 2), p4 = P(*V14, 0, r), p5 = P(*V14, 0, seat / 2 - w);
     const int32_t q1 = b3::placement(q, {l - *V13, -r + *V13, 0}, {0, 0, -1}, {0, 1, 0});
-    const int32_t p9 = P(*V14, -r, 0), p10 = P(l - *V13, -r, 0), p11 = P(l, -r + *V13, 0), p12 = P(l, -*V17 / 2, 0),
-                  p13 = P(l - 3 * w, -*V17 / 2, 0), p14 = P(l - 3 * w, -r + *V13, 0), p15 = P(l - *V13, -r + w, 0),
+    // The grille as built: clipped where the far corner runs into it (GrilleRadius).
+    const double g = GrilleRadius(*V13, *V17, *V20);
+    const int32_t p9 = P(*V14, -r, 0), p10 = P(l - *V13, -r, 0), p11 = P(l, -r + *V13, 0), p12 = P(l, -g, 0),
+                  p13 = P(l - 3 * w, -g, 0), p14 = P(l - 3 * w, -r + *V13, 0), p15 = P(l - *V13, -r + w, 0),
                   p16 = P(*V14, -r + w, 0);
-    const int32_t p17 = P(l - 3 * w, 0, 0), p18 = P(l - 3 * w, -*V17 / 2, 0), p19 = P(l - 2 * w, -*V17 / 2, 0),
+    const int32_t p17 = P(l - 3 * w, 0, 0), p18 = P(l - 3 * w, -g, 0), p19 = P(l - 2 * w, -g, 0),
                   p20 = P(l - 2 * w, 0, 0);
     const int32_t q2 = b3::placement(q, {xk, 0, 0}, {-1, 0, 0}, {0, 1, 0});
     const int32_t p24 = P(xk, -b, h), p25 = P(xk, -b, *V19), p26 = P(xk, b, *V19), p27 = P(xk, b, h);
@@ -57,27 +59,32 @@ int32_t IVMAFB2KT_SOLID11(int32_t* point, double* V11, double* V12, double* V13,
     // A far corner of radius 0, or one too small for the file's precision, is sharp. Inside, the
     // corner is cut from the end wall to the shell (w thick) only where the radius is more than
     // the shell's thickness; a smaller cut would run back over the shell's inside.
-    // A corner wider than the end wall's ring r - V17/2 is cut off where it meets the grille hole's
-    // rim, and the inner cut ends there too (the family's rules keep the rim beyond the wall and
-    // inside the rounded end).
+    // A corner wider than the end wall's ring r - g is cut off where it meets the grille hole's
+    // rim, and the inner cut ends there too (GrilleRadius keeps the rim beyond the wall and inside
+    // the rounded end). A grille as wide as the shell's inside leaves no end wall: the shell runs
+    // on to the corner or the end face.
     std::vector<int32_t> outline;
-    const double ring = r - *V17 / 2;
+    const double ring = r - g;
     const bool rounded = *V13 > kThinnestSolidShare * std::max({l, r, *V19}),
-               cutOff = rounded && *V13 >= ring && *V13 > w;
+               cutOff = rounded && *V13 >= ring && *V13 > w, open = std::fabs(ring - w) <= 1e-9 * r;
     if (cutOff) {
         const double c = *V13, t = (c - ring) / (c - w);
-        const int32_t rim = P(l - c + std::sqrt(c * c - (c - ring) * (c - ring)), -*V17 / 2, 0);
+        const int32_t rim = P(l - c + std::sqrt(c * c - (c - ring) * (c - ring)), -g, 0);
         b3::line(p9, p10);
         b3::arc(c, p10, rim, q1, 0);
-        outline = {rim, P(l - 3 * w + t * (3 * w - c), -*V17 / 2, 0), p15};
+        outline = {rim};
+        if (!open) outline.insert(outline.end(), {P(l - 3 * w + t * (3 * w - c), -g, 0), p15});
     } else if (rounded) {
         b3::line(p9, p10);
         b3::arc(*V13, p10, p11, q1, 0);
-        outline = {p11, p12, p13};
+        outline = {p11};
+        if (!open || *V13 < w) outline.push_back(p12);
+        if (!open) outline.push_back(p13);
     } else {
-        outline = {p9, P(l, -r, 0), p12, p13};
+        outline = {p9, P(l, -r, 0), p12};
+        if (!open) outline.push_back(p13);
     }
-    if (!cutOff) {
+    if (!cutOff && !open) {
         if (*V13 > w)
             outline.insert(outline.end(), {p14, p15});
         else

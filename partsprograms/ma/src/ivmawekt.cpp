@@ -25,7 +25,7 @@ namespace {
 
 // The hub V(11) and the collar V(12) across, the hub V(15) long and the collar the rest of the
 // overall length V(13) (none where V(13) is V(15) within the kernel's tolerance); a tab (V(17) and V(18) not 0)
-// narrower than the hub and the collar. Whether the tab lies buried in the hub: its section, from the axis out to its
+// narrower than the outer of the two. Whether the tab lies buried in the hub: its section, from the axis out to its
 // outer edge V(16) - V(11)/2, within the hub's circle (its sides V(18) apart leaving that circle no nearer the axis)
 // and its length V(17) from V(14) before the hub's end face within the hub's length V(15). Every code then goes without
 // it (the model with a note).
@@ -39,10 +39,13 @@ bool checkHub(const char* routine, const Values& v, bool tab) {
                             " must reach the hub's length V(15) = " + Num(v(15)) + ": the collar is the rest");
     if (!tab) return false;
     // The tab's ends are half circles of its width: a radius within the tolerance leaves them no size.
-    if (!(v(18) > 2 * kKernelTolerance && v(18) < std::min(v(11), v(12))))
+    // Its edges must cross the outer of the hub's and the collar's circles, where the end view's
+    // outline leaves that circle; a tab wider than the hub stands on it with its foot on the axis.
+    if (!(v(18) > 2 * kKernelTolerance && v(18) < std::max(v(11), v(12))))
         Refuse(routine, "the tab's width V(18) = " + Num(v(18)) + " must be 0 (no tab) or above " +
-                            Num(2 * kKernelTolerance) + " and below the hub's diameter V(11) = " + Num(v(11)) +
-                            " and the collar's V(12) = " + Num(v(12)));
+                            Num(2 * kKernelTolerance) + " and below the larger of the hub's diameter V(11) = " +
+                            Num(v(11)) + " and the collar's V(12) = " + Num(v(12)) +
+                            ": the end view's outline leaves that circle at the tab's edges");
     if (!(v(17) - v(18) > kKernelTolerance))
         Refuse(routine, "the tab's length V(17) = " + Num(v(17)) + " must exceed its width V(18) = " + Num(v(18)) +
                             ": its ends are half circles of that width");
@@ -54,7 +57,8 @@ bool checkHub(const char* routine, const Values& v, bool tab) {
     // The tab stands on the hub out to V(16) - V(11)/2 from the axis: its sides V(18) apart must come
     // out of the hub's circle before it ends (the end view draws them from there), else the tab lies
     // within the hub.
-    const double reach = v(16) - v(11) / 2, sides = std::sqrt(v(11) * v(11) / 4 - v(18) * v(18) / 4);
+    const double reach = v(16) - v(11) / 2,
+                 sides = v(18) < v(11) ? std::sqrt(v(11) * v(11) / 4 - v(18) * v(18) / 4) : 0;
     if (!(reach > sides) && v(14) >= 0 && v(14) + v(17) <= v(15)) return true;
     if (!(reach > sides))
         Refuse(routine, "the tab's outer edge V(16) - V(11)/2 = " + Num(reach) +

@@ -37,6 +37,14 @@ const Box kDisc{117, -35, -35, 118, 35, 35};
 const Box kBox{60, -20, kH, 100, 20, 70};
 const Box kBody{0, -50, -50, 120, 50, 50};
 const Box kBlock{60, -20, 0, 100, 20, 70};
+// The grille's disc clipped where the far corner runs into it: within the rounded end at its face
+// (the corner 32, or 8 with the grille 118 across) or at the shell's inside, 49 out.
+const double kClippedAt32 = 50 - (32 - std::sqrt(32.0 * 32 - 30.0 * 30)), kClippedAt8 = 42 + std::sqrt(28.0);
+const Box kClippedDisc{117, -kClippedAt32, -kClippedAt32, 118, kClippedAt32, kClippedAt32};
+const Box kGrilleAtCorner{117, -kClippedAt8, -kClippedAt8, 118, kClippedAt8, kClippedAt8};
+const Box kGrilleAtShell{117, -49, -49, 118, 49, 49};
+// The cup clipped with its grille ends at the disc's outer face.
+const Box kCupToDisc{20, -50, -50, 118, 50, 50};
 
 const parttest::Table kTable(
     "IVMAFB2KT",
@@ -146,13 +154,39 @@ const parttest::Table kTable(
          .code = 41,
          .at = kInfo,
          .extents = parttest::Extents{-52.5, -52.5, 52.5, 52.5}},
+        // Between the two (43.63 and 45.83) the box stands out of view 3's body only and is buried
+        // in the body V20 that the other views and the models show: every code goes without it (it
+        // was refused).
         {.values = "IVMAFB2KT",
          .label = "halfburiedbox",
          .changes = "V(19) = 43.7",
          .code = 41,
+         .at = kInfo,
+         .extents = parttest::Extents{-52.5, -52.5, 52.5, 52.5}},
+        {.values = "IVMAFB2KT",
+         .label = "halfburiedbox",
+         .changes = "V(19) = 43.7",
+         .code = 31,
+         .at = kInfo,
+         .extents = parttest::Extents{-3, -48, 123, 48}},
+        {.values = "IVMAFB2KT",
+         .label = "halfburiedbox",
+         .changes = "V(19) = 45.8",
+         .code = 11,
+         .note = "left out the box (its outer face V(19) = 45.8 lies within the body where its sides V(15) = 40 meet "
+                 "it: it is buried in the body)",
+         .at = kBom,
+         .solids = 3,
+         .boxes = {kSleeve, kCup, kDisc}},
+        // Just above 45.83 it stands out of the body V20 but not beyond the body V16/2 = 48 that its
+        // sides stand on, and is refused in every code.
+        {.values = "IVMAFB2KT",
+         .label = "sunkenbox",
+         .changes = "V(19) = 45.9",
+         .code = 41,
          .status = kRefused,
-         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW45: the box's outer face V(19) = 43.7 must lie above the points 45.8258 "
-                  "where its sides V(15) meet the body V(20)"},
+         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW45: the box's outer face V(19) = 45.9 must lie beyond the body's radius "
+                  "V(16)/2 = 48 that its sides V(15) stand on"},
         // A sleeve starting wider than the body runs in to it, its inside following its outside, and
         // the box stands on the body: it was refused (its start section crossed itself).
         {.values = "IVMAFB2KT", .label = "widesleeve", .changes = "V(16) = 104", .code = 41, .at = kInfo},
@@ -190,13 +224,59 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMAFB2KT: IVMAFB2KT_VIEW45: the box's outer face V(19) = 0 must lie above the points 45.8258 where "
                   "its sides V(15) meet the body V(20)"},
+        // A box off the body's start (its centre 40 before it, 20 wide either side) stood apart
+        // from the body in the models; every code refuses it, and draws it overlapping the body by 0.1.
+        {.values = "IVMAFB2KT",
+         .label = "boxoff",
+         .changes = "V(12) = 160",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_SOLID11: the box's centre V(11) - V(12) = -40 must lie within V(15)/2 = 20 of "
+                  "the body from 0 to V(11) = 120: the box stands on the body"},
+        {.values = "IVMAFB2KT",
+         .label = "boxoff",
+         .changes = "V(12) = 160",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW2: the box's centre V(11) - V(12) = -40 must lie within V(15)/2 = 20"},
+        {.values = "IVMAFB2KT",
+         .label = "boxoff",
+         .changes = "V(12) = 160",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_SOLID13: the box's centre V(11) - V(12) = -40 must lie within V(15)/2 = 20"},
+        {.values = "IVMAFB2KT",
+         .label = "boxon",
+         .changes = "V(12) = 139.9",
+         .code = 11,
+         .at = kBom,
+         .solids = 4,
+         .boxes = {kSleeve, kCup, kDisc, Box{-39.9, -20, kH, 0.1, 20, 70}}},
+        {.values = "IVMAFB2KT", .label = "boxon", .changes = "V(12) = 139.9", .code = 13, .at = kBom, .solids = 2},
+        // A body doubled round the box (V20 = 173.5, its sides meeting it 84.4 out) buries the box
+        // (it was refused): every code goes without it.
         {.values = "IVMAFB2KT",
          .label = "sunkbox",
          .changes = "V(20) = 173.5",
          .code = 31,
+         .at = parttest::Point{0, -86.75},
+         .extents = parttest::Extents{-3, -48, 123, 48}},
+        {.values = "IVMAFB2KT",
+         .label = "sunkbox",
+         .changes = "V(20) = 173.5",
+         .code = 11,
+         .note = "left out the box (its outer face V(19) = 70 lies within the body where its sides V(15) = 40 meet "
+                 "it: it is buried in the body)",
+         .at = parttest::Point{0, -86.75, 0},
+         .solids = 3},
+        // A box wider than view 3's body V16 but not than the body V20 stands on nothing in view 3
+        // and the detailed model: every code refuses it (views 2, 4, 5 and 7 drew it).
+        {.values = "IVMAFB2KT",
+         .label = "widebox",
+         .changes = "V(15) = 98",
+         .code = 41,
          .status = kRefused,
-         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW3: the box's outer face V(19) = 70 must lie above the points 84.413 where "
-                  "its sides V(15) meet the body V(20)"},
+         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW45: the box side V(15) = 98 is wider than the body V(16) = 96"},
         {.values = "IVMAFB2KT",
          .label = "nogrille",
          .changes = "V(17) = 0",
@@ -227,16 +307,89 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 4,
          .boxes = {kSleeve, kCup, kDisc, kBox}},
+        // A corner running into the grille's ring so far that the rim would lie outside the rounded
+        // end at the grille's face clips the grille there: 50 - (32 - sqrt(32^2 - 30^2)) = 29.14
+        // from the axis, the cup ending at the disc's outer face x = 118 (it was refused in every code).
         {.values = "IVMAFB2KT",
          .label = "widecorner",
          .changes = "V(13) = 32",
          .code = 11,
+         .at = kBom,
+         .solids = 4,
+         .boxes = {kSleeve, kCupToDisc, kClippedDisc, kBox}},
+        // A grille circle wider than the body (a size halved or doubled) is clipped where it meets
+        // the rounded end at its face, 50 - (8 - sqrt(28)) from the axis (the cup ending there), or, for a corner that
+        // leaves it room, at the shell's inside 49 out, the shell then running on to the corner or
+        // the end face with no end wall (every code refused it).
+        {.values = "IVMAFB2KT",
+         .label = "widegrille",
+         .changes = "V(17) = 118",
+         .code = 11,
+         .at = kBom,
+         .solids = 4,
+         .boxes = {kSleeve, kCupToDisc, kGrilleAtCorner, kBox}},
+        {.values = "IVMAFB2KT", .label = "widegrille", .changes = "V(17) = 118", .code = 51, .at = kInfo},
+        {.values = "IVMAFB2KT", .label = "widegrille", .changes = "V(17) = 118", .code = 21, .at = kInfo},
+        {.values = "IVMAFB2KT", .label = "widegrille", .changes = "V(17) = 118", .code = 13, .at = kBom, .solids = 2},
+        {.values = "IVMAFB2KT",
+         .label = "opengrille",
+         .changes = "V(13) = 3\nV(17) = 118",
+         .code = 11,
+         .at = kBom,
+         .solids = 4,
+         .boxes = {kSleeve, Box{20, -50, -50, 117 + std::sqrt(5.0), 50, 50}, kGrilleAtShell, kBox}},
+        {.values = "IVMAFB2KT", .label = "opengrille", .changes = "V(13) = 3\nV(17) = 118", .code = 51, .at = kInfo},
+        {.values = "IVMAFB2KT",
+         .label = "opensharp",
+         .changes = "V(13) = 0\nV(17) = 118",
+         .code = 11,
+         .at = kBom,
+         .solids = 4,
+         .boxes = {kSleeve, kCup, kGrilleAtShell, kBox}},
+        {.values = "IVMAFB2KT",
+         .label = "opensmall",
+         .changes = "V(13) = 0.5\nV(17) = 118",
+         .code = 11,
+         .at = kBom,
+         .solids = 4,
+         .boxes = {kSleeve, kCup, kGrilleAtShell, kBox}},
+        {.values = "IVMAFB2KT",
+         .label = "openwall",
+         .changes = "V(13) = 1\nV(17) = 118",
+         .code = 11,
+         .at = kBom,
+         .solids = 4,
+         .boxes = {kSleeve, kCup, kGrilleAtShell, kBox}},
+        // The far corners meet on the axis at the body's radius, V16/2 = 48 in view 3: every code
+        // refuses 48 and draws 47.9 (the grille then clipped to 15.8 from the axis).
+        {.values = "IVMAFB2KT",
+         .label = "fullcorner",
+         .changes = "V(13) = 48",
+         .code = 31,
          .status = kRefused,
-         .fault =
-             "IVMAFB2KT: IVMAFB2KT_SOLID11: the far corner's radius V(13) = 32 must leave the grille circle "
-             "V(17) = 70 inside the body's rounded end, the ring (V(20) - V(17))/2 = 15 above the wall V(20)/100 = "
-             "1 and the corner's inset 20.8645 at the grille's face V(11) - V(20)/50, and start after the start "
-             "section V(14) = 20 (V(11) - V(13) = 88)"},
+         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW3: the far corner's radius V(13) = 48 must be below the body's radius "
+                  "V(16)/2 = 48 (the two far corners meet on the axis) and start after the start section V(14) = 20 "
+                  "(V(11) - V(13) = 72)"},
+        {.values = "IVMAFB2KT",
+         .label = "fullcorner",
+         .changes = "V(13) = 48",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_SOLID11: the far corner's radius V(13) = 48 must be below the body's radius"},
+        {.values = "IVMAFB2KT", .label = "nearfullcorner", .changes = "V(13) = 47.9", .code = 31, .at = kInfo},
+        {.values = "IVMAFB2KT",
+         .label = "nearfullcorner",
+         .changes = "V(13) = 47.9",
+         .code = 11,
+         .at = kBom,
+         .solids = 4},
+        {.values = "IVMAFB2KT", .label = "nearfullcorner", .changes = "V(13) = 47.9", .code = 51, .at = kInfo},
+        {.values = "IVMAFB2KT",
+         .label = "nearfullcorner",
+         .changes = "V(13) = 47.9",
+         .code = 13,
+         .at = kBom,
+         .solids = 2},
         // A corner wider than the end wall's ring is cut off at the grille hole's rim, which stays
         // inside the rounded end (the size was refused).
         // The cup then ends at x = 102 + sqrt(18^2 - 3^2), where the corner meets the rim 35 out.
@@ -253,19 +406,9 @@ const parttest::Table kTable(
          .code = 21,
          .at = kInfo,
          .extents = kView2},
-        // The views and the simplified model refuse it too (they drew and built it).
-        {.values = "IVMAFB2KT",
-         .label = "widecorner",
-         .changes = "V(13) = 32",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW2: the far corner's radius V(13) = 32 must leave the grille circle"},
-        {.values = "IVMAFB2KT",
-         .label = "widecorner",
-         .changes = "V(13) = 32",
-         .code = 13,
-         .status = kRefused,
-         .fault = "IVMAFB2KT: IVMAFB2KT_SOLID13: the far corner's radius V(13) = 32 must leave the grille circle"},
+        {.values = "IVMAFB2KT", .label = "widecorner", .changes = "V(13) = 32", .code = 21, .at = kInfo},
+        {.values = "IVMAFB2KT", .label = "widecorner", .changes = "V(13) = 32", .code = 51, .at = kInfo},
+        {.values = "IVMAFB2KT", .label = "widecorner", .changes = "V(13) = 32", .code = 13, .at = kBom, .solids = 2},
         {.values = "IVMAFB2KT", .label = "widesleeve", .changes = "V(16) = 384", .code = 11, .at = kBom, .solids = 4},
         {.values = "IVMAFB2KT", .label = "flaredsleeve", .changes = "V(16) = 104", .code = 11, .at = kBom, .solids = 4},
         {.values = "IVMAFB2KT",
@@ -337,6 +480,21 @@ TEST(IVMAFB2KT, CupOfASharpOrSmallCorner) {
     EXPECT_NEAR(kTable.result("IVMAFB2KT", 11, "finecorner").model->volumeWithBox(kCup), sharp, 0.1);
     const double rounded = kTable.result("IVMAFB2KT", 11, "smallcorner").model->volumeWithBox(kCup);
     EXPECT_NEAR(rounded, sharp - 2 * M_PI * (50 - 0.2234) * (1 - M_PI / 4), 0.1);
+}
+
+// View 5 draws the grille as the model builds it: clipped where the far corner runs into it, with
+// its rings of chords ending on the clipped circle (the outermost of four at 40 from the centre).
+TEST(IVMAFB2KT, ClippedGrille) {
+    const double clipped[] = {kClippedAt8, 49, kClippedAt32};
+    const char* labels[] = {"widegrille", "opengrille", "widecorner"};
+    for (int i = 0; i < 3; ++i) {
+        const auto& v5 = kTable.result("IVMAFB2KT", 51, labels[i]).drawing;
+        const auto radii = v5.circleRadii();
+        ASSERT_EQ(radii.size(), 1u) << labels[i];
+        EXPECT_NEAR(*radii.begin(), clipped[i], 1e-6) << labels[i];
+        const double d = 10 * std::floor(clipped[i] / 10), c = std::sqrt(clipped[i] * clipped[i] - d * d);
+        EXPECT_GE(v5.lineEndsAt(d, c, 1e-6), 1) << labels[i];
+    }
 }
 
 // View 7 is view 2 mirrored about x = 0 without the box's square and its centre line.

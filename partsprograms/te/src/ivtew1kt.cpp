@@ -1,7 +1,9 @@
 // IVTEW1KT: a keyed shaft joined to a collar. Its root, the side views with key (2, 3, 6), the
 // end views (4, 5), the side view from the other side (7) and the detailed 3D model (11). The
 // simplified model and the plain views of the shaft without key have files of their own.
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 
 #include "build3d.h"
@@ -48,6 +50,38 @@ void drawOutline(const SideOutline& o, bool collar) {
     }
 }
 
+// Seen from above (view 2), a key wider than the shaft d1 stands out beside it: the shaft's edges
+// end where the key's round ends (radius h, the key from x0 to x1) cross them, and the key's parts
+// beside the shaft close the outline there; its round ends over the shaft are drawn inside.
+void wideKeyFromAbove(int32_t p, int32_t axis, SideOutline o, bool collar, double d1, double x0, double x1, double h,
+                      int32_t centre, double l) {
+    const double rho = 0.5 * d1, c = std::sqrt(h * h - rho * rho);
+    const double mid = 0.5 * (std::asin(rho / h) + 0.5 * std::numbers::pi), mc = h * std::cos(mid),
+                 ms = h * std::sin(mid);
+    o.s7 = at(p, x0 + h - c, rho), o.s4 = at(p, x1 - h + c, rho);
+    o.s7m = mirror(o.s7, axis), o.s4m = mirror(o.s4, axis);
+    const int32_t top1 = at(p, x0 + h, h), top2 = at(p, x1 - h, h), top1m = mirror(top1, axis),
+                  top2m = mirror(top2, axis);
+    const int32_t right = at(p, x1 - h + mc, ms), left = at(p, x0 + h - mc, ms), leftm = mirror(left, axis),
+                  rightm = mirror(right, axis), end0 = at(p, x0, 0), end1 = at(p, x1, 0);
+    const int32_t outline = openGroup();
+    drawOutline(o, collar);
+    arcThrough(o.s4, right, top2);
+    line(top2, top1);
+    arcThrough(top1, left, o.s7);
+    arcThrough(o.s7m, leftm, top1m);
+    line(top1m, top2m);
+    arcThrough(top2m, rightm, o.s4m);
+    closeGroup(outline);
+    const int32_t inner = openGroup();
+    if (collar) line(o.s3m, o.s3);
+    arcThrough(o.s7, end0, o.s7m);
+    arcThrough(o.s4m, end1, o.s4);
+    closeGroup(inner);
+    centreLine(centre, 1.1 * 0.5 * l, 0, 1);
+    finish(outline, inner);
+}
+
 }  // namespace
 
 void IVTEW1KT_VIEW236(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* d1, double* d2, double* l,
@@ -67,6 +101,11 @@ void IVTEW1KT_VIEW236(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     int32_t r1m = mirror(r1, x), r2m = mirror(r2, x);
 
     const bool collar = hasCollar(*l, *s);
+    if (*view == 2 && *b > *d1) {
+        wideKeyFromAbove(p, x, {s1, s2, s3, s4, s7, s8, s1m, s2m, s3m, s4m, s7m, s8m}, collar, *d1, *a - *s,
+                         *a - *s + *k, h, m, *l);
+        return;
+    }
     int32_t outline = openGroup();
     drawOutline({s1, s2, s3, s4, s7, s8, s1m, s2m, s3m, s4m, s7m, s8m}, collar);
     if (*view == 2) {
