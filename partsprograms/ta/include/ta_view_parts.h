@@ -80,6 +80,29 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
 bool SidePlateCornerCutsEdge(const double* a);
 double SidePlateCornerOnHub(const double* a);
 
+// View 2 runs the edge from the hub's corner (XF, A4/2) through the rib plates' corner at the
+// base (xL, DB/2) on to the seat, whose edge rises at xs = A5 + A9 - A18 from A4/2 to its step
+// A20, its shoulder at 45 degrees on to A19, and fillets it there by A28.
+struct SeatEdgeValues {
+    double cornerX, hubY;  // XF, A4/2
+    double baseX, plateY;  // xL, DB/2
+    double seatX, stepY;   // xs, A20
+    double shoulderY;      // A19
+    double radius;         // A28
+};
+struct SeatEdge {
+    enum Kind {
+        OnStep,          // the fillet onto the seat's edge (as the construction has it)
+        StepCorner,      // on the seat's edge within the fillet's reach of its step: no fillet
+        OnShoulder,      // past the step: the seat's edge left out, the fillet onto the shoulder
+        ShoulderCorner,  // on the shoulder within the fillet's reach of an end: no fillet
+        Missed,          // past the step and the shoulder: both edges as they are, no fillet
+    } kind;
+    double x, y;  // where it meets the seat (StepCorner, OnShoulder, ShoulderCorner)
+};
+SeatEdge SeatEdgeMeeting(const SeatEdgeValues& s);
+SeatEdgeValues SeatEdgeOf(const double* a, double db);
+
 // The body of end view 4 from a[4] .. a[43] (a[k] is Ak of IVTAGH1KT1_VIEW4). The second slot ends
 // on the chamfer line P20-P21 for the size codes 50 and 70 (from 50 up when slotTwoFromFifty),
 // on P21-P11 otherwise.

@@ -1,4 +1,5 @@
 // IVTAGH1KT1: the body of view 2, the housing seen from the side with its ribs, pockets and foot.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -99,6 +100,49 @@ bool SidePlateCornerCutsEdge(const double* a) {
 double SidePlateCornerOnHub(const double* a) {
     const double c = (a[19] - a[20]) + (a[6] - a[18]);
     return a[5] + a[9] - a[6] + c - (a[7] + a[8] - a[4] / 2);
+}
+
+namespace {
+
+// The fillet of radius r from a line of direction (ux, uy) into one of (vx, vy), both of length 1,
+// reaches r tan(turn/2) back along the first and on along the second from where they meet.
+double filletReach(double r, double ux, double uy, double vx, double vy) {
+    const double c = std::clamp(ux * vx + uy * vy, -1.0, 1.0);
+    return c <= -1.0 ? HUGE_VAL : r * std::sqrt((1 - c) / (1 + c));
+}
+
+}  // namespace
+
+SeatEdgeValues SeatEdgeOf(const double* a, double db) {
+    const double xe = a[5] + a[9];
+    return {xe - a[6], a[4] / 2, a[5] - a[14], db / 2, xe - a[18], a[20], a[19], a[28]};
+}
+
+// The edge runs from the hub's corner through the rib plates' corner: where it runs towards the
+// seat's edge and meets it beyond the fillet's reach below the step, the fillet joins the two (the
+// construction as it stands, also where the edge meets the seat's edge behind its ends). Nearer
+// the step the two meet at a corner. Past the step the seat's edge lies under the edge, which
+// meets the shoulder (an edge rising less steeply than it) or passes over the seat: then the two
+// edges stand as they are, from the hub's corner to the rib plates' corner and from the hub's
+// height up to the step, with no corner to round.
+SeatEdge SeatEdgeMeeting(const SeatEdgeValues& s) {
+    const double dx = s.baseX - s.cornerX, dy = s.plateY - s.hubY, length = std::hypot(dx, dy);
+    if (!(length > 0) || !((s.seatX - s.cornerX) * dx > 0)) return {SeatEdge::OnStep, 0, 0};
+    const double ux = dx / length, uy = dy / length;
+    const double meetY = s.hubY + dy * (s.seatX - s.cornerX) / dx, room = s.stepY - meetY;
+    if (room > filletReach(s.radius, ux, uy, 0, 1) + kKernelTolerance) return {SeatEdge::OnStep, 0, 0};
+    if (room >= -kKernelTolerance) return {SeatEdge::StepCorner, s.seatX, meetY};
+    // The shoulder from the step (seatX, stepY) at 45 degrees to shoulderY.
+    const double ex = s.shoulderY - s.stepY, ey = ex, shoulder = std::hypot(ex, ey);
+    const double det = ex * uy - ux * ey;
+    if (!(shoulder > kKernelTolerance) || std::fabs(det) < 1e-12) return {SeatEdge::Missed, 0, 0};
+    const double wx = s.seatX - s.cornerX, wy = s.stepY - s.hubY;
+    const double along = (ex * wy - ey * wx) / det, on = (ux * wy - uy * wx) / det;
+    if (!(along > 0) || on < -kKernelTolerance || on > 1 + kKernelTolerance) return {SeatEdge::Missed, 0, 0};
+    const double x = s.cornerX + along * ux, y = s.hubY + along * uy;
+    const double reach = filletReach(s.radius, ux, uy, ex / shoulder, ey / shoulder);
+    const bool room2 = (1 - on) * shoulder > reach + kKernelTolerance && along > reach + kKernelTolerance;
+    return {room2 ? SeatEdge::OnShoulder : SeatEdge::ShoulderCorner, x, y};
 }
 
 void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, const MainViewForm& given) {
@@ -253,7 +297,10 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
     mirror(below, axisY);
     if (plates) line(p[2], p[96]);
     line(p[3], p[33]);
-    int32_t toBody = line(p[3], p[34]);
+    const SeatEdge seat = SeatEdgeMeeting(SeatEdgeOf(a, form.db));
+    const bool atCorner = seat.kind == SeatEdge::StepCorner || seat.kind == SeatEdge::ShoulderCorner;
+    const int32_t meeting = atCorner ? at(ref, seat.x, seat.y) : 0;
+    int32_t toBody = line(p[3], atCorner ? meeting : p[34]);
     line(p[7], p[10]);
     line(p[14], p[52]);
     line(p[14], p[11]);
@@ -266,17 +313,31 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
     int32_t l2018 = line(p[20], p[18]);
     line(p[22], p[23]);
     line(p[23], p[24]);
-    line(p[25], p[26]);
-    int32_t l2627 = line(p[26], p[27]), l2728 = line(p[27], p[28]);
-    fillet(l2627, l2728, a[26] / 2);
+    // The shoulder from the step, or from where the edge from the hub's corner meets it.
+    const int32_t l2526 = seat.kind == SeatEdge::ShoulderCorner ? lineOrNone(meeting, p[26]) : line(p[25], p[26]);
+    // The seat's top from the shoulder's end to the pocket wall: one shorter than its fillet's reach
+    // (the shoulder ending by the wall) takes none, and one of no length is left out.
+    const double seatTop = xy[27][0] - xy[26][0];
+    if (seatTop > a[26] / 2 + kKernelTolerance) {
+        int32_t l2627 = line(p[26], p[27]), l2728 = line(p[27], p[28]);
+        fillet(l2627, l2728, a[26] / 2);
+    } else {
+        lineOrNone(p[26], p[27]);
+        line(p[27], p[28]);
+    }
     fillet(l2018, l1819, a[26] / 2);
 
     line(p[29], p[30]);
     line(p[31], p[32]);
 
     int32_t l3336 = line(p[33], p[36]), l3338 = line(p[33], p[38]);
-    int32_t l3525 = line(p[35], p[25]);
-    fillet(toBody, l3525, a[28]);
+    switch (seat.kind) {
+    case SeatEdge::OnStep: fillet(toBody, line(p[35], p[25]), a[28]); break;
+    case SeatEdge::StepCorner: lineOrNone(meeting, p[25]); break;
+    case SeatEdge::OnShoulder: fillet(toBody, l2526, a[28]); break;
+    case SeatEdge::Missed: line(p[35], p[25]); break;
+    default: break;
+    }
 
     int32_t l3637 = line(p[36], p[37]), l3722 = line(p[37], p[22]), l3839 = line(p[38], p[39]);
     int32_t l3937 = line(p[39], p[37]);
