@@ -89,6 +89,7 @@ struct SeatEdgeValues {
     double seatX, stepY;   // xs, A20
     double shoulderY;      // A19
     double radius;         // A28
+    double top;            // the side plate's top A7 + A8, which holds the seat below it
 };
 struct SeatEdge {
     enum Kind {

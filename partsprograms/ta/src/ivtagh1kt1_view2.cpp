@@ -111,11 +111,38 @@ double filletReach(double r, double ux, double uy, double vx, double vy) {
     return c <= -1.0 ? HUGE_VAL : r * std::sqrt((1 - c) / (1 + c));
 }
 
+// The side plate's inside, which holds the seat's lines: right of its face x = left, below its top.
+struct PlateInside {
+    double left, top;
+};
+
+// A line of the seat from pa at ea to pb at eb, held inside the side plate: the part past its face
+// or its top is cut off there, a line wholly outside it left out.
+int32_t seatLine(int32_t ref, const PlateInside& in, int32_t pa, const double* ea, int32_t pb, const double* eb) {
+    double from = 0, to = 1;
+    // Each side: how far inside it the line starts and how that changes along the line; an end
+    // within the tolerance outside stays where it is.
+    const std::pair<double, double> sides[2] = {{ea[0] - in.left, eb[0] - ea[0]}, {in.top - ea[1], ea[1] - eb[1]}};
+    for (const auto& [depth, change] : sides) {
+        if (std::fabs(change) < 1e-12) {
+            if (depth < -kKernelTolerance) return 0;
+        } else if (change > 0 && depth < -kKernelTolerance) {
+            from = std::max(from, -depth / change);
+        } else if (change < 0 && depth + change < -kKernelTolerance) {
+            to = std::min(to, -depth / change);
+        }
+    }
+    if (from <= 0 && to >= 1) return line(pa, pb);
+    if (!(to > from)) return 0;
+    auto point = [&](double f) { return at(ref, ea[0] + f * (eb[0] - ea[0]), ea[1] + f * (eb[1] - ea[1])); };
+    return lineOrNone(from > 0 ? point(from) : pa, to < 1 ? point(to) : pb);
+}
+
 }  // namespace
 
 SeatEdgeValues SeatEdgeOf(const double* a, double db) {
     const double xe = a[5] + a[9];
-    return {xe - a[6], a[4] / 2, a[5] - a[14], db / 2, xe - a[18], a[20], a[19], a[28]};
+    return {xe - a[6], a[4] / 2, a[5] - a[14], db / 2, xe - a[18], a[20], a[19], a[28], a[7] + a[8]};
 }
 
 // The edge runs from the hub's corner through the rib plates' corner: where it runs towards the
@@ -129,19 +156,22 @@ SeatEdge SeatEdgeMeeting(const SeatEdgeValues& s) {
     const double dx = s.baseX - s.cornerX, dy = s.plateY - s.hubY, length = std::hypot(dx, dy);
     if (!(length > 0) || !((s.seatX - s.cornerX) * dx > 0)) return {SeatEdge::OnStep, 0, 0};
     const double ux = dx / length, uy = dy / length;
-    const double meetY = s.hubY + dy * (s.seatX - s.cornerX) / dx, room = s.stepY - meetY;
+    const double meetY = s.hubY + dy * (s.seatX - s.cornerX) / dx, room = std::min(s.stepY, s.top) - meetY;
     if (room > filletReach(s.radius, ux, uy, 0, 1) + kKernelTolerance) return {SeatEdge::OnStep, 0, 0};
     if (room >= -kKernelTolerance) return {SeatEdge::StepCorner, s.seatX, meetY};
-    // The shoulder from the step (seatX, stepY) at 45 degrees to shoulderY.
+    // The shoulder from the step (seatX, stepY) at 45 degrees to shoulderY, as far as the top; a
+    // step above the top has no shoulder from the seat's edge.
+    if (s.stepY > s.top + kKernelTolerance) return {SeatEdge::Missed, 0, 0};
     const double ex = s.shoulderY - s.stepY, ey = ex, shoulder = std::hypot(ex, ey);
+    const double end = s.shoulderY > s.top ? (s.top - s.stepY) / ey : 1.0;
     const double det = ex * uy - ux * ey;
     if (!(shoulder > kKernelTolerance) || std::fabs(det) < 1e-12) return {SeatEdge::Missed, 0, 0};
     const double wx = s.seatX - s.cornerX, wy = s.stepY - s.hubY;
     const double along = (ex * wy - ey * wx) / det, on = (ux * wy - uy * wx) / det;
-    if (!(along > 0) || on < -kKernelTolerance || on > 1 + kKernelTolerance) return {SeatEdge::Missed, 0, 0};
+    if (!(along > 0) || on < -kKernelTolerance || on > end + kKernelTolerance) return {SeatEdge::Missed, 0, 0};
     const double x = s.cornerX + along * ux, y = s.hubY + along * uy;
     const double reach = filletReach(s.radius, ux, uy, ex / shoulder, ey / shoulder);
-    const bool room2 = (1 - on) * shoulder > reach + kKernelTolerance && along > reach + kKernelTolerance;
+    const bool room2 = (end - on) * shoulder > reach + kKernelTolerance && along > reach + kKernelTolerance;
     return {room2 ? SeatEdge::OnShoulder : SeatEdge::ShoulderCorner, x, y};
 }
 
@@ -277,6 +307,9 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
     int32_t outlineAt[18]{};
     for (int i = 2; i <= 17; ++i) outlineAt[i] = p[i];
     if (SidePlateCornerCutsEdge(a)) outlineAt[3] = outlineAt[4] = at(ref, SidePlateCornerOnHub(a), a[4] / 2);
+    // A corner of no size, or one that would turn back over the plate's face (the step that far
+    // above the shoulder), leaves the plate's corner square.
+    if (!(c > 0)) outlineAt[4] = outlineAt[5] = at(ref, xe - a[6], a[7] + a[8]);
     int32_t g1 = openGroup();
     std::vector<int32_t> outline;
     // A side of no length (two points of a size between the family's sets alike) is left out, and
@@ -313,18 +346,21 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
     int32_t l2018 = line(p[20], p[18]);
     line(p[22], p[23]);
     line(p[23], p[24]);
-    // The shoulder from the step, or from where the edge from the hub's corner meets it.
-    const int32_t l2526 = seat.kind == SeatEdge::ShoulderCorner ? lineOrNone(meeting, p[26]) : line(p[25], p[26]);
-    // The seat's top from the shoulder's end to the pocket wall: one shorter than its fillet's reach
-    // (the shoulder ending by the wall) takes none, and one of no length is left out.
-    const double seatTop = xy[27][0] - xy[26][0];
-    if (seatTop > a[26] / 2 + kKernelTolerance) {
-        int32_t l2627 = line(p[26], p[27]), l2728 = line(p[27], p[28]);
-        fillet(l2627, l2728, a[26] / 2);
-    } else {
-        lineOrNone(p[26], p[27]);
-        line(p[27], p[28]);
-    }
+    // The seat's lines stand below the side plate's top (a step or shoulder above it is cut off
+    // there). The shoulder runs from the step, or from where the edge from the hub's corner meets it.
+    const double top = a[7] + a[8];
+    const PlateInside inside{xe - a[6], top};
+    const double meetXY[2] = {seat.x, seat.y};
+    const int32_t l2526 = seat.kind == SeatEdge::ShoulderCorner ? seatLine(ref, inside, meeting, meetXY, p[26], xy[26])
+                                                                : seatLine(ref, inside, p[25], xy[25], p[26], xy[26]);
+    // The seat's top from the shoulder's end to the pocket wall, and the wall's rise from it: a top
+    // shorter than its fillet's reach (the shoulder ending by the wall), or a rise cut short by the
+    // plate's top, takes no fillet.
+    const double seatTop = xy[27][0] - std::max(xy[26][0], inside.left);
+    const bool rounded = seatTop > a[26] / 2 + kKernelTolerance && xy[28][1] <= top + kKernelTolerance;
+    const int32_t l2627 = seatLine(ref, inside, p[26], xy[26], p[27], xy[27]);
+    const int32_t l2728 = seatLine(ref, inside, p[27], xy[27], p[28], xy[28]);
+    if (rounded) fillet(l2627, l2728, a[26] / 2);
     fillet(l2018, l1819, a[26] / 2);
 
     line(p[29], p[30]);
@@ -332,10 +368,10 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
 
     int32_t l3336 = line(p[33], p[36]), l3338 = line(p[33], p[38]);
     switch (seat.kind) {
-    case SeatEdge::OnStep: fillet(toBody, line(p[35], p[25]), a[28]); break;
-    case SeatEdge::StepCorner: lineOrNone(meeting, p[25]); break;
+    case SeatEdge::OnStep: fillet(toBody, seatLine(ref, inside, p[35], xy[35], p[25], xy[25]), a[28]); break;
+    case SeatEdge::StepCorner: seatLine(ref, inside, meeting, meetXY, p[25], xy[25]); break;
     case SeatEdge::OnShoulder: fillet(toBody, l2526, a[28]); break;
-    case SeatEdge::Missed: line(p[35], p[25]); break;
+    case SeatEdge::Missed: seatLine(ref, inside, p[35], xy[35], p[25], xy[25]); break;
     default: break;
     }
 

@@ -915,6 +915,12 @@ const parttest::Table kTable(
         {.values = "IVTAGH1KT1", .label = "cornerbelowhub", .changes = "V(19) = -10", .code = 21, .at = kLow},
         {.values = "IVTAGH1KT1", .label = "cornerbelowhub", .changes = "V(19) = -10", .code = 11, .at = kBom},
         {.values = "IVTAGH1KT1", .label = "cornerbelowhub", .changes = "V(19) = -10", .code = 51, .at = kLow},
+        // The edge from the hub's corner (60, 50) through the rib plates' corner (100, 73) meets the
+        // seat's edge x = 140 at y = 96, above the step V(67) = 90: it meets the shoulder, which
+        // rises more steeply, at (154.1, 104.1) and is filleted to it there, the seat's edge under
+        // it left out (the fillet onto the seat's edge ran it back down past the step, the edge on
+        // across the shoulder).
+        {.values = "IVTAGH1KT1", .label = "edgeonshoulder", .changes = "V(67) = 90", .code = 21, .at = kLow},
         {.values = "IVTAGH1KT1",
          .label = "cornerbeforetangents",
          .changes = "V(70) = 420\nV(12) = 580",
@@ -1033,6 +1039,16 @@ TEST(IVTAGH1KT1, SidePlateCornerBelowTheHub) {
     const parttest::Drawing& d = kTable.result("IVTAGH1KT1", 21, "cornerbelowhub").drawing;
     EXPECT_GE(d.lineEndsAt(70, 50), 2);
     EXPECT_EQ(d.lineEndsAt(60, 40), 0);
+}
+
+// The edge from the hub's corner passes over the step V(67) = 90 onto the shoulder: nothing stands
+// on the seat's edge x = 140, the shoulder starts where the fillet (radius V(81) = 5) ends, past the
+// step.
+TEST(IVTAGH1KT1, EdgeFromTheHubOntoTheShoulder) {
+    const parttest::Drawing& d = kTable.result("IVTAGH1KT1", 21, "edgeonshoulder").drawing;
+    EXPECT_EQ(d.lineEndsAt(140, 90), 0);
+    for (const json& l : d.of("LINE")) EXPECT_FALSE(l["start"][0] == 140 && l["end"][0] == 140) << l.dump();
+    EXPECT_EQ(d.arcsOfRadius(5), kTable.result("IVTAGH1KT1", 21).drawing.arcsOfRadius(5));
 }
 
 // Without the rib plates the side views draw neither the stub from (V(72), V(30)/2) = (20, 10)
