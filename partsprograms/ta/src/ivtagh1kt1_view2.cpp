@@ -1,6 +1,7 @@
 // IVTAGH1KT1: the body of view 2, the housing seen from the side with its ribs, pockets and foot.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "draw2d.h"
@@ -111,19 +112,21 @@ double filletReach(double r, double ux, double uy, double vx, double vy) {
     return c <= -1.0 ? HUGE_VAL : r * std::sqrt((1 - c) / (1 + c));
 }
 
-// The side plate's inside, which holds the seat's lines: right of its face x = left, below its top.
-struct PlateInside {
-    double left, top;
+// A side of a region: the points where a x + b y + c >= 0, (a, b) of length 1.
+struct Side {
+    double a, b, c;
 };
 
-// A line of the seat from pa at ea to pb at eb, held inside the side plate: the part past its face
-// or its top is cut off there, a line wholly outside it left out.
-int32_t seatLine(int32_t ref, const PlateInside& in, int32_t pa, const double* ea, int32_t pb, const double* eb) {
+// The line from pa at ea to pb at eb held within the region: the part past one of its sides is cut
+// off there, a line wholly outside it left out.
+int32_t lineWithin(int32_t ref, std::initializer_list<Side> region, int32_t pa, const double* ea, int32_t pb,
+                   const double* eb) {
     double from = 0, to = 1;
     // Each side: how far inside it the line starts and how that changes along the line; an end
     // within the tolerance outside stays where it is.
-    const std::pair<double, double> sides[2] = {{ea[0] - in.left, eb[0] - ea[0]}, {in.top - ea[1], ea[1] - eb[1]}};
-    for (const auto& [depth, change] : sides) {
+    for (const Side& side : region) {
+        const double depth = side.a * ea[0] + side.b * ea[1] + side.c;
+        const double change = side.a * eb[0] + side.b * eb[1] + side.c - depth;
         if (std::fabs(change) < 1e-12) {
             if (depth < -kKernelTolerance) return 0;
         } else if (change > 0 && depth < -kKernelTolerance) {
@@ -341,37 +344,51 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
     line(p[form.secondOutline ? 84 : 15], p[90]);
     setDefaultWidth(1);
 
-    int32_t l1819 = line(p[18], p[19]);
-    line(p[form.pocketFromTop ? 20 : 23], p[21]);
-    int32_t l2018 = line(p[20], p[18]);
+    // The pocket's walls and top under the plate's 45-degree corner where it ends past the wall
+    // xv (at x = xy[5]): cut off at the corner, the wall's corner at the top cut away with its
+    // fillet.
+    const double top = a[7] + a[8], cornerEnd = xy[5][0];
+    const bool pocketCut = cornerEnd > xy[18][0] + kKernelTolerance;
+    const Side corner{std::sqrt(0.5), -std::sqrt(0.5), std::sqrt(0.5) * (top - cornerEnd)};
+    const int32_t from21 = form.pocketFromTop ? 20 : 23;
+    int32_t l1819 = pocketCut ? lineWithin(ref, {corner}, p[18], xy[18], p[19], xy[19]) : line(p[18], p[19]);
+    if (pocketCut)
+        lineWithin(ref, {corner}, p[from21], xy[from21], p[21], xy[21]);
+    else
+        line(p[from21], p[21]);
+    int32_t l2018 = pocketCut ? lineWithin(ref, {corner}, p[20], xy[20], p[18], xy[18]) : line(p[20], p[18]);
     line(p[22], p[23]);
     line(p[23], p[24]);
-    // The seat's lines stand below the side plate's top (a step or shoulder above it is cut off
-    // there). The shoulder runs from the step, or from where the edge from the hub's corner meets it.
-    const double top = a[7] + a[8];
-    const PlateInside inside{xe - a[6], top};
+    // The seat's lines stand within the side plate (a step or shoulder past it is cut off there).
+    // The shoulder runs from the step, or from where the edge from the hub's corner meets it.
+    // Within the side plate: past its face x = XF, below its top; the shoulder and the seat's top
+    // also short of the pocket wall x = xv.
+    const Side face{1, 0, -(xe - a[6])}, underTop{0, -1, top}, wall{-1, 0, xe - a[21]};
     const double meetXY[2] = {seat.x, seat.y};
-    const int32_t l2526 = seat.kind == SeatEdge::ShoulderCorner ? seatLine(ref, inside, meeting, meetXY, p[26], xy[26])
-                                                                : seatLine(ref, inside, p[25], xy[25], p[26], xy[26]);
+    const int32_t l2526 = seat.kind == SeatEdge::ShoulderCorner
+                              ? lineWithin(ref, {face, underTop, wall}, meeting, meetXY, p[26], xy[26])
+                              : lineWithin(ref, {face, underTop, wall}, p[25], xy[25], p[26], xy[26]);
     // The seat's top from the shoulder's end to the pocket wall, and the wall's rise from it: a top
     // shorter than its fillet's reach (the shoulder ending by the wall), or a rise cut short by the
     // plate's top, takes no fillet.
-    const double seatTop = xy[27][0] - std::max(xy[26][0], inside.left);
+    const double seatTop = xy[27][0] - std::max(xy[26][0], xe - a[6]);
     const bool rounded = seatTop > a[26] / 2 + kKernelTolerance && xy[28][1] <= top + kKernelTolerance;
-    const int32_t l2627 = seatLine(ref, inside, p[26], xy[26], p[27], xy[27]);
-    const int32_t l2728 = seatLine(ref, inside, p[27], xy[27], p[28], xy[28]);
+    const int32_t l2627 = lineWithin(ref, {face, underTop, wall}, p[26], xy[26], p[27], xy[27]);
+    const int32_t l2728 = lineWithin(ref, {face, underTop}, p[27], xy[27], p[28], xy[28]);
     if (rounded) fillet(l2627, l2728, a[26] / 2);
-    fillet(l2018, l1819, a[26] / 2);
+    if (!pocketCut) fillet(l2018, l1819, a[26] / 2);
 
     line(p[29], p[30]);
     line(p[31], p[32]);
 
     int32_t l3336 = line(p[33], p[36]), l3338 = line(p[33], p[38]);
     switch (seat.kind) {
-    case SeatEdge::OnStep: fillet(toBody, seatLine(ref, inside, p[35], xy[35], p[25], xy[25]), a[28]); break;
-    case SeatEdge::StepCorner: seatLine(ref, inside, meeting, meetXY, p[25], xy[25]); break;
+    case SeatEdge::OnStep:
+        fillet(toBody, lineWithin(ref, {face, underTop}, p[35], xy[35], p[25], xy[25]), a[28]);
+        break;
+    case SeatEdge::StepCorner: lineWithin(ref, {face, underTop}, meeting, meetXY, p[25], xy[25]); break;
     case SeatEdge::OnShoulder: fillet(toBody, l2526, a[28]); break;
-    case SeatEdge::Missed: seatLine(ref, inside, p[35], xy[35], p[25], xy[25]); break;
+    case SeatEdge::Missed: lineWithin(ref, {face, underTop}, p[35], xy[35], p[25], xy[25]); break;
     default: break;
     }
 

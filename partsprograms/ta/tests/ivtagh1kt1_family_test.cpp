@@ -921,6 +921,33 @@ const parttest::Table kTable(
         // it left out (the fillet onto the seat's edge ran it back down past the step, the edge on
         // across the shoulder).
         {.values = "IVTAGH1KT1", .label = "edgeonshoulder", .changes = "V(67) = 90", .code = 21, .at = kLow},
+        // The seat's step V(67) above the side plate's top 230, its shoulder running down to V(69) =
+        // 210: the seat's edge and the shoulder end on the top (they ran on above it), and with the
+        // step 290 or more above the shoulder's end the plate's 45-degree corner would turn back
+        // over its face x = 60 (the outline crossed itself): the corner is square, the shoulder cut
+        // off at the face or left out. The models build these sizes as well.
+        {.values = "IVTAGH1KT1",
+         .label = "stepabovetop",
+         .changes = "V(67) = 240",
+         .code = 21,
+         .at = kLow,
+         .extents = kView2},
+        {.values = "IVTAGH1KT1",
+         .label = "cornerturned",
+         .changes = "V(67) = 300",
+         .code = 21,
+         .at = kLow,
+         .extents = kView2},
+        {.values = "IVTAGH1KT1", .label = "cornerturned", .changes = "V(67) = 300", .code = 13, .at = kBom},
+        {.values = "IVTAGH1KT1", .label = "cornersquare", .changes = "V(67) = 290", .code = 21, .at = kLow},
+        // The seat's top V(69) = 250 above the side plate's top: the shoulder ends on it, the seat's
+        // top and the pocket wall's rise from it are left out (they stood above the outline).
+        {.values = "IVTAGH1KT1",
+         .label = "shoulderabovetop",
+         .changes = "V(69) = 250",
+         .code = 21,
+         .at = kLow,
+         .extents = kView2},
         {.values = "IVTAGH1KT1",
          .label = "cornerbeforetangents",
          .changes = "V(70) = 420\nV(12) = 580",
@@ -1049,6 +1076,19 @@ TEST(IVTAGH1KT1, EdgeFromTheHubOntoTheShoulder) {
     EXPECT_EQ(d.lineEndsAt(140, 90), 0);
     for (const json& l : d.of("LINE")) EXPECT_FALSE(l["start"][0] == 140 && l["end"][0] == 140) << l.dump();
     EXPECT_EQ(d.arcsOfRadius(5), kTable.result("IVTAGH1KT1", 21).drawing.arcsOfRadius(5));
+}
+
+// The step V(67) = 240 above the top: the seat's edge x = 140 ends on the top, where the shoulder
+// starts 10 before it (130, 230) down to (110, 210). At V(67) = 300 the plate's corner is square
+// (60, 230), the shoulder cut off at the face from (60, 220) to (70, 230).
+TEST(IVTAGH1KT1, SeatHeldBelowTheSidePlatesTop) {
+    const parttest::Drawing& above = kTable.result("IVTAGH1KT1", 21, "stepabovetop").drawing;
+    EXPECT_EQ(above.lineEndsAt(140, 230), 1);
+    EXPECT_EQ(above.lineEndsAt(130, 230), 1);
+    const parttest::Drawing& turned = kTable.result("IVTAGH1KT1", 21, "cornerturned").drawing;
+    EXPECT_EQ(turned.lineEndsAt(60, 230), 2);
+    EXPECT_EQ(turned.lineEndsAt(60, 220), 1);
+    EXPECT_EQ(turned.lineEndsAt(70, 230), 1);
 }
 
 // Without the rib plates the side views draw neither the stub from (V(72), V(30)/2) = (20, 10)
