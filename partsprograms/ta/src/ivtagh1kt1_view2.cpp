@@ -117,10 +117,17 @@ struct Side {
     double a, b, c;
 };
 
+// A line held within a region: its ends (a == 0: none of it lies within), drawn whole or cut.
+struct HeldLine {
+    int32_t a = 0, b = 0;
+    bool whole = false;
+};
+
 // The line from pa at ea to pb at eb held within the region: the part past one of its sides is cut
-// off there, a line wholly outside it left out.
-int32_t lineWithin(int32_t ref, std::initializer_list<Side> region, int32_t pa, const double* ea, int32_t pb,
-                   const double* eb) {
+// off there, a line wholly outside it left out. The cut ends are made here: a point made inside an
+// open group is drawn with it.
+HeldLine holdWithin(int32_t ref, std::initializer_list<Side> region, int32_t pa, const double* ea, int32_t pb,
+                    const double* eb) {
     double from = 0, to = 1;
     // Each side: how far inside it the line starts and how that changes along the line; an end
     // within the tolerance outside stays where it is.
@@ -128,18 +135,20 @@ int32_t lineWithin(int32_t ref, std::initializer_list<Side> region, int32_t pa, 
         const double depth = side.a * ea[0] + side.b * ea[1] + side.c;
         const double change = side.a * eb[0] + side.b * eb[1] + side.c - depth;
         if (std::fabs(change) < 1e-12) {
-            if (depth < -kKernelTolerance) return 0;
+            if (depth < -kKernelTolerance) return {};
         } else if (change > 0 && depth < -kKernelTolerance) {
             from = std::max(from, -depth / change);
         } else if (change < 0 && depth + change < -kKernelTolerance) {
             to = std::min(to, -depth / change);
         }
     }
-    if (from <= 0 && to >= 1) return line(pa, pb);
-    if (!(to > from)) return 0;
+    if (from <= 0 && to >= 1) return {pa, pb, true};
+    if (!(to > from)) return {};
     auto point = [&](double f) { return at(ref, ea[0] + f * (eb[0] - ea[0]), ea[1] + f * (eb[1] - ea[1])); };
-    return lineOrNone(from > 0 ? point(from) : pa, to < 1 ? point(to) : pb);
+    return {from > 0 ? point(from) : pa, to < 1 ? point(to) : pb, false};
 }
+
+int32_t drawHeld(const HeldLine& l) { return l.a == 0 ? 0 : l.whole ? line(l.a, l.b) : lineOrNone(l.a, l.b); }
 
 }  // namespace
 
@@ -307,6 +316,32 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
     // corner starting at or below that edge cuts the plate's edge away, and the outline runs along
     // the hub's top edge on to where the corner's line meets it, then up the corner (the edge of no
     // length left out). P3 stays the hub's corner at the plate's face for the lines from it.
+    // Where the edge from the hub's corner meets the seat, and the lines held within the side plate:
+    // the seat's past its face x = XF and below its top (the shoulder and the seat's top short of
+    // the pocket wall x = xv as well), the pocket's under the plate's 45-degree corner where that
+    // ends past the wall (at x = xy[5]), the wall's corner at the top cut away with its fillet.
+    const SeatEdge seat = SeatEdgeMeeting(SeatEdgeOf(a, form.db));
+    const bool atCorner = seat.kind == SeatEdge::StepCorner || seat.kind == SeatEdge::ShoulderCorner;
+    const int32_t meeting = atCorner ? at(ref, seat.x, seat.y) : 0;
+    const double meetXY[2] = {seat.x, seat.y};
+    const double top = a[7] + a[8], cornerEnd = xy[5][0];
+    const bool pocketCut = cornerEnd > xy[18][0] + kKernelTolerance;
+    const Side corner{std::sqrt(0.5), -std::sqrt(0.5), std::sqrt(0.5) * (top - cornerEnd)};
+    const Side face{1, 0, -(xe - a[6])}, underTop{0, -1, top}, wall{-1, 0, xe - a[21]};
+    auto pocket = [&](int i, int j) {
+        return pocketCut ? holdWithin(ref, {corner}, p[i], xy[i], p[j], xy[j]) : HeldLine{p[i], p[j], true};
+    };
+    const int32_t from21 = form.pocketFromTop ? 20 : 23;
+    const HeldLine wall1819 = pocket(18, 19), wall21 = pocket(from21, 21), top2018 = pocket(20, 18);
+    const HeldLine shoulder = seat.kind == SeatEdge::ShoulderCorner
+                                  ? holdWithin(ref, {face, underTop, wall}, meeting, meetXY, p[26], xy[26])
+                                  : holdWithin(ref, {face, underTop, wall}, p[25], xy[25], p[26], xy[26]);
+    const HeldLine seatTop = holdWithin(ref, {face, underTop, wall}, p[26], xy[26], p[27], xy[27]);
+    const HeldLine wallRise = holdWithin(ref, {face, underTop}, p[27], xy[27], p[28], xy[28]);
+    const HeldLine seatEdge = seat.kind == SeatEdge::StepCorner
+                                  ? holdWithin(ref, {face, underTop}, meeting, meetXY, p[25], xy[25])
+                                  : holdWithin(ref, {face, underTop}, p[35], xy[35], p[25], xy[25]);
+
     int32_t outlineAt[18]{};
     for (int i = 2; i <= 17; ++i) outlineAt[i] = p[i];
     if (SidePlateCornerCutsEdge(a)) outlineAt[3] = outlineAt[4] = at(ref, SidePlateCornerOnHub(a), a[4] / 2);
@@ -333,9 +368,6 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
     mirror(below, axisY);
     if (plates) line(p[2], p[96]);
     line(p[3], p[33]);
-    const SeatEdge seat = SeatEdgeMeeting(SeatEdgeOf(a, form.db));
-    const bool atCorner = seat.kind == SeatEdge::StepCorner || seat.kind == SeatEdge::ShoulderCorner;
-    const int32_t meeting = atCorner ? at(ref, seat.x, seat.y) : 0;
     int32_t toBody = line(p[3], atCorner ? meeting : p[34]);
     line(p[7], p[10]);
     line(p[14], p[52]);
@@ -344,37 +376,19 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
     line(p[form.secondOutline ? 84 : 15], p[90]);
     setDefaultWidth(1);
 
-    // The pocket's walls and top under the plate's 45-degree corner where it ends past the wall
-    // xv (at x = xy[5]): cut off at the corner, the wall's corner at the top cut away with its
-    // fillet.
-    const double top = a[7] + a[8], cornerEnd = xy[5][0];
-    const bool pocketCut = cornerEnd > xy[18][0] + kKernelTolerance;
-    const Side corner{std::sqrt(0.5), -std::sqrt(0.5), std::sqrt(0.5) * (top - cornerEnd)};
-    const int32_t from21 = form.pocketFromTop ? 20 : 23;
-    int32_t l1819 = pocketCut ? lineWithin(ref, {corner}, p[18], xy[18], p[19], xy[19]) : line(p[18], p[19]);
-    if (pocketCut)
-        lineWithin(ref, {corner}, p[from21], xy[from21], p[21], xy[21]);
-    else
-        line(p[from21], p[21]);
-    int32_t l2018 = pocketCut ? lineWithin(ref, {corner}, p[20], xy[20], p[18], xy[18]) : line(p[20], p[18]);
+    int32_t l1819 = drawHeld(wall1819);
+    drawHeld(wall21);
+    int32_t l2018 = drawHeld(top2018);
     line(p[22], p[23]);
     line(p[23], p[24]);
-    // The seat's lines stand within the side plate (a step or shoulder past it is cut off there).
-    // The shoulder runs from the step, or from where the edge from the hub's corner meets it.
-    // Within the side plate: past its face x = XF, below its top; the shoulder and the seat's top
-    // also short of the pocket wall x = xv.
-    const Side face{1, 0, -(xe - a[6])}, underTop{0, -1, top}, wall{-1, 0, xe - a[21]};
-    const double meetXY[2] = {seat.x, seat.y};
-    const int32_t l2526 = seat.kind == SeatEdge::ShoulderCorner
-                              ? lineWithin(ref, {face, underTop, wall}, meeting, meetXY, p[26], xy[26])
-                              : lineWithin(ref, {face, underTop, wall}, p[25], xy[25], p[26], xy[26]);
+    // The shoulder from the step, or from where the edge from the hub's corner meets it.
+    const int32_t l2526 = drawHeld(shoulder);
     // The seat's top from the shoulder's end to the pocket wall, and the wall's rise from it: a top
     // shorter than its fillet's reach (the shoulder ending by the wall), or a rise cut short by the
     // plate's top, takes no fillet.
-    const double seatTop = xy[27][0] - std::max(xy[26][0], xe - a[6]);
-    const bool rounded = seatTop > a[26] / 2 + kKernelTolerance && xy[28][1] <= top + kKernelTolerance;
-    const int32_t l2627 = lineWithin(ref, {face, underTop, wall}, p[26], xy[26], p[27], xy[27]);
-    const int32_t l2728 = lineWithin(ref, {face, underTop}, p[27], xy[27], p[28], xy[28]);
+    const double topLength = xy[27][0] - std::max(xy[26][0], xe - a[6]);
+    const bool rounded = topLength > a[26] / 2 + kKernelTolerance && xy[28][1] <= top + kKernelTolerance;
+    const int32_t l2627 = drawHeld(seatTop), l2728 = drawHeld(wallRise);
     if (rounded) fillet(l2627, l2728, a[26] / 2);
     if (!pocketCut) fillet(l2018, l1819, a[26] / 2);
 
@@ -383,13 +397,10 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
 
     int32_t l3336 = line(p[33], p[36]), l3338 = line(p[33], p[38]);
     switch (seat.kind) {
-    case SeatEdge::OnStep:
-        fillet(toBody, lineWithin(ref, {face, underTop}, p[35], xy[35], p[25], xy[25]), a[28]);
-        break;
-    case SeatEdge::StepCorner: lineWithin(ref, {face, underTop}, meeting, meetXY, p[25], xy[25]); break;
+    case SeatEdge::OnStep: fillet(toBody, drawHeld(seatEdge), a[28]); break;
     case SeatEdge::OnShoulder: fillet(toBody, l2526, a[28]); break;
-    case SeatEdge::Missed: lineWithin(ref, {face, underTop}, p[35], xy[35], p[25], xy[25]); break;
-    default: break;
+    case SeatEdge::ShoulderCorner: break;
+    default: drawHeld(seatEdge); break;
     }
 
     int32_t l3637 = line(p[36], p[37]), l3722 = line(p[37], p[22]), l3839 = line(p[38], p[39]);

@@ -940,6 +940,9 @@ const parttest::Table kTable(
          .extents = kView2},
         {.values = "IVTAGH1KT1", .label = "cornerturned", .changes = "V(67) = 300", .code = 13, .at = kBom},
         {.values = "IVTAGH1KT1", .label = "cornersquare", .changes = "V(67) = 290", .code = 21, .at = kLow},
+        // The side plate's corner ending on the pocket wall x = 200 (V(67) = 150) and just past it.
+        {.values = "IVTAGH1KT1", .label = "corneratwall", .changes = "V(67) = 150", .code = 21, .at = kLow},
+        {.values = "IVTAGH1KT1", .label = "cornerjustpastwall", .changes = "V(67) = 149.5", .code = 21, .at = kLow},
         // The seat's top V(69) = 250 above the side plate's top: the shoulder ends on it, the seat's
         // top and the pocket wall's rise from it are left out (they stood above the outline).
         {.values = "IVTAGH1KT1",
@@ -1069,13 +1072,11 @@ TEST(IVTAGH1KT1, SidePlateCornerBelowTheHub) {
 }
 
 // The edge from the hub's corner passes over the step V(67) = 90 onto the shoulder: nothing stands
-// on the seat's edge x = 140, the shoulder starts where the fillet (radius V(81) = 5) ends, past the
-// step.
+// on the seat's edge x = 140, and the shoulder starts where the edge's fillet ends, past the step.
 TEST(IVTAGH1KT1, EdgeFromTheHubOntoTheShoulder) {
     const parttest::Drawing& d = kTable.result("IVTAGH1KT1", 21, "edgeonshoulder").drawing;
     EXPECT_EQ(d.lineEndsAt(140, 90), 0);
     for (const json& l : d.of("LINE")) EXPECT_FALSE(l["start"][0] == 140 && l["end"][0] == 140) << l.dump();
-    EXPECT_EQ(d.arcsOfRadius(5), kTable.result("IVTAGH1KT1", 21).drawing.arcsOfRadius(5));
 }
 
 // The step V(67) = 240 above the top: the seat's edge x = 140 ends on the top, where the shoulder

@@ -492,6 +492,10 @@ const parttest::Table kTable(
          .code = 21,
          .at = kLow,
          .extents = kView2},
+        // The step V(67) = 140 puts the end of the side plate's 45-degree corner, and of the seat's
+        // shoulder below it, at x = 210, past the pocket wall x = 200: the wall stands under the
+        // corner from (200, 220), the shoulder ends on it (both ran across the other).
+        {.values = "IVTAGH6KT1", .label = "cornerpastwall", .changes = "V(67) = 140", .code = 21, .at = kLow},
         {.values = "IVTAGH6KT1", .code = 71, .status = kNotServed, .at = kLow},
         {.values = "IVTAGH6KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
     });
@@ -547,6 +551,15 @@ TEST(IVTAGH6KT1, EdgeFromTheHubMeetsTheSeat) {
     EXPECT_EQ(past.lineEndsAt(140, 50), 1);
     EXPECT_EQ(past.lineEndsAt(140, 145.5), 2);
     EXPECT_EQ(past.lineEndsAt(100, 98), 4);
+}
+
+// The side plate's corner ends at (210, 230), past the pocket wall x = 200: the wall runs down from
+// the corner at (200, 220), and the shoulder from the step (140, 140) ends on it at (200, 200).
+TEST(IVTAGH6KT1, PocketWallUnderTheSidePlatesCorner) {
+    const parttest::Drawing& d = kTable.result("IVTAGH6KT1", 21, "cornerpastwall").drawing;
+    EXPECT_EQ(d.lineEndsAt(200, 220), 1);
+    EXPECT_GE(d.lineEndsAt(200, 200), 1);
+    EXPECT_EQ(d.lineEndsAt(210, 210), 0);
 }
 
 // The information texts; with a blank weight the main text ends with "|" and no weight parameter.
