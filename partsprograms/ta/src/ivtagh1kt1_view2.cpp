@@ -326,7 +326,8 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
     const double meetXY[2] = {seat.x, seat.y};
     const double top = a[7] + a[8], cornerEnd = xy[5][0];
     const bool pocketCut = cornerEnd > xy[18][0] + kKernelTolerance;
-    const Side corner{std::sqrt(0.5), -std::sqrt(0.5), std::sqrt(0.5) * (top - cornerEnd)};
+    const Side corner =
+        pocketCut ? Side{std::sqrt(0.5), -std::sqrt(0.5), std::sqrt(0.5) * (top - cornerEnd)} : Side{0, 0, 1};
     const Side face{1, 0, -(xe - a[6])}, underTop{0, -1, top}, wall{-1, 0, xe - a[21]};
     auto pocket = [&](int i, int j) {
         return pocketCut ? holdWithin(ref, {corner}, p[i], xy[i], p[j], xy[j]) : HeldLine{p[i], p[j], true};
@@ -336,8 +337,8 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
     const HeldLine shoulder = seat.kind == SeatEdge::ShoulderCorner
                                   ? holdWithin(ref, {face, underTop, wall}, meeting, meetXY, p[26], xy[26])
                                   : holdWithin(ref, {face, underTop, wall}, p[25], xy[25], p[26], xy[26]);
-    const HeldLine seatTop = holdWithin(ref, {face, underTop, wall}, p[26], xy[26], p[27], xy[27]);
-    const HeldLine wallRise = holdWithin(ref, {face, underTop}, p[27], xy[27], p[28], xy[28]);
+    const HeldLine seatTop = holdWithin(ref, {face, underTop, wall, corner}, p[26], xy[26], p[27], xy[27]);
+    const HeldLine wallRise = holdWithin(ref, {face, underTop, corner}, p[27], xy[27], p[28], xy[28]);
     const HeldLine seatEdge = seat.kind == SeatEdge::StepCorner
                                   ? holdWithin(ref, {face, underTop}, meeting, meetXY, p[25], xy[25])
                                   : holdWithin(ref, {face, underTop}, p[35], xy[35], p[25], xy[25]);
@@ -387,7 +388,7 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
     // shorter than its fillet's reach (the shoulder ending by the wall), or a rise cut short by the
     // plate's top, takes no fillet.
     const double topLength = xy[27][0] - std::max(xy[26][0], xe - a[6]);
-    const bool rounded = topLength > a[26] / 2 + kKernelTolerance && xy[28][1] <= top + kKernelTolerance;
+    const bool rounded = topLength > a[26] / 2 + kKernelTolerance && wallRise.whole && seatTop.whole;
     const int32_t l2627 = drawHeld(seatTop), l2728 = drawHeld(wallRise);
     if (rounded) fillet(l2627, l2728, a[26] / 2);
     if (!pocketCut) fillet(l2018, l1819, a[26] / 2);
