@@ -51,6 +51,23 @@ int32_t filletOrNone(int32_t first, int32_t second, double radius);
 // straight on or turns back and has no corner to round.
 int32_t filletAtCorner(int32_t from, int32_t corner, int32_t to, int32_t first, int32_t second, double radius);
 
+// A side of a region: the points where a x + b y + c >= 0, (a, b) of length 1.
+struct Side {
+    double a, b, c;
+};
+// A line held within a region: its ends (a == 0: none of it lies within), drawn whole or cut.
+struct HeldLine {
+    int32_t a = 0, b = 0;
+    bool whole = false;
+};
+// The line from pa at ea to pb at eb (offsets from ref) held within the region: the part past one
+// of its sides is cut off there, a line wholly outside it left out. The cut ends are made here,
+// to be made before a group opens: a point made inside an open group is drawn with it.
+HeldLine holdWithin(int32_t ref, std::initializer_list<Side> region, int32_t pa, const double* ea, int32_t pb,
+                    const double* eb);
+// The held line drawn (0 where it is none).
+int32_t drawHeld(const HeldLine& l);
+
 // A pair of small triangles: the upper one a, b, c and the lower one d, e, f; the lines c-a and
 // d-e in width 2, the others in width 1, the corner at b and the corner at f filleted by r. Its
 // eight entities (six lines, two fillets); the default width is 1 afterwards. Triangles of no

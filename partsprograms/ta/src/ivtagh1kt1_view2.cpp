@@ -112,44 +112,6 @@ double filletReach(double r, double ux, double uy, double vx, double vy) {
     return c <= -1.0 ? HUGE_VAL : r * std::sqrt((1 - c) / (1 + c));
 }
 
-// A side of a region: the points where a x + b y + c >= 0, (a, b) of length 1.
-struct Side {
-    double a, b, c;
-};
-
-// A line held within a region: its ends (a == 0: none of it lies within), drawn whole or cut.
-struct HeldLine {
-    int32_t a = 0, b = 0;
-    bool whole = false;
-};
-
-// The line from pa at ea to pb at eb held within the region: the part past one of its sides is cut
-// off there, a line wholly outside it left out. The cut ends are made here: a point made inside an
-// open group is drawn with it.
-HeldLine holdWithin(int32_t ref, std::initializer_list<Side> region, int32_t pa, const double* ea, int32_t pb,
-                    const double* eb) {
-    double from = 0, to = 1;
-    // Each side: how far inside it the line starts and how that changes along the line; an end
-    // within the tolerance outside stays where it is.
-    for (const Side& side : region) {
-        const double depth = side.a * ea[0] + side.b * ea[1] + side.c;
-        const double change = side.a * eb[0] + side.b * eb[1] + side.c - depth;
-        if (std::fabs(change) < 1e-12) {
-            if (depth < -kKernelTolerance) return {};
-        } else if (change > 0 && depth < -kKernelTolerance) {
-            from = std::max(from, -depth / change);
-        } else if (change < 0 && depth + change < -kKernelTolerance) {
-            to = std::min(to, -depth / change);
-        }
-    }
-    if (from <= 0 && to >= 1) return {pa, pb, true};
-    if (!(to > from)) return {};
-    auto point = [&](double f) { return at(ref, ea[0] + f * (eb[0] - ea[0]), ea[1] + f * (eb[1] - ea[1])); };
-    return {from > 0 ? point(from) : pa, to < 1 ? point(to) : pb, false};
-}
-
-int32_t drawHeld(const HeldLine& l) { return l.a == 0 ? 0 : l.whole ? line(l.a, l.b) : lineOrNone(l.a, l.b); }
-
 }  // namespace
 
 SeatEdgeValues SeatEdgeOf(const double* a, double db) {
