@@ -27,6 +27,8 @@ const parttest::Box kPlugAlongX{95.2, 108, -52, 112, 132, -28};
 const parttest::Box kPlugAlongY{368, -204.8, 48, 392, -188, 72};
 const parttest::Box kWhole{0, -204.8, -120, 440, 230, 120};
 const parttest::Extents kView2{-3, -200, 440, 230};
+// View 4: the body from -120 to 120 across, the foot at -203, the centre line to 3 above the top.
+const parttest::Extents kView4{-120, -203, 120, 233};
 
 // The detailed model of IVTAGH1KT1-housing11.values: the hub x 0 to 100 (diameter 100); the main
 // block x 400 to 440, y 100 to 200, z +-50; the foot plates x 100 to 400 at y 190 to 250 and -150
@@ -939,6 +941,14 @@ const parttest::Table kTable(
          .at = kLow,
          .extents = kView2},
         {.values = "IVTAGH1KT1", .label = "cornerturned", .changes = "V(67) = 300", .code = 13, .at = kBom},
+        // View 4 draws the seat's lines under the cap's top and 45-degree corners (they stood above them).
+        {.values = "IVTAGH1KT1",
+         .label = "stepabovetop",
+         .changes = "V(67) = 240",
+         .code = 41,
+         .at = kLow,
+         .extents = kView4},
+        {.values = "IVTAGH1KT1", .label = "stepbycorner", .changes = "V(67) = 228", .code = 41, .at = kLow},
         {.values = "IVTAGH1KT1", .label = "cornersquare", .changes = "V(67) = 290", .code = 21, .at = kLow},
         // The side plate's corner ending on the pocket wall x = 200 (V(67) = 150) and just past it.
         {.values = "IVTAGH1KT1", .label = "corneratwall", .changes = "V(67) = 150", .code = 21, .at = kLow},
@@ -1090,6 +1100,15 @@ TEST(IVTAGH1KT1, SeatHeldBelowTheSidePlatesTop) {
     EXPECT_EQ(turned.lineEndsAt(60, 230), 2);
     EXPECT_EQ(turned.lineEndsAt(60, 220), 1);
     EXPECT_EQ(turned.lineEndsAt(70, 230), 1);
+}
+
+// View 4's cap: the seat's step V(67) = 228 above the start of its 45-degree corners (226, at x =
+// -10 and 10): its lines down to the step's end at y = 168, 4 in, start on the corners.
+TEST(IVTAGH1KT1, SeatHeldWithinViewFoursCap) {
+    const parttest::Drawing& d = kTable.result("IVTAGH1KT1", 41, "stepbycorner").drawing;
+    EXPECT_EQ(d.lineEndsAt(-9.875, 226.125, 1e-6), 1);
+    EXPECT_EQ(d.lineEndsAt(9.875, 226.125, 1e-6), 1);
+    EXPECT_EQ(d.lineEndsAt(-10, 228), 0);
 }
 
 // Without the rib plates the side views draw neither the stub from (V(72), V(30)/2) = (20, 10)
