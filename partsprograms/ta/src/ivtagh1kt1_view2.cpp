@@ -274,10 +274,6 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
     int32_t axisX = line(p[80], p[81]), axisY = line(p[82], p[83]);
     std::vector<int32_t> rib = ribPair(p, 74, 75, 76, 77, 78, 79, a[26], t);
 
-    // The side plate's edge runs up from the hub's top edge (P3) to its 45-degree corner (P4): a
-    // corner starting at or below that edge cuts the plate's edge away, and the outline runs along
-    // the hub's top edge on to where the corner's line meets it, then up the corner (the edge of no
-    // length left out). P3 stays the hub's corner at the plate's face for the lines from it.
     // Where the edge from the hub's corner meets the seat, and the lines held within the side plate:
     // the seat's past its face x = XF and below its top (the shoulder and the seat's top short of
     // the pocket wall x = xv as well), the pocket's under the plate's 45-degree corner where that
@@ -305,6 +301,10 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
                                   ? holdWithin(ref, {face, underTop}, meeting, meetXY, p[25], xy[25])
                                   : holdWithin(ref, {face, underTop}, p[35], xy[35], p[25], xy[25]);
 
+    // The side plate's edge runs up from the hub's top edge (P3) to its 45-degree corner (P4): a
+    // corner starting at or below that edge cuts the plate's edge away, and the outline runs along
+    // the hub's top edge on to where the corner's line meets it, then up the corner (the edge of no
+    // length left out). P3 stays the hub's corner at the plate's face for the lines from it.
     int32_t outlineAt[18]{};
     for (int i = 2; i <= 17; ++i) outlineAt[i] = p[i];
     if (SidePlateCornerCutsEdge(a)) outlineAt[3] = outlineAt[4] = at(ref, SidePlateCornerOnHub(a), a[4] / 2);
