@@ -51,6 +51,23 @@ int32_t filletOrNone(int32_t first, int32_t second, double radius);
 // straight on or turns back and has no corner to round.
 int32_t filletAtCorner(int32_t from, int32_t corner, int32_t to, int32_t first, int32_t second, double radius);
 
+// A side of a region: the points where a x + b y + c >= 0, (a, b) of length 1.
+struct Side {
+    double a, b, c;
+};
+// A line held within a region: its ends (a == 0: none of it lies within), drawn whole or cut.
+struct HeldLine {
+    int32_t a = 0, b = 0;
+    bool whole = false;
+};
+// The line from pa at ea to pb at eb (offsets from ref) held within the region: the part past one
+// of its sides is cut off there, a line wholly outside it left out. The cut ends are made here,
+// to be made before a group opens: a point made inside an open group is drawn with it.
+HeldLine holdWithin(int32_t ref, std::initializer_list<Side> region, int32_t pa, const double* ea, int32_t pb,
+                    const double* eb);
+// The held line drawn (0 where it is none).
+int32_t drawHeld(const HeldLine& l);
+
 // A pair of small triangles: the upper one a, b, c and the lower one d, e, f; the lines c-a and
 // d-e in width 2, the others in width 1, the corner at b and the corner at f filleted by r. Its
 // eight entities (six lines, two fillets); the default width is 1 afterwards. Triangles of no
@@ -79,6 +96,30 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
 // which the corner's line meets that edge.
 bool SidePlateCornerCutsEdge(const double* a);
 double SidePlateCornerOnHub(const double* a);
+
+// View 2 runs the edge from the hub's corner (XF, A4/2) through the rib plates' corner at the
+// base (xL, DB/2) on to the seat, whose edge rises at xs = A5 + A9 - A18 from A4/2 to its step
+// A20, its shoulder at 45 degrees on to A19, and fillets it there by A28.
+struct SeatEdgeValues {
+    double cornerX, hubY;  // XF, A4/2
+    double baseX, plateY;  // xL, DB/2
+    double seatX, stepY;   // xs, A20
+    double shoulderY;      // A19
+    double radius;         // A28
+    double top;            // the side plate's top A7 + A8, which holds the seat below it
+};
+struct SeatEdge {
+    enum Kind {
+        OnStep,          // the fillet onto the seat's edge (as the construction has it)
+        StepCorner,      // on the seat's edge within the fillet's reach of its step: no fillet
+        OnShoulder,      // past the step: the seat's edge left out, the fillet onto the shoulder
+        ShoulderCorner,  // on the shoulder within the fillet's reach of an end: no fillet
+        Missed,          // past the step and the shoulder: both edges as they are, no fillet
+    } kind;
+    double x, y;  // where it meets the seat (StepCorner, OnShoulder, ShoulderCorner)
+};
+SeatEdge SeatEdgeMeeting(const SeatEdgeValues& s);
+SeatEdgeValues SeatEdgeOf(const double* a, double db);
 
 // The body of end view 4 from a[4] .. a[43] (a[k] is Ak of IVTAGH1KT1_VIEW4). The second slot ends
 // on the chamfer line P20-P21 for the size codes 50 and 70 (from 50 up when slotTwoFromFifty),

@@ -1,5 +1,7 @@
 // IVTAGH1KT1: the body of view 2, the housing seen from the side with its ribs, pockets and foot.
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "draw2d.h"
@@ -99,6 +101,52 @@ bool SidePlateCornerCutsEdge(const double* a) {
 double SidePlateCornerOnHub(const double* a) {
     const double c = (a[19] - a[20]) + (a[6] - a[18]);
     return a[5] + a[9] - a[6] + c - (a[7] + a[8] - a[4] / 2);
+}
+
+namespace {
+
+// The fillet of radius r from a line of direction (ux, uy) into one of (vx, vy), both of length 1,
+// reaches r tan(turn/2) back along the first and on along the second from where they meet.
+double filletReach(double r, double ux, double uy, double vx, double vy) {
+    const double c = std::clamp(ux * vx + uy * vy, -1.0, 1.0);
+    return c <= -1.0 ? HUGE_VAL : r * std::sqrt((1 - c) / (1 + c));
+}
+
+}  // namespace
+
+SeatEdgeValues SeatEdgeOf(const double* a, double db) {
+    const double xe = a[5] + a[9];
+    return {xe - a[6], a[4] / 2, a[5] - a[14], db / 2, xe - a[18], a[20], a[19], a[28], a[7] + a[8]};
+}
+
+// The edge runs from the hub's corner through the rib plates' corner: where it runs towards the
+// seat's edge and meets it beyond the fillet's reach below the step, the fillet joins the two (the
+// construction as it stands, also where the edge meets the seat's edge behind its ends). Nearer
+// the step the two meet at a corner. Past the step the seat's edge lies under the edge, which
+// meets the shoulder (an edge rising less steeply than it) or passes over the seat: then the two
+// edges stand as they are, from the hub's corner to the rib plates' corner and from the hub's
+// height up to the step, with no corner to round.
+SeatEdge SeatEdgeMeeting(const SeatEdgeValues& s) {
+    const double dx = s.baseX - s.cornerX, dy = s.plateY - s.hubY, length = std::hypot(dx, dy);
+    if (!(length > 0) || !((s.seatX - s.cornerX) * dx > 0)) return {SeatEdge::OnStep, 0, 0};
+    const double ux = dx / length, uy = dy / length;
+    const double meetY = s.hubY + dy * (s.seatX - s.cornerX) / dx, room = std::min(s.stepY, s.top) - meetY;
+    if (room > filletReach(s.radius, ux, uy, 0, 1) + kKernelTolerance) return {SeatEdge::OnStep, 0, 0};
+    if (room >= -kKernelTolerance) return {SeatEdge::StepCorner, s.seatX, meetY};
+    // The shoulder from the step (seatX, stepY) at 45 degrees to shoulderY, as far as the top; a
+    // step above the top has no shoulder from the seat's edge.
+    if (s.stepY > s.top + kKernelTolerance) return {SeatEdge::Missed, 0, 0};
+    const double ex = s.shoulderY - s.stepY, ey = ex, shoulder = std::hypot(ex, ey);
+    const double end = s.shoulderY > s.top ? (s.top - s.stepY) / ey : 1.0;
+    const double det = ex * uy - ux * ey;
+    if (!(shoulder > kKernelTolerance) || std::fabs(det) < 1e-12) return {SeatEdge::Missed, 0, 0};
+    const double wx = s.seatX - s.cornerX, wy = s.stepY - s.hubY;
+    const double along = (ex * wy - ey * wx) / det, on = (ux * wy - uy * wx) / det;
+    if (!(along > 0) || on < -kKernelTolerance || on > end + kKernelTolerance) return {SeatEdge::Missed, 0, 0};
+    const double x = s.cornerX + along * ux, y = s.hubY + along * uy;
+    const double reach = filletReach(s.radius, ux, uy, ex / shoulder, ey / shoulder);
+    const bool room2 = (end - on) * shoulder > reach + kKernelTolerance && along > reach + kKernelTolerance;
+    return {room2 ? SeatEdge::OnShoulder : SeatEdge::ShoulderCorner, x, y};
 }
 
 void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, const MainViewForm& given) {
@@ -226,6 +274,33 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
     int32_t axisX = line(p[80], p[81]), axisY = line(p[82], p[83]);
     std::vector<int32_t> rib = ribPair(p, 74, 75, 76, 77, 78, 79, a[26], t);
 
+    // Where the edge from the hub's corner meets the seat, and the lines held within the side plate:
+    // the seat's past its face x = XF and below its top (the shoulder and the seat's top short of
+    // the pocket wall x = xv as well), the pocket's under the plate's 45-degree corner where that
+    // ends past the wall (at x = xy[5]), the wall's corner at the top cut away with its fillet.
+    const SeatEdge seat = SeatEdgeMeeting(SeatEdgeOf(a, form.db));
+    const bool atCorner = seat.kind == SeatEdge::StepCorner || seat.kind == SeatEdge::ShoulderCorner;
+    const int32_t meeting = atCorner ? at(ref, seat.x, seat.y) : 0;
+    const double meetXY[2] = {seat.x, seat.y};
+    const double top = a[7] + a[8], cornerEnd = xy[5][0];
+    const bool pocketCut = cornerEnd > xy[18][0] + kKernelTolerance;
+    const Side corner =
+        pocketCut ? Side{std::sqrt(0.5), -std::sqrt(0.5), std::sqrt(0.5) * (top - cornerEnd)} : Side{0, 0, 1};
+    const Side face{1, 0, -(xe - a[6])}, underTop{0, -1, top}, wall{-1, 0, xe - a[21]};
+    auto pocket = [&](int i, int j) {
+        return pocketCut ? holdWithin(ref, {corner}, p[i], xy[i], p[j], xy[j]) : HeldLine{p[i], p[j], true};
+    };
+    const int32_t from21 = form.pocketFromTop ? 20 : 23;
+    const HeldLine wall1819 = pocket(18, 19), wall21 = pocket(from21, 21), top2018 = pocket(20, 18);
+    const HeldLine shoulder = seat.kind == SeatEdge::ShoulderCorner
+                                  ? holdWithin(ref, {face, underTop, wall}, meeting, meetXY, p[26], xy[26])
+                                  : holdWithin(ref, {face, underTop, wall}, p[25], xy[25], p[26], xy[26]);
+    const HeldLine seatTop = holdWithin(ref, {face, underTop, wall, corner}, p[26], xy[26], p[27], xy[27]);
+    const HeldLine wallRise = holdWithin(ref, {face, underTop, corner}, p[27], xy[27], p[28], xy[28]);
+    const HeldLine seatEdge = seat.kind == SeatEdge::StepCorner
+                                  ? holdWithin(ref, {face, underTop}, meeting, meetXY, p[25], xy[25])
+                                  : holdWithin(ref, {face, underTop}, p[35], xy[35], p[25], xy[25]);
+
     // The side plate's edge runs up from the hub's top edge (P3) to its 45-degree corner (P4): a
     // corner starting at or below that edge cuts the plate's edge away, and the outline runs along
     // the hub's top edge on to where the corner's line meets it, then up the corner (the edge of no
@@ -233,6 +308,9 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
     int32_t outlineAt[18]{};
     for (int i = 2; i <= 17; ++i) outlineAt[i] = p[i];
     if (SidePlateCornerCutsEdge(a)) outlineAt[3] = outlineAt[4] = at(ref, SidePlateCornerOnHub(a), a[4] / 2);
+    // A corner of no size, or one that would turn back over the plate's face (the step that far
+    // above the shoulder), leaves the plate's corner square.
+    if (!(c > 0)) outlineAt[4] = outlineAt[5] = at(ref, xe - a[6], a[7] + a[8]);
     int32_t g1 = openGroup();
     std::vector<int32_t> outline;
     // A side of no length (two points of a size between the family's sets alike) is left out, and
@@ -253,7 +331,7 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
     mirror(below, axisY);
     if (plates) line(p[2], p[96]);
     line(p[3], p[33]);
-    int32_t toBody = line(p[3], p[34]);
+    int32_t toBody = line(p[3], atCorner ? meeting : p[34]);
     line(p[7], p[10]);
     line(p[14], p[52]);
     line(p[14], p[11]);
@@ -261,22 +339,32 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
     line(p[form.secondOutline ? 84 : 15], p[90]);
     setDefaultWidth(1);
 
-    int32_t l1819 = line(p[18], p[19]);
-    line(p[form.pocketFromTop ? 20 : 23], p[21]);
-    int32_t l2018 = line(p[20], p[18]);
+    int32_t l1819 = drawHeld(wall1819);
+    drawHeld(wall21);
+    int32_t l2018 = drawHeld(top2018);
     line(p[22], p[23]);
     line(p[23], p[24]);
-    line(p[25], p[26]);
-    int32_t l2627 = line(p[26], p[27]), l2728 = line(p[27], p[28]);
-    fillet(l2627, l2728, a[26] / 2);
-    fillet(l2018, l1819, a[26] / 2);
+    // The shoulder from the step, or from where the edge from the hub's corner meets it.
+    const int32_t l2526 = drawHeld(shoulder);
+    // The seat's top from the shoulder's end to the pocket wall, and the wall's rise from it: a top
+    // shorter than its fillet's reach (the shoulder ending by the wall), or a rise cut short by the
+    // plate's top, takes no fillet.
+    const double topLength = xy[27][0] - std::max(xy[26][0], xe - a[6]);
+    const bool rounded = topLength > a[26] / 2 + kKernelTolerance && wallRise.whole && seatTop.whole;
+    const int32_t l2627 = drawHeld(seatTop), l2728 = drawHeld(wallRise);
+    if (rounded) fillet(l2627, l2728, a[26] / 2);
+    if (!pocketCut) fillet(l2018, l1819, a[26] / 2);
 
     line(p[29], p[30]);
     line(p[31], p[32]);
 
     int32_t l3336 = line(p[33], p[36]), l3338 = line(p[33], p[38]);
-    int32_t l3525 = line(p[35], p[25]);
-    fillet(toBody, l3525, a[28]);
+    switch (seat.kind) {
+    case SeatEdge::OnStep: fillet(toBody, drawHeld(seatEdge), a[28]); break;
+    case SeatEdge::OnShoulder: fillet(toBody, l2526, a[28]); break;
+    case SeatEdge::ShoulderCorner: break;
+    default: drawHeld(seatEdge); break;
+    }
 
     int32_t l3637 = line(p[36], p[37]), l3722 = line(p[37], p[22]), l3839 = line(p[38], p[39]);
     int32_t l3937 = line(p[39], p[37]);

@@ -130,6 +130,13 @@ void IVTAGH1KT1_VIEW4_SIL(int32_t* width, int32_t* font, int32_t* point, double*
         {0, yt + 3},  {0, *a8 / 2}};
     int32_t s[16]{};
     for (int i = 1; i <= 15; ++i) s[i] = at(ref, xy[i][0], xy[i][1]);
+    // The seat's lines S10 .. S13 (its step A10 and its top's end) stand within the cap, under its
+    // top and its 45-degree corners: a step or a top above them is cut off there.
+    const double k = std::sqrt(0.5);
+    const Side underTop{0, -1, yt}, left{k, -k, k * (w + yt - c)}, right{-k, -k, k * (w + yt - c)};
+    const HeldLine seat[3] = {holdWithin(ref, {underTop, left, right}, s[10], xy[10], s[11], xy[11]),
+                              holdWithin(ref, {underTop, left, right}, s[11], xy[11], s[12], xy[12]),
+                              holdWithin(ref, {underTop, left, right}, s[12], xy[12], s[13], xy[13])};
     int32_t g1 = openGroup();
     closedLines({s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9]});
     closeGroup(g1);
@@ -137,9 +144,7 @@ void IVTAGH1KT1_VIEW4_SIL(int32_t* width, int32_t* font, int32_t* point, double*
     int32_t g2 = openGroup();
     line(s[3], s[8]);
     line(s[4], s[7]);
-    line(s[10], s[11]);
-    line(s[11], s[12]);
-    line(s[12], s[13]);
+    for (const HeldLine& l : seat) drawHeld(l);
     setDefaults(kCentreFont, kCentreWidth);
     line(s[14], s[15]);
     closeGroup(g2);

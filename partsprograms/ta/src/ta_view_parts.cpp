@@ -58,4 +58,28 @@ int32_t filletAtCorner(int32_t from, int32_t corner, int32_t to, int32_t first, 
     return filletOrNone(first, second, radius);
 }
 
+HeldLine holdWithin(int32_t ref, std::initializer_list<Side> region, int32_t pa, const double* ea, int32_t pb,
+                    const double* eb) {
+    double from = 0, to = 1;
+    // Each side: how far inside it the line starts and how that changes along the line; an end
+    // within the tolerance outside stays where it is.
+    for (const Side& side : region) {
+        const double depth = side.a * ea[0] + side.b * ea[1] + side.c;
+        const double change = side.a * eb[0] + side.b * eb[1] + side.c - depth;
+        if (std::fabs(change) < 1e-12) {
+            if (depth < -kKernelTolerance) return {};
+        } else if (change > 0 && depth < -kKernelTolerance) {
+            from = std::max(from, -depth / change);
+        } else if (change < 0 && depth + change < -kKernelTolerance) {
+            to = std::min(to, -depth / change);
+        }
+    }
+    if (from <= 0 && to >= 1) return {pa, pb, true};
+    if (!(to > from)) return {};
+    auto point = [&](double f) { return draw2d::at(ref, ea[0] + f * (eb[0] - ea[0]), ea[1] + f * (eb[1] - ea[1])); };
+    return {from > 0 ? point(from) : pa, to < 1 ? point(to) : pb, false};
+}
+
+int32_t drawHeld(const HeldLine& l) { return l.a == 0 ? 0 : l.whole ? draw2d::line(l.a, l.b) : lineOrNone(l.a, l.b); }
+
 }  // namespace tivrend::ta

@@ -27,6 +27,8 @@ const parttest::Box kPlugAlongX{95.2, 108, -52, 112, 132, -28};
 const parttest::Box kPlugAlongY{368, -204.8, 48, 392, -188, 72};
 const parttest::Box kWhole{0, -204.8, -120, 440, 230, 120};
 const parttest::Extents kView2{-3, -200, 440, 230};
+// View 4: the body from -120 to 120 across, the foot at -203, the centre line to 3 above the top.
+const parttest::Extents kView4{-120, -203, 120, 233};
 
 // The detailed model of IVTAGH1KT1-housing11.values: the hub x 0 to 100 (diameter 100); the main
 // block x 400 to 440, y 100 to 200, z +-50; the foot plates x 100 to 400 at y 190 to 250 and -150
@@ -915,6 +917,50 @@ const parttest::Table kTable(
         {.values = "IVTAGH1KT1", .label = "cornerbelowhub", .changes = "V(19) = -10", .code = 21, .at = kLow},
         {.values = "IVTAGH1KT1", .label = "cornerbelowhub", .changes = "V(19) = -10", .code = 11, .at = kBom},
         {.values = "IVTAGH1KT1", .label = "cornerbelowhub", .changes = "V(19) = -10", .code = 51, .at = kLow},
+        // The edge from the hub's corner (60, 50) through the rib plates' corner (100, 73) meets the
+        // seat's edge x = 140 at y = 96, above the step V(67) = 90: it meets the shoulder, which
+        // rises more steeply, at (154.1, 104.1) and is filleted to it there, the seat's edge under
+        // it left out (the fillet onto the seat's edge ran it back down past the step, the edge on
+        // across the shoulder).
+        {.values = "IVTAGH1KT1", .label = "edgeonshoulder", .changes = "V(67) = 90", .code = 21, .at = kLow},
+        // The seat's step V(67) above the side plate's top 230, its shoulder running down to V(69) =
+        // 210: the seat's edge and the shoulder end on the top (they ran on above it), and with the
+        // step 290 or more above the shoulder's end the plate's 45-degree corner would turn back
+        // over its face x = 60 (the outline crossed itself): the corner is square, the shoulder cut
+        // off at the face or left out. The models build these sizes as well.
+        {.values = "IVTAGH1KT1",
+         .label = "stepabovetop",
+         .changes = "V(67) = 240",
+         .code = 21,
+         .at = kLow,
+         .extents = kView2},
+        {.values = "IVTAGH1KT1",
+         .label = "cornerturned",
+         .changes = "V(67) = 300",
+         .code = 21,
+         .at = kLow,
+         .extents = kView2},
+        {.values = "IVTAGH1KT1", .label = "cornerturned", .changes = "V(67) = 300", .code = 13, .at = kBom},
+        // View 4 draws the seat's lines under the cap's top and 45-degree corners (they stood above them).
+        {.values = "IVTAGH1KT1",
+         .label = "stepabovetop",
+         .changes = "V(67) = 240",
+         .code = 41,
+         .at = kLow,
+         .extents = kView4},
+        {.values = "IVTAGH1KT1", .label = "stepbycorner", .changes = "V(67) = 228", .code = 41, .at = kLow},
+        {.values = "IVTAGH1KT1", .label = "cornersquare", .changes = "V(67) = 290", .code = 21, .at = kLow},
+        // The side plate's corner ending on the pocket wall x = 200 (V(67) = 150) and just past it.
+        {.values = "IVTAGH1KT1", .label = "corneratwall", .changes = "V(67) = 150", .code = 21, .at = kLow},
+        {.values = "IVTAGH1KT1", .label = "cornerjustpastwall", .changes = "V(67) = 149.5", .code = 21, .at = kLow},
+        // The seat's top V(69) = 250 above the side plate's top: the shoulder ends on it, the seat's
+        // top and the pocket wall's rise from it are left out (they stood above the outline).
+        {.values = "IVTAGH1KT1",
+         .label = "shoulderabovetop",
+         .changes = "V(69) = 250",
+         .code = 21,
+         .at = kLow,
+         .extents = kView2},
         {.values = "IVTAGH1KT1",
          .label = "cornerbeforetangents",
          .changes = "V(70) = 420\nV(12) = 580",
@@ -1033,6 +1079,36 @@ TEST(IVTAGH1KT1, SidePlateCornerBelowTheHub) {
     const parttest::Drawing& d = kTable.result("IVTAGH1KT1", 21, "cornerbelowhub").drawing;
     EXPECT_GE(d.lineEndsAt(70, 50), 2);
     EXPECT_EQ(d.lineEndsAt(60, 40), 0);
+}
+
+// The edge from the hub's corner passes over the step V(67) = 90 onto the shoulder: nothing stands
+// on the seat's edge x = 140, and the shoulder starts where the edge's fillet ends, past the step.
+TEST(IVTAGH1KT1, EdgeFromTheHubOntoTheShoulder) {
+    const parttest::Drawing& d = kTable.result("IVTAGH1KT1", 21, "edgeonshoulder").drawing;
+    EXPECT_EQ(d.lineEndsAt(140, 90), 0);
+    for (const json& l : d.of("LINE")) EXPECT_FALSE(l["start"][0] == 140 && l["end"][0] == 140) << l.dump();
+}
+
+// The step V(67) = 240 above the top: the seat's edge x = 140 ends on the top, where the shoulder
+// starts 10 before it (130, 230) down to (110, 210). At V(67) = 300 the plate's corner is square
+// (60, 230), the shoulder cut off at the face from (60, 220) to (70, 230).
+TEST(IVTAGH1KT1, SeatHeldBelowTheSidePlatesTop) {
+    const parttest::Drawing& above = kTable.result("IVTAGH1KT1", 21, "stepabovetop").drawing;
+    EXPECT_EQ(above.lineEndsAt(140, 230), 1);
+    EXPECT_EQ(above.lineEndsAt(130, 230), 1);
+    const parttest::Drawing& turned = kTable.result("IVTAGH1KT1", 21, "cornerturned").drawing;
+    EXPECT_EQ(turned.lineEndsAt(60, 230), 2);
+    EXPECT_EQ(turned.lineEndsAt(60, 220), 1);
+    EXPECT_EQ(turned.lineEndsAt(70, 230), 1);
+}
+
+// View 4's cap: the seat's step V(67) = 228 above the start of its 45-degree corners (226, at x =
+// -10 and 10): its lines down to the step's end at y = 168, 4 in, start on the corners.
+TEST(IVTAGH1KT1, SeatHeldWithinViewFoursCap) {
+    const parttest::Drawing& d = kTable.result("IVTAGH1KT1", 41, "stepbycorner").drawing;
+    EXPECT_EQ(d.lineEndsAt(-9.875, 226.125, 1e-6), 1);
+    EXPECT_EQ(d.lineEndsAt(9.875, 226.125, 1e-6), 1);
+    EXPECT_EQ(d.lineEndsAt(-10, 228), 0);
 }
 
 // Without the rib plates the side views draw neither the stub from (V(72), V(30)/2) = (20, 10)

@@ -476,6 +476,26 @@ const parttest::Table kTable(
                   "housing's base V(14) - V(64) = 0: the hub's rib plates run from one to the other, and the hub, "
                   "from x = 0 to the base, has no length to reach it without them",
          .at = kLow},
+        // View 2 runs the edge from the hub's corner (60, 50) through the rib plates' corner (100, 98)
+        // on to the seat's edge x = 140, which it meets at y = 146 and is filleted to by V(81) = 5,
+        // 1.81 up: a step V(67) within that reach takes the corner unrounded (the fillet failed on
+        // the step, error 123 in ARCF2E, or ran the seat's edge back down past it), one below it
+        // lies under the edge, which passes over the seat: the two edges stand as they are (both
+        // ran on past the side plate's top).
+        {.values = "IVTAGH6KT1", .label = "edgeonstep", .changes = "V(67) = 146", .code = 21, .at = kLow},
+        {.values = "IVTAGH6KT1", .label = "edgeonstep", .changes = "V(67) = 146", .code = 13, .at = kBom},
+        {.values = "IVTAGH6KT1", .label = "edgebystep", .changes = "V(67) = 147", .code = 21, .at = kLow},
+        {.values = "IVTAGH6KT1", .label = "edgepaststep", .changes = "V(67) = 145.5", .code = 21, .at = kLow},
+        {.values = "IVTAGH6KT1",
+         .label = "steepedge",
+         .changes = "V(12) = 342",
+         .code = 21,
+         .at = kLow,
+         .extents = kView2},
+        // The step V(67) = 140 puts the end of the side plate's 45-degree corner, and of the seat's
+        // shoulder below it, at x = 210, past the pocket wall x = 200: the wall stands under the
+        // corner from (200, 220), the shoulder ends on it (both ran across the other).
+        {.values = "IVTAGH6KT1", .label = "cornerpastwall", .changes = "V(67) = 140", .code = 21, .at = kLow},
         {.values = "IVTAGH6KT1", .code = 71, .status = kNotServed, .at = kLow},
         {.values = "IVTAGH6KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
     });
@@ -515,6 +535,31 @@ TEST(IVTAGH6KT1, ViewFourBodyFlangeAndSidePlate) {
     const auto four = kTable.result("IVTAGH6KT1", 41, "four").drawing.circleAngles(core);
     EXPECT_TRUE(parttest::isRing(four, -45, 360 / 4.7, 4, 1e-4));
     EXPECT_EQ(four.size(), 4u);
+}
+
+// The edge from the hub's corner meets the seat's edge at (140, 146): on the step V(67) = 146 the
+// shoulder starts there, by it (V(67) = 147) the seat's edge from there is left 1 long; past it
+// (V(67) = 145.5) the seat's edge rises whole from the hub's height y = 50, the edge ends on the
+// rib plates' corner (100, 98).
+TEST(IVTAGH6KT1, EdgeFromTheHubMeetsTheSeat) {
+    const parttest::Drawing& on = kTable.result("IVTAGH6KT1", 21, "edgeonstep").drawing;
+    EXPECT_EQ(on.lineEndsAt(140, 146), 2);
+    const parttest::Drawing& by = kTable.result("IVTAGH6KT1", 21, "edgebystep").drawing;
+    EXPECT_EQ(by.lineEndsAt(140, 146), 2);
+    EXPECT_EQ(by.lineEndsAt(140, 147), 2);
+    const parttest::Drawing& past = kTable.result("IVTAGH6KT1", 21, "edgepaststep").drawing;
+    EXPECT_EQ(past.lineEndsAt(140, 50), 1);
+    EXPECT_EQ(past.lineEndsAt(140, 145.5), 2);
+    EXPECT_EQ(past.lineEndsAt(100, 98), 4);
+}
+
+// The side plate's corner ends at (210, 230), past the pocket wall x = 200: the wall runs down from
+// the corner at (200, 220), and the shoulder from the step (140, 140) ends on it at (200, 200).
+TEST(IVTAGH6KT1, PocketWallUnderTheSidePlatesCorner) {
+    const parttest::Drawing& d = kTable.result("IVTAGH6KT1", 21, "cornerpastwall").drawing;
+    EXPECT_EQ(d.lineEndsAt(200, 220), 1);
+    EXPECT_GE(d.lineEndsAt(200, 200), 1);
+    EXPECT_EQ(d.lineEndsAt(210, 210), 0);
 }
 
 // The information texts; with a blank weight the main text ends with "|" and no weight parameter.
