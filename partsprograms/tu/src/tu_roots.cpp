@@ -374,8 +374,9 @@ struct Gh1Front {
         return false;
     }
     // A pair of holes, turned about z by the angle so that they run into their face, with their
-    // centre lines (mode 1 along x, 3 along y).
+    // centre lines (mode 1 along x, 3 along y); none for holes of no size.
     void pair(int32_t h1, int32_t h2, int32_t c1, int32_t c2, double angle, bool tapped, int32_t mode) {
+        if (v(24) == 0) return;  // holes of no size are none, nor their centre lines
         int32_t two = 2, four = 4;
         double d = tapped ? v(24) : 0.84f * v(24);
         if (angle != 0) turnZ(angle);
@@ -798,7 +799,8 @@ constexpr ValueRule kGh1ViewRules[] = {
     {18, "the centre section's bolt circle", '>', "0", InViews({2, 7})},
     {19, "the output shaft's diameter", '>', "0", InViews({2, 3, 4, 5, 6, 7})},
     {20, "the centre section's holes' diameter", '>', "0", InViews({2, 7})},
-    {24, "the housing plate holes' diameter", '>', "0", InViews({2, 3, 4, 6, 7})},
+    // Holes of no size (V(24) = 0) are none: the views leave them out, as the simplified model does.
+    {24, "the housing plate holes' diameter", '>', "0", InViews({2, 3, 4, 6, 7}), true},
     {27, "the centre section's size", '>', "0", InViews({2, 3, 4, 5, 6, 7})},
     {30, "the hole slots' width", '>', "0", InViews({4, 5})},
     {32, "the plates' thickness", '>', "0", InViews({3, 4, 5, 6})},

@@ -841,6 +841,14 @@ const parttest::Table kGH1(
         refusedView("IVTUGH1KT-views", "corepasthousing", "V(35) = 201", 41,
                     "IVTUGH1KT: the core block V(35) = 201 must not be thicker than the housing V(37) = 200: the "
                     "housing plates between them, (V(37) - V(35))/2 = -0.5 deep, need a depth of 0 or more"),
+        // Housing plate holes of no size (V(24) = 0) are none: the views leave them out with their centre
+        // lines, as the simplified model does (they refused the size the models built: two answers).
+        {.values = "IVTUGH1KT", .label = "noplateholes", .changes = "V(24) = 0", .code = 11, .at = kGH1Bom},
+        {.values = "IVTUGH1KT", .label = "noplateholes", .changes = "V(24) = 0", .code = 13, .at = kGH1Bom},
+        gh1("IVTUGH1KT-views", 21, "noplateholes", "V(24) = 0"),
+        gh1("IVTUGH1KT-views", 41, "noplateholes", "V(24) = 0"),
+        gh1("IVTUGH1KT-views", 61, "noplateholes", "V(24) = 0"),
+        gh1("IVTUGH1KT-views", 71, "noplateholes", "V(24) = 0"),
         // Block B5 from y = -V(43) = -70 up to V(52) - V(49) = -70 has no height: the detailed model goes
         // without it (it failed on it) as the simplified one builds the size.
         {.values = "IVTUGH1KT",
