@@ -885,7 +885,7 @@ const parttest::Table kGH1(
         {.values = "IVTUGH1KT", .label = "noplateholes", .changes = "V(24) = 0", .code = 13, .at = kGH1Bom},
         gh1("IVTUGH1KT-views", 21, "noplateholes", "V(24) = 0"),
         gh1("IVTUGH1KT-views", 41, "noplateholes", "V(24) = 0"),
-        gh1("IVTUGH1KT-views", 61, "noplateholes", "V(24) = 0"),
+        {.values = "IVTUGH1KT-views", .label = "noplateholes", .changes = "V(24) = 0", .code = 61, .at = kBase},
         gh1("IVTUGH1KT-views", 71, "noplateholes", "V(24) = 0"),
         // Block B5 from y = -V(43) = -70 up to V(52) - V(49) = -70 has no height: the detailed model goes
         // without it (it failed on it) as the simplified one builds the size.
