@@ -71,6 +71,27 @@ SideCrossing flankOnSide(const ViewArgs& a) {
     return {along, -a(8) + a(12) + along * kCos20};
 }
 
+// Where the square a6 = V(17) holds the circle and the foot reaches into it from below, through its
+// bottom side y = -a6/2: the foot's vertical side a11 = V(11) wide does where it lies inside the
+// square and rises past the bottom (the flank then lies in the square), the flank does where the
+// side ends below the bottom or the flank passes under the square's lower corner. The outline runs
+// along the bottom from the lower corner, filleted by a7 = V(19), to that crossing.
+struct BottomEntry {
+    bool on = false, bySide = false;
+    XY at{0, 0};
+};
+BottomEntry footIntoBottom(const ViewArgs& a) {
+    BottomEntry e;
+    if (!squareHolds(a)) return e;
+    const double sq = a(6) / 2, tol = 1e-9 * (1 + sq), f5x = -a(11) / 2, f5y = -a(8) + a(12);
+    const bool inside = a(11) / 2 < sq - tol;
+    if (!inside && !(flankOnSide(a).y < -sq - tol)) return e;
+    e.on = true;
+    e.bySide = inside && f5y > -sq + tol;
+    e.at = e.bySide ? XY{f5x, -sq} : XY{f5x + (-sq - f5y) / kCos20 * kSin20, -sq};
+    return e;
+}
+
 // The foot's flank ends at F6 beside the flange circle a4 = V(18) where it passes wholly outside it,
 // ending left of it below its top: the foot's top, the horizontal through F6 towards the axis, then
 // meets the circle, as the models' trapezoidal block stands out of the flange up to the axis. It
@@ -125,6 +146,22 @@ double diagonalReach(const ViewArgs& a) { return circleOnly(a) ? a(4) / 2 : a(6)
 void requireSquareOnFoot(const ViewArgs& a, XY f5, XY f6) {
     const SideCrossing k = flankOnSide(a);
     const double sq = a(6) / 2, tol = 1e-9 * (1 + sq);
+    if (const BottomEntry e = footIntoBottom(a); e.on) {
+        if (!(e.at.x >= -sq + a(7) + tol && e.at.x < -tol))
+            Refuse("IVTUFUKT_VIEW2",
+                   std::string("the foot's ") + (e.bySide ? "side x = -V(11)/2" : "flank") +
+                       ", placed by V(11), V(15), V(32) and V(29), enters the flange square V(17) = " + Num(a(6)) +
+                       " through its bottom at x = " + Num(e.at.x) +
+                       ", not on its straight part from -V(17)/2 + V(19) = " + Num(-sq + a(7)) + " to the axis");
+        if (!(2 * a(7) < a(6)))
+            Refuse("IVTUFUKT_VIEW2", "the corner fillets V(19) = " + Num(a(7)) +
+                                         " of the flange square V(17) = " + Num(a(6)) + " must be below V(17)/2");
+        if (!(sq <= a(8) - std::fmax(a(9), 0.0)))
+            Refuse("IVTUFUKT_VIEW2", "the bottom -V(17)/2 = " + Num(-sq) + " of the flange square V(17) = " +
+                                         Num(a(6)) + " must stay above the base's recess V(34) = " + Num(a(9)) +
+                                         " at -V(15) + V(34) = " + Num(-a(8) + std::fmax(a(9), 0.0)));
+        return;
+    }
     const std::string flank = "the foot's flank from (" + Num(f5.x) + ", " + Num(f5.y) + ") to (" + Num(f6.x) + ", " +
                               Num(f6.y) + "), placed by V(11), V(15), V(32) and V(29),";
     const std::string square = "the flange square V(17) = " + Num(a(6)) + " that holds the circle V(18) = " + Num(a(4));
@@ -269,9 +306,11 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     const int32_t flank = line(F5, F6), inner = line(G1, G2), outer = line(G3, G4);
     const bool square = !circleOnly(a), holds = squareHolds(a), bulges = square && !holds,
                beside = flankBesideCircle(a), above = flankEntersAbove(a);
+    const BottomEntry entry = footIntoBottom(a);
     // Where the flank passes beside the circle, the foot's top through F6 meets it at K3.
     const int32_t K1 = bulges ? crossing(C1, line(E1, E2)) : 0, K2 = bulges ? crossing(C1, line(E2, E3)) : 0,
-                  K3 = holds    ? crossing(line(E2, P(-a(6) / 2, -a(6) / 2)), flank)
+                  K3 = entry.on ? P(entry.at.x, entry.at.y)
+                       : holds  ? crossing(line(E2, P(-a(6) / 2, -a(6) / 2)), flank)
                        : beside ? P(-std::sqrt(a(4) * a(4) / 4 - flankY * flankY), flankY)
                                 : crossing(C1, flank);
     // The top ribs' sides run from the body out to the flange circle; ribs wider apart than the body
@@ -309,14 +348,23 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     // The left half of the outline, mirrored.
     std::vector<int32_t> pieces = flange;
     if (A3 != 0) pieces.push_back(A3);
-    const int32_t side = holds ? line(K3, E2) : square ? line(K1, E2) : 0;
+    const int32_t corner = P(-a(6) / 2, -a(6) / 2);
+    const int32_t side = entry.on ? line(corner, E2) : holds ? line(K3, E2) : square ? line(K1, E2) : 0;
     const int32_t top = holds ? line(E2, E3) : square ? line(E2, K2) : 0;
     const int32_t outline = openGroup();
     if (square) pieces.insert(pieces.end(), {top, side, fillet(side, top, a(7))});
-    pieces.insert(pieces.end(), {line(F1, F2), line(F2, F3), line(F3, F4), line(F4, F5)});
+    if (entry.on) {
+        const int32_t bottom = line(K3, corner);
+        pieces.insert(pieces.end(), {bottom, fillet(bottom, side, a(7))});
+    }
+    pieces.insert(pieces.end(), {line(F1, F2), line(F2, F3), line(F3, F4)});
+    if (entry.bySide)
+        pieces.push_back(line(F4, K3));
+    else
+        pieces.push_back(line(F4, F5));
     if (beside)
         pieces.insert(pieces.end(), {line(F5, F6), line(F6, K3)});
-    else
+    else if (!entry.bySide)
         pieces.push_back(line(F5, K3));
     const int32_t half = gather(pieces);
     mirror(half, Xv);
@@ -367,7 +415,13 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     // The flank inside the flange up to the axis' level; none where it leaves the square at or
     // above that level, meets the circle above it or passes beside the circle (the line to the hub
     // then starts from K3).
-    if (!beside && !above && (!holds || flankOnSide(a).y < -1e-9 * (1 + a(6)))) line(K3, K8);
+    // A foot side rising into the square through its bottom runs on inside it up to the flank.
+    if (entry.bySide) {
+        line(K3, F5);
+        line(F5, K8);
+    } else if (!beside && !above && (!holds || entry.on || flankOnSide(a).y < -1e-9 * (1 + a(6)))) {
+        line(K3, K8);
+    }
     const int32_t d1 = apart ? line(K4, K5) : 0, d2 = line(K6, outerMeets ? K7 : G3);
     if (apart) mirrorFacing(d1, inner1);
     mirrorFacing(d2, outer1);

@@ -74,6 +74,7 @@ int32_t Offset(int32_t from, double dx, double dy) {
 }
 
 void HolesAtCorners(int32_t point, double half, double d, bool tapped) {
+    if (d == 0) return;  // holes of no size are none
     const int32_t centres[4] = {draw2d::at(point, -half, -half), draw2d::at(point, -half, half),
                                 draw2d::at(point, half, half), draw2d::at(point, half, -half)};
     std::vector<int32_t> fixed;

@@ -374,8 +374,9 @@ struct Gh1Front {
         return false;
     }
     // A pair of holes, turned about z by the angle so that they run into their face, with their
-    // centre lines (mode 1 along x, 3 along y).
+    // centre lines (mode 1 along x, 3 along y); none for holes of no size.
     void pair(int32_t h1, int32_t h2, int32_t c1, int32_t c2, double angle, bool tapped, int32_t mode) {
+        if (v(24) == 0) return;  // holes of no size are none, nor their centre lines
         int32_t two = 2, four = 4;
         double d = tapped ? v(24) : 0.84f * v(24);
         if (angle != 0) turnZ(angle);
@@ -512,23 +513,43 @@ bool gh1Draw(const Request& r) {
 // they have drawn (their own checks first; views 2 and 7 check the housing as they draw it, views 3
 // and 6 their chains).
 // The foot plates stand at V(38)/2 + V(36) - V(32) to V(38)/2 + V(36) either side of the mid
-// plane, beside the housing's faces V(37)/2 from it: plates wholly beyond the faces stand apart
-// from the housing (the detailed model's plates and lugs in the air, the plan views' plate ends
-// beside the outline). The lower plates are the upper ones moved V(38) + V(36) down: they stand at
-// V(38)/2 to V(38)/2 + V(32) below the mid plane, beyond the face once V(38) passes V(37). Every
-// code checks both.
+// plane (the lower ones, the upper ones moved V(38) + V(36) down, at V(38)/2 to V(38)/2 + V(32)
+// below it), beside the housing plates, which reach the housing's faces V(37)/2: a plate reaching
+// inside a face joins the housing plate along the corner cut. Beyond the face a plate still joins
+// the housing through the blocks under it: G1 through block B2 (V(38)/2 either side, where it has
+// a width V(62) - V(59)) and the lugs of group B standing on it from there up to the plates' top,
+// G3 and G4 through blocks B3, G2 through blocks B6 (where they have a height V(33) - V(27)/2),
+// both V(64) to V(17)/2 from the mid plane. A plate that meets neither
+// stands in the air with its lugs (the plan views' plate ends beside the outline). Every code
+// checks it.
 void requireFootPlatesOnHousing(const Values& v) {
-    const double inner = v(38) / 2 + v(36) - v(32), face = v(37) / 2;
-    if (inner > face + kKernelTolerance)
-        Refuse("IVTUGH1KT", "the foot plates from V(38)/2 + V(36) - V(32) = " + Num(inner) +
-                                " to V(38)/2 + V(36) = " + Num(v(38) / 2 + v(36)) +
-                                " from the mid plane stand beyond the housing's faces V(37)/2 = " + Num(face) +
-                                ": they must meet the housing");
-    if (v(38) / 2 > face + kKernelTolerance)
-        Refuse("IVTUGH1KT", "the lower foot plates from V(38)/2 = " + Num(v(38) / 2) +
-                                " to V(38)/2 + V(32) = " + Num(v(38) / 2 + v(32)) +
-                                " below the mid plane stand beyond the housing's face V(37)/2 = " + Num(face) +
-                                ": they must meet the housing");
+    const double face = v(37) / 2, tol = kKernelTolerance;
+    const bool b2 = std::fabs(v(62) - v(59)) > tol, b6 = std::fabs(v(33) - v(27) / 2) > tol;
+    struct Band {
+        const char* which;
+        double from, to;
+        const char *fromNamed, *toNamed;
+    };
+    const Band bands[] = {
+        {"the foot plates", v(38) / 2 + v(36) - v(32), v(38) / 2 + v(36), "V(38)/2 + V(36) - V(32)", "V(38)/2 + V(36)"},
+        {"the lower foot plates", v(38) / 2, v(38) / 2 + v(32), "V(38)/2", "V(38)/2 + V(32)"},
+    };
+    for (const Band& b : bands) {
+        if (!(b.from > face + tol)) continue;
+        // The blocks B3 and B6 (and their lower copies) join the plates where they reach their band.
+        const bool blocks = v(17) / 2 >= b.from - tol && v(64) <= b.to + tol;
+        const char* apart = !b2 ? "G1" : !blocks ? "G2, G3 and G4" : !b6 ? "G2" : nullptr;
+        if (apart == nullptr) continue;
+        const std::string where = std::string(b.which) + " " + apart + " from " + b.fromNamed + " = " + Num(b.from) +
+                                  " to " + b.toNamed + " = " + Num(b.to) +
+                                  " from the mid plane stand beyond the housing's faces V(37)/2 = " + Num(face);
+        const std::string need =
+            std::string(apart) == "G1"   ? "block B2 has no width V(62) - V(59) = " + Num(v(62) - v(59))
+            : std::string(apart) == "G2" ? "blocks B6 have no height V(33) - V(27)/2 = " + Num(v(33) - v(27) / 2)
+                                         : "blocks B3, V(64) = " + Num(v(64)) + " to V(17)/2 = " + Num(v(17) / 2) +
+                                               " from the mid plane, do not reach them";
+        Refuse("IVTUGH1KT", where + " and " + need + ": they must meet the housing or a block under them");
+    }
 }
 
 // The housing plates fill the housing V(37) on either side of the core block V(35), (V(37) -
@@ -798,7 +819,8 @@ constexpr ValueRule kGh1ViewRules[] = {
     {18, "the centre section's bolt circle", '>', "0", InViews({2, 7})},
     {19, "the output shaft's diameter", '>', "0", InViews({2, 3, 4, 5, 6, 7})},
     {20, "the centre section's holes' diameter", '>', "0", InViews({2, 7})},
-    {24, "the housing plate holes' diameter", '>', "0", InViews({2, 3, 4, 6, 7})},
+    // Holes of no size (V(24) = 0) are none: the views leave them out, as the simplified model does.
+    {24, "the housing plate holes' diameter", '>', "0", InViews({2, 3, 4, 6, 7}), true},
     {27, "the centre section's size", '>', "0", InViews({2, 3, 4, 5, 6, 7})},
     {30, "the hole slots' width", '>', "0", InViews({4, 5})},
     {32, "the plates' thickness", '>', "0", InViews({3, 4, 5, 6})},

@@ -273,7 +273,7 @@ void RequireChainFits(std::vector<XY> points, std::vector<std::pair<int, Roundin
 int32_t Moved(int32_t entity, int32_t vector);
 int32_t Offset(int32_t from, double dx, double dy);
 // Four holes end-on at (+-half, +-half) from the point, fixed: tapped (the core 0.8 d, the
-// thread's three quarters d) or plain (the circle 0.8 d), each with both centre lines.
+// thread's three quarters d) or plain (the circle 0.8 d), each with both centre lines; none of no size.
 void HolesAtCorners(int32_t point, double half, double d, bool tapped);
 
 // IVTUGH1KT along its long axis (views 4 and 5): the housing by the arguments 4 to 42 of the

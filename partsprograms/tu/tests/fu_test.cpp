@@ -464,9 +464,27 @@ const parttest::Table kFU(
                     "V(11), V(15), V(32) and V(29), meets the side of the flange square V(17) = 172 that holds the "
                     "circle V(18) = 160 at y = -71.5353, below its straight part down to -V(17)/2 + V(19) = -71"),
         refused("squarepastflank", "V(17) = 172", 13, "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank"),
+        // A foot narrower than a square holding the circle rises into it through its bottom: view 2's
+        // outline runs along the bottom from the lower corner's fillet to the foot's side, as view 7
+        // and the models show it (view 2 refused the size, the flank not meeting the square's side:
+        // two answers). The side must meet the bottom's straight part (at V(17) = 230 it ends there).
+        {.values = "IVTUFUKT",
+         .label = "footintosquare",
+         .changes = "V(17) = 232.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 35},
+        drawnView("footintosquare", "V(17) = 232.5", 21),
+        drawnView("footintosquare", "V(17) = 232.5", 71),
+        drawnView("footintosquarelimit", "V(17) = 230.5", 21),
+        refusedView("footonsquarecorner", "V(17) = 229", 21,
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the foot's side x = -V(11)/2, placed by V(11), V(15), V(32) and V(29), "
+                    "enters the flange square V(17) = 229 through its bottom at x = -100, not on its straight part "
+                    "from -V(17)/2 + V(19) = -99.5 to the axis"),
+        refused("footonsquarecorner", "V(17) = 229", 13, "IVTUFUKT: IVTUFUKT_VIEW2: the foot's side"),
         refusedView("squareinsidecircle", "V(17) = 520", 21,
-                    "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, -110) to (-58.9576, 2.76311), placed by "
-                    "V(11), V(15), V(32) and V(29), does not meet the side x = -V(17)/2 = -260"),
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the bottom -V(17)/2 = -260 of the flange square V(17) = 520 must stay "
+                    "above the base's recess V(34) = 5 at -V(15) + V(34) = -145"),
         drawnView("flangeoverbody", "V(18) = 101", 21),
         refused("flangeinbody", "V(18) = 100", 11,
                 "IVTUFUKT: IVTUFUKT_VIEW2: the flange circle V(18) = 100 must be wider than the body V(21) = 100: "

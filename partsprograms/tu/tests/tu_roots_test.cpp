@@ -802,11 +802,13 @@ const parttest::Table kGH1(
          .changes = "V(38) = 296.5",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTUGH1KT: the foot plates from V(38)/2 + V(36) - V(32) = 148.25 to V(38)/2 + V(36) = 168.25 from "
-                  "the mid plane stand beyond the housing's faces V(37)/2 = 100: they must meet the housing"},
+         .fault = "IVTUGH1KT: the foot plates G2, G3 and G4 from V(38)/2 + V(36) - V(32) = 148.25 to V(38)/2 + V(36) = "
+                  "168.25 from the mid plane stand beyond the housing's faces V(37)/2 = 100 and blocks B3, V(64) = 20 "
+                  "to V(17)/2 = 90 from the mid plane, do not reach them: they must meet the housing or a block under "
+                  "them"},
         refusedView("IVTUGH1KT-views", "footplatesbeyond", "V(38) = 296.5", 31,
-                    "IVTUGH1KT: the foot plates from V(38)/2 + V(36) - V(32) = 148.25 to V(38)/2 + V(36) = 168.25 "
-                    "from the mid plane stand beyond the housing's faces V(37)/2 = 100: they must meet the housing"),
+                    "IVTUGH1KT: the foot plates G2, G3 and G4 from V(38)/2 + V(36) - V(32) = 148.25 to V(38)/2 + "
+                    "V(36) = 168.25 from the mid plane stand beyond the housing's faces V(37)/2 = 100"),
         // The lower foot plates lie V(38)/2 to V(38)/2 + V(32) below the mid plane: with V(38) = 192.5
         // they stood 2.5 beyond the housing's face 93.75 (the model fell into pieces), and every code
         // refuses the size; flush with the face at V(38) = 187.5 they build.
@@ -821,11 +823,47 @@ const parttest::Table kGH1(
          .changes = "V(32) = 23.5\nV(37) = 187.5\nV(38) = 192.5",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTUGH1KT: the lower foot plates from V(38)/2 = 96.25 to V(38)/2 + V(32) = 119.75 below the mid "
-                  "plane stand beyond the housing's face V(37)/2 = 93.75: they must meet the housing"},
+         .fault = "IVTUGH1KT: the lower foot plates G2, G3 and G4 from V(38)/2 = 96.25 to V(38)/2 + V(32) = 119.75 "
+                  "from the mid plane stand beyond the housing's faces V(37)/2 = 93.75 and blocks B3, V(64) = 20 to "
+                  "V(17)/2 = 90 from the mid plane, do not reach them"},
         refusedView("IVTUGH1KT-views", "lowerfootplatesbeyond", "V(32) = 23.5\nV(37) = 187.5\nV(38) = 192.5", 31,
-                    "IVTUGH1KT: the lower foot plates from V(38)/2 = 96.25 to V(38)/2 + V(32) = 119.75 below the mid "
-                    "plane stand beyond the housing's face V(37)/2 = 93.75: they must meet the housing"),
+                    "IVTUGH1KT: the lower foot plates G2, G3 and G4 from V(38)/2 = 96.25 to V(38)/2 + V(32) = "
+                    "119.75 from the mid plane stand beyond the housing's faces V(37)/2 = 93.75"),
+        // Foot plates 100 to 120 from the mid plane, beyond the housing's faces at 95, stand on blocks B2,
+        // B3 and B6 reaching them (V(17)/2 = 110, and at the limit 100): the model is one piece in every
+        // code (refused before); with the blocks ending at 99 the plates and their lugs stand apart (the
+        // model fell into 5 pieces), and every code refuses the size by name.
+        {.values = "IVTUGH1KT",
+         .label = "footplatesonblocks",
+         .changes = "V(17) = 220\nV(37) = 190\nV(38) = 200",
+         .code = 11,
+         .at = kGH1Bom,
+         .solids = 91},
+        {.values = "IVTUGH1KT",
+         .label = "footplatesonblocks",
+         .changes = "V(17) = 220\nV(37) = 190\nV(38) = 200",
+         .code = 13,
+         .at = kGH1Bom},
+        gh1("IVTUGH1KT-views", 21, "footplatesonblocks", "V(17) = 220\nV(37) = 190\nV(38) = 200"),
+        gh1("IVTUGH1KT-views", 41, "footplatesonblocks", "V(17) = 220\nV(37) = 190\nV(38) = 200"),
+        {.values = "IVTUGH1KT",
+         .label = "footplatesblockslimit",
+         .changes = "V(17) = 200\nV(37) = 190\nV(38) = 200",
+         .code = 11,
+         .at = kGH1Bom,
+         .solids = 91},
+        {.values = "IVTUGH1KT",
+         .label = "footplatesblocksshort",
+         .changes = "V(17) = 198\nV(37) = 190\nV(38) = 200",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH1KT: the foot plates G2, G3 and G4 from V(38)/2 + V(36) - V(32) = 100 to V(38)/2 + V(36) = "
+                  "120 from the mid plane stand beyond the housing's faces V(37)/2 = 95 and blocks B3, V(64) = 20 to "
+                  "V(17)/2 = 99 from the mid plane, do not reach them: they must meet the housing or a block under "
+                  "them"},
+        refusedView("IVTUGH1KT-views", "footplatesblocksshort", "V(17) = 198\nV(37) = 190\nV(38) = 200", 31,
+                    "IVTUGH1KT: the foot plates G2, G3 and G4 from V(38)/2 + V(36) - V(32) = 100 to V(38)/2 + "
+                    "V(36) = 120 from the mid plane stand beyond the housing's faces V(37)/2 = 95"),
         // A core block as thick as the housing leaves the plates beside it no depth: the detailed model
         // goes without them (it failed on them) as the simplified one and the views build it; a core
         // thicker than the housing would leave them a negative depth, and every code refuses it.
@@ -841,6 +879,14 @@ const parttest::Table kGH1(
         refusedView("IVTUGH1KT-views", "corepasthousing", "V(35) = 201", 41,
                     "IVTUGH1KT: the core block V(35) = 201 must not be thicker than the housing V(37) = 200: the "
                     "housing plates between them, (V(37) - V(35))/2 = -0.5 deep, need a depth of 0 or more"),
+        // Housing plate holes of no size (V(24) = 0) are none: the views leave them out with their centre
+        // lines, as the simplified model does (they refused the size the models built: two answers).
+        {.values = "IVTUGH1KT", .label = "noplateholes", .changes = "V(24) = 0", .code = 11, .at = kGH1Bom},
+        {.values = "IVTUGH1KT", .label = "noplateholes", .changes = "V(24) = 0", .code = 13, .at = kGH1Bom},
+        gh1("IVTUGH1KT-views", 21, "noplateholes", "V(24) = 0"),
+        gh1("IVTUGH1KT-views", 41, "noplateholes", "V(24) = 0"),
+        {.values = "IVTUGH1KT-views", .label = "noplateholes", .changes = "V(24) = 0", .code = 61, .at = kBase},
+        gh1("IVTUGH1KT-views", 71, "noplateholes", "V(24) = 0"),
         // Block B5 from y = -V(43) = -70 up to V(52) - V(49) = -70 has no height: the detailed model goes
         // without it (it failed on it) as the simplified one builds the size.
         {.values = "IVTUGH1KT",
@@ -938,8 +984,8 @@ const parttest::Table kGH1(
          .changes = "V(36) = 80",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTUGH1KT: the foot plates from V(38)/2 + V(36) - V(32) = 140 to V(38)/2 + V(36) = 160 from the "
-                  "mid plane stand beyond the housing's faces V(37)/2 = 100: they must meet the housing"},
+         .fault = "IVTUGH1KT: the foot plates G2, G3 and G4 from V(38)/2 + V(36) - V(32) = 140 to V(38)/2 + V(36) = "
+                  "160 from the mid plane stand beyond the housing's faces V(37)/2 = 100"},
         // A cone's end V(75) above the lug's edge V(74) leans the rib beside the foot plate's slot back
         // over the slot: the rib, thinner than nothing, is left out and the plate ends on the slanted
         // edge (the kernel did not build the outline that ran back over itself), in every code.
