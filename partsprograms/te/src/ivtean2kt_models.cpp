@@ -223,6 +223,25 @@ CornerRadii cornerRadii(const Values& V, const HousingModel& k) {
     return out;
 }
 
+// The model's largest size, which its file's precision follows: the shaft end's distance from the
+// flange face V(37) along the axis, or across it the flange (V(11) by V(12)) or the housing (V(67)
+// by V(66)) where one of them is larger (a flange far wider than the housing is long left the
+// housing's and the flange's plates flat, the kernel building neither, naming no value).
+struct ModelSize {
+    std::string name;
+    double value;
+};
+ModelSize modelSize(const Values& V) {
+    ModelSize largest{"shaft end to flange face V(37)", V(37)};
+    const ModelSize across[] = {{"flange's width V(11)", V(11)},
+                                {"flange's height V(12)", V(12)},
+                                {"housing's height V(66)", V(66)},
+                                {"housing's width V(67)", V(67)}};
+    for (const ModelSize& s : across)
+        if (s.value > largest.value) largest = s;
+    return largest;
+}
+
 }  // namespace
 
 int32_t housingModel(const char* routine, int32_t* P, const Values& V, const HousingModel& k, const std::string& Sb,
@@ -292,8 +311,11 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
         Gs = build3d::polygonGroup(section);
     }
     // A waist face in the side faces (V(26) = V(67)) leaves the waist plates and the inclined
-    // plates between the two of no width: the housing goes without them.
-    const bool waistDepth = std::fabs(g) >= kKernelTolerance;
+    // plates between the two of no width: the housing goes without them. So too where the two
+    // are no further apart than the model's file holds a solid's thickness (the plates came out
+    // flat, and the model was not delivered).
+    const ModelSize largest = modelSize(V);
+    const bool waistDepth = std::fabs(g) > kThinnestSolidShare * largest.value;
     // Where a chamfer ends them or a side pad reaches into them, the plates are built along the
     // axis from their profile across it, at the band end nearer the housing face, each side's own.
     bool clippedPlates = false;
@@ -358,7 +380,11 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     } else {
         build3d::optionalPiece("the waist plates and the inclined plates",
                                "the waist's face V(26) = " + Num(V(26)) +
-                                   " lies in the side faces V(67) = " + Num(V(67)) + ": no width",
+                                   (std::fabs(g) < kKernelTolerance
+                                        ? " lies in the side faces V(67) = " + Num(V(67)) + ": no width"
+                                        : ", V(67) = " + Num(V(67)) + ", leaves them " + Num(std::fabs(g)) +
+                                              " thick, too thin for the model's file (the " + largest.name + " = " +
+                                              Num(largest.value) + ")"),
                                [] { return 0; });
     }
     if (plugOff) {
@@ -614,28 +640,6 @@ void checkHousingSection(const char* routine, const Values& V, const HousingMode
     checkHousingModel(routine, V, k);
 }
 
-namespace {
-
-// The model's largest size, which its file's precision follows: the shaft end's distance from the
-// flange face V(37) along the axis, or across it the flange (V(11) by V(12)) or the housing (V(67)
-// by V(66)) where one of them is larger (a flange far wider than the housing is long left the
-// housing's and the flange's plates flat, the kernel building neither, naming no value).
-struct ModelSize {
-    std::string name;
-    double value;
-};
-ModelSize modelSize(const Values& V) {
-    ModelSize largest{"shaft end to flange face V(37)", V(37)};
-    const ModelSize across[] = {{"flange's width V(11)", V(11)},
-                                {"flange's height V(12)", V(12)},
-                                {"housing's height V(66)", V(66)},
-                                {"housing's width V(67)", V(67)}};
-    for (const ModelSize& s : across)
-        if (s.value > largest.value) largest = s;
-    return largest;
-}
-
-}  // namespace
 
 void checkBandEnds(const char* routine, const Values& V, int32_t view) {
     if (view == 2 || view == 4 || view == 5) RequireAngleBetween(routine, "band ends' angle V(31)", V(31), -90, 90);

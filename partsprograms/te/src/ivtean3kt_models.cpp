@@ -144,7 +144,7 @@ void checkChamferHoles(const char* routine, const Values& V, const HousingModel&
         // row is bored from across the corner: the holes must clear its end there, or they start
         // inside it (the model's cut did not close).
         const double waistEnd = lower ? e.lower.y : e.upper.y;
-        if (acrossCorner && V(26) > V(67) && !(lower ? row.y + r <= waistEnd : row.y - r >= waistEnd))
+        if (acrossCorner && waistStandsOut(V) && !(lower ? row.y + r <= waistEnd : row.y - r >= waistEnd))
             Refuse(routine, row.name + std::string(" = ") + Num(row.y) + " of thread V(60) = " + Num(V(60)) +
                                 ", across the side faces' corner at " + Num(lower ? k.sideFoot : top) +
                                 ", must clear the end of the waist V(26) = " + Num(V(26)) +

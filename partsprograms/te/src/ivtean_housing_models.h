@@ -57,6 +57,9 @@ struct WaistEnds {
     bool upperFaceOnChamfer = false, lowerFaceOnChamfer = false;
 };
 WaistEnds waistEnds(const Values& V, const HousingModel& k);
+// Whether the waist's face V(26)/2 lies out past the side faces V(67)/2 by more than the kernel's
+// tolerance twice over: nearer, it lies in them.
+bool waistStandsOut(const Values& V);
 // The profile across the axis (y, z) of the waist plate on the +z side of housing k: from the
 // waist's face V(26)/2 out to the side faces' plane, -V(39) to V(40) high, ended by the chamfers
 // (clipWaistPlates) where an apex lies past the side faces' ends: the corners in order, empty where

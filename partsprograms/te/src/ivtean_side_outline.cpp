@@ -130,21 +130,27 @@ double chamferCrossing(const SidePoint& w, const SidePoint& a, const SidePoint& 
 
 }  // namespace
 
+bool waistStandsOut(const Values& V) { return V(26) / 2 - V(67) / 2 > 2 * kKernelTolerance; }
+
 WaistEnds waistEnds(const Values& V, const HousingModel& k) {
     const double t = TanDeg(V(41)), side = V(67) / 2, upper = k.sideFoot + V(19);
+    // A waist whose face lies past the side faces by no more than twice the kernel's tolerance
+    // lies in them: its face runs in the side plane (standing out by so little, the outline folded
+    // back on itself past a side face's end, and the housing was not built).
+    const bool standsOut = waistStandsOut(V);
+    const double face = standsOut ? V(26) / 2 : std::min(V(26) / 2, side);
     WaistEnds e;
-    e.lowerCorner = {-V(39) + t * V(33), V(26) / 2, true};
-    e.upperCorner = {V(40) - t * V(33), V(26) / 2, true};
+    e.lowerCorner = {-V(39) + t * V(33), face, true};
+    e.upperCorner = {V(40) - t * V(33), face, true};
     e.lower = {-V(39), side, false};
     e.upper = {V(40), side, false};
     // An apex past the side faces' end leaves the section across the chamfer there: the waist's
     // line ends where it crosses the chamfer.
     const SidePoint base{-V(65), k.baseCorner, false}, foot{k.sideFoot, side, false};
     const SidePoint top{upper, side, false}, corner{V(66) - V(65), V(16) / 2, false};
-    // A waist whose face lies at or past the side faces stands out of them; past a side face's
-    // end it keeps its apex on the side plane, and its outer face runs on over the chamfer there
-    // from the side face's end.
-    const bool standsOut = !(V(26) < V(67));
+    // A waist whose face lies past the side faces stands out of them; past a side face's end it
+    // keeps its apex on the side plane, and its outer face runs on over the chamfer there from the
+    // side face's end.
     if (standsOut && e.lower.y < k.sideFoot) {
         e.lowerPast = true;
     } else if (!(e.lower.y > k.sideFoot)) {

@@ -417,6 +417,29 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 41},
+        // A waist face no more than twice the kernel's tolerance past the side faces (V(26)/2 =
+        // 150.001) lies in them: with the upper apex past their end (95 against 90) the outline
+        // stood out by so little that it folded back on itself, and the housing was not built. A
+        // waist as shallow (V(26)/2 = 149.998) left the plates 0.002 thick, flat in the model's file
+        // (not delivered). The plates go, named; 0.0085 thick, past the file's thinnest, they build.
+        {.values = kMain,
+         .label = "waistinsides",
+         .changes = "V(26) = 300.002\nV(40) = 95",
+         .code = 11,
+         .note = "left out the waist plates and the inclined plates (the waist's face V(26) = 300.002, V(67) = 300, "
+                 "leaves them 0.001 thick, too thin for the model's file (the shaft end to flange face V(37) = 400))",
+         .at = kBom,
+         .solids = 35},
+        {.values = kMain, .label = "waistinsides", .changes = "V(26) = 300.002\nV(40) = 95", .code = 41, .at = kBelow},
+        {.values = kMain,
+         .label = "waistthin",
+         .changes = "V(26) = 299.996",
+         .code = 11,
+         .note = "left out the waist plates and the inclined plates (the waist's face V(26) = 299.996, V(67) = 300, "
+                 "leaves them 0.002 thick, too thin for the model's file (the shaft end to flange face V(37) = 400))",
+         .at = kBom,
+         .solids = 35},
+        {.values = kMain, .label = "waistthinbuilt", .changes = "V(26) = 299.983", .code = 11, .at = kBom, .solids = 41},
         // The upper apex at 130 with level lines, far past the side faces' end (90): the waist's
         // upper corner lies out past the top chamfer, so its face (V(26)/2 = 120) runs up to the
         // chamfer and ends there, no upper line left (every code refused it). Sloping at V(41) = 10
