@@ -640,7 +640,6 @@ void checkHousingSection(const char* routine, const Values& V, const HousingMode
     checkHousingModel(routine, V, k);
 }
 
-
 void checkBandEnds(const char* routine, const Values& V, int32_t view) {
     if (view == 2 || view == 4 || view == 5) RequireAngleBetween(routine, "band ends' angle V(31)", V(31), -90, 90);
 }

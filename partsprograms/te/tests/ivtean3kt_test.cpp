@@ -439,7 +439,12 @@ const parttest::Table kTable(
                  "leaves them 0.002 thick, too thin for the model's file (the shaft end to flange face V(37) = 400))",
          .at = kBom,
          .solids = 35},
-        {.values = kMain, .label = "waistthinbuilt", .changes = "V(26) = 299.983", .code = 11, .at = kBom, .solids = 41},
+        {.values = kMain,
+         .label = "waistthinbuilt",
+         .changes = "V(26) = 299.983",
+         .code = 11,
+         .at = kBom,
+         .solids = 41},
         // The upper apex at 130 with level lines, far past the side faces' end (90): the waist's
         // upper corner lies out past the top chamfer, so its face (V(26)/2 = 120) runs up to the
         // chamfer and ends there, no upper line left (every code refused it). Sloping at V(41) = 10
