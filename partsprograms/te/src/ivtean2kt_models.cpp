@@ -44,7 +44,8 @@ using build3d::Vec;
 void chamferBaseHoles(int32_t O, const Values& V, const HousingModel& k, const std::string& Sb, const std::string& Sr,
                       std::vector<Built>& solids) {
     const std::string because =
-        k.ridge ? std::string("the base recess cuts into the lower chamfers, leaving no bottom face")
+        k.apex    ? std::string("the lower chamfers meet above the base, leaving no bottom face")
+        : k.ridge ? std::string("the base recess cuts into the lower chamfers, leaving no bottom face")
         : baseOnChamfer(V, k) || baseInRecess(V, k) ? std::string("the base holes lie off the bottom face")
         : baseAcrossEdge(V, k) ? std::string("the base holes lie across an edge of the bottom face")
                                : "their 1.3 V(60) = " + Num(1.3 * V(60)) + " at V(71)/2 = " + Num(V(71) / 2) +
@@ -263,7 +264,9 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     // then its mirror image across, run the other way.
     std::vector<int32_t> baseRight;
     for (const SidePoint& p : baseOutline(V, k)) baseRight.push_back(at(0, p.y, p.z));
-    for (auto p = baseRight.rbegin(); p != baseRight.rend(); ++p) section.push_back(mirrored(*p, M));
+    // Lower chamfers that meet in the axis end the section in one point there.
+    if (!k.apex)
+        for (auto p = baseRight.rbegin(); p != baseRight.rend(); ++p) section.push_back(mirrored(*p, M));
     section.insert(section.end(), baseRight.begin(), baseRight.end());
     const double fx = V(36) - V(32), e = (V(12) - V(14)) / 2;
     const std::vector<int32_t> flange{

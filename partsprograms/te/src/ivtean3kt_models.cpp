@@ -43,6 +43,18 @@ HousingModel an3Section(const Values& V) {
             k.ridgeZ = reach;
         }
     }
+    // Lower chamfers that cross at the base or above it (a bottom face of no width or less) meet in
+    // the axis: the housing's lowest edge is there and it has no bottom face. A recess whose top
+    // reaches no higher cuts nothing and is left out.
+    const double run = V(67) / 2 - k.baseCorner;
+    if (k.baseCorner < kKernelTolerance && chamfer > 0 && run > 0) {
+        const double apexY = -V(65) - k.baseCorner * chamfer / run;
+        if (!(V(24) > 0 && V(51) > 0 && -V(65) + V(51) > apexY + kKernelTolerance)) {
+            k.ridge = k.ridgeOnTop = k.apex = true;
+            k.ridgeY = apexY;
+            k.ridgeZ = 0;
+        }
+    }
     return k;
 }
 

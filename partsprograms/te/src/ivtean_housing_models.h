@@ -31,6 +31,10 @@ struct HousingModel {
     double sideFoot = 0, baseCorner = 0, cornerRadius = 0;
     bool recessRidges = false, ridge = false, ridgeOnTop = false;
     double ridgeY = 0, ridgeZ = 0;
+    // With apex the lower chamfers cross at the base or above it: they meet in the axis at
+    // (ridgeY, 0), the housing's lowest edge, with no bottom face (ridge and ridgeOnTop, ridgeZ 0);
+    // the base recess, no higher than that, cuts nothing.
+    bool apex = false;
 };
 // A point of the section's outline (y up, z across) and whether the model rounds its corner.
 struct SidePoint {

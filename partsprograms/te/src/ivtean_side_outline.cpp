@@ -472,10 +472,14 @@ std::vector<SidePoint> baseOutline(const Values& V, const HousingModel& k) {
 
 bool plugOffFace(const Values& V, const HousingModel& k) {
     const double top = V(66) - V(65), upper = k.sideFoot + V(19), side = V(67) / 2;
-    // The section's corners (z, y), anticlockwise from the base's right corner.
-    const double corners[8][2] = {{k.baseCorner, -V(65)}, {side, k.sideFoot},     {side, upper},
-                                  {V(16) / 2, top},       {-V(16) / 2, top},      {-side, upper},
-                                  {-side, k.sideFoot},    {-k.baseCorner, -V(65)}};
+    // The section's corners (z, y), anticlockwise from the base's right corner; where the lower
+    // chamfers cross above the base (baseCorner below 0), the point where they meet in the axis
+    // (taken as the base's corners, the octagon crossed itself there and held no plug at all).
+    const double chamfer = k.sideFoot + V(65), run = side - k.baseCorner;
+    const bool meet = k.baseCorner < 0 && run > 0;
+    const double baseZ = meet ? 0 : k.baseCorner, baseY = meet ? -V(65) - k.baseCorner * chamfer / run : -V(65);
+    const double corners[8][2] = {{baseZ, baseY},    {side, k.sideFoot}, {side, upper},       {V(16) / 2, top},
+                                  {-V(16) / 2, top}, {-side, upper},     {-side, k.sideFoot}, {-baseZ, baseY}};
     const double z = -V(54), y = V(53);
     bool inside = true;
     double nearest = std::hypot(z - corners[0][0], y - corners[0][1]);
