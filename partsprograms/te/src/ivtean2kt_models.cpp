@@ -457,6 +457,24 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
             }
         }
     }
+    // Where the gap between the bands reaches below the side faces' foot, the lower chamfer ends
+    // the plates as it ends the waist plates (they stood out of it): what lies outside the section
+    // below the chamfer, each side, is cut out of the plates on that side.
+    const double chamfer = k.sideFoot + V(65), run = side - k.baseCorner;
+    if (k.clipWaistPlates && V(30) - V(28) < k.sideFoot && chamfer > 0 && run > 0) {
+        const double low = -V(65) - 1, wide = side + V(67), zLow = side - (k.sideFoot - low) * run / chamfer;
+        for (double sign : {1.0, -1.0}) {
+            const int32_t outside =
+                build3d::polygonGroup({at(-1, k.sideFoot, sign * side), at(-1, k.sideFoot, sign * wide),
+                                       at(-1, low, sign * wide), at(-1, low, sign * zLow)});
+            build3d::surfaceStyle(Sb);
+            const int32_t prism = build3d::extrude(build3d::surface(build3d::contour({outside})), {1, 0, 0}, V(36) + 2);
+            for (int i : {sign > 0 ? 0 : 1, sign > 0 ? 2 : 3}) {
+                int32_t cut = shifted(prism, {0, 0, 0});
+                B[i] = DIFFERENCE_SLD(&B[i], &cut, &cad);
+            }
+        }
+    }
     solids.insert(solids.end(), {{"plate 1", B[0]}, {"plate 2", B[1]}, {"plate 3", B[2]}, {"plate 4", B[3]}});
     return build3d::gatherBuilt(routine, solids, missing);
 }
