@@ -65,10 +65,12 @@ Section section(int32_t R, const Values& V, const SectionShape& shape, double in
     s.M3 = mirror(s.P12, L1);
     s.M4 = mirror(s.P11, L1);
     s.M5 = mirror(s.P10, L1);
-    s.M6 = mirror(s.P9, L1);
+    // Lower chamfers that meet in the axis end the section in one point there.
+    const bool apex = shape.ridgeOnTop && shape.cornerX == 0;
+    s.M6 = apex ? s.P9 : mirror(s.P9, L1);
     s.M7 = shape.ridge ? s.M6 : mirror(s.P8, L1);
     s.M8 = shape.ridgeOnTop ? s.M6 : mirror(s.P7, L1);
-    s.P13 = at(R, 0, V(51) - V(65));
+    s.P13 = apex ? s.P9 : at(R, 0, V(51) - V(65));
     // The band edges and waist lines end on the side faces, or on a chamfer where the waist
     // reaches past the faces' ends.
     const SectionXY lowCorner{shape.cornerX, shape.ridge ? shape.ridgeY : -V(65)}, foot{V(67) / 2, yl};
@@ -83,6 +85,17 @@ Section section(int32_t R, const Values& V, const SectionShape& shape, double in
         *edge = at(R, c.x, c.y);
         *mirrored = c.y == b.y && d.y == 2 * y - b.y ? mirror(*edge, axis) : at(R, d.x, d.y);
     };
+    // A point on a chamfer or past it: a band edge from there runs outside the section.
+    const auto outside = [&](SectionXY p) {
+        const auto past = [&](SectionXY c, SectionXY e, bool below) {
+            if (!(std::min(c.x, e.x) < p.x && p.x < std::max(c.x, e.x))) return false;
+            const double y = c.y + (e.y - c.y) * (p.x - c.x) / (e.x - c.x);
+            return below ? p.y < y + kKernelTolerance : p.y > y - kKernelTolerance;
+        };
+        return past(lowCorner, foot, true) || past(topCorner, head, false);
+    };
+    const double bandHeights[4] = {V(30) - V(28) - V(27), V(30) - V(28), V(30), V(30) + V(29)};
+    for (int i = 0; i < 4; ++i) s.bandOutside[i] = outside({inner / 2, bandHeights[i]});
     s.P14 = at(R, inner / 2, V(30) - V(28) - V(27));
     band({inner / 2, V(30) - V(28) - V(27)}, {V(67) / 2, V(30) - V(28) - V(27) - t31}, V(30) - V(28) - V(27) / 2, L3,
          &s.P15, &s.M10);
@@ -138,9 +151,9 @@ SectionShape shapeOf(const Values& V, bool b) {
 
 SectionLines sectionLines(const Section& s) {
     const auto face = [](int32_t a, int32_t b) { return a == b ? 0 : line(a, b); };
-    return {line(s.P13, s.P7),  face(s.P7, s.P8),   face(s.P8, s.P9),  line(s.P9, s.P10), line(s.P10, s.P11),
+    return {face(s.P13, s.P7),  face(s.P7, s.P8),   face(s.P8, s.P9),  line(s.P9, s.P10), line(s.P10, s.P11),
             line(s.P11, s.P12), line(s.P12, s.top), line(s.M4, s.M3),  line(s.M5, s.M4),  face(s.M7, s.M6),
-            line(s.M6, s.M5),   line(s.M3, s.top),  line(s.P13, s.M8), face(s.M8, s.M7)};
+            line(s.M6, s.M5),   line(s.M3, s.top),  face(s.P13, s.M8), face(s.M8, s.M7)};
 }
 
 double recessTopFillet(const Values& V) { return V(25) > 0 ? V(46) : 0; }
@@ -178,14 +191,15 @@ int32_t sectionOutline(const Section& s, const Values& V, bool b) {
 }  // namespace
 
 std::pair<int32_t, int32_t> bandEdges(const Section& s) {
-    const int32_t first = line(s.P15, s.P14);
-    line(s.M9, s.M10);
-    line(s.P17, s.P16);
-    line(s.M11, s.M12);
-    const int32_t fifth = line(s.M13, s.M14);
-    line(s.M16, s.M15);
-    line(s.M17, s.M18);
-    line(s.M20, s.M19);
+    const auto edge = [&](int i, int32_t a, int32_t b) { return s.bandOutside[i] ? 0 : line(a, b); };
+    const int32_t first = edge(0, s.P15, s.P14);
+    edge(1, s.M9, s.M10);
+    edge(2, s.P17, s.P16);
+    edge(3, s.M11, s.M12);
+    const int32_t fifth = edge(0, s.M13, s.M14);
+    edge(1, s.M16, s.M15);
+    edge(2, s.M17, s.M18);
+    edge(3, s.M20, s.M19);
     return {first, fifth};
 }
 
@@ -477,10 +491,13 @@ void an2View4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool
             fillet(L30, L5, r);
             fillet(L31, L7, r);
         }
-        fillet(L4, L22, r);
-        fillet(L22, up, r);
-        fillet(L6, L26, r);
-        fillet(L26, upLeft, r);
+        // A band edge outside the section is not drawn, nor rounded.
+        if (L22 != 0) {
+            fillet(L4, L22, r);
+            fillet(L22, up, r);
+            fillet(L6, L26, r);
+            fillet(L26, upLeft, r);
+        }
         boss(o, size);
     } else {
         const int32_t L32 = line(s.P21, s.P20), L33 = line(s.M23, s.M24);

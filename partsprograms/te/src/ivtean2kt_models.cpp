@@ -44,7 +44,8 @@ using build3d::Vec;
 void chamferBaseHoles(int32_t O, const Values& V, const HousingModel& k, const std::string& Sb, const std::string& Sr,
                       std::vector<Built>& solids) {
     const std::string because =
-        k.ridge ? std::string("the base recess cuts into the lower chamfers, leaving no bottom face")
+        k.apex    ? std::string("the lower chamfers meet above the base, leaving no bottom face")
+        : k.ridge ? std::string("the base recess cuts into the lower chamfers, leaving no bottom face")
         : baseOnChamfer(V, k) || baseInRecess(V, k) ? std::string("the base holes lie off the bottom face")
         : baseAcrossEdge(V, k) ? std::string("the base holes lie across an edge of the bottom face")
                                : "their 1.3 V(60) = " + Num(1.3 * V(60)) + " at V(71)/2 = " + Num(V(71) / 2) +
@@ -223,6 +224,25 @@ CornerRadii cornerRadii(const Values& V, const HousingModel& k) {
     return out;
 }
 
+// The model's largest size, which its file's precision follows: the shaft end's distance from the
+// flange face V(37) along the axis, or across it the flange (V(11) by V(12)) or the housing (V(67)
+// by V(66)) where one of them is larger (a flange far wider than the housing is long left the
+// housing's and the flange's plates flat, the kernel building neither, naming no value).
+struct ModelSize {
+    std::string name;
+    double value;
+};
+ModelSize modelSize(const Values& V) {
+    ModelSize largest{"shaft end to flange face V(37)", V(37)};
+    const ModelSize across[] = {{"flange's width V(11)", V(11)},
+                                {"flange's height V(12)", V(12)},
+                                {"housing's height V(66)", V(66)},
+                                {"housing's width V(67)", V(67)}};
+    for (const ModelSize& s : across)
+        if (s.value > largest.value) largest = s;
+    return largest;
+}
+
 }  // namespace
 
 int32_t housingModel(const char* routine, int32_t* P, const Values& V, const HousingModel& k, const std::string& Sb,
@@ -244,7 +264,9 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     // then its mirror image across, run the other way.
     std::vector<int32_t> baseRight;
     for (const SidePoint& p : baseOutline(V, k)) baseRight.push_back(at(0, p.y, p.z));
-    for (auto p = baseRight.rbegin(); p != baseRight.rend(); ++p) section.push_back(mirrored(*p, M));
+    // Lower chamfers that meet in the axis end the section in one point there.
+    if (!k.apex)
+        for (auto p = baseRight.rbegin(); p != baseRight.rend(); ++p) section.push_back(mirrored(*p, M));
     section.insert(section.end(), baseRight.begin(), baseRight.end());
     const double fx = V(36) - V(32), e = (V(12) - V(14)) / 2;
     const std::vector<int32_t> flange{
@@ -292,8 +314,11 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
         Gs = build3d::polygonGroup(section);
     }
     // A waist face in the side faces (V(26) = V(67)) leaves the waist plates and the inclined
-    // plates between the two of no width: the housing goes without them.
-    const bool waistDepth = std::fabs(g) >= kKernelTolerance;
+    // plates between the two of no width: the housing goes without them. So too where the two
+    // are no further apart than the model's file holds a solid's thickness (the plates came out
+    // flat, and the model was not delivered).
+    const ModelSize largest = modelSize(V);
+    const bool waistDepth = std::fabs(g) > kThinnestSolidShare * largest.value;
     // Where a chamfer ends them or a side pad reaches into them, the plates are built along the
     // axis from their profile across it, at the band end nearer the housing face, each side's own.
     bool clippedPlates = false;
@@ -358,7 +383,11 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     } else {
         build3d::optionalPiece("the waist plates and the inclined plates",
                                "the waist's face V(26) = " + Num(V(26)) +
-                                   " lies in the side faces V(67) = " + Num(V(67)) + ": no width",
+                                   (std::fabs(g) < kKernelTolerance
+                                        ? " lies in the side faces V(67) = " + Num(V(67)) + ": no width"
+                                        : ", V(67) = " + Num(V(67)) + ", leaves them " + Num(std::fabs(g)) +
+                                              " thick, too thin for the model's file (the " + largest.name + " = " +
+                                              Num(largest.value) + ")"),
                                [] { return 0; });
     }
     if (plugOff) {
@@ -424,6 +453,24 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
             const int32_t box = build3d::extrude(build3d::surface(build3d::contour({pad})), {0, 0, -sign}, m);
             for (int i : {sign > 0 ? 0 : 1, sign > 0 ? 2 : 3}) {
                 int32_t cut = shifted(box, {0, 0, 0});
+                B[i] = DIFFERENCE_SLD(&B[i], &cut, &cad);
+            }
+        }
+    }
+    // Where the gap between the bands reaches below the side faces' foot, the lower chamfer ends
+    // the plates as it ends the waist plates (they stood out of it): what lies outside the section
+    // below the chamfer, each side, is cut out of the plates on that side.
+    const double chamfer = k.sideFoot + V(65), run = side - k.baseCorner;
+    if (k.clipWaistPlates && V(30) - V(28) < k.sideFoot && chamfer > 0 && run > 0) {
+        const double low = -V(65) - 1, wide = side + V(67), zLow = side - (k.sideFoot - low) * run / chamfer;
+        for (double sign : {1.0, -1.0}) {
+            const int32_t outside =
+                build3d::polygonGroup({at(-1, k.sideFoot, sign * side), at(-1, k.sideFoot, sign * wide),
+                                       at(-1, low, sign * wide), at(-1, low, sign * zLow)});
+            build3d::surfaceStyle(Sb);
+            const int32_t prism = build3d::extrude(build3d::surface(build3d::contour({outside})), {1, 0, 0}, V(36) + 2);
+            for (int i : {sign > 0 ? 0 : 1, sign > 0 ? 2 : 3}) {
+                int32_t cut = shifted(prism, {0, 0, 0});
                 B[i] = DIFFERENCE_SLD(&B[i], &cut, &cad);
             }
         }
@@ -613,29 +660,6 @@ void checkHousingSection(const char* routine, const Values& V, const HousingMode
     checkFaceWidth(routine, V, k.recessRidges);
     checkHousingModel(routine, V, k);
 }
-
-namespace {
-
-// The model's largest size, which its file's precision follows: the shaft end's distance from the
-// flange face V(37) along the axis, or across it the flange (V(11) by V(12)) or the housing (V(67)
-// by V(66)) where one of them is larger (a flange far wider than the housing is long left the
-// housing's and the flange's plates flat, the kernel building neither, naming no value).
-struct ModelSize {
-    std::string name;
-    double value;
-};
-ModelSize modelSize(const Values& V) {
-    ModelSize largest{"shaft end to flange face V(37)", V(37)};
-    const ModelSize across[] = {{"flange's width V(11)", V(11)},
-                                {"flange's height V(12)", V(12)},
-                                {"housing's height V(66)", V(66)},
-                                {"housing's width V(67)", V(67)}};
-    for (const ModelSize& s : across)
-        if (s.value > largest.value) largest = s;
-    return largest;
-}
-
-}  // namespace
 
 void checkBandEnds(const char* routine, const Values& V, int32_t view) {
     if (view == 2 || view == 4 || view == 5) RequireAngleBetween(routine, "band ends' angle V(31)", V(31), -90, 90);

@@ -274,7 +274,8 @@ void housingPlanView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
 
     const int32_t G2 = openGroup();
     line(M3, P4);
-    const int32_t L11 = line(P7, P8), L12 = line(M5, M6);
+    // Lower chamfers that meet in the axis (inner half 0) show one edge there.
+    const int32_t L11 = line(P7, P8), L12 = o.innerHalf == 0 ? 0 : line(M5, M6);
     line(P9, P10);
     line(M7, M8);
     if (below && o.ridge) {

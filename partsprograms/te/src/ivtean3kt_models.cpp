@@ -43,6 +43,18 @@ HousingModel an3Section(const Values& V) {
             k.ridgeZ = reach;
         }
     }
+    // Lower chamfers that cross at the base or above it (a bottom face of no width or less) meet in
+    // the axis: the housing's lowest edge is there and it has no bottom face. A recess whose top
+    // reaches no higher cuts nothing and is left out.
+    const double run = V(67) / 2 - k.baseCorner;
+    if (k.baseCorner < kKernelTolerance && chamfer > 0 && run > 0) {
+        const double apexY = -V(65) - k.baseCorner * chamfer / run;
+        if (!(V(24) > 0 && V(51) > 0 && -V(65) + V(51) > apexY + kKernelTolerance)) {
+            k.ridge = k.ridgeOnTop = k.apex = true;
+            k.ridgeY = apexY;
+            k.ridgeZ = 0;
+        }
+    }
     return k;
 }
 
@@ -144,7 +156,7 @@ void checkChamferHoles(const char* routine, const Values& V, const HousingModel&
         // row is bored from across the corner: the holes must clear its end there, or they start
         // inside it (the model's cut did not close).
         const double waistEnd = lower ? e.lower.y : e.upper.y;
-        if (acrossCorner && V(26) > V(67) && !(lower ? row.y + r <= waistEnd : row.y - r >= waistEnd))
+        if (acrossCorner && waistStandsOut(V) && !(lower ? row.y + r <= waistEnd : row.y - r >= waistEnd))
             Refuse(routine, row.name + std::string(" = ") + Num(row.y) + " of thread V(60) = " + Num(V(60)) +
                                 ", across the side faces' corner at " + Num(lower ? k.sideFoot : top) +
                                 ", must clear the end of the waist V(26) = " + Num(V(26)) +

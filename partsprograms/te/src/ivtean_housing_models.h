@@ -31,6 +31,10 @@ struct HousingModel {
     double sideFoot = 0, baseCorner = 0, cornerRadius = 0;
     bool recessRidges = false, ridge = false, ridgeOnTop = false;
     double ridgeY = 0, ridgeZ = 0;
+    // With apex the lower chamfers cross at the base or above it: they meet in the axis at
+    // (ridgeY, 0), the housing's lowest edge, with no bottom face (ridge and ridgeOnTop, ridgeZ 0);
+    // the base recess, no higher than that, cuts nothing.
+    bool apex = false;
 };
 // A point of the section's outline (y up, z across) and whether the model rounds its corner.
 struct SidePoint {
@@ -57,6 +61,9 @@ struct WaistEnds {
     bool upperFaceOnChamfer = false, lowerFaceOnChamfer = false;
 };
 WaistEnds waistEnds(const Values& V, const HousingModel& k);
+// Whether the waist's face V(26)/2 lies out past the side faces V(67)/2 by more than the kernel's
+// tolerance twice over: nearer, it lies in them.
+bool waistStandsOut(const Values& V);
 // The profile across the axis (y, z) of the waist plate on the +z side of housing k: from the
 // waist's face V(26)/2 out to the side faces' plane, -V(39) to V(40) high, ended by the chamfers
 // (clipWaistPlates) where an apex lies past the side faces' ends: the corners in order, empty where

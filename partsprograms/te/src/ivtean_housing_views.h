@@ -86,6 +86,9 @@ struct Section {
     // Where the waist lines run on the right: from (waistX, waistTop) to upperEnd and from
     // (waistX, waistBottom) to lowerEnd.
     double waistX, waistTop, waistBottom, upperEndX, upperEndY, lowerEndX, lowerEndY;
+    // The band edges (the lower band's lower and upper edge, the upper band's) whose inner end lies
+    // outside the section, past a chamfer: wholly outside it, they are not drawn.
+    bool bandOutside[4] = {};
 };
 Section section(int32_t R, const Values& V, const SectionShape& shape, double inner, double middleY);
 

@@ -130,21 +130,27 @@ double chamferCrossing(const SidePoint& w, const SidePoint& a, const SidePoint& 
 
 }  // namespace
 
+bool waistStandsOut(const Values& V) { return V(26) / 2 - V(67) / 2 > 2 * kKernelTolerance; }
+
 WaistEnds waistEnds(const Values& V, const HousingModel& k) {
     const double t = TanDeg(V(41)), side = V(67) / 2, upper = k.sideFoot + V(19);
+    // A waist whose face lies past the side faces by no more than twice the kernel's tolerance
+    // lies in them: its face runs in the side plane (standing out by so little, the outline folded
+    // back on itself past a side face's end, and the housing was not built).
+    const bool standsOut = waistStandsOut(V);
+    const double face = standsOut ? V(26) / 2 : std::min(V(26) / 2, side);
     WaistEnds e;
-    e.lowerCorner = {-V(39) + t * V(33), V(26) / 2, true};
-    e.upperCorner = {V(40) - t * V(33), V(26) / 2, true};
+    e.lowerCorner = {-V(39) + t * V(33), face, true};
+    e.upperCorner = {V(40) - t * V(33), face, true};
     e.lower = {-V(39), side, false};
     e.upper = {V(40), side, false};
     // An apex past the side faces' end leaves the section across the chamfer there: the waist's
     // line ends where it crosses the chamfer.
     const SidePoint base{-V(65), k.baseCorner, false}, foot{k.sideFoot, side, false};
     const SidePoint top{upper, side, false}, corner{V(66) - V(65), V(16) / 2, false};
-    // A waist whose face lies at or past the side faces stands out of them; past a side face's
-    // end it keeps its apex on the side plane, and its outer face runs on over the chamfer there
-    // from the side face's end.
-    const bool standsOut = !(V(26) < V(67));
+    // A waist whose face lies past the side faces stands out of them; past a side face's end it
+    // keeps its apex on the side plane, and its outer face runs on over the chamfer there from the
+    // side face's end.
     if (standsOut && e.lower.y < k.sideFoot) {
         e.lowerPast = true;
     } else if (!(e.lower.y > k.sideFoot)) {
@@ -466,10 +472,14 @@ std::vector<SidePoint> baseOutline(const Values& V, const HousingModel& k) {
 
 bool plugOffFace(const Values& V, const HousingModel& k) {
     const double top = V(66) - V(65), upper = k.sideFoot + V(19), side = V(67) / 2;
-    // The section's corners (z, y), anticlockwise from the base's right corner.
-    const double corners[8][2] = {{k.baseCorner, -V(65)}, {side, k.sideFoot},     {side, upper},
-                                  {V(16) / 2, top},       {-V(16) / 2, top},      {-side, upper},
-                                  {-side, k.sideFoot},    {-k.baseCorner, -V(65)}};
+    // The section's corners (z, y), anticlockwise from the base's right corner; where the lower
+    // chamfers cross above the base (baseCorner below 0), the point where they meet in the axis
+    // (taken as the base's corners, the octagon crossed itself there and held no plug at all).
+    const double chamfer = k.sideFoot + V(65), run = side - k.baseCorner;
+    const bool meet = k.baseCorner < 0 && run > 0;
+    const double baseZ = meet ? 0 : k.baseCorner, baseY = meet ? -V(65) - k.baseCorner * chamfer / run : -V(65);
+    const double corners[8][2] = {{baseZ, baseY},    {side, k.sideFoot}, {side, upper},       {V(16) / 2, top},
+                                  {-V(16) / 2, top}, {-side, upper},     {-side, k.sideFoot}, {-baseZ, baseY}};
     const double z = -V(54), y = V(53);
     bool inside = true;
     double nearest = std::hypot(z - corners[0][0], y - corners[0][1]);

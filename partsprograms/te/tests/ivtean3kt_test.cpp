@@ -417,6 +417,34 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 41},
+        // A waist face no more than twice the kernel's tolerance past the side faces (V(26)/2 =
+        // 150.001) lies in them: with the upper apex past their end (95 against 90) the outline
+        // stood out by so little that it folded back on itself, and the housing was not built. A
+        // waist as shallow (V(26)/2 = 149.998) left the plates 0.002 thick, flat in the model's file
+        // (not delivered). The plates go, named; 0.0085 thick, past the file's thinnest, they build.
+        {.values = kMain,
+         .label = "waistinsides",
+         .changes = "V(26) = 300.002\nV(40) = 95",
+         .code = 11,
+         .note = "left out the waist plates and the inclined plates (the waist's face V(26) = 300.002, V(67) = 300, "
+                 "leaves them 0.001 thick, too thin for the model's file (the shaft end to flange face V(37) = 400))",
+         .at = kBom,
+         .solids = 35},
+        {.values = kMain, .label = "waistinsides", .changes = "V(26) = 300.002\nV(40) = 95", .code = 41, .at = kBelow},
+        {.values = kMain,
+         .label = "waistthin",
+         .changes = "V(26) = 299.996",
+         .code = 11,
+         .note = "left out the waist plates and the inclined plates (the waist's face V(26) = 299.996, V(67) = 300, "
+                 "leaves them 0.002 thick, too thin for the model's file (the shaft end to flange face V(37) = 400))",
+         .at = kBom,
+         .solids = 35},
+        {.values = kMain,
+         .label = "waistthinbuilt",
+         .changes = "V(26) = 299.983",
+         .code = 11,
+         .at = kBom,
+         .solids = 41},
         // The upper apex at 130 with level lines, far past the side faces' end (90): the waist's
         // upper corner lies out past the top chamfer, so its face (V(26)/2 = 120) runs up to the
         // chamfer and ends there, no upper line left (every code refused it). Sloping at V(41) = 10
@@ -815,8 +843,7 @@ const parttest::Table kTable(
         {.values = kMain, .label = "recessridges", .changes = "V(66) = 348", .code = 61, .at = kBelow},
         // Lower still (V(66) = 380: the bottom face 10 either side), the recess is wider than the
         // section all through its depth: its top cuts the chamfers 20 either side, 10 up, and the
-        // housing's underside runs between them, with the base holes V(71) = 20 under it. Where the
-        // chamfers cross above the recess's top (V(66) = 420), no base is left.
+        // housing's underside runs between them, with the base holes V(71) = 20 under it.
         {.values = kMain,
          .label = "recesstopcut",
          .changes = "V(66) = 380\nV(71) = 20",
@@ -829,16 +856,55 @@ const parttest::Table kTable(
         {.values = kMain, .label = "recesstopcut", .changes = "V(66) = 380\nV(71) = 20", .code = 21, .at = kBelow},
         {.values = kMain, .label = "recesstopcut", .changes = "V(66) = 380\nV(71) = 20", .code = 41, .at = kBelow},
         {.values = kMain, .label = "recesstopcut", .changes = "V(66) = 380\nV(71) = 20", .code = 61, .at = kBelow},
+        // Where the chamfers cross above the recess's top (V(66) = 420: 30 above the base) they meet
+        // in the axis at -120, the housing's lowest edge, with no bottom face; the recess below it
+        // cuts nothing and the base holes start on the chamfers, in every code (every code refused
+        // it). The end view leaves out the lower band's edges that start on the chamfer or past it.
         {.values = kMain,
-         .label = "recesspastbase",
+         .label = "chamfersmeet",
          .changes = "V(66) = 420",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the base recess V(24) = 120 wide (V(25) = 80 at its top) must "
-                  "lie within the bottom face, -30 either side of the axis (V(67) + V(19) - V(66) - V(16)/2), or, "
-                  "wider, meet the lower chamfers within its depth V(51) = 10 and their height 180, by its sides "
-                  "narrowing to its top or by its top above where the chamfers cross: else it leaves the housing "
-                  "no base at -V(65) = -150"},
+         .note = "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer); left out "
+                 "the base pads (the lower chamfers meet above the base, leaving no bottom face)",
+         .at = kBom,
+         .solids = 37},
+        {.values = kMain, .label = "chamfersmeet", .changes = "V(66) = 420", .code = 13, .at = kBom},
+        {.values = kMain, .label = "chamfersmeet", .changes = "V(66) = 420", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "chamfersmeet", .changes = "V(66) = 420", .code = 31, .at = kBelow},
+        {.values = kMain, .label = "chamfersmeet", .changes = "V(66) = 420", .code = 41, .at = kBelow},
+        {.values = kMain, .label = "chamfersmeet", .changes = "V(66) = 420", .code = 51, .at = kBelow},
+        {.values = kMain, .label = "chamfersmeet", .changes = "V(66) = 420", .code = 61, .at = kBelow},
+        // The side faces lowered instead (V(19) = 80): the chamfers meet 10 above the base. A recess
+        // reaching the tolerance above that point (V(51) = 10.001) still cuts nothing; reaching
+        // higher (V(51) = 10.5) its top cuts the chamfers, 0.5 either side, and the plug on the
+        // housing's face stays (the models and view 4 left it out as off the face: the octagon they
+        // tested it against crossed itself below the chamfers' meeting).
+        {.values = kMain,
+         .label = "chamfersmeetlow",
+         .changes = "V(19) = 80\nV(57) = 40\nV(51) = 10.001",
+         .code = 11,
+         .note = "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer); left out "
+                 "the base pads (the lower chamfers meet above the base, leaving no bottom face)",
+         .at = kBom,
+         .solids = 37},
+        {.values = kMain,
+         .label = "chamfersmeetlow",
+         .changes = "V(19) = 80\nV(57) = 40\nV(51) = 10.001",
+         .code = 41,
+         .at = kBelow},
+        {.values = kMain,
+         .label = "recesstopatmeeting",
+         .changes = "V(19) = 80\nV(57) = 40\nV(51) = 10.5",
+         .code = 11,
+         .note = "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer); left out "
+                 "the base pads (the base recess cuts into the lower chamfers, leaving no bottom face)",
+         .at = kBom,
+         .solids = 37},
+        {.values = kMain,
+         .label = "recesstopatmeeting",
+         .changes = "V(19) = 80\nV(57) = 40\nV(51) = 10.5",
+         .code = 61,
+         .at = kBelow},
         // Top and bottom faces V(16) narrower than the base recess: the simplified model's recess
         // cuts into its lower chamfers; the detailed section's bottom face (270) carries it.
         {.values = kMain, .label = "facesinsiderecess", .changes = "V(16) = 90", .code = 13, .at = kBom},
