@@ -126,6 +126,10 @@ void MergeInnerHeight(RootRequest& r);
 // chamfers (a chamfer turned back would stand inside the housing) and the pads running out to
 // that side. Called by each family's dispatch with MergeInnerHeight.
 void MergeFlangeWidth(RootRequest& r);
+// The flange plate, V(77) thick from -V(60), starting below the flange end -V(17), the housing's
+// lowest edge, would hang below the housing: every code takes it as starting at that end (the
+// plate V(77) thick from there up). Called by each family's dispatch with MergeFlangeWidth.
+void MergeFlangePlateStart(RootRequest& r);
 // How view 4's bore, a circle of radius `bore` about (cx, cy), leaves the top rib plate (V(30) =
 // 2 w wide, its end at y = reach) after breaking the hub circle of radius `hub`: across the plate's
 // end within `frame` of its right corner (the view's own construction), across its end further

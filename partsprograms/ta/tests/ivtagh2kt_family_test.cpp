@@ -794,6 +794,34 @@ const parttest::Table kTable(
          .code = 41,
          .at = kLow,
          .counts = {{"LINE w1", 94}}},
+        // A flange plate starting below the flange end would hang below the housing: every code
+        // starts it at the end, V(77) thick from there (it was refused), and draws and builds it as
+        // the plate from the end.
+        {.values = "IVTAGH2KT",
+         .label = "platebelowend",
+         .changes = "V(60) = 215",
+         .code = 41,
+         .at = kLow,
+         .counts = {{"LINE w1", 90}}},
+        {.values = "IVTAGH2KT",
+         .label = "platebelowend",
+         .changes = "V(60) = 215",
+         .code = 51,
+         .at = kLow,
+         .counts = {{"LINE w1", 82}}},
+        {.values = "IVTAGH2KT",
+         .label = "platebelowend",
+         .changes = "V(60) = 215",
+         .code = 21,
+         .at = kLow,
+         .extents = kView2},
+        {.values = "IVTAGH2KT",
+         .label = "platebelowend",
+         .changes = "V(60) = 215",
+         .code = 13,
+         .at = kBom,
+         .solids = 17,
+         .whole = kWhole},
         refused13("noblock", "V(79) = 0.001", "the housing block's length V(79) = 0.001 must be above 0.001"),
         // A flange plate of no thickness left the plan body inside out; lugs of no width split the
         // flange body in two; the plan body's end slots, a quarter of the flange's overhang deep,
@@ -1093,6 +1121,21 @@ const parttest::Table kTable(
          .counts = {{"CIRCLE", 0}},
          .extents = kView2},
         {.values = "IVTAGH2KT", .code = 23, .at = kLow, .extents = kView2},
+        // The flange end as long as the flange body V(63) = 380 or longer has no chamfers: the body's
+        // ends run straight down to it (longer, the chamfers turned outward past them, to x = -10 and
+        // 410).
+        {.values = "IVTAGH2KT",
+         .label = "flushend",
+         .changes = "V(64) = 380",
+         .code = 21,
+         .at = kLow,
+         .extents = kView2},
+        {.values = "IVTAGH2KT",
+         .label = "longend",
+         .changes = "V(64) = 420",
+         .code = 21,
+         .at = kLow,
+         .extents = kView2},
         // Outer ribs of square flanks draw their edges without the small triangles; at 90 degrees
         // they are refused naming the angle, as the detailed model does.
         {.values = "IVTAGH2KT",
