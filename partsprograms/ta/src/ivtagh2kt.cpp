@@ -883,13 +883,15 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
             build3d::optionalPiece("the end webs 22 and 26",
                                    "V(60) = V(17) - V(45) = " + Num(r.V(60)) + ": webs of no height", [] { return 0; });
         // The slanted gussets run from the corner (V(35) - V(17), V(37)/2) to (V(34) - V(17), V(36)/2)
-        // and slant towards (V(31) - V(17), V(91)/2): with the three on one line they have no
-        // thickness and the model goes without them, saying so.
+        // and slant towards (V(31) - V(17), V(91)/2): with the three (almost) on one line they have
+        // no thickness the model holds, and it goes without them, saying so.
         if (FlatSlantedGussets(r.V(31) - r.V(17), r.V(34) - r.V(17), r.V(35) - r.V(17), 0.5 * r.V(36), 0.5 * r.V(37),
-                               0.5 * r.V(91)))
+                               0.5 * r.V(91), r.V(14)))
             build3d::optionalPiece("the slanted gussets 15 and 16",
                                    "(V(35) - V(17), V(37)/2), (V(34) - V(17), V(36)/2) and (V(31) - V(17), V(91)/2) "
-                                   "on one line: gussets of no thickness",
+                                   "(almost) on one line with the inner height " +
+                                       InnerHeightNamed(r) + ": gussets thinner than a model of the length V(14) = " +
+                                       Num(r.V(14)) + " holds",
                                    [] { return 0; });
         // The corner blocks 8 and 10 run V(60) + V(61) - V(77) - V(62) along y from the flange
         // plate's top, the blocks 9 and 11 V(28) - V(17) - V(61) from the housing's top: of no

@@ -169,9 +169,9 @@ struct Model11Form {
 };
 // The detailed housing's slanted gussets: triangles from the corner (y23, h25) to (y22, h24) and
 // along x, extruded towards (y19, h27) (across the axis: y, and z from it). Where the three lie
-// (almost) on one line the gussets have no thickness: they came out flat, and the housing goes
-// without them.
-bool FlatSlantedGussets(double y19, double y22, double y23, double h24, double h25, double h27);
+// (almost) on one line, or so near it that they are no thicker than a model of the overall length
+// holds, the gussets have no thickness: they came out flat, and the housing goes without them.
+bool FlatSlantedGussets(double y19, double y22, double y23, double h24, double h25, double h27, double overall);
 // The detailed housing's slanted stiffeners 33 and 35: triangles from the side plate's edge on the
 // step (z = h54) to the bored plate's start run along x further on it (z = h10 = h54 + thick) and
 // to the slanted stiffeners' foot reach along x past the edge at the shoulder, rise above the step

@@ -394,14 +394,35 @@ const parttest::Table kTable(
          .code = 11,
          .note = "left out the corner ribs' upper wedges (V(17) + V(18) + V(19) - V(37)/2 + V(27)/2 - V(28) = 0: no "
                  "rise); left out the slanted gussets 15 and 16 ((V(35) - V(17), V(37)/2), (V(34) - V(17), V(36)/2) "
-                 "and (V(31) - V(17), V(91)/2) on one line: gussets of no thickness); left out the corner blocks, "
-                 "corner wedges, long gussets, outer ribs and end lugs (V(37) = 360 past the housing's height V(36) "
-                 "= 320: the inner height merges with its sides, walls of no thickness); left out the shaft cylinder "
+                 "and (V(31) - V(17), V(91)/2) (almost) on one line with the inner height V(37) = 360 merged with the "
+                 "housing's height V(36) = 320: gussets thinner than a model of the length V(14) = 400 holds); left "
+                 "out the corner blocks, corner wedges, long gussets, outer ribs and end lugs (V(37) = 360 past the "
+                 "housing's height V(36) = 320: the inner height merges with its sides, walls of no thickness); left "
+                 "out the shaft cylinder "
                  "(its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 stands clear of the ridge "
                  "bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = -180 to -150) between "
                  "the housing's inner walls V(37)/2 = 160, clear of every piece)",
          .at = kBom,
          .solids = 70},
+        // The slanted gussets on walls of no thickness, from (-184.5, 200) to (-185, 200), slanting
+        // by 1 in 34.5 towards (V(31) - V(17), V(91)/2) = (-150, 199): 0.0145 thick at their thick
+        // end and tapering to nothing, thinner than the model holds (they came out flat): the model
+        // goes without them, saying so.
+        {.values = "IVTAGH2KT",
+         .label = "thingussets",
+         .changes = "V(37) = 420\nV(35) = 15.5\nV(91) = 398",
+         .code = 11,
+         .note = "left out the slanted gussets 15 and 16 ((V(35) - V(17), V(37)/2), (V(34) - V(17), V(36)/2) and "
+                 "(V(31) - V(17), V(91)/2) (almost) on one line with the inner height V(37) = 420 merged with the "
+                 "housing's height V(36) = 400: gussets thinner than a model of the length V(14) = 400 holds); left "
+                 "out the corner blocks, corner wedges, long gussets, outer ribs and end lugs (V(37) = 420 past the "
+                 "housing's height V(36) = 400: the inner height merges with its sides, walls of no thickness); left "
+                 "out the web plate (2 V(82) - V(37) = 0 with V(82) = 200: plates of no thickness); left out the "
+                 "shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 stands clear "
+                 "of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = -180 to "
+                 "-150) between the housing's inner walls V(37)/2 = 200, clear of every piece)",
+         .at = kBom,
+         .solids = 66},
         {.values = "IVTAGH2KT",
          .label = "nowalls",
          .changes = "V(36) = 320",

@@ -93,7 +93,8 @@ const parttest::Table kTable(
          .changes = "V(31) = 25",
          .code = 11,
          .note = "left out the slanted gussets 15 and 16 ((V(35) - V(17), V(37)/2), (V(34) - V(17), V(36)/2) and "
-                 "(V(31) - V(17), V(91)/2) on one line: gussets of no thickness)"
+                 "(V(31) - V(17), V(91)/2) (almost) on one line with the inner height V(37) = 360: gussets thinner "
+                 "than a model of the length V(14) = 400 holds)"
                  "; left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
                  "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
                  "-180 to -175) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
