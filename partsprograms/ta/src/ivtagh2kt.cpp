@@ -945,6 +945,18 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
                                    FlangeWidthNamed(r) + " and V(44) = " + Num(r.V(44)) + " at the inner height " +
                                        InnerHeightNamed(r) + ": webs of no width",
                                    [] { return 0; });
+        // The end lugs run from the pads' inner faces V(82), notched to the inner walls V(37)/2
+        // between the pad rows, up to their top edge V(37) - V(36)/2 from the middle: with that edge
+        // on the faces and walls thinner than 2 (the section's ends run 2 along the faces) their
+        // section folds on itself (the kernel built none of them), and the model goes without them,
+        // saying so (on walls of no thickness, below, it goes without them anyway).
+        if (std::fabs(0.5 * (r.V(36) - r.V(37))) >= kKernelTolerance && gh2::EndLugsFold(r.V(82), r.V(36), r.V(37)))
+            build3d::optionalPiece("the end lugs 64 to 67",
+                                   "their top edge V(37) - V(36)/2 = " + Num(r.V(37) - 0.5 * r.V(36)) +
+                                       " on the pads' inner faces V(82) = " + Num(r.V(82)) +
+                                       " with walls (V(36) - V(37))/2 = " + Num(0.5 * (r.V(36) - r.V(37))) +
+                                       " thick, below 2: lugs whose section folds on itself",
+                                   [] { return 0; });
         // The web plates between the end lugs are 2 V(82) - V(37) thick: of no thickness they have no
         // volume and the model goes without them, saying so.
         if (std::fabs(2 * r.V(82) - r.V(37)) < kKernelTolerance)

@@ -172,6 +172,12 @@ struct Model11Form {
 // (almost) on one line, or so near it that they are no thicker than a model of the overall length
 // holds, the gussets have no thickness: they came out flat, and the housing goes without them.
 bool FlatSlantedGussets(double y19, double y22, double y23, double h24, double h25, double h27, double overall);
+// The detailed housing's end lugs run from the pads' inner faces (`pads` from the middle),
+// notched to the inner walls (`inner` high about it), up to their top edge inner - height/2 from
+// the middle (`height` the housing's): with that edge on the faces and walls thinner than the 2
+// the section runs along the faces at its ends, it runs back over them and the section folds on
+// itself (the kernel built none of them), and the housing goes without them.
+bool EndLugsFold(double pads, double height, double inner);
 // The detailed housing's slanted stiffeners 33 and 35: triangles from the side plate's edge on the
 // step (z = h54) to the bored plate's start run along x further on it (z = h10 = h54 + thick) and
 // to the slanted stiffeners' foot reach along x past the edge at the shoulder, rise above the step

@@ -593,8 +593,9 @@ private:
     void endPieces(int32_t* s) {
         const double yA = A(65) - A(49), yB = A(50) - A(51), z25 = -0.5 * A(25), z70 = -A(70);
         const double d = 0.5 * A(24) - 0.5 * A(25), zTop = 0.5 * A(24) - A(25);
-        for (int k = 64; k <= 67; ++k) leftOut_[k] = noWalls();
-        if (!noWalls()) {
+        const bool lugsOut = noWalls() || gh2::EndLugsFold(A(70), A(24), A(25));
+        for (int k = 64; k <= 67; ++k) leftOut_[k] = lugsOut;
+        if (!lugsOut) {
             s[64] =
                 prism({p(0, yA - 2, z70), p(0, yA, z70), p(0, yA, z25), p(0, yB, z25), p(0, yB, z70), p(0, yB + 2, z70),
                        p(0, yB + 2, z25), p(0, yB - d - 2, zTop), p(0, yA + d - 2, zTop), p(0, yA - 2, z25)},
@@ -655,6 +656,12 @@ bool gh2::FlatSlantedGussets(double y19, double y22, double y23, double h24, dou
     // model of the overall length holds (a side of 0.5 slanted by 1 in 24.5, 0.02 thick, came out
     // flat at 495).
     return !(std::fabs(cross) / slant > 4 * kThinnestSolidShare * overall);
+}
+
+bool gh2::EndLugsFold(double pads, double height, double inner) {
+    // The top edge runs d = (height - inner)/2 in from the section's ends, which run 2 along the
+    // faces: on the faces and with d below 2 it runs back over them.
+    return std::fabs(pads - (inner - 0.5 * height)) < kKernelTolerance && 0.5 * (height - inner) < 2 + kKernelTolerance;
 }
 
 bool gh2::FlatSlantedStiffeners(double run, double reach, double rise, double thick) {

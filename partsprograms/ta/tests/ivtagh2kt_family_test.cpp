@@ -404,6 +404,22 @@ const parttest::Table kTable(
                  "the housing's inner walls V(37)/2 = 160, clear of every piece)",
          .at = kBom,
          .solids = 70},
+        // Walls 1.5 thick with the end lugs' top edge V(37) - V(36)/2 = 197 on the pads' inner faces
+        // V(82) = 197: the edge runs back over the 2 their section runs along the faces, and the
+        // section folds on itself (the lugs were not built, naming no value): the model goes
+        // without them, saying so.
+        {.values = "IVTAGH2KT",
+         .label = "lugsfold",
+         .changes = "V(37) = 397\nV(82) = 197",
+         .code = 11,
+         .note =
+             "left out the end lugs 64 to 67 (their top edge V(37) - V(36)/2 = 197 on the pads' inner faces V(82) = "
+             "197 with walls (V(36) - V(37))/2 = 1.5 thick, below 2: lugs whose section folds on itself); left out "
+             "the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 stands "
+             "clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = -180 "
+             "to -150) between the housing's inner walls V(37)/2 = 198.5, clear of every piece)",
+         .at = kBom,
+         .solids = 108},
         // The slanted gussets on walls of no thickness, from (-184.5, 200) to (-185, 200), slanting
         // by 1 in 34.5 towards (V(31) - V(17), V(91)/2) = (-150, 199): 0.0145 thick at their thick
         // end and tapering to nothing, thinner than the model holds (they came out flat): the model
