@@ -37,6 +37,17 @@ double gInnerHeightGiven = std::nan("");
 // V(36) and was taken as that height (MergeFlangeWidth); NaN otherwise.
 double gFlangeWidthGiven = std::nan("");
 
+// The flange plate's start V(60) as the size gave it, when it lay below the flange end V(17) and
+// was taken at that end (MergeFlangePlateStart); NaN otherwise.
+double gFlangePlateStartGiven = std::nan("");
+
+// "-V(60)", or where the plate's start was taken at the flange end "the flange end -V(17) (V(60) =
+// 175 below it)": the plate's start as a message names it.
+std::string FlangePlateStartNamed() {
+    if (std::isnan(gFlangePlateStartGiven)) return "-V(60)";
+    return "the flange end -V(17) (V(60) = " + Num(gFlangePlateStartGiven) + " below it)";
+}
+
 // "V(15) = 350 merged with the housing's height V(36) = 400" where the flange's width was merged,
 // or "V(15) = 460": the flange's width as a message names it.
 std::string FlangeWidthNamed(const RootRequest& r) {
@@ -151,7 +162,7 @@ std::string RequirePadHoles(const RootRequest& r, const int32_t (&tail)[8], cons
                     " to " + highName + " = " + Num(high) + ")";
     };
     notTouching(up, r.V(up), r.V(61) - r.V(62), "V(61) - V(62)", r.V(61), "V(61)", "the lug holes' height", "the lugs");
-    notTouching(down, -r.V(down), -r.V(60), "-V(60)", r.V(77) - r.V(60), "V(77) - V(60)",
+    notTouching(down, -r.V(down), -r.V(60), FlangePlateStartNamed(), r.V(77) - r.V(60), "V(77) - V(60)",
                 "the flange plate holes' depth", "the flange plate");
     if (!(r.V(spacing) > r.V(diameter)))
         Refuse(housing,
@@ -278,21 +289,6 @@ void RequireBoredSectionLength(const char* routine, const RootRequest& r) {
                             Num(least) +
                             ": the bored section runs from the housing's face to the outer section's start, and "
                             "shorter it has no length or comes out flat");
-}
-
-// The flange body and its lugs, V(63) long, run out beyond the plan body's ends V(79) apart, end
-// flush with them (within the kernel's tolerance) or within them (slots and pad ribs of no
-// length, FlangeBodyWithin; the views draw the housing's ends on the plan body's faces), and
-// the flange plate starts at -V(60) above the flange end -V(17), the housing's lowest edge, or on
-// it: with the plate below the end it hung below the housing. A plate starting between the flange body's step V(46) -
-// V(17) and the end runs from its start, at the flange's width, in to the slot's bottom on the housing's sides as it
-// does from above the step; one starting on the end (within the kernel's tolerance) leaves no body below it. Refused in
-// every code naming the values.
-void RequireFlangePlateStart(const char* routine, const RootRequest& r) {
-    if (!(-r.V(60) > -r.V(17) - kKernelTolerance))
-        Refuse(routine, "the flange plate's start -V(60) = " + Num(-r.V(60)) +
-                            " must lie above the flange end -V(17) = " + Num(-r.V(17)) +
-                            " or on it, the housing's lowest edge");
 }
 
 // The shaft of the first end runs from the far end to V(102), where the end component's disc
@@ -739,7 +735,6 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     // The views' limits on the side plate and the flange body, as every code checks them.
     RequireSidePlateWidth(housing, r);
     RequireSidePlateHole(housing, r);
-    RequireFlangePlateStart(housing, r);
     if (form.tail[5] == 0) RequirePlanBodySlots(housing, r.V(63), r.V(79));
     if (form.tail[5] != 0) RequirePadRings(housing, r, form.tail[2]);
     RequireEndRibsHeld(housing, r);
@@ -888,13 +883,15 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
             build3d::optionalPiece("the end webs 22 and 26",
                                    "V(60) = V(17) - V(45) = " + Num(r.V(60)) + ": webs of no height", [] { return 0; });
         // The slanted gussets run from the corner (V(35) - V(17), V(37)/2) to (V(34) - V(17), V(36)/2)
-        // and slant towards (V(31) - V(17), V(91)/2): with the three on one line they have no
-        // thickness and the model goes without them, saying so.
+        // and slant towards (V(31) - V(17), V(91)/2): with the three (almost) on one line they have
+        // no thickness the model holds, and it goes without them, saying so.
         if (FlatSlantedGussets(r.V(31) - r.V(17), r.V(34) - r.V(17), r.V(35) - r.V(17), 0.5 * r.V(36), 0.5 * r.V(37),
-                               0.5 * r.V(91)))
+                               0.5 * r.V(91), r.V(14)))
             build3d::optionalPiece("the slanted gussets 15 and 16",
                                    "(V(35) - V(17), V(37)/2), (V(34) - V(17), V(36)/2) and (V(31) - V(17), V(91)/2) "
-                                   "on one line: gussets of no thickness",
+                                   "(almost) on one line with the inner height " +
+                                       InnerHeightNamed(r) + ": gussets thinner than a model of the length V(14) = " +
+                                       Num(r.V(14)) + " holds",
                                    [] { return 0; });
         // The corner blocks 8 and 10 run V(60) + V(61) - V(77) - V(62) along y from the flange
         // plate's top, the blocks 9 and 11 V(28) - V(17) - V(61) from the housing's top: of no
@@ -947,6 +944,18 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
             build3d::optionalPiece("the end webs 22 and 26",
                                    FlangeWidthNamed(r) + " and V(44) = " + Num(r.V(44)) + " at the inner height " +
                                        InnerHeightNamed(r) + ": webs of no width",
+                                   [] { return 0; });
+        // The end lugs run from the pads' inner faces V(82), notched to the inner walls V(37)/2
+        // between the pad rows, up to their top edge V(37) - V(36)/2 from the middle: with that edge
+        // on the faces and walls thinner than 2 (the section's ends run 2 along the faces) their
+        // section folds on itself (the kernel built none of them), and the model goes without them,
+        // saying so (on walls of no thickness, below, it goes without them anyway).
+        if (std::fabs(0.5 * (r.V(36) - r.V(37))) >= kKernelTolerance && gh2::EndLugsFold(r.V(82), r.V(36), r.V(37)))
+            build3d::optionalPiece("the end lugs 64 to 67",
+                                   "their top edge V(37) - V(36)/2 = " + Num(r.V(37) - 0.5 * r.V(36)) +
+                                       " on the pads' inner faces V(82) = " + Num(r.V(82)) +
+                                       " with walls (V(36) - V(37))/2 = " + Num(0.5 * (r.V(36) - r.V(37))) +
+                                       " thick, below 2: lugs whose section folds on itself",
                                    [] { return 0; });
         // The web plates between the end lugs are 2 V(82) - V(37) thick: of no thickness they have no
         // volume and the model goes without them, saying so.
@@ -1152,8 +1161,6 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
         RequireShaftEndLug("IVTAGH2KT_SOLID13_PART1", r);
         RequireBoss(housing, r);
         RequireFlangeAndBody(housing, r);
-        // The plain housing checks the flange body's reach itself, in its own words.
-        if (housing13 != PlainHousing13) RequireFlangePlateStart(housing, r);
         RequireBoredSection(housing, r);
         RequireBoredSectionLength(housing, r);
         RequireSidePlate(housing, r);
@@ -1420,6 +1427,13 @@ void MergeInnerHeight(RootRequest& r) {
     r.v.set(37, r.V(36));
 }
 
+void MergeFlangePlateStart(RootRequest& r) {
+    gFlangePlateStartGiven = std::nan("");
+    if (!(r.V(60) > r.V(17))) return;
+    gFlangePlateStartGiven = r.V(60);
+    r.v.set(60, r.V(17));
+}
+
 void MergeFlangeWidth(RootRequest& r) {
     gFlangeWidthGiven = std::nan("");
     if (!(r.V(15) < r.V(36))) return;
@@ -1445,7 +1459,6 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     RequireShaftEnds(routine.c_str(), r);
     RequireSidePlateWidth(routine.c_str(), r);
     RequireSidePlateHole(routine.c_str(), r);
-    RequireFlangePlateStart(routine.c_str(), r);
     // The plain housing's plan body slots (IVTAGH2KT, IVTAGH4KT), as its simplified model checks them.
     if (padHoles == 0) RequirePlanBodySlots(routine.c_str(), r.V(63), r.V(79));
     if (shafts && r.view != 2 && r.view != 3 && r.view != 6) RequireShaftToFace(routine.c_str(), r);
@@ -1478,6 +1491,7 @@ bool twinEndUnitDispatch(RootRequest& r) {
     int32_t* o = &r.origin;
     gh2::MergeInnerHeight(r);
     gh2::MergeFlangeWidth(r);
+    gh2::MergeFlangePlateStart(r);
     gh2::CheckDrawnSizes(r);
     switch (r.view) {
     case 1: {

@@ -126,6 +126,10 @@ void MergeInnerHeight(RootRequest& r);
 // chamfers (a chamfer turned back would stand inside the housing) and the pads running out to
 // that side. Called by each family's dispatch with MergeInnerHeight.
 void MergeFlangeWidth(RootRequest& r);
+// The flange plate, V(77) thick from -V(60), starting below the flange end -V(17), the housing's
+// lowest edge, would hang below the housing: every code takes it as starting at that end (the
+// plate V(77) thick from there up). Called by each family's dispatch with MergeFlangeWidth.
+void MergeFlangePlateStart(RootRequest& r);
 // How view 4's bore, a circle of radius `bore` about (cx, cy), leaves the top rib plate (V(30) =
 // 2 w wide, its end at y = reach) after breaking the hub circle of radius `hub`: across the plate's
 // end within `frame` of its right corner (the view's own construction), across its end further
@@ -165,9 +169,15 @@ struct Model11Form {
 };
 // The detailed housing's slanted gussets: triangles from the corner (y23, h25) to (y22, h24) and
 // along x, extruded towards (y19, h27) (across the axis: y, and z from it). Where the three lie
-// (almost) on one line the gussets have no thickness: they came out flat, and the housing goes
-// without them.
-bool FlatSlantedGussets(double y19, double y22, double y23, double h24, double h25, double h27);
+// (almost) on one line, or so near it that they are no thicker than a model of the overall length
+// holds, the gussets have no thickness: they came out flat, and the housing goes without them.
+bool FlatSlantedGussets(double y19, double y22, double y23, double h24, double h25, double h27, double overall);
+// The detailed housing's end lugs run from the pads' inner faces (`pads` from the middle),
+// notched to the inner walls (`inner` high about it), up to their top edge inner - height/2 from
+// the middle (`height` the housing's): with that edge on the faces and walls thinner than the 2
+// the section runs along the faces at its ends, it runs back over them and the section folds on
+// itself (the kernel built none of them), and the housing goes without them.
+bool EndLugsFold(double pads, double height, double inner);
 // The detailed housing's slanted stiffeners 33 and 35: triangles from the side plate's edge on the
 // step (z = h54) to the bored plate's start run along x further on it (z = h10 = h54 + thick) and
 // to the slanted stiffeners' foot reach along x past the edge at the shoulder, rise above the step

@@ -262,7 +262,8 @@ private:
         const double y22 = -A(7) + A(22), h27 = 0.5 * A(27);
         s[14] = prism({p(xg, y19, h27), p(xg, y20, h27), p(0, y19, h27)}, D[3], A(27));
         int32_t G2 = p(xg, y22, 0.5 * A(24)), G3 = p(xg, y22, -0.5 * A(24));
-        leftOut_[15] = leftOut_[16] = gh2::FlatSlantedGussets(-A(7) + A(19), y22, y23, 0.5 * A(24), 0.5 * A(25), h27);
+        leftOut_[15] = leftOut_[16] =
+            gh2::FlatSlantedGussets(-A(7) + A(19), y22, y23, 0.5 * A(24), 0.5 * A(25), h27, A(5));
         if (!leftOut_[15]) {
             s[15] = prism({p(xg, y23, 0.5 * A(25)), G2, p(0, y23, 0.5 * A(25))}, D[6], L);
             s[16] = prism({p(xg, y23, -0.5 * A(25)), G3, p(0, y23, -0.5 * A(25))}, D[7], L);
@@ -592,8 +593,9 @@ private:
     void endPieces(int32_t* s) {
         const double yA = A(65) - A(49), yB = A(50) - A(51), z25 = -0.5 * A(25), z70 = -A(70);
         const double d = 0.5 * A(24) - 0.5 * A(25), zTop = 0.5 * A(24) - A(25);
-        for (int k = 64; k <= 67; ++k) leftOut_[k] = noWalls();
-        if (!noWalls()) {
+        const bool lugsOut = noWalls() || gh2::EndLugsFold(A(70), A(24), A(25));
+        for (int k = 64; k <= 67; ++k) leftOut_[k] = lugsOut;
+        if (!lugsOut) {
             s[64] =
                 prism({p(0, yA - 2, z70), p(0, yA, z70), p(0, yA, z25), p(0, yB, z25), p(0, yB, z70), p(0, yB + 2, z70),
                        p(0, yB + 2, z25), p(0, yB - d - 2, zTop), p(0, yA + d - 2, zTop), p(0, yA - 2, z25)},
@@ -644,11 +646,22 @@ int32_t IVTAGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     return gatherBuilt("IVTAGH2KT_SOLID11", housing.build(tappedPads), missing);
 }
 
-bool gh2::FlatSlantedGussets(double y19, double y22, double y23, double h24, double h25, double h27) {
+bool gh2::FlatSlantedGussets(double y19, double y22, double y23, double h24, double h25, double h27, double overall) {
     // The sine of the angle between the extrusion and the triangle's plane (which holds the x axis).
     const double side = std::hypot(y22 - y23, h24 - h25), slant = std::hypot(y19 - y23, h27 - h25);
     const double cross = (y22 - y23) * (h27 - h25) - (h24 - h25) * (y19 - y23);
-    return !(std::fabs(cross) > kFlatGussetSine * side * slant);
+    if (!(std::fabs(cross) > kFlatGussetSine * side * slant)) return true;
+    // Their thickness across the extrusion at their thick end, |cross| / slant: they taper to
+    // nothing along x, and on average half as thick they must be thicker than the thinnest solid a
+    // model of the overall length holds (a side of 0.5 slanted by 1 in 24.5, 0.02 thick, came out
+    // flat at 495).
+    return !(std::fabs(cross) / slant > 4 * kThinnestSolidShare * overall);
+}
+
+bool gh2::EndLugsFold(double pads, double height, double inner) {
+    // The top edge runs d = (height - inner)/2 in from the section's ends, which run 2 along the
+    // faces: on the faces and with d below 2 it runs back over them.
+    return std::fabs(pads - (inner - 0.5 * height)) < kKernelTolerance && 0.5 * (height - inner) < 2 + kKernelTolerance;
 }
 
 bool gh2::FlatSlantedStiffeners(double run, double reach, double rise, double thick) {

@@ -2,6 +2,7 @@
 // flange and the lugs, the inner edges, the small filleted triangles, the rectangles, the centre
 // line and the bore with its cross (IVTAGH2KT); IVTAGH3KT adds the four bolt holes of the lugs
 // and the flange fork, seen end-on with their crosses.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -65,6 +66,10 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
                                         : cornerY - web};
     const double w29[2] = {start, webToStart ? cornerY - (start - cornerX) : w28[1]};
     const bool fromCutToStart = webToStart && std::hypot(start - cornerX, w29[1] - cornerY) > kKernelTolerance;
+    // The flange end, V(64) long, is chamfered in from the flange body's ends at its step: an end
+    // as long as the body or longer has no chamfers (they would turn outward past the body's
+    // ends), and the body's ends run straight down to it.
+    const double endHalf = std::min(a[25], a[5]) / 2;
     // The points in the order they are made; P10, P19 and P31 are crossings (NaN here).
     const double nan = std::nan("");
     const double xy[80][2] = {{0, 0},
@@ -90,8 +95,8 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
                               {xr, a[6] / 2},
                               {xr, -a[6] / 2},
                               {xr, a[24] - a[11]},
-                              {m + a[25] / 2, -a[11]},
-                              {m - a[25] / 2, -a[11]},
+                              {m + endHalf, -a[11]},
+                              {m - endHalf, -a[11]},
                               {xl, a[24] - a[11]},
                               {xl, -a[6] / 2},
                               {w27[0], w27[1]},

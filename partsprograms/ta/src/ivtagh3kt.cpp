@@ -31,6 +31,7 @@ bool boltedUnitDispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     gh2::MergeInnerHeight(r);
     gh2::MergeFlangeWidth(r);
+    gh2::MergeFlangePlateStart(r);
     gh2::CheckDrawnSizes(r, false, 98);
     switch (r.view) {
     case 1: {

@@ -28,6 +28,7 @@ bool oneShaftUnitDispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     gh2::MergeInnerHeight(r);
     gh2::MergeFlangeWidth(r);
+    gh2::MergeFlangePlateStart(r);
     gh2::CheckDrawnSizes(r, true, 0, true);
     switch (r.view) {
     case 1: {

@@ -361,14 +361,6 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
                                        : checkedAs.c_str(),
                           r.v);
     gh9::checkView7Block(code == 71 ? "IVTAGH9KT_VIEW7_PART1" : checkedAs.c_str(), r.v);
-    // The detailed models' bracket stands on two columns from V(71)/2 - V(69) out to V(74)/2,
-    // notched at their ends and middles by V(69) about V(71)/2: columns of no width leave the
-    // bracket no outline. Every code checks it, so that a size has one answer.
-    if (!(r.v(74) > r.v(71) - 2 * r.v(69)))
-        Refuse(checkedAs.c_str(),
-               "the pad's width V(74) = " + Num(r.v(74)) +
-                   " must be above the bracket's notch spacing less its notches, V(71) - 2 V(69) = " +
-                   Num(r.v(71) - 2 * r.v(69)) + ": the bracket's columns run from V(71)/2 - V(69) out to V(74)/2");
     // The detailed models' cushion inside the pad: every code checks it, so that a size has one
     // answer (the others drew the sizes the detailed model refused).
     gh9::checkCushion(checkedAs.c_str(), r.v(22), r.v(56), r.v(74));

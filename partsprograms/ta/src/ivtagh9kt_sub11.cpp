@@ -40,17 +40,24 @@ std::vector<int32_t> roundedRectangle(const Frame& f, double x, double m, double
             arcAbout(f, P(2), N2, P(11), P(7)), build3d::line(P(11), P(9))};
 }
 
+// Whether the pad's sides A64/2 lie at or within the bracket's notches, A59 about A61/2: the
+// bracket's columns out to the pad's sides have no room, and the bracket ends with the pad, its
+// web as wide as the pad, the notches clear beyond it.
+bool bracketWithinNotches(const double* a) { return !(0.5 * a[64] > 0.5 * a[61] - a[59]); }
+
 }  // namespace
 
 // Why the screw i (0 to 5, in the order of the notches) is left out, or nothing: the four in
 // the corner notches, or the two in the middle ones, alike. A head as wide as its notch or wider
 // fills it and meets the bracket's walls; a narrower one stands in the notch clear of them and is
 // held by the pad alone, whose lower face closes the notches: a head wholly off the pad (clear of
-// its rounded outline) would stand in the air.
+// its rounded outline) would stand in the air. With the bracket ending at the pad's sides short
+// of its notches there are no walls, and the pad alone holds any head.
 std::string subComponentScrewLeftOut(const double* a, int i) {
     auto A = [a](int n) { return a[n]; };
     const double R = 0.5 * A(62);
-    if (!(A(62) < 2 * A(59))) return "";
+    const bool noWalls = bracketWithinNotches(a);
+    if (!noWalls && !(A(62) < 2 * A(59))) return "";
     const double x = 0.5 * A(64), m = 0.5 * A(46), k = A(12);
     const bool corner = i < 4;
     const double cx = 0.5 * A(61), cy = corner ? A(63) : 0;
@@ -59,11 +66,16 @@ std::string subComponentScrewLeftOut(const double* a, int i) {
     const double dx = std::max(0.0, cx - (x - k)), dy = std::max(0.0, cy - (m - k));
     const double clear = std::hypot(dx, dy) - k - R;
     if (!(clear > 0)) return "";
-    return "their heads, V(72) = " + Num(A(62)) +
-           " across, are narrower than their notches 2 V(69) = " + Num(2 * A(59)) + " and stand " + Num(clear) +
-           " clear of the pad (V(74) = " + Num(A(64)) + " by V(56) = " + Num(A(46)) + ", corners V(22) = " + Num(k) +
-           ") about the notches' centres (+-" + Num(cx) + (corner ? ", +-" + Num(cy) : std::string(", 0")) +
-           ") = (+-V(71)/2" + (corner ? ", +-V(73)" : ", 0") + "): nothing holds them";
+    const std::string notches =
+        noWalls ? " across, stand in the notches beyond the bracket, which ends with the pad's sides at V(74)/2 = " +
+                      Num(0.5 * A(64)) +
+                      ", at or within the notches' inner edges V(71)/2 - V(69) = " + Num(0.5 * A(61) - A(59)) +
+                      ", and stand "
+                : " across, are narrower than their notches 2 V(69) = " + Num(2 * A(59)) + " and stand ";
+    return "their heads, V(72) = " + Num(A(62)) + notches + Num(clear) + " clear of the pad (V(74) = " + Num(A(64)) +
+           " by V(56) = " + Num(A(46)) + ", corners V(22) = " + Num(k) + ") about the notches' centres (+-" + Num(cx) +
+           (corner ? ", +-" + Num(cy) : std::string(", 0")) + ") = (+-V(71)/2" + (corner ? ", +-V(73)" : ", 0") +
+           "): nothing holds them";
 }
 
 int32_t subComponent11(const double* a, int32_t* screws) {
@@ -85,7 +97,13 @@ int32_t subComponent11(const double* a, int32_t* screws) {
         L(5, 4),          L(23, 19),       R(24, M24, 5, 15), R(14, M14, 10, 1), L(26, 11),         L(28, 30),
         L(6, 26),         L(20, 12),       L(17, 15),         L(25, 3),          L(13, 22),         R(21, M21, 27, 20),
         R(16, M16, 3, 7), L(23, 10),       L(27, 30),         L(18, 25),         R(29, M29, 22, 8), L(7, 28)};
-    if (x < p) {
+    if (bracketWithinNotches(a)) {
+        // The pad's sides at or within the notches: the bracket is its web alone, ending with the
+        // pad at u = +-x, the notches clear beyond it.
+        std::vector<int32_t> c = points(fb, {{-x, -m}, {x, -m}, {x, m}, {-x, m}});
+        bracket = {build3d::line(c[0], c[1]), build3d::line(c[1], c[2]), build3d::line(c[2], c[3]),
+                   build3d::line(c[3], c[0])};
+    } else if (x < p) {
         // Ears short of the notches' centres: each column ends at u = +-x, where the notches'
         // arcs meet it e off their centres' levels (the ears, of no length at u = +-p, are gone).
         const double e = std::sqrt(r * r - (p - x) * (p - x));

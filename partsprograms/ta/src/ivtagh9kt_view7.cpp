@@ -82,9 +82,14 @@ void drawView7Block(const Gh9View& v, int32_t q0, const BlockValues& b) {
     const int32_t k2 = openGroup();
     const auto st =
         gh9::lines(r, {{6, 7}, {7, 8}, {9, 10}, {10, 11}, {12, 13}, {13, 14}, {12, 32}, {15, 16}, {16, 17}});
-    gh9::lines(r, {{18, 20}, {19, 21}, {22, 24}, {23, 25}});
-    arc(b.a12, r[19], r[18], v26);
-    arc(b.a12, r[22], r[23], v27);
+    // The middle notches, A12 about (+-s, 0), run in from the block's sides: with the sides at or
+    // within them (A7/2 at or below s - A12) they lie clear beyond the block, and the detailed
+    // model's bracket ends with its pad short of them: the view goes without them.
+    if (a > s - b.a12) {
+        gh9::lines(r, {{18, 20}, {19, 21}, {22, 24}, {23, 25}});
+        arc(b.a12, r[19], r[18], v26);
+        arc(b.a12, r[22], r[23], v27);
+    }
     fillet(st[0], st[1], b.a12);
     fillet(st[2], st[3], b.a12);
     fillet(st[4], st[5], b.a12);

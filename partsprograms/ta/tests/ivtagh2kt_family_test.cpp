@@ -394,14 +394,51 @@ const parttest::Table kTable(
          .code = 11,
          .note = "left out the corner ribs' upper wedges (V(17) + V(18) + V(19) - V(37)/2 + V(27)/2 - V(28) = 0: no "
                  "rise); left out the slanted gussets 15 and 16 ((V(35) - V(17), V(37)/2), (V(34) - V(17), V(36)/2) "
-                 "and (V(31) - V(17), V(91)/2) on one line: gussets of no thickness); left out the corner blocks, "
-                 "corner wedges, long gussets, outer ribs and end lugs (V(37) = 360 past the housing's height V(36) "
-                 "= 320: the inner height merges with its sides, walls of no thickness); left out the shaft cylinder "
+                 "and (V(31) - V(17), V(91)/2) (almost) on one line with the inner height V(37) = 360 merged with the "
+                 "housing's height V(36) = 320: gussets thinner than a model of the length V(14) = 400 holds); left "
+                 "out the corner blocks, corner wedges, long gussets, outer ribs and end lugs (V(37) = 360 past the "
+                 "housing's height V(36) = 320: the inner height merges with its sides, walls of no thickness); left "
+                 "out the shaft cylinder "
                  "(its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 stands clear of the ridge "
                  "bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = -180 to -150) between "
                  "the housing's inner walls V(37)/2 = 160, clear of every piece)",
          .at = kBom,
          .solids = 70},
+        // Walls 1.5 thick with the end lugs' top edge V(37) - V(36)/2 = 197 on the pads' inner faces
+        // V(82) = 197: the edge runs back over the 2 their section runs along the faces, and the
+        // section folds on itself (the lugs were not built, naming no value): the model goes
+        // without them, saying so.
+        {.values = "IVTAGH2KT",
+         .label = "lugsfold",
+         .changes = "V(37) = 397\nV(82) = 197",
+         .code = 11,
+         .note =
+             "left out the end lugs 64 to 67 (their top edge V(37) - V(36)/2 = 197 on the pads' inner faces V(82) = "
+             "197 with walls (V(36) - V(37))/2 = 1.5 thick, below 2: lugs whose section folds on itself); left out "
+             "the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 stands "
+             "clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = -180 "
+             "to -150) between the housing's inner walls V(37)/2 = 198.5, clear of every piece)",
+         .at = kBom,
+         .solids = 108},
+        // The slanted gussets on walls of no thickness, from (-184.5, 200) to (-185, 200), slanting
+        // by 1 in 34.5 towards (V(31) - V(17), V(91)/2) = (-150, 199): 0.0145 thick at their thick
+        // end and tapering to nothing, thinner than the model holds (they came out flat): the model
+        // goes without them, saying so.
+        {.values = "IVTAGH2KT",
+         .label = "thingussets",
+         .changes = "V(37) = 420\nV(35) = 15.5\nV(91) = 398",
+         .code = 11,
+         .note = "left out the slanted gussets 15 and 16 ((V(35) - V(17), V(37)/2), (V(34) - V(17), V(36)/2) and "
+                 "(V(31) - V(17), V(91)/2) (almost) on one line with the inner height V(37) = 420 merged with the "
+                 "housing's height V(36) = 400: gussets thinner than a model of the length V(14) = 400 holds); left "
+                 "out the corner blocks, corner wedges, long gussets, outer ribs and end lugs (V(37) = 420 past the "
+                 "housing's height V(36) = 400: the inner height merges with its sides, walls of no thickness); left "
+                 "out the web plate (2 V(82) - V(37) = 0 with V(82) = 200: plates of no thickness); left out the "
+                 "shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 stands clear "
+                 "of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = -180 to "
+                 "-150) between the housing's inner walls V(37)/2 = 200, clear of every piece)",
+         .at = kBom,
+         .solids = 66},
         {.values = "IVTAGH2KT",
          .label = "nowalls",
          .changes = "V(36) = 320",
@@ -794,6 +831,34 @@ const parttest::Table kTable(
          .code = 41,
          .at = kLow,
          .counts = {{"LINE w1", 94}}},
+        // A flange plate starting below the flange end would hang below the housing: every code
+        // starts it at the end, V(77) thick from there (it was refused), and draws and builds it as
+        // the plate from the end.
+        {.values = "IVTAGH2KT",
+         .label = "platebelowend",
+         .changes = "V(60) = 215",
+         .code = 41,
+         .at = kLow,
+         .counts = {{"LINE w1", 90}}},
+        {.values = "IVTAGH2KT",
+         .label = "platebelowend",
+         .changes = "V(60) = 215",
+         .code = 51,
+         .at = kLow,
+         .counts = {{"LINE w1", 82}}},
+        {.values = "IVTAGH2KT",
+         .label = "platebelowend",
+         .changes = "V(60) = 215",
+         .code = 21,
+         .at = kLow,
+         .extents = kView2},
+        {.values = "IVTAGH2KT",
+         .label = "platebelowend",
+         .changes = "V(60) = 215",
+         .code = 13,
+         .at = kBom,
+         .solids = 17,
+         .whole = kWhole},
         refused13("noblock", "V(79) = 0.001", "the housing block's length V(79) = 0.001 must be above 0.001"),
         // A flange plate of no thickness left the plan body inside out; lugs of no width split the
         // flange body in two; the plan body's end slots, a quarter of the flange's overhang deep,
@@ -1093,6 +1158,21 @@ const parttest::Table kTable(
          .counts = {{"CIRCLE", 0}},
          .extents = kView2},
         {.values = "IVTAGH2KT", .code = 23, .at = kLow, .extents = kView2},
+        // The flange end as long as the flange body V(63) = 380 or longer has no chamfers: the body's
+        // ends run straight down to it (longer, the chamfers turned outward past them, to x = -10 and
+        // 410).
+        {.values = "IVTAGH2KT",
+         .label = "flushend",
+         .changes = "V(64) = 380",
+         .code = 21,
+         .at = kLow,
+         .extents = kView2},
+        {.values = "IVTAGH2KT",
+         .label = "longend",
+         .changes = "V(64) = 420",
+         .code = 21,
+         .at = kLow,
+         .extents = kView2},
         // Outer ribs of square flanks draw their edges without the small triangles; at 90 degrees
         // they are refused naming the angle, as the detailed model does.
         {.values = "IVTAGH2KT",

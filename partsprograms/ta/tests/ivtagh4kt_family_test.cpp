@@ -93,7 +93,8 @@ const parttest::Table kTable(
          .changes = "V(31) = 25",
          .code = 11,
          .note = "left out the slanted gussets 15 and 16 ((V(35) - V(17), V(37)/2), (V(34) - V(17), V(36)/2) and "
-                 "(V(31) - V(17), V(91)/2) on one line: gussets of no thickness)"
+                 "(V(31) - V(17), V(91)/2) (almost) on one line with the inner height V(37) = 360: gussets thinner "
+                 "than a model of the length V(14) = 400 holds)"
                  "; left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
                  "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
                  "-180 to -175) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
@@ -490,16 +491,17 @@ const parttest::Table kTable(
          .solids = 18},
         {.values = "IVTAGH4KT", .label = "platebelowstep", .changes = "V(60) = 195", .code = 41, .at = kLow},
         // A plate starting on the flange end leaves no flange body below it (the simplified model
-        // refused it, and every code with it); one starting below the end hangs below the housing.
+        // refused it, and every code with it); one starting below the end would hang below the
+        // housing, and every code starts it at the end (it was refused).
         {.values = "IVTAGH4KT", .label = "plateatend", .changes = "V(60) = 200", .code = 13, .at = kBom, .solids = 18},
         {.values = "IVTAGH4KT", .label = "plateatend", .changes = "V(60) = 200", .code = 41, .at = kLow},
+        {.values = "IVTAGH4KT", .label = "platebelowend", .changes = "V(60) = 200.002", .code = 41, .at = kLow},
         {.values = "IVTAGH4KT",
          .label = "platebelowend",
-         .changes = "V(60) = 200.002",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the flange plate's start -V(60) = -200.002 must lie above the flange "
-                  "end -V(17) = -200 or on it, the housing's lowest edge"},
+         .changes = "V(60) = 230",
+         .code = 13,
+         .at = kBom,
+         .solids = 18},
         // The detailed housing's ridge bar, V(62) = 60 deep below its top V(41), rests on the side
         // plate's top 200, the end components' discs and arms (to 195) and, against its far end, on
         // the octagonal flange (y = 200 to 250): with its foot at 299 it stood apart from the housing
@@ -628,13 +630,18 @@ const parttest::Table kTable(
         // Flush with the plan body the lugs, the slots and the pad ribs have no length: the views
         // draw the lugs' ends on the body's ends.
         {.values = "IVTAGH4KT", .label = "flushflangebody", .changes = "V(63) = 300", .code = 61, .at = kHalf},
+        // The flange end at -V(17) = -125, above the flange plate's start -V(60) = -150: the plate
+        // starts at the end, 30 thick from there (it was refused), the third cut plate from V(45) -
+        // V(17) = -105 to V(31) - V(17) = -75.
         {.values = "IVTAGH4KT",
          .label = "flangeendabove",
          .changes = "V(17) = 125",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: the flange plate's start -V(60) = -150 must lie above the flange end "
-                  "-V(17) = -125 or on it, the housing's lowest edge"},
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-105 to -75) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = parttest::Point{10, -125, 0},
+         .solids = 119},
         // The first plug, 30 across at y = -120 within the bored section's slot, where the housing's
         // face is open, held by the end component's disc alone: a single bolt hole 88 across about
         // y = -100 bores the disc all round it, and its socket head stood apart from the housing.

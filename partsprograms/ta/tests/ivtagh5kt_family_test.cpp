@@ -226,17 +226,12 @@ const parttest::Table kTable(
         {.values = "IVTAGH5KT", .label = "longbody", .changes = "V(75) = 390", .code = 61, .at = kHalf},
         {.values = "IVTAGH5KT", .label = "shortlugs", .changes = "V(63) = 279", .code = 61, .at = kHalf},
         // A flange plate starting on the flange end leaves no flange body below it: the simplified
-        // model builds it so (it refused the size, and every code with it); 0.002 below the end it
-        // would hang below the housing.
+        // model builds it so (it refused the size, and every code with it); below the end it would
+        // hang below the housing, and every code starts it at the end (it was refused).
         {.values = "IVTAGH5KT", .label = "plateatend", .changes = "V(60) = 200", .code = 13, .at = kBom},
         {.values = "IVTAGH5KT", .label = "plateatend", .changes = "V(60) = 200", .code = 31, .at = kHalf},
-        {.values = "IVTAGH5KT",
-         .label = "platebelowend",
-         .changes = "V(60) = 200.002",
-         .code = 31,
-         .status = kRefused,
-         .fault = "IVTAGH5KT: IVTAGH5KT_VIEW3: the flange plate's start -V(60) = -200.002 must lie above the flange "
-                  "end -V(17) = -200 or on it, the housing's lowest edge"},
+        {.values = "IVTAGH5KT", .label = "platebelowend", .changes = "V(60) = 200.002", .code = 31, .at = kHalf},
+        {.values = "IVTAGH5KT", .label = "platebelowend", .changes = "V(60) = 230", .code = 13, .at = kBom},
         {.values = "IVTAGH5KT", .code = 71, .status = kNotServed, .at = kLow},
     });
 PARTTEST_FAMILY_TABLE(IVTAGH5KT, kTable);

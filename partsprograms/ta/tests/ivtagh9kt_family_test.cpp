@@ -960,15 +960,49 @@ const parttest::Table kTable(
         refused(71, "shortblock", "V(56) = 4\nV(59) = 90",
                 "IVTAGH9KT_VIEW7_PART1: the block's length V(56) = 4 must be at least half the difference 9 of "
                 "the half-widths V(50) = 72 and V(59) = 90 it spans"),
-        // The bracket's columns run from V(71)/2 - V(69) out to V(74)/2: columns of no width leave
-        // it no outline (model 11 failed naming no value, the other codes drew the size). Every
-        // code refuses it. Ears short of the notches' centres (V(74) = 45 < V(71) = 50) end the
-        // columns on the notches' arcs (the bracket's outline crossed itself).
-        refused(11, "nocolumns", "V(71) = 80",
-                "IVTAGH9KT_SOLID11: the pad's width V(74) = 60 must be above the bracket's notch spacing less its "
-                "notches, V(71) - 2 V(69) = 72: the bracket's columns run from V(71)/2 - V(69) out to V(74)/2"),
-        refused(13, "nocolumns", "V(71) = 80", "IVTAGH9KT_SOLID13: the pad's width V(74) = 60 must be above"),
-        refused(71, "nocolumns", "V(71) = 80", "IVTAGH9KT_VIEW7: the pad's width V(74) = 60 must be above"),
+        // The bracket's columns run from V(71)/2 - V(69) out to V(74)/2: with the pad's sides at or
+        // within the notches' inner edges they have no room, and the bracket ends with the pad, its
+        // web alone, the notches clear beyond it (every code refused the size): the detailed model
+        // goes without the screws there, which nothing holds, and view 71 without the middle
+        // notches (28 arcs less their 2). Ears short of the notches' centres (V(74) = 45 < V(71) =
+        // 50) end the columns on the notches' arcs (the bracket's outline crossed itself).
+        {.values = "IVTAGH9KT",
+         .label = "nocolumns",
+         .changes = "V(71) = 80",
+         .code = 11,
+         .note = "left out the sub-component's corner screws 1 to 4 (their heads, V(72) = 6 across, stand in the "
+                 "notches beyond the bracket, which ends with the pad's sides at V(74)/2 = 30, at or within the "
+                 "notches' inner edges V(71)/2 - V(69) = 36, and stand 7.24829 clear of the pad (V(74) = 60 by V(56) "
+                 "= 40, corners V(22) = 8) about the notches' centres (+-40, +-15) = (+-V(71)/2, +-V(73)): nothing "
+                 "holds them); left out the sub-component's middle screws 5 and 6 (their heads, V(72) = 6 across, "
+                 "stand in the notches beyond the bracket, which ends with the pad's sides at V(74)/2 = 30, at or "
+                 "within the notches' inner edges V(71)/2 - V(69) = 36, and stand 7 clear of the pad (V(74) = 60 by "
+                 "V(56) = 40, corners V(22) = 8) about the notches' centres (+-40, 0) = (+-V(71)/2, 0): nothing holds "
+                 "them)",
+         .at = kBom},
+        served("IVTAGH9KT", 13, kBom, "nocolumns", "V(71) = 80"),
+        {.values = "IVTAGH9KT",
+         .label = "nocolumns",
+         .changes = "V(71) = 80",
+         .code = 71,
+         .at = kLow,
+         .counts = {{"ARC", 26}}},
+        // The pad's sides on the notches' inner edges (V(74)/2 = V(71)/2 - V(69) = 21): columns of
+        // no width, the bracket the web alone.
+        {.values = "IVTAGH9KT",
+         .label = "columnsnone",
+         .changes = "V(74) = 42",
+         .code = 11,
+         .note = "left out the sub-component's corner screws 1 to 4 (their heads, V(72) = 6 across, stand in the "
+                 "notches beyond the bracket, which ends with the pad's sides at V(74)/2 = 21, at or within the "
+                 "notches' inner edges V(71)/2 - V(69) = 21, and stand 1.36932 clear of the pad (V(74) = 42 by V(56) "
+                 "= 40, corners V(22) = 8) about the notches' centres (+-25, +-15) = (+-V(71)/2, +-V(73)): nothing "
+                 "holds them); left out the sub-component's middle screws 5 and 6 (their heads, V(72) = 6 across, "
+                 "stand in the notches beyond the bracket, which ends with the pad's sides at V(74)/2 = 21, at or "
+                 "within the notches' inner edges V(71)/2 - V(69) = 21, and stand 1 clear of the pad (V(74) = 42 by "
+                 "V(56) = 40, corners V(22) = 8) about the notches' centres (+-25, 0) = (+-V(71)/2, 0): nothing holds "
+                 "them)",
+         .at = kBom},
         served("IVTAGH9KT", 11, kBom, "earsatnotches", "V(74) = 50"),
         served("IVTAGH9KT", 11, kBom, "earsshort", "V(74) = 45"),
         served("IVTAGH9KT", 71, kLow, "earsshort", "V(74) = 45"),
