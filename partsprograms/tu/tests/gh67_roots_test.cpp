@@ -47,6 +47,13 @@ parttest::Row view(const char* values, int code, const parttest::Extents* extent
     if (extents) r.extents = *extents;
     return r;
 }
+// A changed set the view draws.
+parttest::Row sized(const char* values, const char* label, const char* changes, int code) {
+    parttest::Row r = view(values, code);
+    r.label = label;
+    r.changes = changes;
+    return r;
+}
 parttest::Row refused(const char* values, const char* label, const char* changes, int code, const char* fault) {
     return {.values = values,
             .label = label,
@@ -453,10 +460,33 @@ const parttest::Table kGH6(
          .at = kInfo},
         {.values = "IVTUGH6KT", .label = "circlenearcorners", .changes = "V(29) = 300", .code = 21, .at = kInfo},
         // The end flanges' lugs V(64) about ((V(20) - V(21))/2 - V(64), V(65)) must leave the starts of
-        // their tangents outside (the 2D interface failed, naming no value).
+        // their inner tangents outside (the 2D interface failed, naming no value).
         refused("IVTUGH6KT", "lugoveredge", "V(64) = 100", 31,
                 "IVTUGH6KT: the lug of radius V(64) = 100 about ((V(20) - V(21))/2 - V(64), V(65)) = (-50, 70) "
-                "must leave its tangent's start at V(62) = 20 and the flange's edge V(29)/2 = 130 outside"),
+                "must leave its tangent's start at V(17) = 15 and the inner line V(26)/2 = 10 outside"),
+        refused("IVTUGH6KT", "lugoveredge", "V(64) = 100", 61,
+                "IVTUGH6KT: the lug of radius V(64) = 100 about ((V(20) - V(21))/2 - V(64), V(65)) = (-50, 70) "
+                "must leave its tangent's start at V(62) = 20 and the inner line V(26)/2 = 10 outside"),
+        // A lug covering the flange's edge (20, 130), its centre past it, or a plate whose edge (20, 78)
+        // lies in the lug: the lug takes the inner line's tangent on that side in views 3 to 6 (view 3
+        // below size 30 leaves its edge's tangent out); the models have no lugs.
+        sized("IVTUGH6KT", "lugpastedge", "V(65) = 140", 31),
+        sized("IVTUGH6KT", "lugpastedge", "V(65) = 140", 41),
+        sized("IVTUGH6KT", "lugpastedge", "V(65) = 140", 51),
+        sized("IVTUGH6KT", "lugpastedge", "V(65) = 140", 61),
+        sized("IVTUGH6KT", "plateinlug", "V(29) = 156", 31),
+        sized("IVTUGH6KT", "plateinlug", "V(29) = 156", 61),
+        sized("IVTUGH6KT", "plateinlug", "V(29) = 156", 21),
+        {.values = "IVTUGH6KT",
+         .label = "plateinlug",
+         .changes = "V(29) = 156",
+         .code = 11,
+         .at = kBom,
+         .solids = 12 + 5 + 48},
+        sized("IVTUGH6KT-S20", "lugpastedge", "V(65) = 140", 31),
+        sized("IVTUGH6KT-S20", "lugpastedge", "V(65) = 140", 41),
+        sized("IVTUGH6KT-S20", "lugpastedge", "V(65) = 140", 61),
+        sized("IVTUGH6KT-7H", "lugpastedge", "V(65) = 140", 61),
         refused("IVTUGH6KT", "lugonaxis", "V(65) = 0.001", 31,
                 "IVTUGH6KT: the lug of radius V(64) = 25 about ((V(20) - V(21))/2 - V(64), V(65)) = (25, 0.001) "
                 "must leave its tangent's start at V(17) = 15 and the inner line V(26)/2 = 10 outside"),
@@ -831,6 +861,15 @@ const parttest::Table kGH7(
         refused("IVTUGH7KT", "noendarc", "V(63) = 0", 41,
                 "IVTUGH7KT: IVTUGH6KT_VIEW45_B: the end arc's radius V(63) = 0 is below half the distance of the "
                 "inner lines V(26)/2 = 10: the arc cannot reach their ends"),
+        // A lug past the flange's edge takes the inner line's tangent there, as IVTUGH6KT's.
+        sized("IVTUGH7KT", "lugpastedge", "V(65) = 140", 31),
+        sized("IVTUGH7KT", "lugpastedge", "V(65) = 140", 61),
+        {.values = "IVTUGH7KT",
+         .label = "lugpastedge",
+         .changes = "V(65) = 140",
+         .code = 11,
+         .at = kBom,
+         .solids = 24 + 48 + 8},
         // The square face's circle and the end flanges' lugs are checked as IVTUGH6KT's.
         {.values = "IVTUGH7KT", .label = "circlepastcorners", .changes = "V(29) = 320", .code = 21, .at = kInfo},
         refused("IVTUGH7KT", "squarewithincuts", "V(27) = 19", 71,
