@@ -74,14 +74,15 @@ bool risesMeet(const ViewArgs& a) { return !(a(4) - a(5) / 2 - a(6) + a(7) > 0);
 
 // Where the top block's 45-degree side from the top edge (a17 - a16, a18 - a6) down to the line at
 // a23 meets the right end part first: 24 on its side x = a17 - a22 above its corner, 25 on its top
-// at a27 - a25 - a26; 0 where it ends on the line at a23 before the part.
+// at a27 - a25 - a26 (or, passing over that top, on the right end x = a17 above it, where the side
+// is clipped); 0 where it ends on the line at a23 before the part.
 int slantMeetsRightPart(const ViewArgs& a) {
     const double x21 = a(17) - a(16), y21 = a(18) - a(6), side = a(17) - a(22), top = a(27) - a(25) - a(26);
     if (!(x21 < side)) return 0;
     const double atSide = y21 - (side - x21);
     if (!(atSide > a(23)) || !(top > a(23))) return 0;
     if (!(atSide > top)) return 24;
-    return x21 + y21 - top < a(17) ? 25 : 0;
+    return 25;
 }
 
 // Whether the left face x = -a9 lies at or beyond the bosses' faces x = -a11.
@@ -153,7 +154,7 @@ HousingCorners housingCorners(const ViewArgs& a, double S) {
     // A top block so high that its 45-degree side reaches the right end part's side or top before
     // the line at a23 ends there: the right part's corner below is inside the block.
     if (const int met = slantMeetsRightPart(a)) {
-        const double x = met == 24 ? a17 - a22 : P[21].first + (P[21].second - P[25].second);
+        const double x = met == 24 ? a17 - a22 : std::min(a17, P[21].first + (P[21].second - P[25].second));
         const std::pair<double, double> at = {x, P[21].second - (x - P[21].first)};
         for (int k = 22; k <= met; ++k) P[k] = at;
     }
@@ -237,6 +238,7 @@ BlockLean blockLean(const ViewArgs& a, const HousingCorners& P) {
 
 std::vector<XY> housingOutline(const ViewArgs& a, double size);
 bool piecesMayMerge(const ViewArgs& a, double size);
+std::optional<std::vector<XY>> housingMerged(const ViewArgs& a, double size);
 
 void Housing::points() {
     const double S = size;
@@ -292,9 +294,20 @@ void Housing::points() {
     P[71] = Q(a4 + a5 / 2 + a6 - a28, -a28);
     P[72] = Q(p70.x, p70.y - e);
     P[73] = Q(p70.x + e, p70.y - e);
-    if (const std::vector<XY> corners = housingOutline(a, S); piecesMayMerge(a, S) && OutlineFault(corners))
-        if (const auto outline = MergedOutline(corners))
-            for (XY p : *outline) merged.push_back(Q(p.x, p.y));
+    if (const auto outline = housingMerged(a, S))
+        for (XY p : *outline) merged.push_back(Q(p.x, p.y));
+}
+
+// The outline of the area the housing's pieces cover together where they overlap: a left foot
+// standing out of the face merged with it; any other pieces crossing (a foot's flank past a
+// chamfered corner or a boss, the right end part's corner) with the small hole a chamfer leaves
+// between them filled. None where the outline runs as placed.
+std::optional<std::vector<XY>> housingMerged(const ViewArgs& a, double size) {
+    const std::vector<XY> corners = housingOutline(a, size);
+    if (!OutlineFault(corners)) return std::nullopt;
+    if (piecesMayMerge(a, size))
+        if (auto outline = MergedOutline(corners)) return outline;
+    return FilledOutline(corners);
 }
 
 // Whether the outline's pieces may merge where they overlap: with the left face x = -a9 at or inside
@@ -407,9 +420,15 @@ void Housing::details() {
     }
     static constexpr int kInner[14][2] = {{12, 39}, {16, 21}, {17, 20}, {22, 48}, {25, 43}, {28, 45}, {35, 36},
                                           {36, 34}, {38, 10}, {39, 40}, {40, 14}, {43, 44}, {45, 46}, {48, 41}};
+    // A top block's side clipped at the right end x = a17 (the right part's top corner inside the
+    // block): its chamfer's construction lines from P22 would run outside the housing, and the
+    // right part's side rises from its own top corner.
+    const bool clipped = slantMeetsRightPart(a) == 25 && OffsetFrom(base, P[22]).x >= a(17) - kKernelTolerance;
     int32_t corner[2] = {0, 0};
     for (const auto& l : kInner) {
-        const int32_t id = line(P[l[0]], P[l[1]]);
+        if (clipped && (l[0] == 22 || l[0] == 48)) continue;
+        const int32_t from = clipped && l[0] == 25 ? at(base, a(17) - a(22), a(27) - a(25) - a(26)) : P[l[0]];
+        const int32_t id = line(from, P[l[1]]);
         if (l[0] == 28) corner[0] = id;
         if (l[0] == 45) corner[1] = id;
     }
@@ -419,7 +438,12 @@ void Housing::details() {
     line(P[67], P[68]);
     setDefaults(font, 1);
     line(P[70], P[38]);
-    // With the right foot standing out past the end part its flank up to P71 is the outline's.
+    // With the right foot standing out past the end part its flank up to P71 is the outline's. A
+    // flank reaching the bottom line -a49 only past the end part's side x = a17 - a22 meets that
+    // side first: the lines along it and on along the part's bottom -a28 would lie on the outline
+    // or below the flank, outside the housing.
+    const bool flankOnSide = P[75] == 0 && OffsetFrom(base, P[33]).x > a(17) - a(22) + kKernelTolerance;
+    if (flankOnSide) return;
     if (P[75] == 0) line(P[33], P[71]);
     line(P[71], P[28]);
 }
@@ -512,8 +536,17 @@ void gh7Holes(Housing& h, std::string_view code, const ViewArgs& a, Gh7FootHoles
 
 void RequireGh67HousingOutline(const char* routine, const std::string& housing, const ViewArgs& a, double size) {
     const std::vector<XY> points = housingOutline(a, size);
-    if (const auto fault = OutlineFault(points); fault && !(piecesMayMerge(a, size) && MergedOutline(points)))
-        Refuse(routine, housing + " cannot be drawn: its outline " + *fault);
+    const auto fault = OutlineFault(points);
+    if (!fault || (piecesMayMerge(a, size) && MergedOutline(points))) return;
+    // The lower boss's 45-degree chamfer runs from its face in to the left face as deep as the boss
+    // stands out: ending below the bottom feet's underside, it would hang below the feet.
+    const double lift = std::max(a(11), a(9)) - a(9), low = -a(12) - a(13) / 2 - lift;
+    if (low < -a(6) - kKernelTolerance)
+        Refuse(routine, housing + " cannot be drawn: the lower boss's chamfer from -V(32) - V(33)/2 = " +
+                            Num(-a(12) - a(13) / 2) + " runs V(13) - V(56) = " + Num(lift) +
+                            " down to the left face, to y = " + Num(low) +
+                            ", below the bottom feet's underside -V(11) = " + Num(-a(6)));
+    if (!housingMerged(a, size)) Refuse(routine, housing + " cannot be drawn: its outline " + *fault);
 }
 
 void IVTUGH6KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total,

@@ -467,6 +467,36 @@ const parttest::Table kGH6(
         refused("IVTUGH6KT", "lugoveredge", "V(64) = 100", 61,
                 "IVTUGH6KT: the lug of radius V(64) = 100 about ((V(20) - V(21))/2 - V(64), V(65)) = (-50, 70) "
                 "must leave its tangent's start at V(62) = 20 and the inner line V(26)/2 = 10 outside"),
+        // Views 2 and 7 where the housing's pieces cross: the left foot's flank passing the lower
+        // corner's chamfer into the lower boss (the step -V(44) at -112 above the boss's chamfer end
+        // -120), the right foot's flank reaching the right end part's side x = 210 at -95 before the
+        // bottom line -V(54) = -94.5 (the end part's bottom at -110), and the top block's side from
+        // (100, 266) passing over the right part's top past the right end x = 250, where it is
+        // clipped: each outline is that of the area the pieces cover, the small corner a chamfer
+        // leaves between them filled; the models build these sizes as well.
+        sized("IVTUGH6KT", "flankintoboss", "V(44) = 112", 21),
+        sized("IVTUGH6KT", "flankintoboss", "V(44) = 112", 71),
+        sized("IVTUGH6KT", "flankonendpart", "V(54) = 94.5", 21),
+        {.values = "IVTUGH6KT",
+         .label = "flankonendpart",
+         .changes = "V(54) = 94.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 12 + 5 + 48},
+        sized("IVTUGH6KT", "blockpastend", "V(41) = 416", 21),
+        sized("IVTUGH6KT", "blockpastend", "V(41) = 416", 71),
+        {.values = "IVTUGH6KT",
+         .label = "blockpastend",
+         .changes = "V(41) = 416",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        // A left face so far in that the lower boss's chamfer, as deep as the boss stands out, ends below
+        // the bottom feet: refused in every code; one ending 1 above the feet draws.
+        refused("IVTUGH6KT", "bosschamferbelowfeet", "V(56) = 152", 13,
+                "the lower boss's chamfer from -V(32) - V(33)/2 = -110 runs V(13) - V(56) = 48 down to the left "
+                "face, to y = -158, below the bottom feet's underside -V(11) = -150"),
+        sized("IVTUGH6KT", "bosschamferabovefeet", "V(56) = 161", 21),
         // A lug covering the flange's edge (20, 130), its centre past it, or a plate whose edge (20, 78)
         // lies in the lug: the lug takes the inner line's tangent on that side in views 3 to 6 (view 3
         // below size 30 leaves its edge's tangent out); the models have no lugs.
@@ -861,6 +891,10 @@ const parttest::Table kGH7(
         refused("IVTUGH7KT", "noendarc", "V(63) = 0", 41,
                 "IVTUGH7KT: IVTUGH6KT_VIEW45_B: the end arc's radius V(63) = 0 is below half the distance of the "
                 "inner lines V(26)/2 = 10: the arc cannot reach their ends"),
+        // The housing's pieces crossing in views 2 and 7, as IVTUGH6KT's.
+        sized("IVTUGH7KT", "flankintoboss", "V(44) = 112", 21),
+        sized("IVTUGH7KT", "flankonendpart", "V(54) = 94.5", 71),
+        sized("IVTUGH7KT", "blockpastend", "V(41) = 416", 21),
         // A lug past the flange's edge takes the inner line's tangent there, as IVTUGH6KT's.
         sized("IVTUGH7KT", "lugpastedge", "V(65) = 140", 31),
         sized("IVTUGH7KT", "lugpastedge", "V(65) = 140", 61),
