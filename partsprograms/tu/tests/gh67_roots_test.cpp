@@ -491,6 +491,33 @@ const parttest::Table kGH6(
          .code = 13,
          .at = kBom,
          .solids = 13},
+        // A top pad's pocket reaching left past the side face x = -200 (from 250 - 150 - 320 = -220): the
+        // top block's left side, slanting from the top face down to the pocket's corner, meets the
+        // upper boss's face first, and the pocket's part beyond and the corner above are cut away in
+        // the views and the simplified body; the detailed body's pocket takes the corner over the
+        // upper side foot plate away.
+        sized("IVTUGH6KT", "pocketpastside", "V(45) = 320", 21),
+        {.values = "IVTUGH6KT",
+         .label = "pocketpastside",
+         .changes = "V(45) = 320",
+         .code = 11,
+         .at = kBom,
+         .solids = 12 + 5 + 48},
+        {.values = "IVTUGH6KT",
+         .label = "pocketpastside",
+         .changes = "V(45) = 320",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        // Its floor above the upper side foot's top 110: the detailed body's side face rises straight
+        // to the floor.
+        {.values = "IVTUGH6KT",
+         .label = "pocketfloorpastside",
+         .changes = "V(41) = 300\nV(42) = 270\nV(45) = 320",
+         .code = 11,
+         .at = kBom,
+         .solids = 12 + 5 + 48},
+        sized("IVTUGH6KT", "pocketfloorpastside", "V(41) = 300\nV(42) = 270\nV(45) = 320", 71),
         // A left face so far in that the lower boss's chamfer, as deep as the boss stands out, ends below
         // the bottom feet: refused in every code; one ending 1 above the feet draws.
         refused("IVTUGH6KT", "bosschamferbelowfeet", "V(56) = 152", 13,
@@ -511,8 +538,10 @@ const parttest::Table kGH6(
          .label = "plateinlug",
          .changes = "V(29) = 156",
          .code = 11,
+         .note = "left out the first flange's bolt holes and bolts (the holes V(18) = 14 on the circle V(15) = 200 "
+                 "lie outside the plate V(29) = 156: V(15) - V(18) reaches V(29))",
          .at = kBom,
-         .solids = 12 + 5 + 48},
+         .solids = 6 + 5 + 48},
         sized("IVTUGH6KT-S20", "lugpastedge", "V(65) = 140", 31),
         sized("IVTUGH6KT-S20", "lugpastedge", "V(65) = 140", 41),
         sized("IVTUGH6KT-S20", "lugpastedge", "V(65) = 140", 61),
@@ -684,12 +713,16 @@ const parttest::Table kGH7(
         {.values = "IVTUGH7KT", .label = "bosschamfersmeet", .changes = "V(33) = 130.5", .code = 21, .at = kInfo},
         {.values = "IVTUGH7KT", .label = "bosschamfersmeet", .changes = "V(33) = 130.5", .code = 71, .at = kInfo},
         // The left bottom step V(44) = 112 lies so high that the 45-degree line up to it from the
-        // left pad passes the step's end at the wall (-180): views 2 and 7 would draw the outline
-        // back over itself, so every code refuses the size; a step at 136 draws.
-        refused("IVTUGH7KT", "bottomstephigh", "V(44) = 112", 11,
-                "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 150, V(12) = 300"),
-        refused("IVTUGH7KT", "bottomstephigh", "V(44) = 112", 71,
-                "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 150, V(12) = 300"),
+        // left pad passes the step's end at the wall (-180) into the lower boss: views 2 and 7 draw
+        // the outline of the area the pieces cover (the models have no such step); a step at 136
+        // draws as placed.
+        {.values = "IVTUGH7KT",
+         .label = "bottomstephigh",
+         .changes = "V(44) = 112",
+         .code = 11,
+         .at = kBom,
+         .solids = 24 + 48 + 8},
+        sized("IVTUGH7KT", "bottomstephigh", "V(44) = 112", 71),
         // The bottom holes' floor -V(11) + V(91) = -130 level with the body's underside V(54) = 130
         // beside the left foot, where the chamfer (V(56) - V(52))/2 = 35 reaches in over the foot's
         // flank, and the hole at -V(16)/2 = -150 under that stretch: the simplified model's cut had
