@@ -2,7 +2,10 @@
 // passed by address: the line width, the line font and the reference point (a construction
 // point of the 2D interface) first, then the values; "A<k>" is the k-th argument.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace tivrend::ta {
 
@@ -94,6 +97,12 @@ void IVTAGH2KT_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4
 void IVTAGH4KT_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
                        double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                        double* a15);
+// The shaft end of IVTAGH2KT_VIEW236 (A4 .. A13 in a) or, with a shaft (A14 across, A15 long), of
+// IVTAGH4KT_VIEW236, for end flanges whose lug may cover the step's start (A8, A9/2): the lug then
+// takes the tangent from the stub's start (A8, A10/2) on its outer side instead; a lug covering
+// that start as well is refused.
+void ShaftEndOverLug(int32_t width, int32_t font, int32_t point, const std::array<double, 10>& a,
+                     std::optional<std::pair<double, double>> shaft);
 
 // The body of view 2 between the shaft ends (IVTAGH2KT, IVTAGH4KT): A4 the overall length, the
 // outline at x = A4/2 +- A5/2 and the body's faces at A4/2 +- A8/2, the lowest edge A11 below the

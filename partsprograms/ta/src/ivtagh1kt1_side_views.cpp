@@ -1,7 +1,9 @@
 // IVTAGH1KT1: the end detail that views 2, 3 and 6 share, the twin bodies of views 3 and 6 and
 // the collar of view 3; the second form of the twins and the end piece of IVTAGH6KT1; the shaft
 // end of IVTAGH2KT, the same detail with its outline and end face.
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +38,9 @@ struct EndFace {
     double height, fillet;
     double shaftLength = 0, shaftDiameter = 0;
     bool shaft = false;
+    // A lug covering the step's start P5 takes the tangent from the stub's start P6 on its outer
+    // side instead (the end flanges of IVTUGH6KT and IVTUGH7KT); otherwise such a lug is refused.
+    bool coveredStepTakesStub = false;
 };
 
 // The shaft of a shaft end: a rectangle from the reference point to x = length, centred on the
@@ -85,7 +90,8 @@ void stubWithLug(const char* routine, const char* stubHeight, int32_t width, int
     if (a11 < half)
         Refuse(routine, "the convex end's radius A11 = " + Num(a11) + " does not reach half the " + stubHeight +
                             " A10/2 = " + Num(half));
-    needOutside(routine, "P5", x8, a9 / 2, cx, cy, r);
+    const bool stepCovered = face && face->coveredStepTakesStub && !(std::hypot(x8 - cx, a9 / 2 - cy) > r + 1e-10);
+    if (!stepCovered) needOutside(routine, "P5", x8, a9 / 2, cx, cy, r);
     needOutside(routine, "P6", x8, half, cx, cy, r);
     if (face && x8 >= farEnd - kKernelTolerance) {
         discToFace(width, font, point, farEnd, a9, *face);
@@ -97,6 +103,7 @@ void stubWithLug(const char* routine, const char* stubHeight, int32_t width, int
     int32_t p1 = at(p, 0, 0), p2 = at(p, cx, cy);
     int32_t below = normalAt(p2, -1), above = normalAt(p2, 1);
     int32_t p5 = at(p, x8, a9 / 2), p6 = at(p, x8, half);
+    if (stepCovered) p5 = p6;
     int32_t lugBelow = circle(r, below);
     int32_t t1 = endOf(tangentFrom(p5, lugBelow));
     int32_t lugAbove = circle(r, above);
@@ -182,6 +189,15 @@ void IVTAGH4KT_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4
     const EndFace face{*a12, *a13, *a15, *a14, true};
     stubWithLug("IVTAGH4KT_VIEW236", "shoulder height", *width, *font, *point, (*a4 - *a5) / 2, *a6, *a7, *a8, *a9,
                 *a10, *a11, &face);
+}
+
+void ShaftEndOverLug(int32_t width, int32_t font, int32_t point, const std::array<double, 10>& a,
+                     std::optional<std::pair<double, double>> shaft) {
+    EndFace face{a[8], a[9]};
+    if (shaft) face = {a[8], a[9], shaft->second, shaft->first, true};
+    face.coveredStepTakesStub = true;
+    stubWithLug(shaft ? "IVTAGH4KT_VIEW236" : "IVTAGH2KT_VIEW236", "shoulder height", width, font, point,
+                (a[0] - a[1]) / 2, a[2], a[3], a[4], a[5], a[6], a[7], &face);
 }
 
 namespace {

@@ -42,13 +42,15 @@ void view3(int32_t width, int32_t font, int32_t p, const ViewArgs& a, double x0,
     const int32_t P1 = at(p, X - a(6), a(7)), away = normalAt(P1, -1);
     const int32_t P3 = at(p, a(8), a(9) / 2), P4 = at(p, xi, half), P6 = at(p, X, half), P7 = at(p, xi, -half),
                   P8 = at(p, X, -half), P12 = at(p, X, -a(11) / 2), P13 = at(p, X, a(11) / 2);
-    const int32_t P5 = LugTangentPoint(P3, a(6), away);
+    // A lug covering the edge's corner leaves its tangent no start: the line is left out.
+    const bool tangentShown = !LugCovers(a(8), a(9) / 2, X - a(6), a(7), a(6));
+    const int32_t P5 = tangentShown ? LugTangentPoint(P3, a(6), away) : 0;
     int32_t axis = 0;
     const int32_t outline = mirroredOutline(p, x0, a(8), a(9), X, a(11), axis);
 
     const int32_t details = openGroup();
     setDefaultWidth(2);
-    const int32_t tangent = line(P3, P5);
+    const int32_t tangent = tangentShown ? line(P3, P5) : 0;
     setDefaultWidth(1);
     line(P4, P6);
     line(P6, P13);
@@ -59,7 +61,7 @@ void view3(int32_t width, int32_t font, int32_t p, const ViewArgs& a, double x0,
         line(P7, P4);
         setDefaultWidth(1);
     }
-    mirror(tangent, axis);
+    if (tangentShown) mirror(tangent, axis);
     closeGroup(details);
     fixAll({outline, details});
 }
@@ -76,13 +78,16 @@ void view6(const char* routine, int32_t width, int32_t font, int32_t p, const Vi
     const int32_t P4 = at(p, a(8), a(9) / 2), P5 = at(p, a(8), half), P8 = at(p, X, half), P9 = at(p, a(8), -half),
                   P10 = at(p, X, -half), P11 = at(p, a(8) - setBack, 0), endNormal = normalAt(P11, 1),
                   P16 = at(p, X, -a(12) / 2), P17 = at(p, X, a(12) / 2);
-    const int32_t P6 = LugTangentPoint(P4, a(6), away), P7 = LugTangentPoint(P5, a(6), toward);
+    // A lug covering the edge's start P4 takes the tangent from the inner line's start P5 on its
+    // upper side instead.
+    const int32_t outerFrom = LugCovers(a(8), a(9) / 2, X - a(6), a(7), a(6)) ? P5 : P4;
+    const int32_t P6 = LugTangentPoint(outerFrom, a(6), away), P7 = LugTangentPoint(P5, a(6), toward);
     int32_t axis = 0;
     const int32_t outline = mirroredOutline(p, x0, a(8), a(9), X, a(12), axis);
 
     const int32_t details = openGroup();
     setDefaultWidth(2);
-    const int32_t lug = arc(a(6), P6, P7, away), outer = line(P4, P6), inner = line(P5, P7);
+    const int32_t lug = arc(a(6), P6, P7, away), outer = line(outerFrom, P6), inner = line(P5, P7);
     setDefaultWidth(1);
     line(P5, P8);
     line(P8, P17);

@@ -20,6 +20,10 @@ int32_t LugTangentPoint(int32_t from, double radius, int32_t normal) {
     return PNTEEN(&tangent, &mode);
 }
 
+bool LugCovers(double x, double y, double cx, double cy, double radius) {
+    return !(std::hypot(x - cx, y - cy) > radius);
+}
+
 double EndArcSetBack(const char* routine, double radius, double half) {
     if (!(radius >= half))
         Refuse(routine, "the end arc's radius V(63) = " + Num(radius) +

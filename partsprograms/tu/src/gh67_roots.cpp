@@ -5,6 +5,7 @@
 // drivers; the 2D views are placed from their routines, the size switch V(87) picking the first
 // routine of each pair from 30 on. IVTUGH7KT draws the centre lines of its drilled holes in views 2
 // and 7.
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -14,6 +15,7 @@
 
 #include "draw2d.h"
 #include "gh67_views.h"
+#include "gh67_views_b.h"
 #include "mriso13584w/entrypoints.h"
 #include "root_frame.h"
 #include "ta_view_parts.h"
@@ -227,13 +229,15 @@ struct Gh67 {
         ViewArgs a = ArgsOf(v, plain);
         double tenth = kSingle0p1;
         auto d = [&](int k) { return a.a[static_cast<size_t>(k - 4)]; };
+        // The TA shaft ends, whose lug may cover the step's start (V(62), V(29)/2): the lug then
+        // takes the inner line's tangent on its outer side, as in views 3 to 5.
+        const std::array<double, 10> end = {*d(4), *d(5), *d(6), *d(7), *d(8), *d(9), *d(10), *d(11), *d(12), tenth};
         if (withEnd && large)
-            ta::IVTAGH4KT_VIEW236(&W, &F, &at, d(4), d(5), d(6), d(7), d(8), d(9), d(10), d(11), d(12), &tenth,
-                                  v.at(16), v.at(17));
+            ta::ShaftEndOverLug(W, F, at, end, std::pair{v(16), v(17)});
         else if (withEnd)
             IVTUGH6KT_VIEW6_C(&W, &F, &at, argsOf(v, plain, {16, 17, 80, 82}), total);
         else if (large)
-            ta::IVTAGH2KT_VIEW236(&W, &F, &at, d(4), d(5), d(6), d(7), d(8), d(9), d(10), d(11), d(12), &tenth);
+            ta::ShaftEndOverLug(W, F, at, end, std::nullopt);
         else
             IVTUGH6KT_VIEW6_B(&W, &F, &at, argsOf(v, plain, {80, 82}), total);
     }
@@ -302,31 +306,21 @@ void checkSquareFaceGable(const Request& r, bool gh7) {
 // The end flanges of views 3 to 6 draw tangents to their lugs, circles of radius V(64) about
 // ((V(20) - V(21))/2 - V(64), +-V(65)), from the flange's edge (V(62), V(29)/2); views 4 to 6 also
 // from the inner line (V(62), V(26)/2), view 3 from size 30 on from the inner line at its body's
-// step (V(17), V(26)/2). A start inside its lug has no tangent (the 2D interface failed, naming no
-// value). Views 4 and 5 also draw one from the flat (V(62), V(28)): a lug covering that start
-// takes the inner line's tangent on its upper side instead.
+// step (V(17), V(26)/2). A lug covering the edge's start takes the inner line's tangent on that
+// side instead (view 3 below size 30, which draws the edge's tangent alone, leaves it out); views
+// 4 and 5 do the same for the start on the flat (V(62), V(28)). An inner line's start inside its
+// lug has no tangent at all (the 2D interface failed, naming no value).
 void checkLugTangents(const Request& r, bool gh7) {
-    if (r.view < 3 || r.view > 5) return;
+    if (r.view < 3 || r.view > 6) return;
     const double rl = r.v(64), cx = (r.v(20) - r.v(21)) / 2 - rl, cy = r.v(65);
-    struct Start {
-        int xk;
-        double y;
-        const char* name;
-    };
-    std::vector<Start> starts = {{62, r.v(29) / 2, "the flange's edge V(29)/2"}};
-    if (r.view != 3) {
-        starts.push_back({62, r.v(26) / 2, "the inner line V(26)/2"});
-    } else if (r.v(87) >= 30) {
-        starts.push_back({17, r.v(26) / 2, "the inner line V(26)/2"});
-    }
-    for (const Start& s : starts) {
-        const double x = r.v(s.xk);
-        if (std::hypot(x - cx, s.y - cy) > rl) continue;
-        Refuse(gh7 ? "IVTUGH7KT" : "IVTUGH6KT",
-               "the lug of radius V(64) = " + Num(rl) + " about ((V(20) - V(21))/2 - V(64), V(65)) = (" + Num(cx) +
-                   ", " + Num(cy) + ") must leave its tangent's start at V(" + std::to_string(s.xk) + ") = " + Num(x) +
-                   " and " + s.name + " = " + Num(s.y) + " outside");
-    }
+    const int xk = r.view != 3 ? 62 : 17;
+    if (r.view == 3 && r.v(87) < 30) return;
+    const double x = r.v(xk), y = r.v(26) / 2;
+    if (!LugCovers(x, y, cx, cy, rl)) return;
+    Refuse(gh7 ? "IVTUGH7KT" : "IVTUGH6KT",
+           "the lug of radius V(64) = " + Num(rl) + " about ((V(20) - V(21))/2 - V(64), V(65)) = (" + Num(cx) + ", " +
+               Num(cy) + ") must leave its tangent's start at V(" + std::to_string(xk) + ") = " + Num(x) +
+               " and the inner line V(26)/2 = " + Num(y) + " outside");
 }
 
 // From size 30 on the end flanges' plate is cut by the flat V(28); a flat at or above the plate's

@@ -44,7 +44,10 @@ struct Housing {
     double* total;
     bool fifthTopAlways;
     Gh6TopPieces top;
-    std::array<int32_t, 78> P{};
+    // P[76]: the right part's top corner where the top block's side is clipped at the right end;
+    // P[77], P[78]: where a pocket cut away past the upper boss has its top edge line and its floor
+    // start (0: none).
+    std::array<int32_t, 79> P{};
     // The corners of the outline of pieces that overlap, merged; none where the outline is sound.
     std::vector<int32_t> merged{};
 
@@ -74,14 +77,15 @@ bool risesMeet(const ViewArgs& a) { return !(a(4) - a(5) / 2 - a(6) + a(7) > 0);
 
 // Where the top block's 45-degree side from the top edge (a17 - a16, a18 - a6) down to the line at
 // a23 meets the right end part first: 24 on its side x = a17 - a22 above its corner, 25 on its top
-// at a27 - a25 - a26; 0 where it ends on the line at a23 before the part.
+// at a27 - a25 - a26 (or, passing over that top, on the right end x = a17 above it, where the side
+// is clipped); 0 where it ends on the line at a23 before the part.
 int slantMeetsRightPart(const ViewArgs& a) {
     const double x21 = a(17) - a(16), y21 = a(18) - a(6), side = a(17) - a(22), top = a(27) - a(25) - a(26);
     if (!(x21 < side)) return 0;
     const double atSide = y21 - (side - x21);
     if (!(atSide > a(23)) || !(top > a(23))) return 0;
     if (!(atSide > top)) return 24;
-    return x21 + y21 - top < a(17) ? 25 : 0;
+    return 25;
 }
 
 // Whether the left face x = -a9 lies at or beyond the bosses' faces x = -a11.
@@ -153,7 +157,7 @@ HousingCorners housingCorners(const ViewArgs& a, double S) {
     // A top block so high that its 45-degree side reaches the right end part's side or top before
     // the line at a23 ends there: the right part's corner below is inside the block.
     if (const int met = slantMeetsRightPart(a)) {
-        const double x = met == 24 ? a17 - a22 : P[21].first + (P[21].second - P[25].second);
+        const double x = met == 24 ? a17 - a22 : std::min(a17, P[21].first + (P[21].second - P[25].second));
         const std::pair<double, double> at = {x, P[21].second - (x - P[21].first)};
         for (int k = 22; k <= met; ++k) P[k] = at;
     }
@@ -213,6 +217,12 @@ std::optional<std::pair<double, double>> flankPastEnd(const ViewArgs& a, const H
 struct BlockLean {
     bool left = false, right = false;
     std::pair<double, double> atLeft, atRight;
+    // A pocket reaching left past the upper boss (its corner P17 beyond P15): the block's left side
+    // from P17 up to the top face P18 meets the boss's face (face, the crossing replacing P15 and
+    // P16) or the line from the boss's top P15 to the pocket's top corner (left); the pocket's part
+    // beyond and the corner above are cut away.
+    bool pocket = false, face = false;
+    std::pair<double, double> atFace;
 };
 bool segmentsCross(std::pair<double, double> p, std::pair<double, double> q, std::pair<double, double> r,
                    std::pair<double, double> s, std::pair<double, double>& at) {
@@ -228,7 +238,13 @@ bool segmentsCross(std::pair<double, double> p, std::pair<double, double> q, std
 BlockLean blockLean(const ViewArgs& a, const HousingCorners& P) {
     BlockLean lean;
     const double top = a(18) - a(6), pad = a(19) - a(6), face = a(21) - a(6);
-    if (!(a(20) > a(15) && top > pad && face > top)) return lean;
+    if (!(a(20) > a(15) && top > pad && face > top)) {
+        if (!(P[17].first < P[15].first - kKernelTolerance && top > pad)) return lean;
+        lean.face = segmentsCross(P[17], P[18], P[13], P[15], lean.atFace);
+        lean.left = !lean.face && segmentsCross(P[17], P[18], P[15], P[16], lean.atLeft);
+        lean.pocket = lean.face || lean.left;
+        return lean;
+    }
     lean.left = segmentsCross(P[17], P[18], P[15], P[16], lean.atLeft);
     if (!slantMeetsRightPart(a) && !sidePastTopEdge(a))
         lean.right = segmentsCross(P[19], P[20], P[21], P[22], lean.atRight);
@@ -237,6 +253,27 @@ BlockLean blockLean(const ViewArgs& a, const HousingCorners& P) {
 
 std::vector<XY> housingOutline(const ViewArgs& a, double size);
 bool piecesMayMerge(const ViewArgs& a, double size);
+std::optional<std::vector<XY>> housingMerged(const ViewArgs& a, double size);
+
+// The outline's left side from the upper boss's face over a pocket's cut to the top face: P13, P15
+// (where the cut lies on the line from it), the cut, P18.
+std::vector<std::pair<double, double>> pocketCutSide(const ViewArgs& a, double size, const BlockLean& lean) {
+    if (!lean.pocket) return {};
+    const HousingCorners P = housingCorners(a, size);
+    if (lean.face) return {P[13], lean.atFace, P[18]};
+    return {P[13], P[15], lean.atLeft, P[18]};
+}
+
+// Where the side first reaches the height y, along it; none where it does not.
+std::optional<double> xOnSide(const std::vector<std::pair<double, double>>& side, double y) {
+    for (size_t i = 0; i + 1 < side.size(); ++i) {
+        const auto [x1, y1] = side[i];
+        const auto [x2, y2] = side[i + 1];
+        if (std::min(y1, y2) - kKernelTolerance <= y && y <= std::max(y1, y2) + kKernelTolerance)
+            return std::fabs(y2 - y1) <= kKernelTolerance ? std::max(x1, x2) : x1 + (x2 - x1) * (y - y1) / (y2 - y1);
+    }
+    return std::nullopt;
+}
 
 void Housing::points() {
     const double S = size;
@@ -253,6 +290,7 @@ void Housing::points() {
     for (int k = 2; k <= 34; ++k) P[k] = Q(corners[k].first, corners[k].second);
     const BlockLean lean = blockLean(a, corners);
     if (lean.left) P[16] = Q(lean.atLeft.first, lean.atLeft.second);
+    if (lean.face) P[15] = P[16] = Q(lean.atFace.first, lean.atFace.second);
     if (lean.right) P[21] = Q(lean.atRight.first, lean.atRight.second);
     if (const auto onFace = flankOnFace(a, corners)) P[74] = Q(onFace->first, onFace->second);
     if (const auto pastEnd = flankPastEnd(a, corners)) P[75] = Q(pastEnd->first, pastEnd->second);
@@ -292,9 +330,25 @@ void Housing::points() {
     P[71] = Q(a4 + a5 / 2 + a6 - a28, -a28);
     P[72] = Q(p70.x, p70.y - e);
     P[73] = Q(p70.x + e, p70.y - e);
-    if (const std::vector<XY> corners = housingOutline(a, S); piecesMayMerge(a, S) && OutlineFault(corners))
-        if (const auto outline = MergedOutline(corners))
-            for (XY p : *outline) merged.push_back(Q(p.x, p.y));
+    if (slantMeetsRightPart(a) == 25 && x(22) >= a17 - kKernelTolerance) P[76] = Q(a17 - a22, a27 - a25 - a26);
+    const std::vector<std::pair<double, double>> cutSide = pocketCutSide(a, S, lean);
+    for (int k : {77, 78})
+        if (const auto x = xOnSide(cutSide, k == 77 ? a(18) - a6 : a19 - a6))
+            P[k] = Q(*x, k == 77 ? a(18) - a6 : a19 - a6);
+    if (const auto outline = housingMerged(a, S))
+        for (XY p : *outline) merged.push_back(Q(p.x, p.y));
+}
+
+// The outline of the area the housing's pieces cover together where they overlap: a left foot
+// standing out of the face merged with it; any other pieces crossing (a foot's flank past a
+// chamfered corner or a boss, the right end part's corner) with the small hole a chamfer leaves
+// between them filled. None where the outline runs as placed.
+std::optional<std::vector<XY>> housingMerged(const ViewArgs& a, double size) {
+    const std::vector<XY> corners = housingOutline(a, size);
+    if (!OutlineFault(corners)) return std::nullopt;
+    if (piecesMayMerge(a, size))
+        if (auto outline = MergedOutline(corners)) return outline;
+    return FilledOutline(corners);
 }
 
 // Whether the outline's pieces may merge where they overlap: with the left face x = -a9 at or inside
@@ -309,6 +363,7 @@ std::vector<XY> housingOutline(const ViewArgs& a, double size) {
     HousingCorners P = housingCorners(a, size);
     const BlockLean lean = blockLean(a, P);
     if (lean.left) P[16] = lean.atLeft;
+    if (lean.face) P[15] = P[16] = lean.atFace;
     if (lean.right) P[21] = lean.atRight;
     std::vector<std::pair<double, double>> outline;
     const auto onFace = flankOnFace(a, P);
@@ -328,7 +383,8 @@ std::vector<XY> housingOutline(const ViewArgs& a, double size) {
         if (onFace && k == 6)
             outline.push_back(*onFace);
         else if (!(k == 21 && sidePastTopEdge(a)) && !(risesMeet(a) && (k == 3 || k == 34)) &&
-                 !(k > 22 && k <= slantMeetsRightPart(a)) && !(k == 17 && lean.left) && !(k == 20 && lean.right))
+                 !(k > 22 && k <= slantMeetsRightPart(a)) && !(k == 17 && (lean.left || lean.face)) &&
+                 !(k == 20 && lean.right))
             outline.push_back(P[k]);
     std::vector<XY> points;
     for (auto [x, y] : outline) points.push_back({x, y});
@@ -368,8 +424,10 @@ void Housing::outline() {
         // The right foot standing out past the end part: the part's lower corner lies inside it.
         if (pastEnd && ((l[0] >= 26 && l[0] <= 30 && l[1] >= 27 && l[1] <= 30) || (l[0] == 33 && l[1] == 29))) continue;
         // A top block leaning out over its pocket: its flanks run from the crossings P16 and P21.
-        if ((lean.left && l[0] == 16 && l[1] == 17) || (lean.right && l[0] == 20 && l[1] == 21)) continue;
-        if (lean.left && l[0] == 17 && l[1] == 18) {
+        if (((lean.left || lean.face) && l[0] == 16 && l[1] == 17) || (lean.right && l[0] == 20 && l[1] == 21))
+            continue;
+        if (lean.face && l[0] == 15 && l[1] == 16) continue;
+        if ((lean.left || lean.face) && l[0] == 17 && l[1] == 18) {
             line(P[16], P[18]);
             continue;
         }
@@ -407,9 +465,22 @@ void Housing::details() {
     }
     static constexpr int kInner[14][2] = {{12, 39}, {16, 21}, {17, 20}, {22, 48}, {25, 43}, {28, 45}, {35, 36},
                                           {36, 34}, {38, 10}, {39, 40}, {40, 14}, {43, 44}, {45, 46}, {48, 41}};
+    // A top block's side clipped at the right end x = a17 (the right part's top corner inside the
+    // block): its chamfer's construction lines from P22 would run outside the housing, and the
+    // right part's side rises from its own top corner.
+    const bool clipped = P[76] != 0;
     int32_t corner[2] = {0, 0};
+    // A pocket cut away past the upper boss: its top edge line and its floor start where they meet
+    // the outline's left side, or are left out.
+    const bool pocket = blockLean(a, housingCorners(a, size)).pocket;
     for (const auto& l : kInner) {
-        const int32_t id = line(P[l[0]], P[l[1]]);
+        if (clipped && (l[0] == 22 || l[0] == 48)) continue;
+        if (pocket && (l[0] == 16 || l[0] == 17)) {
+            if (const int32_t from = P[l[0] == 16 ? 77 : 78]) line(from, P[l[1]]);
+            continue;
+        }
+        const int32_t from = clipped && l[0] == 25 ? P[76] : P[l[0]];
+        const int32_t id = line(from, P[l[1]]);
         if (l[0] == 28) corner[0] = id;
         if (l[0] == 45) corner[1] = id;
     }
@@ -419,7 +490,12 @@ void Housing::details() {
     line(P[67], P[68]);
     setDefaults(font, 1);
     line(P[70], P[38]);
-    // With the right foot standing out past the end part its flank up to P71 is the outline's.
+    // With the right foot standing out past the end part its flank up to P71 is the outline's. A
+    // flank reaching the bottom line -a49 only past the end part's side x = a17 - a22 meets that
+    // side first: the lines along it and on along the part's bottom -a28 would lie on the outline
+    // or below the flank, outside the housing.
+    const bool flankOnSide = P[75] == 0 && OffsetFrom(base, P[33]).x > a(17) - a(22) + kKernelTolerance;
+    if (flankOnSide) return;
     if (P[75] == 0) line(P[33], P[71]);
     line(P[71], P[28]);
 }
@@ -512,8 +588,17 @@ void gh7Holes(Housing& h, std::string_view code, const ViewArgs& a, Gh7FootHoles
 
 void RequireGh67HousingOutline(const char* routine, const std::string& housing, const ViewArgs& a, double size) {
     const std::vector<XY> points = housingOutline(a, size);
-    if (const auto fault = OutlineFault(points); fault && !(piecesMayMerge(a, size) && MergedOutline(points)))
-        Refuse(routine, housing + " cannot be drawn: its outline " + *fault);
+    const auto fault = OutlineFault(points);
+    if (!fault || (piecesMayMerge(a, size) && MergedOutline(points))) return;
+    // The lower boss's 45-degree chamfer runs from its face in to the left face as deep as the boss
+    // stands out: ending below the bottom feet's underside, it would hang below the feet.
+    const double lift = std::max(a(11), a(9)) - a(9), low = -a(12) - a(13) / 2 - lift;
+    if (low < -a(6) - kKernelTolerance)
+        Refuse(routine, housing + " cannot be drawn: the lower boss's chamfer from -V(32) - V(33)/2 = " +
+                            Num(-a(12) - a(13) / 2) + " runs V(13) - V(56) = " + Num(lift) +
+                            " down to the left face, to y = " + Num(low) +
+                            ", below the bottom feet's underside -V(11) = " + Num(-a(6)));
+    if (!housingMerged(a, size)) Refuse(routine, housing + " cannot be drawn: its outline " + *fault);
 }
 
 void IVTUGH6KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total,

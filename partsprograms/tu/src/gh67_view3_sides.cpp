@@ -30,7 +30,10 @@ void drawBody(int32_t width, int32_t font, int32_t base, const Body& b) {
     const double L = (b.U1 - b.U2) / 2, start = b.withEnd ? b.X2 : 0;
     const int32_t P1 = Q(0, 0), C = Q(L - b.R, b.Yc), V1 = normalAt(C, -1.0), V2 = normalAt(C, 1.0);
     const int32_t P3 = Q(b.X1, b.H1 / 2), P4 = Q(b.X2, b.H2 / 2);
-    const int32_t T1 = LugTangentPoint(P3, b.R, V1), T2 = LugTangentPoint(P4, b.R, V2);
+    // A lug covering the edge's start P3 takes the tangent from the inner line's start P4 on its
+    // outer side instead.
+    const int32_t outerFrom = LugCovers(b.X1, b.H1 / 2, L - b.R, b.Yc, b.R) ? P4 : P3;
+    const int32_t T1 = LugTangentPoint(outerFrom, b.R, V1), T2 = LugTangentPoint(P4, b.R, V2);
     const int32_t P7 = Q(L, b.H2 / 2 + b.E), P8 = Q(b.X2, -b.H2 / 2), P9 = Q(L, -(b.H2 / 2 + b.E)), P11 = Q(L, 0),
                   P12 = Q(start, -b.H1 / 2), P13 = Q(b.X1, -b.H1 / 2), P14 = Q(L, -b.H3 / 2), P15 = Q(L, b.H3 / 2);
     const int32_t from = b.withEnd ? Q(b.X2, 0) : P1;
@@ -44,7 +47,7 @@ void drawBody(int32_t width, int32_t font, int32_t base, const Body& b) {
 
     const int32_t G2 = openGroup();
     setDefaultWidth(2);
-    const int32_t lug = arc(b.R, T1, T2, V1), flank1 = line(P3, T1), flank2 = line(P4, T2);
+    const int32_t lug = arc(b.R, T1, T2, V1), flank1 = line(outerFrom, T1), flank2 = line(P4, T2);
     setDefaultWidth(1);
     line(P4, P7);
     line(P7, P15);

@@ -28,8 +28,7 @@ void endFlange(const char* routine, int32_t width, int32_t font, int32_t p, cons
     const int32_t P1 = at(p, X - a(6), a(7));
     const int32_t away = normalAt(P1, -1), toward = normalAt(P1, 1);
     const int32_t P4 = at(p, a(8), a(14)), P5 = at(p, a(8), half);
-    const bool covered = !(std::hypot(a(8) - (X - a(6)), a(14) - a(7)) > a(6));
-    const int32_t upperFrom = covered ? P5 : P4;
+    const int32_t upperFrom = LugCovers(a(8), a(14), X - a(6), a(7), a(6)) ? P5 : P4;
     const int32_t P6 = LugTangentPoint(upperFrom, a(6), away), P7 = LugTangentPoint(P5, a(6), toward);
 
     const int32_t P8 = at(p, X, half), P9 = at(p, a(8), -half), P10 = at(p, X, -half);
@@ -37,9 +36,11 @@ void endFlange(const char* routine, int32_t width, int32_t font, int32_t p, cons
     const int32_t P13 = at(p, X, 0), P14 = at(p, x0, a(14)), P15 = at(p, X, a(15) - a(13)), P16 = at(p, X, -a(12) / 2),
                   P17 = at(p, a(8), -a(9) / 2), P18 = at(p, x0, -a(9) / 2), P19 = at(p, 0, 0);
     // The lower lug: the tangent from the outline's lower edge (P17), and the mirror image of the
-    // upper lug's inner tangent point for the inner line.
+    // upper lug's inner tangent point for the inner line. A lug covering the edge's start takes the
+    // tangent from the lower inner line's start (P9) on its lower side instead.
     const int32_t P20 = at(p, X - a(6), -a(7)), lowerNormal = normalAt(P20, 1);
-    const int32_t P22 = LugTangentPoint(P17, a(6), lowerNormal);
+    const int32_t lowerFrom = LugCovers(a(8), -a(9) / 2, X - a(6), -a(7), a(6)) ? P9 : P17;
+    const int32_t P22 = LugTangentPoint(lowerFrom, a(6), lowerNormal);
     const int32_t M1 = mirror(P7, line(P19, P13));
 
     const int32_t outline = openGroup();
@@ -59,7 +60,7 @@ void endFlange(const char* routine, int32_t width, int32_t font, int32_t p, cons
     arc(a(11), P9, P5, endNormal);
     arc(a(6), P22, M1, lowerNormal);
     line(P9, M1);
-    line(P17, P22);
+    line(lowerFrom, P22);
     setDefaultWidth(1);
     closeGroup(details);
     fixAll({outline, details});

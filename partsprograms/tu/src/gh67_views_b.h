@@ -13,6 +13,12 @@ namespace tivrend::tu {
 // tangent point on the circle's counterclockwise side about the normal.
 int32_t LugTangentPoint(int32_t from, double radius, int32_t normal);
 
+// Whether the lug circle of the radius about (cx, cy) covers the start (x, y) of a tangent: on or
+// inside the circle no tangent leaves it. A lug covering the flange's edge start takes the inner
+// line's tangent on that side instead (views 4 to 6, view 3's bodies from size 30 on); view 3's
+// single tangent of the smaller sizes is then left out.
+bool LugCovers(double x, double y, double cx, double cy, double radius);
+
 // The distance of the end arc's centre before the face x of the inner lines at +-half: the arc of
 // the radius through both line ends. A radius below half reaches neither end; the part is refused,
 // naming the routine and the values every end flange takes them from, V(63) and V(26).

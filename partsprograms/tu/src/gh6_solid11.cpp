@@ -302,6 +302,15 @@ bool padOverUpperFoot(const Values& d) {
     return d(4) - d(27) - d(26) < -d(3) + t + kKernelTolerance && pad < upperRecessTop(d) - kKernelTolerance;
 }
 
+// The top pad's pocket reaching left past the side face x = -V(13) with its floor not below the
+// upper side foot's recess top: the pocket takes the body's corner above its floor away, and the
+// side face rises straight to the floor.
+bool padPastSideFace(const Values& d) {
+    const double pad = d(24) - d(1), top = d(23) - d(1);
+    return d(4) - d(27) - d(26) < -d(3) + kKernelTolerance && top > pad && !padOverUpperFoot(d) &&
+           !topBelowUpperFoot(d) && !(pad < upperRecessTop(d) - kKernelTolerance);
+}
+
 // The body's recess between the side feet: in from the lower foot's top by the wall V53 - V52
 // while it rises V13 - V52, up the wall's inner face, and out to the upper foot's bottom at 45
 // degrees. In a gap too small for both slopes they meet: the recess is their notch.
@@ -410,6 +419,8 @@ std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
         outline.push_back({-d(3) + t, pad});
     else if (topBelowUpperFoot(d))
         outline.insert(outline.end(), {{-d(3) + t, lineToPad(d, -d(3) + t)}, {xp - d(26), top}, {xp - d(26), pad}});
+    else if (padPastSideFace(d))
+        outline.insert(outline.end(), {{-d(3) + t, yL}, {-d(3), yL}, {-d(3), pad}});
     else
         outline.insert(outline.end(), {{-d(3) + t, yL}, {-d(3), yL}, {xp - d(26), top}, {xp - d(26), pad}});
     outline.insert(outline.end(), {{xp, pad}, {xp, top}});

@@ -137,6 +137,16 @@ Corners bodyOutline(const Values& e) {
             outline[11] = outline[10];
         }
     }
+    // A top pad reaching left past the side face x = -V13, its floor not below the upper side foot's
+    // top: the boss's left side, slanting from its top down to the pad's left corner, meets the face
+    // first; the pad's part beyond it and the body's corner above are cut away, and the side face
+    // rises straight to that side (as the detailed body's does).
+    const double bossLeft = xs - e(9) / 2 - e(8) / 2, padLeft = xs - e(9);
+    if (outline[10] == std::pair{padLeft, pad} && padLeft < -e(5) - kKernelTolerance &&
+        bossLeft > -e(5) + kKernelTolerance && top > pad) {
+        const double y = boss + (pad - boss) * (-e(5) - bossLeft) / (padLeft - bossLeft);
+        std::fill(outline.begin() + 10, outline.begin() + 13, std::pair{-e(5), y});
+    }
     // A top edge below both the step V47 and the pad leaves the pad's right side rising straight
     // from the pad to the step, past the top edge's corner (which would run it back over itself).
     if (top < std::min(e(22), pad)) outline[6] = outline[5];

@@ -284,6 +284,106 @@ std::vector<double> cutsOf(const std::vector<XY>& p, size_t i) {
 
 }  // namespace
 
+namespace {
+
+// The loops of pieces joined end to start; none where a corner has no single piece going on.
+std::optional<std::vector<std::vector<XY>>> joinedLoops(const std::vector<std::pair<XY, XY>>& pieces) {
+    std::vector<bool> used(pieces.size(), false);
+    std::vector<std::vector<XY>> loops;
+    for (size_t first = 0; first < pieces.size(); ++first) {
+        if (used[first]) continue;
+        used[first] = true;
+        std::vector<XY> loop = {pieces[first].first};
+        for (XY at = pieces[first].second; !samePlace(at, pieces[first].first);) {
+            size_t next = pieces.size(), found = 0;
+            for (size_t k = 0; k < pieces.size(); ++k)
+                if (!used[k] && samePlace(pieces[k].first, at)) next = k, ++found;
+            if (found != 1) return std::nullopt;
+            used[next] = true;
+            loop.push_back(at);
+            at = pieces[next].second;
+        }
+        loops.push_back(loop);
+    }
+    return loops;
+}
+
+double loopArea(const std::vector<XY>& p) {
+    double area = 0;
+    for (size_t i = 0; i < p.size(); ++i) area += p[i].x * p[(i + 1) % p.size()].y - p[(i + 1) % p.size()].x * p[i].y;
+    return area / 2;
+}
+
+void dropStraightCorners(std::vector<XY>& loop) {
+    for (bool changed = true; changed && loop.size() > 3;) {
+        changed = false;
+        for (size_t i = 0; i < loop.size(); ++i) {
+            const size_t m = loop.size();
+            const XY a = loop[(i + m - 1) % m], b = loop[i], c = loop[(i + 1) % m];
+            const double cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+            if (std::fabs(cross) <= 1e-9 * std::hypot(b.x - a.x, b.y - a.y) * std::hypot(c.x - b.x, c.y - b.y)) {
+                loop.erase(loop.begin() + static_cast<std::ptrdiff_t>(i));
+                changed = true;
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<std::vector<XY>> FilledOutline(const std::vector<XY>& corners) {
+    if (!OutlineFault(corners)) return std::nullopt;
+    std::vector<XY> p;
+    for (XY c : corners)
+        if (p.empty() || !samePlace(c, p.back())) p.push_back(c);
+    while (p.size() > 1 && samePlace(p.front(), p.back())) p.pop_back();
+    const size_t n = p.size();
+    if (n < 3) return std::nullopt;
+    const double area = loopArea(p);
+    if (!(std::fabs(area) > kKernelTolerance * kKernelTolerance)) return std::nullopt;
+    double x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (XY q : p) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    const double step = 1e-7 * std::max(1.0, std::hypot(x1 - x0, y1 - y0));
+    // The pieces of sides between the covered area (run round either way) and nothing, each with
+    // the area on its left.
+    std::vector<std::pair<XY, XY>> pieces;
+    for (size_t i = 0; i < n; ++i) {
+        const XY a = p[i], b = p[(i + 1) % n];
+        const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+        const std::vector<double> cuts = cutsOf(p, i);
+        for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+            const XY q0{a.x + dx * cuts[k], a.y + dy * cuts[k]}, q1{a.x + dx * cuts[k + 1], a.y + dy * cuts[k + 1]};
+            if (samePlace(q0, q1)) continue;
+            const XY m{(q0.x + q1.x) / 2, (q0.y + q1.y) / 2};
+            const XY left{m.x - dy / length * step, m.y + dx / length * step},
+                right{m.x + dy / length * step, m.y - dx / length * step};
+            const bool coveredLeft = windingAbout(p, left) != 0, coveredRight = windingAbout(p, right) != 0;
+            if (coveredLeft == coveredRight) continue;
+            const std::pair<XY, XY> piece = coveredLeft ? std::pair{q0, q1} : std::pair{q1, q0};
+            const bool twice = std::any_of(pieces.begin(), pieces.end(), [&](const auto& o) {
+                return samePlace(o.first, piece.first) && samePlace(o.second, piece.second);
+            });
+            if (!twice) pieces.push_back(piece);
+        }
+    }
+    const auto loops = joinedLoops(pieces);
+    if (!loops || loops->empty()) return std::nullopt;
+    // The outer loop runs counterclockwise round the area; every other loop must lie inside it (a
+    // hole the pieces close round, which the outline fills), or the area falls apart.
+    size_t outer = 0;
+    for (size_t k = 1; k < loops->size(); ++k)
+        if (loopArea((*loops)[k]) > loopArea((*loops)[outer])) outer = k;
+    std::vector<XY> loop = (*loops)[outer];
+    if (!(loopArea(loop) > 0)) return std::nullopt;
+    for (size_t k = 0; k < loops->size(); ++k)
+        if (k != outer && !(loopArea((*loops)[k]) < 0 && windingAbout(loop, (*loops)[k][0]) != 0)) return std::nullopt;
+    dropStraightCorners(loop);
+    if (area < 0) std::reverse(loop.begin(), loop.end());
+    if (loop.size() < 3 || OutlineFault(loop)) return std::nullopt;
+    return loop;
+}
+
 std::optional<std::vector<XY>> MergedOutline(const std::vector<XY>& corners) {
     if (!OutlineFault(corners)) return std::nullopt;
     std::vector<XY> p;

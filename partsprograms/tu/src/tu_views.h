@@ -75,6 +75,12 @@ std::optional<std::string> OutlineFault(const std::vector<XY>& points);
 // it covers falls apart or holds a hole (more than one loop) or where the loop meets itself at a
 // corner.
 std::optional<std::vector<XY>> MergedOutline(const std::vector<XY>& points);
+// The outline of the area the closed outline covers, run round either way, where its pieces cross
+// (a foot's flank passing a chamfered corner or a boss, a corner reaching into a foot): the outer
+// loop of the sides between that area and nothing, turning the way the given outline turns, with a
+// hole the pieces close round filled (the small corner a chamfer leaves between them). Nothing
+// where the outline needs no such filling, where the area falls apart or the outer loop meets itself.
+std::optional<std::vector<XY>> FilledOutline(const std::vector<XY>& points);
 
 // A line of a view that must meet a circle: what it is, where it runs (it meets the circle first
 // where the 2D interface finds it, from its first point on), the values that place it, as the

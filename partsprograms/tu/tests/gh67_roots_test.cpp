@@ -47,6 +47,13 @@ parttest::Row view(const char* values, int code, const parttest::Extents* extent
     if (extents) r.extents = *extents;
     return r;
 }
+// A changed set the view draws.
+parttest::Row sized(const char* values, const char* label, const char* changes, int code) {
+    parttest::Row r = view(values, code);
+    r.label = label;
+    r.changes = changes;
+    return r;
+}
 parttest::Row refused(const char* values, const char* label, const char* changes, int code, const char* fault) {
     return {.values = values,
             .label = label,
@@ -453,10 +460,92 @@ const parttest::Table kGH6(
          .at = kInfo},
         {.values = "IVTUGH6KT", .label = "circlenearcorners", .changes = "V(29) = 300", .code = 21, .at = kInfo},
         // The end flanges' lugs V(64) about ((V(20) - V(21))/2 - V(64), V(65)) must leave the starts of
-        // their tangents outside (the 2D interface failed, naming no value).
+        // their inner tangents outside (the 2D interface failed, naming no value).
         refused("IVTUGH6KT", "lugoveredge", "V(64) = 100", 31,
                 "IVTUGH6KT: the lug of radius V(64) = 100 about ((V(20) - V(21))/2 - V(64), V(65)) = (-50, 70) "
-                "must leave its tangent's start at V(62) = 20 and the flange's edge V(29)/2 = 130 outside"),
+                "must leave its tangent's start at V(17) = 15 and the inner line V(26)/2 = 10 outside"),
+        refused("IVTUGH6KT", "lugoveredge", "V(64) = 100", 61,
+                "IVTUGH6KT: the lug of radius V(64) = 100 about ((V(20) - V(21))/2 - V(64), V(65)) = (-50, 70) "
+                "must leave its tangent's start at V(62) = 20 and the inner line V(26)/2 = 10 outside"),
+        // Views 2 and 7 where the housing's pieces cross: the left foot's flank passing the lower
+        // corner's chamfer into the lower boss (the step -V(44) at -112 above the boss's chamfer end
+        // -120), the right foot's flank reaching the right end part's side x = 210 at -95 before the
+        // bottom line -V(54) = -94.5 (the end part's bottom at -110), and the top block's side from
+        // (100, 266) passing over the right part's top past the right end x = 250, where it is
+        // clipped: each outline is that of the area the pieces cover, the small corner a chamfer
+        // leaves between them filled; the models build these sizes as well.
+        sized("IVTUGH6KT", "flankintoboss", "V(44) = 112", 21),
+        sized("IVTUGH6KT", "flankintoboss", "V(44) = 112", 71),
+        sized("IVTUGH6KT", "flankonendpart", "V(54) = 94.5", 21),
+        {.values = "IVTUGH6KT",
+         .label = "flankonendpart",
+         .changes = "V(54) = 94.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 12 + 5 + 48},
+        sized("IVTUGH6KT", "blockpastend", "V(41) = 416", 21),
+        sized("IVTUGH6KT", "blockpastend", "V(41) = 416", 71),
+        {.values = "IVTUGH6KT",
+         .label = "blockpastend",
+         .changes = "V(41) = 416",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        // A top pad's pocket reaching left past the side face x = -200 (from 250 - 150 - 320 = -220): the
+        // top block's left side, slanting from the top face down to the pocket's corner, meets the
+        // upper boss's face first, and the pocket's part beyond and the corner above are cut away in
+        // the views and the simplified body; the detailed body's pocket takes the corner over the
+        // upper side foot plate away.
+        sized("IVTUGH6KT", "pocketpastside", "V(45) = 320", 21),
+        {.values = "IVTUGH6KT",
+         .label = "pocketpastside",
+         .changes = "V(45) = 320",
+         .code = 11,
+         .at = kBom,
+         .solids = 12 + 5 + 48},
+        {.values = "IVTUGH6KT",
+         .label = "pocketpastside",
+         .changes = "V(45) = 320",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        // Its floor above the upper side foot's top 110: the detailed body's side face rises straight
+        // to the floor.
+        {.values = "IVTUGH6KT",
+         .label = "pocketfloorpastside",
+         .changes = "V(41) = 300\nV(42) = 270\nV(45) = 320",
+         .code = 11,
+         .at = kBom,
+         .solids = 12 + 5 + 48},
+        sized("IVTUGH6KT", "pocketfloorpastside", "V(41) = 300\nV(42) = 270\nV(45) = 320", 71),
+        // A left face so far in that the lower boss's chamfer, as deep as the boss stands out, ends below
+        // the bottom feet: refused in every code; one ending 1 above the feet draws.
+        refused("IVTUGH6KT", "bosschamferbelowfeet", "V(56) = 152", 13,
+                "the lower boss's chamfer from -V(32) - V(33)/2 = -110 runs V(13) - V(56) = 48 down to the left "
+                "face, to y = -158, below the bottom feet's underside -V(11) = -150"),
+        sized("IVTUGH6KT", "bosschamferabovefeet", "V(56) = 161", 21),
+        // A lug covering the flange's edge (20, 130), its centre past it, or a plate whose edge (20, 78)
+        // lies in the lug: the lug takes the inner line's tangent on that side in views 3 to 6 (view 3
+        // below size 30 leaves its edge's tangent out); the models have no lugs.
+        sized("IVTUGH6KT", "lugpastedge", "V(65) = 140", 31),
+        sized("IVTUGH6KT", "lugpastedge", "V(65) = 140", 41),
+        sized("IVTUGH6KT", "lugpastedge", "V(65) = 140", 51),
+        sized("IVTUGH6KT", "lugpastedge", "V(65) = 140", 61),
+        sized("IVTUGH6KT", "plateinlug", "V(29) = 156", 31),
+        sized("IVTUGH6KT", "plateinlug", "V(29) = 156", 61),
+        sized("IVTUGH6KT", "plateinlug", "V(29) = 156", 21),
+        {.values = "IVTUGH6KT",
+         .label = "plateinlug",
+         .changes = "V(29) = 156",
+         .code = 11,
+         .note = "left out the first flange's bolt holes and bolts (the holes V(18) = 14 on the circle V(15) = 200 "
+                 "lie outside the plate V(29) = 156: V(15) - V(18) reaches V(29))",
+         .at = kBom,
+         .solids = 6 + 5 + 48},
+        sized("IVTUGH6KT-S20", "lugpastedge", "V(65) = 140", 31),
+        sized("IVTUGH6KT-S20", "lugpastedge", "V(65) = 140", 41),
+        sized("IVTUGH6KT-S20", "lugpastedge", "V(65) = 140", 61),
+        sized("IVTUGH6KT-7H", "lugpastedge", "V(65) = 140", 61),
         refused("IVTUGH6KT", "lugonaxis", "V(65) = 0.001", 31,
                 "IVTUGH6KT: the lug of radius V(64) = 25 about ((V(20) - V(21))/2 - V(64), V(65)) = (25, 0.001) "
                 "must leave its tangent's start at V(17) = 15 and the inner line V(26)/2 = 10 outside"),
@@ -624,12 +713,16 @@ const parttest::Table kGH7(
         {.values = "IVTUGH7KT", .label = "bosschamfersmeet", .changes = "V(33) = 130.5", .code = 21, .at = kInfo},
         {.values = "IVTUGH7KT", .label = "bosschamfersmeet", .changes = "V(33) = 130.5", .code = 71, .at = kInfo},
         // The left bottom step V(44) = 112 lies so high that the 45-degree line up to it from the
-        // left pad passes the step's end at the wall (-180): views 2 and 7 would draw the outline
-        // back over itself, so every code refuses the size; a step at 136 draws.
-        refused("IVTUGH7KT", "bottomstephigh", "V(44) = 112", 11,
-                "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 150, V(12) = 300"),
-        refused("IVTUGH7KT", "bottomstephigh", "V(44) = 112", 71,
-                "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 150, V(12) = 300"),
+        // left pad passes the step's end at the wall (-180) into the lower boss: views 2 and 7 draw
+        // the outline of the area the pieces cover (the models have no such step); a step at 136
+        // draws as placed.
+        {.values = "IVTUGH7KT",
+         .label = "bottomstephigh",
+         .changes = "V(44) = 112",
+         .code = 11,
+         .at = kBom,
+         .solids = 24 + 48 + 8},
+        sized("IVTUGH7KT", "bottomstephigh", "V(44) = 112", 71),
         // The bottom holes' floor -V(11) + V(91) = -130 level with the body's underside V(54) = 130
         // beside the left foot, where the chamfer (V(56) - V(52))/2 = 35 reaches in over the foot's
         // flank, and the hole at -V(16)/2 = -150 under that stretch: the simplified model's cut had
@@ -831,6 +924,19 @@ const parttest::Table kGH7(
         refused("IVTUGH7KT", "noendarc", "V(63) = 0", 41,
                 "IVTUGH7KT: IVTUGH6KT_VIEW45_B: the end arc's radius V(63) = 0 is below half the distance of the "
                 "inner lines V(26)/2 = 10: the arc cannot reach their ends"),
+        // The housing's pieces crossing in views 2 and 7, as IVTUGH6KT's.
+        sized("IVTUGH7KT", "flankintoboss", "V(44) = 112", 21),
+        sized("IVTUGH7KT", "flankonendpart", "V(54) = 94.5", 71),
+        sized("IVTUGH7KT", "blockpastend", "V(41) = 416", 21),
+        // A lug past the flange's edge takes the inner line's tangent there, as IVTUGH6KT's.
+        sized("IVTUGH7KT", "lugpastedge", "V(65) = 140", 31),
+        sized("IVTUGH7KT", "lugpastedge", "V(65) = 140", 61),
+        {.values = "IVTUGH7KT",
+         .label = "lugpastedge",
+         .changes = "V(65) = 140",
+         .code = 11,
+         .at = kBom,
+         .solids = 24 + 48 + 8},
         // The square face's circle and the end flanges' lugs are checked as IVTUGH6KT's.
         {.values = "IVTUGH7KT", .label = "circlepastcorners", .changes = "V(29) = 320", .code = 21, .at = kInfo},
         refused("IVTUGH7KT", "squarewithincuts", "V(27) = 19", 71,
