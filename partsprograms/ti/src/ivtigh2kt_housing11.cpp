@@ -423,6 +423,16 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                                                   {a[53] / 2, a[23]}};
     if (variantB) xy1.push_back({a[10] - a[56], a[23]});
     xy1.push_back({variantB ? a[10] - a[55] : a[10] - a[60], ye});
+    // Spigot edges -+a11/2 wider than the top face start the recess sides on the top corners'
+    // chamfers (or the upper part's sides): each side ends where it crosses them, the top face
+    // between them taken out.
+    const Gh2SpigotCorner spigot = SpigotCorner(V);
+    if (spigot.clipped) {
+        xy1[31] = {-spigot.x, spigot.y};
+        xy1.erase(xy1.begin() + 32);
+        xy1[34] = {spigot.x, spigot.y};
+        xy1.erase(xy1.begin() + 35);
+    }
     // The end-face pads' inner face x = -a16 + a48 bounds the plate beside them. An upper pad
     // reaching below the band end a20/2 (a24/2 > a58 - a20/2) meets the slanted edge from the left
     // cover edge before its end at the recess top -a21: the edge ends on the pad's face there. A
@@ -540,10 +550,11 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     const std::vector<Vec> g27 = {
         {a[10] - a[55], yl, z27}, {a[10] - a[55], -a[54], z27}, {xr1, -a[54], z27}, {xr1, yl, z27}};
     // The triangles at the upper-face boss and at the +y side.
-    const std::vector<Vec> g28 = {{-a[11] / 2, yTop, zt}, {-a[13] / 2, a[52], zt}, {-a[13] / 2, a[52], 0}};
-    const std::vector<Vec> g29 = {{a[11] / 2, yTop, zt}, {a[13] / 2, a[52], zt}, {a[13] / 2, a[52], 0}};
-    const std::vector<Vec> g30 = {{-a[11] / 2, yTop, zr}, {-a[13] / 2, a[52], zr}, {-a[13] / 2, a[52], -a[50]}};
-    const std::vector<Vec> g31 = {{a[11] / 2, yTop, zr}, {a[13] / 2, a[52], zr}, {a[13] / 2, a[52], -a[50]}};
+    const double xk = spigot.x, yk = spigot.y;
+    const std::vector<Vec> g28 = {{-xk, yk, zt}, {-a[13] / 2, a[52], zt}, {-a[13] / 2, a[52], 0}};
+    const std::vector<Vec> g29 = {{xk, yk, zt}, {a[13] / 2, a[52], zt}, {a[13] / 2, a[52], 0}};
+    const std::vector<Vec> g30 = {{-xk, yk, zr}, {-a[13] / 2, a[52], zr}, {-a[13] / 2, a[52], -a[50]}};
+    const std::vector<Vec> g31 = {{xk, yk, zr}, {a[13] / 2, a[52], zr}, {a[13] / 2, a[52], -a[50]}};
     const double y126 = a[53] / 2 * t + a[64] / 2 - a[65] * t;
     std::vector<Vec> g32 = {{a[53] / 2, y126, zt}, {p91.x, p91.y, 0}};
     if (variantB) g32.push_back({xs, a[23], 0});
@@ -792,7 +803,8 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     for (auto [name, x0, y0b, length, width] :
          {std::tuple{"first ledge block", xl1, yl, 3 * a[15] / 4 + a[22] / 2 + a[6] / 2 - a[7] / 2 - a[9] / 2,
                      yl1 - a[54]},
-          std::tuple{"second ledge block", -a[11] / 2, a[52], a[11], yTop - a[52]},
+          std::tuple{"second ledge block", -std::fmin(a[11], topFace) / 2, a[52], std::fmin(a[11], topFace),
+                     yTop - a[52]},
           std::tuple{"third ledge block", -a[22], a[24] / 2 - a[58], a[22] - a[3], 2 * a[58] - a[24]}}) {
         // A block whose two ends lie in line (the third: the recessed line -V(49) on the left cover
         // edge -V(75)) has no size and is left out, named.

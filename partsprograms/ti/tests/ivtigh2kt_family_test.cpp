@@ -1149,11 +1149,35 @@ const parttest::Table kTable(
                 "the ribs from the edges' ends V(52) = 80 at 45 degrees to the upper part's sides, along y = "
                 "-+(V(36)/2 + V(63)/2 - V(52)) = -+70 clear of the circle V(37) = 132, must lie between the feet's "
                 "top V(22) - V(18) = -70 and the top 100"),
-        // The top corners' step V62 inside the spigot edges V57 = 160 folded the plate's outline (its
-        // faces' boundary crossed itself); at V57 the step has no depth and the plate builds.
+        // Spigot edges V57 wider than the top face V62 (or V63 with no chamfers) start the coloured
+        // model's recess sides on the top corners' chamfers (or the upper part's sides): each side
+        // ends where it crosses them, the views' spigot edges there too (every code refused the size).
+        // Sides crossing the upper part's sides only below the top level V55 are refused; just above it
+        // they build.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "spigotpaststep", "V(57) = 269"),
+        side("IVTIGH2KT", 31, "spigotpaststep", "V(57) = 269"),
+        side("IVTIGH2KT", 61, "spigotpaststep", "V(57) = 269"),
+        model("IVTIGH2KT", 12, "spigotpaststep", "V(57) = 269"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "spigotpasttop", "V(62) = 230\nV(57) = 300\nV(55) = 94"),
+        side("IVTIGH2KT", 31, "spigotpasttop", "V(62) = 230\nV(57) = 300\nV(55) = 94"),
+        refused("spigotbelowlevel", "V(62) = 230\nV(57) = 300\nV(55) = 99", 11,
+                "the spigot edges V(57) = 300 wider than the top face V(63) = 220: the recess sides from the inner "
+                "edges V(58) = 80 at V(56) = 85 must cross the upper part's sides V(63) = 220 above V(55) = 99"),
+        refused("spigotbelowlevel", "V(62) = 230\nV(57) = 300\nV(55) = 99", 31,
+                "the spigot edges V(57) = 300 wider than the top face V(63) = 220"),
+        // Top corners' chamfers falling below the shaft end's corner (V16 - V82, V80) = (100, 40) ran
+        // on across the shaft end's edges (the front views drew the outline crossed, the simplified
+        // model refused it): every code refuses them, through the corner too; just above it they build.
         refused("nostep", "V(62) = 0", 11,
-                "IVTIGH2KT_SOLID11: the top corners' step V62 = 0 must not be narrower than the spigot edges V57 = "
-                "160"),
+                "the top corners' chamfers from the top face V62 = 0 at the top V(19) - V(18) = 100 down to -10"),
+        refused("chamferoncorner", "V(62) = 80", 13,
+                "the top corners' chamfers from the top face V62 = 80 at the top V(19) - V(18) = 100 down to 30 at "
+                "the upper part's sides V(63) = 220, below the top level V(55) = 75, must meet the side's edge from "
+                "there to the shaft end's corner x = V(16) - V(82) = 100, y = 40 above that corner"),
+        refused("chamferoncorner", "V(62) = 80", 21, "the top corners' chamfers from the top face V62 = 80"),
+        model("IVTIGH2KT", 12, "chamferabovecorner", "V(62) = 80.5"),
+        front("IVTIGH2KT", 21, true, "chamferabovecorner", "V(62) = 80.5"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "chamferabovecorner", "V(62) = 80.5"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "flatstep", "V(62) = 160\nV(55) = 65"),
         // The lower-face pads' foot holes across a pad's edge left the kernel no pad face, and the
         // part named no value; a hole just inside both pads builds. A hole across one side cuts a
@@ -1324,8 +1348,8 @@ const parttest::Table kTable(
                 "= 20 outside them"),
         side("IVTIGH2KT", 51, "widelobes", "V(70) = 21"),
         side("IVTIGH2KT", 41, "lobesholdcorner", "V(69) = 58\nV(70) = 17"),
-        // One size, one answer: the lobes that views 3 to 5 cannot draw and the top corners' step inside the spigot
-        // edges that the models cannot build are refused in every code (the other views drew them).
+        // One size, one answer: the lobes that views 3 to 5 cannot draw are refused in every code (the other
+        // views drew them); a top corners' step inside the spigot edges is drawn in every code.
         refused("widelobes13", "V(70) = 60", 13,
                 "IVTIGH2KT_VIEW345: the lobes V70 = 60 about V69 = 50 below the axis must leave the band end at V67/2 "
                 "= 20 outside them"),
@@ -1337,9 +1361,7 @@ const parttest::Table kTable(
         refused("footholespast21", "V(17) = 372.5", 21,
                 "the foot plate's width at the feet V25 = 260 must be greater than V51 = 120, where its first edge is "
                 "divided, and than the foot holes' span V17 + V21 = 386.5"),
-        refused("stepinside61", "V(62) = 154", 61,
-                "the top corners' step V62 = 154 must not be narrower than the spigot edges V57 = 160: the models' "
-                "plates take it outside them"),
+        side("IVTIGH2KT", 61, "stepinside61", "V(62) = 154"),
         // Top corners on the top level V55 = 75 (a top 85 high less the corners' 10) leave the coloured
         // model's end prisms no height (they were not built): every code refuses it, and corners just
         // above it build. A top level on the top or above it leaves the upper part no height: what
