@@ -404,7 +404,8 @@ const ValueRule kGh2DetailedRules[] = {
 void checkGh2ChamferEnd(const RootRequest& r) {
     const double top = r.V(19) - r.V(18), face = Gh2TopFace(r), corner = top - (r.V(63) - face) / 2;
     const double x24 = r.V(16) - r.V(82), y24 = ShortText(r, 96, 2) == "60" ? r.V(55) : r.V(80);
-    if (!(face < r.V(63) && corner < r.V(55) && x24 < r.V(63) / 2)) return;
+    // (A top level on the top leaves the upper part no side to meet: the chamfers run down from it.)
+    if (!(face < r.V(63) && corner < r.V(55) && r.V(55) < top && x24 < r.V(63) / 2)) return;
     // (Through the shaft end's corner itself, the chamfer would end on that corner: the views'
     // outline and the simplified model's run back over it.)
     if (const auto cut =
@@ -606,18 +607,17 @@ void checkGh2Sizes(const RootRequest& r) {
     }
     // The simplified model's notch, which the models check themselves.
     if (r.view != 1) CheckSimplifiedNotch("IVTIGH2KT", r);
+    if (r.code != 13) CheckSimplifiedFootPlate("IVTIGH2KT", r);
     // The feet stand in their bays of the middle plate's lower side, with the ribs beside them: the
     // second (V47 long) between x = V45/2 and V45/2 + V46, the first (V48 long) between x = -V49
-    // and -V45/2. Longer than its bay, a foot runs the plate's outline over itself (the coloured
-    // model; the simplified one refused the first too, the views drew both); as long as its bay the
-    // second leaves its ribs no width, and the coloured model goes without them. The first, as long
-    // as its bay, is still refused.
+    // and -V45/2. Longer than its bay, the second runs the plate's outline over itself (the coloured
+    // model; the views drew it); as long as its bay it leaves its ribs no width, and the coloured
+    // model goes without them. The first, as long as its bay or longer, stands out under the lower
+    // side past the bay's ends, the bay's sides straight down to it, and the coloured model goes
+    // without the ribs beside it.
     if (!(r.V(47) <= r.V(46)))
         Refuse("IVTIGH2KT",
                "the second foot V47 = " + Num(r.V(47)) + " must not be longer than its bay V46 = " + Num(r.V(46)));
-    if (const double inner = Gh2InnerLeftEdge(r); !(r.V(48) < inner - r.V(45) / 2))
-        Refuse("IVTIGH2KT", "the first foot V48 = " + Num(r.V(48)) + " must be shorter than its bay " +
-                                (inner < r.V(49) ? "V15" : "V49") + " - V45/2 = " + Num(inner - r.V(45) / 2));
     // The simplified model stands the first foot V48 long about its hole x = -V23 under the inner
     // left edge: a foot wholly beyond that edge joins the housing nowhere (its outline crossed
     // itself, the other codes drew the hole outside the body).
@@ -962,8 +962,10 @@ std::string Gh2ScrewApart(const Values& v) {
     };
     // The ribs' faces in the plane through the head: the triangles on the lower side and the
     // slanted ribs down to the pads.
-    std::vector<std::vector<std::pair<double, double>>> held = {box(xl1, -v(45) / 2, low, -v(36) / 2),
-                                                                slanted(-v(45) / 2, xl1), slanted(-inner, xl0)};
+    // (A first foot as long as its bay or longer leaves no ribs beside it.)
+    std::vector<std::vector<std::pair<double, double>>> held;
+    if (xl1 < -v(45) / 2 && xl0 > -inner)
+        held = {box(xl1, -v(45) / 2, low, -v(36) / 2), slanted(-v(45) / 2, xl1), slanted(-inner, xl0)};
     if (besideSecondFoot)
         for (auto&& piece : {box(v(45) / 2, xr0, low, -v(36) / 2), box(xr1, xs, low, -v(36) / 2), slanted(xs, xr1),
                              slanted(v(45) / 2, xr0)})

@@ -433,6 +433,9 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         xy1[34] = {spigot.x, spigot.y};
         xy1.erase(xy1.begin() + 35);
     }
+    // A first foot as long as its bay or longer stands out under the lower side past the bay's
+    // ends -a15/2 and -a22 (see below).
+    const bool firstFootFillsBay = !(xl1 < -a[15] / 2 && xl0 > -a[22]);
     // The end-face pads' inner face x = -a16 + a48 bounds the plate beside them. An upper pad
     // reaching below the band end a20/2 (a24/2 > a58 - a20/2) meets the slanted edge from the left
     // cover edge before its end at the recess top -a21: the edge ends on the pad's face there. A
@@ -456,11 +459,23 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         }
         const double yLow = -a[24] / 2 - a[57], drop = a[12] - a[54];
         if (xp > -a[22] && yLow < -a[54] && drop > 0 && yLow > -a[12]) {
-            const double xi = -a[22] + (xl0 + a[22]) * (-a[54] - yLow) / drop;
+            const double xi = firstFootFillsBay ? -a[22] : -a[22] + (xl0 + a[22]) * (-a[54] - yLow) / drop;
             if (xi < xp) {
                 xy1[15] = {xi, yLow};
                 xy1.erase(xy1.begin() + 16, xy1.begin() + 18);
             }
+        }
+    }
+    // The first foot as long as its bay or longer: the bay's sides come straight down from there to the foot's top
+    // (none where that lies on the lower side or above it), which the bay's floor runs along.
+    if (firstFootFillsBay) {
+        const double footTop = -a[12] + a[29];
+        if (footTop < -a[54]) {
+            xy1[11] = {-a[15] / 2, footTop};
+            xy1[12] = {-a[22], footTop};
+            xy1.erase(xy1.begin() + 13, xy1.begin() + 15);
+        } else {
+            xy1.erase(xy1.begin() + 11, xy1.begin() + 15);
         }
     }
     // A lower ledge block's edge a24/2 - a58 below the pad's 45-degree corner, with the left cover
@@ -644,8 +659,16 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                                "the second foot V(47) = " + Num(a[7]) + " as long as its bay V(46) = " + Num(a[6]) +
                                    ": they have no width",
                                [] { return 0; });
+    // The ribs beside the first foot likewise, from the bay's ends -a15/2 and -a22 to the foot's
+    // sides: a foot as long as its bay V(49) - V(45)/2 or longer leaves them no room.
+    if (firstFootFillsBay)
+        build3d::optionalPiece("the six ribs beside the first foot",
+                               "the first foot V(48) = " + Num(a[9]) + " not shorter than its bay V(49) - V(45)/2 = " +
+                                   Num(a[22] - a[15] / 2) + ": they have no room",
+                               [] { return 0; });
     for (size_t k = 0; k < ribFaces.size(); ++k) {
         if (k >= 14 && !endRibs) continue;
+        if (firstFootFillsBay && (k == 2 || k == 5 || k == 8 || k == 9 || k == 12 || k == 13)) continue;
         if (footFillsBay && (k == 0 || k == 1 || k == 3 || k == 4 || k == 6 || k == 7 || k == 10 || k == 11)) continue;
         const double depth = k < 6 ? a[54] - a[64] / 2 : k < 14 ? a[29] : a[15] / 2 + a[21] + a[6];
         const Vec d = k < 14 ? y : x;

@@ -128,6 +128,10 @@ void CheckFootPlate(const char* name, const RootRequest& r);
 // before it builds anything, every other code after its own side-plate rules, so that a size has
 // one answer.
 void CheckSimplifiedNotch(const char* name, const RootRequest& r);
+// The simplified model's foot plate, narrowing from the feet V25 to the walls V50 across the waist
+// V58 between the feet: the model refuses an outline that crosses itself before it builds anything,
+// every other code too, so that a size has one answer.
+void CheckSimplifiedFootPlate(const char* name, const RootRequest& r);
 
 // The tangent of the cover edges' slant (degrees); an angle whose cosine is 0 is refused.
 double CoverSlantTangent(const char* name, double angle);

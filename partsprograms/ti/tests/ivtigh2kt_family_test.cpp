@@ -116,6 +116,15 @@ parttest::Row refused(const char* label, const char* changes, int code, const st
                                                      : kFrontInfo};
 }
 
+// The detailed model with a first foot V48 as long as its bay or longer: it goes without the six
+// ribs beside it, said.
+parttest::Row firstFootRow(const char* label, const char* changes, const std::string& foot, const std::string& bay) {
+    parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 28 + 3 + 18, 2 * 4 + 4, label, changes);
+    row.note = "left out the six ribs beside the first foot (the first foot V(48) = " + foot +
+               " not shorter than its bay V(49) - V(45)/2 = " + bay + ": they have no room)";
+    return row;
+}
+
 // The values that are not lengths: the angles and the count of the flange holes.
 // The screw standing apart from the housing, left out by the models.
 const char* const kScrewApart =
@@ -536,8 +545,7 @@ const parttest::Table kTable(
         front("IVTIGH2KT", 21, true, "lugspast", "V(49) = 165"),
         model("IVTIGH2KT", 12, "lugspast", "V(49) = 165"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "lugspast", "V(49) = 165"),
-        refused("lugspastfoot", "V(49) = 165\nV(48) = 95", 31,
-                "the first foot V48 = 95 must be shorter than its bay V15 - V45/2 = 90"),
+        side("IVTIGH2KT", 31, "lugspastfoot", "V(49) = 165\nV(48) = 95"),
         front("IVTIGH2KT", 71, true, "shallowrecess", "V(49) = 149"),
         model("IVTIGH2KT", 12, "shallowrecess", "V(49) = 149"),
         // A shoulder step V80 - (V32 - V26 - V35) = 3 shorter than its two fillets V89 = 3: they
@@ -798,10 +806,22 @@ const parttest::Table kTable(
         model("IVTIGH2KT", 12, "bayfoot", "V(47) = 60"),
         front("IVTIGH2KT", 21, true, "bayfoot", "V(47) = 60"),
         side("IVTIGH2KT", 61, "bayfoot", "V(47) = 60"),
-        refused("longfirstfoot", "V(48) = 200", 11,
-                "the first foot V48 = 200 must be shorter than its bay V49 - V45/2 = 80"),
-        refused("bayfirstfoot", "V(49) = 103.5", 21,
-                "the first foot V48 = 50 must be shorter than its bay V49 - V45/2 = 43.5"),
+        // A first foot as long as its bay V49 - V45/2 = 80 or longer stands out under the lower side
+        // past the bay's ends, the bay's sides straight down to its top (every code refused it, the
+        // coloured model's plate outline crossed itself): the coloured model goes without the six
+        // ribs beside it, said. The simplified model's foot plate, whose first foot about -V23 = -85
+        // must end before the waist's far side V58/2 = 40, refuses a foot reaching past it in every
+        // code; one ending just inside builds.
+        firstFootRow("longfirstfoot", "V(48) = 200", "200", "80"),
+        firstFootRow("bayfirstfoot", "V(48) = 80", "80", "80"),
+        firstFootRow("footpastbay", "V(49) = 103.5", "50", "43.5"),
+        model("IVTIGH2KT", 12, "longfirstfoot", "V(48) = 250"),
+        side("IVTIGH2KT", 31, "longfirstfoot", "V(48) = 250"),
+        front("IVTIGH2KT", 21, true, "bayfirstfoot", "V(49) = 103.5"),
+        refused("footpastwaist", "V(48) = 251", 21,
+                "the simplified model's foot plate's outline crosses itself with V23 = 85, V24 = 175, V25 = 260, "
+                "V47 = 30, V48 = 251"),
+        refused("footpastwaist", "V(48) = 251", 13, "IVTIGH2KT_SOLID13: the foot plate's outline crosses itself"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "shortfoot", "V(47) = 59"),
         // The last two rib groups stand from the recess top -V(73) to the left cover edge -V(75): in
         // line they have no height and are left out, said (the model failed naming no value).
