@@ -190,6 +190,7 @@ struct Gh2Drawing {
 
     void view4() {
         CheckFootPlate("IVTIGH2KT_VIEW45", r);
+        CheckSimplifiedFootPlate("IVTIGH2KT", r);
         const Gh2Points& p = g_gh2Points;
         view45(p.p4, 4);
         lug(p.p4);
@@ -207,6 +208,7 @@ struct Gh2Drawing {
 
     void view5() {
         CheckFootPlate("IVTIGH2KT_VIEW45", r);
+        CheckSimplifiedFootPlate("IVTIGH2KT", r);
         const Gh2Points& p = g_gh2Points;
         Mirror(180);
         view45(p.p5, 5);
@@ -226,6 +228,7 @@ struct Gh2Drawing {
 
     void view3() {
         CheckFootPlate("IVTIGH2KT_VIEW36_B", r);
+        CheckSimplifiedFootPlate("IVTIGH2KT", r);
         const Gh2Points& p = g_gh2Points;
         view36b(p.p3, exchanged(pos3));
         r.nextViewValue();
@@ -262,6 +265,7 @@ struct Gh2Drawing {
 
     void view6() {
         CheckFootPlate("IVTIGH2KT_VIEW36_B", r);
+        CheckSimplifiedFootPlate("IVTIGH2KT", r);
         const Gh2Points& p = g_gh2Points;
         view36(p.p6, exchanged(pos3));
         r.nextViewValue();
@@ -607,7 +611,6 @@ void checkGh2Sizes(const RootRequest& r) {
     }
     // The simplified model's notch, which the models check themselves.
     if (r.view != 1) CheckSimplifiedNotch("IVTIGH2KT", r);
-    if (r.code != 13) CheckSimplifiedFootPlate("IVTIGH2KT", r);
     // The feet stand in their bays of the middle plate's lower side, with the ribs beside them: the
     // second (V47 long) between x = V45/2 and V45/2 + V46, the first (V48 long) between x = -V49
     // and -V45/2. Longer than its bay, the second runs the plate's outline over itself (the coloured
@@ -837,13 +840,9 @@ bool gh2Dispatch(RootRequest& r) {
     // and the models' ribs slant down to the feet's underside V18: a side on the underside or below
     // it runs along the underside, the slants of no length left out, in every code.
     // The lower outline edge V74 then meets the inner edges' lines and the foot's edge only above
-    // the underside: at or below it those meet it nowhere inside the housing.
-    if (!(r.V(76) < r.V(18)) && !(r.V(74) < r.V(18)))
-        Refuse("IVTIGH2KT",
-               "the housing's lower side below the axis, from which the inner edges and the feet's sides "
-               "slant down to the underside, V(76) = " +
-                   Num(r.V(76)) + " must be below V(18) = " + Num(r.V(18)) +
-                   " while the lower outline edge V(74) = " + Num(r.V(74)) + " is not above the underside");
+    // the underside: one at or below it runs along the underside too, the body beside the shaft end
+    // down to it (every code refused the size, the front views failing in the 2D routine before).
+    if (!(r.V(76) < r.V(18)) && !(r.V(74) < r.V(18))) r.v.set(74, r.V(18));
     if (r.V(76) > r.V(18)) r.v.set(76, r.V(18));
     // The top level V55 above the top leaves the upper part no height, as one on the top does: what
     // rises to it ends on the top, in every code.
@@ -855,6 +854,9 @@ bool gh2Dispatch(RootRequest& r) {
     checkGh2RightSide(r);
     checkGh2RibBar(r);
     checkGh2ShaftEndEdge(r);
+    // (Views 3 to 6 and the coloured model check the simplified model's foot plate after their own
+    // foot plate rules.)
+    if (r.view == 2 || r.view == 7) CheckSimplifiedFootPlate("IVTIGH2KT", r);
     // The vertical edges rise to V56 inside the outline, whose top V19 - V18 ends them: ends above
     // the top run up to it and end there, in every code (the views' edges, the coloured model's
     // plates and the side components' ribs and lugs), as ends on the top do.

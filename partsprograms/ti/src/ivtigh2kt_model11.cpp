@@ -62,6 +62,7 @@ void IVTIGH2KT_VIEW11(int32_t point, RootRequest& r, std::string_view pos3) {
     CheckSpigotCorner("IVTIGH2KT_SOLID11", r.v);
     CheckTopCorners("IVTIGH2KT_SOLID11", r);
     checkLowerPadHoles(r);
+    CheckSimplifiedFootPlate("IVTIGH2KT", r);
     CheckSidePlate("IVTIGH2KT_SOLID11_PART1", r);
     CheckFlangeHoles("IVTIGH2KT_SOLID11_PART1", r, pos3);
     CheckSimplifiedNotch("IVTIGH2KT", r);

@@ -343,9 +343,7 @@ const parttest::Table kTable(
                 "the lower hexagon bodies' pad, V(65) = 40 high about -V(28) = -115, must end above the underside "
                 "-V(18) = -120: V(28) + V(65)/2 = 135"),
         refused("flatfeet13", "V(18) = 0", 13,
-                "the housing's lower side below the axis, from which the inner edges and the feet's sides slant "
-                "down to the underside, V(76) = 95 must be below V(18) = 0 while the lower outline edge V(74) = 90 "
-                "is not above the underside"),
+                "the screw at V88 = 80 must not lie lower than the underside V18 = 0 plus its head's radius"),
         // Holes 31 across on the circle 90 reach 45 + 15.5 = 60.5 from the axis, 0.5 past the plate's rim
         // at 60: less than the least wall 0.0075 V38 = 0.9 their bays would leave beside them.
         refused("holespastplate", "V(20) = 31", 13,
@@ -711,12 +709,29 @@ const parttest::Table kTable(
             row.extents = parttest::Extents{-200, -101, 153, 128};
             return row;
         }(),
-        // With the lower outline edge V(74) = 90 below such an underside the edges meet it nowhere
-        // inside the housing (the front views failed in the 2D routine naming no value).
+        // With the lower outline edge V(74) below such an underside too, it runs along the underside,
+        // the body beside the shaft end down to it (every code refused the size; the front views had
+        // failed in the 2D routine naming no value).
         refused("edgesoverunderside", "V(18) = 80.5", 21,
-                "the housing's lower side below the axis, from which the inner edges and the feet's sides slant "
-                "down to the underside, V(76) = 95 must be below V(18) = 80.5 while the lower outline edge V(74) = "
-                "90 is not above the underside"),
+                "the lower rib, falling at 45 degrees from the edges' end V(52) = 90, -V(36)/2 = -40, reaches the "
+                "upper part's side V(63)/2 = 110 at y = -(V(36)/2 + V(63)/2 - V(52)) = -60"),
+        {.values = "IVTIGH2KT",
+         .label = "edgebelowunderside",
+         .changes = "V(74) = 130\nV(76) = 125",
+         .code = 21,
+         .at = kFrontInfo},
+        {.values = "IVTIGH2KT",
+         .label = "edgeonunderside",
+         .changes = "V(74) = 120\nV(76) = 120",
+         .code = 71,
+         .at = kFrontInfo},
+        {.values = "IVTIGH2KT-60",
+         .label = "edgebelowunderside",
+         .changes = "V(74) = 130\nV(76) = 125",
+         .code = 51,
+         .at = kFrontInfo},
+        model("IVTIGH2KT", 12, "edgebelowunderside", "V(74) = 130\nV(76) = 125"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "edgebelowunderside", "V(74) = 130\nV(76) = 125"),
         [] {
             parttest::Row row = front("IVTIGH2KT", 21, true, "edgesjustoverunderside", "V(18) = 90.5");
             row.at = Point{0, -90.5};
@@ -775,10 +790,10 @@ const parttest::Table kTable(
         // reaching that face above the lower lug's corner: the side ends on the slant there (the
         // simplified model alone refused it, its outline running back up the end face).
         model("IVTIGH2KT", 12, "slantonendface", "V(49) = 150\nV(28) = 70"),
-        // A recessed line -V(49) inside the first foot's outer end sends the lower lug's flank below
-        // the base (the kernel built no housing): the first foot no longer fits its bay, in every code.
-        refused("recessinfoot", "V(49) = 82.5", 13,
-                "the first foot V48 = 50 must be shorter than its bay V49 - V45/2 = 22.5"),
+        // A recessed line -V(49) inside the first foot's outer end: the first foot, longer than its
+        // bay, stands out under the lower side (every code refused it).
+        model("IVTIGH2KT", 12, "recessinfoot", "V(49) = 82.5"),
+        firstFootRow("recessinfoot", "V(49) = 82.5", "50", "22.5"),
         // The coloured housing's cover edges slant at V53: along y they have no tangent.
         refused("alongy", "V(53) = 90", 11,
                 "IVTIGH2KT_SOLID11: the cover edges' slant V53 = 90 degrees has no tangent: it runs along y"),
@@ -817,7 +832,7 @@ const parttest::Table kTable(
         firstFootRow("footpastbay", "V(49) = 103.5", "50", "43.5"),
         model("IVTIGH2KT", 12, "longfirstfoot", "V(48) = 250"),
         side("IVTIGH2KT", 31, "longfirstfoot", "V(48) = 250"),
-        front("IVTIGH2KT", 21, true, "bayfirstfoot", "V(49) = 103.5"),
+        {.values = "IVTIGH2KT", .label = "footpastbay", .changes = "V(49) = 103.5", .code = 21, .at = kFrontInfo},
         refused("footpastwaist", "V(48) = 251", 21,
                 "the simplified model's foot plate's outline crosses itself with V23 = 85, V24 = 175, V25 = 260, "
                 "V47 = 30, V48 = 251"),
