@@ -739,8 +739,8 @@ const parttest::Table kTable(
             return row;
         }(),
         refused("edgesoverunderside", "V(18) = 80.5", 13,
-                "the housing's lower side below the axis, from which the inner edges and the feet's sides slant "
-                "down to the underside, V(76) = 95 must be below V(18) = 80.5"),
+                "the lower rib, falling at 45 degrees from the edges' end V(52) = 90, -V(36)/2 = -40, reaches the "
+                "upper part's side V(63)/2 = 110"),
         [] {
             parttest::Row row = model("IVTIGH2KT", 12, "edgesonunderside", "V(18) = 95");
             row.at = Point{0, -95, -160};
