@@ -145,7 +145,9 @@ struct Gh2Drawing {
         IVTIGH2KT_VIEW345(&W, &F, &base, v(50), v(38), v(14), v(72), v(71), v(70), v(69), v(67), v(68), v(51), v(89));
     }
     void view36(int32_t base, std::string_view code) {
-        IVTIGH2KT_VIEW36(&W, &F, &base, v(16), v(50), v(38), v(12), v(14), v(13), v(75), v(15), v(51), v(89), v(57),
+        // The spigot edges seen from above where the recess sides end (SpigotCorner).
+        double v57 = 2 * SpigotCorner(r.v).x;
+        IVTIGH2KT_VIEW36(&W, &F, &base, v(16), v(50), v(38), v(12), v(14), v(13), v(75), v(15), v(51), v(89), &v57,
                          v(62), v(63), v(61), v(58), v(59), v(82), v(54), v(83), v(60), v(81), v(93), v(79), v(78),
                          code, pos2);
     }
@@ -188,6 +190,7 @@ struct Gh2Drawing {
 
     void view4() {
         CheckFootPlate("IVTIGH2KT_VIEW45", r);
+        CheckSimplifiedFootPlate("IVTIGH2KT", r);
         const Gh2Points& p = g_gh2Points;
         view45(p.p4, 4);
         lug(p.p4);
@@ -205,6 +208,7 @@ struct Gh2Drawing {
 
     void view5() {
         CheckFootPlate("IVTIGH2KT_VIEW45", r);
+        CheckSimplifiedFootPlate("IVTIGH2KT", r);
         const Gh2Points& p = g_gh2Points;
         Mirror(180);
         view45(p.p5, 5);
@@ -224,6 +228,7 @@ struct Gh2Drawing {
 
     void view3() {
         CheckFootPlate("IVTIGH2KT_VIEW36_B", r);
+        CheckSimplifiedFootPlate("IVTIGH2KT", r);
         const Gh2Points& p = g_gh2Points;
         view36b(p.p3, exchanged(pos3));
         r.nextViewValue();
@@ -260,6 +265,7 @@ struct Gh2Drawing {
 
     void view6() {
         CheckFootPlate("IVTIGH2KT_VIEW36_B", r);
+        CheckSimplifiedFootPlate("IVTIGH2KT", r);
         const Gh2Points& p = g_gh2Points;
         view36(p.p6, exchanged(pos3));
         r.nextViewValue();
@@ -394,12 +400,36 @@ const ValueRule kGh2DetailedRules[] = {
     {99, "the longer hexagon body's length", '>', "0.001"},
 };
 
+// Top corners below the top level V55 leave the upper part no side on the right: the chamfer from
+// the top face's corner (V62/2, V19 - V18) at 45 degrees down towards (V63/2, its corner) ends
+// where it meets the side's edge from (V63/2, V55) in to the shaft end's corner (V16 - V82, V80).
+// A chamfer passing below that corner runs on across the shaft end's edges: the outline crosses
+// itself (the front views drew it so, the simplified model refused it). Every code refuses it.
+void checkGh2ChamferEnd(const RootRequest& r) {
+    const double top = r.V(19) - r.V(18), face = Gh2TopFace(r), corner = top - (r.V(63) - face) / 2;
+    const double x24 = r.V(16) - r.V(82), y24 = ShortText(r, 96, 2) == "60" ? r.V(55) : r.V(80);
+    // (A top level on the top leaves the upper part no side to meet: the chamfers run down from it.)
+    if (!(face < r.V(63) && corner < r.V(55) && r.V(55) < top && x24 < r.V(63) / 2)) return;
+    // (Through the shaft end's corner itself, the chamfer would end on that corner: the views'
+    // outline and the simplified model's run back over it.)
+    if (const auto cut =
+            outline::segmentCrossing({face / 2, top}, {r.V(63) / 2, corner}, {r.V(63) / 2, r.V(55)}, {x24, y24});
+        cut && std::hypot(cut->x - x24, cut->y - y24) > 1e-9 * std::max(1.0, std::hypot(x24, y24)))
+        return;
+    Refuse("IVTIGH2KT",
+           "the top corners' chamfers from the top face " + Gh2TopFaceName(r) + " = " + Num(face) +
+               " at the top V(19) - V(18) = " + Num(top) + " down to " + Num(corner) +
+               " at the upper part's sides V(63) = " + Num(r.V(63)) + ", below the top level V(55) = " + Num(r.V(55)) +
+               ", must meet the side's edge from there to the shaft end's corner x = V(16) - V(82) = " + Num(x24) +
+               ", y = " + Num(y24) + " above that corner");
+}
+
 // The rules one code finds in its own construction that hold for the part whatever the code draws,
 // so that a size gets one answer: the lobes of views 3 to 5 (which check them themselves), the
-// holes the models drill on V11 into the side plate V38, the top corners' step that the models'
-// plates take outside the spigot edges (the coloured model checks it itself), the top face on the
-// upper part, the foot plate that views 3 to 6 and the simplified model draw holding the foot holes
-// (the front views show neither), the side plate's flat inside the plate's circle.
+// holes the models drill on V11 into the side plate V38, the coloured model's spigot recess sides
+// that must meet the top corners (it checks them itself), the top face on the upper part, the foot plate that views 3
+// to 6 and the simplified model draw holding the foot holes (the front views show neither), the side plate's flat
+// inside the plate's circle.
 void checkGh2Sizes(const RootRequest& r) {
     if (r.view == 2 || r.view == 7) CheckFootPlate("IVTIGH2KT", r);
     if (r.view < 3 || r.view > 5)
@@ -583,16 +613,14 @@ void checkGh2Sizes(const RootRequest& r) {
     if (r.view != 1) CheckSimplifiedNotch("IVTIGH2KT", r);
     // The feet stand in their bays of the middle plate's lower side, with the ribs beside them: the
     // second (V47 long) between x = V45/2 and V45/2 + V46, the first (V48 long) between x = -V49
-    // and -V45/2. Longer than its bay, a foot runs the plate's outline over itself (the coloured
-    // model; the simplified one refused the first too, the views drew both); as long as its bay the
-    // second leaves its ribs no width, and the coloured model goes without them. The first, as long
-    // as its bay, is still refused.
+    // and -V45/2. Longer than its bay, the second runs the plate's outline over itself (the coloured
+    // model; the views drew it); as long as its bay it leaves its ribs no width, and the coloured
+    // model goes without them. The first, as long as its bay or longer, stands out under the lower
+    // side past the bay's ends, the bay's sides straight down to it, and the coloured model goes
+    // without the ribs beside it.
     if (!(r.V(47) <= r.V(46)))
         Refuse("IVTIGH2KT",
                "the second foot V47 = " + Num(r.V(47)) + " must not be longer than its bay V46 = " + Num(r.V(46)));
-    if (const double inner = Gh2InnerLeftEdge(r); !(r.V(48) < inner - r.V(45) / 2))
-        Refuse("IVTIGH2KT", "the first foot V48 = " + Num(r.V(48)) + " must be shorter than its bay " +
-                                (inner < r.V(49) ? "V15" : "V49") + " - V45/2 = " + Num(inner - r.V(45) / 2));
     // The simplified model stands the first foot V48 long about its hole x = -V23 under the inner
     // left edge: a foot wholly beyond that edge joins the housing nowhere (its outline crossed
     // itself, the other codes drew the hole outside the body).
@@ -720,10 +748,8 @@ void checkGh2Sizes(const RootRequest& r) {
                                     Num(r.V(63) / 2) +
                                     " and meet the line above the lower side -V(76) = " + Num(-r.V(76)));
     }
-    if (r.code != 11 && !(Gh2TopFace(r) >= r.V(57)))
-        Refuse("IVTIGH2KT", "the top corners' step " + Gh2TopFaceName(r) + " = " + Num(Gh2TopFace(r)) +
-                                " must not be narrower than the spigot edges V57 = " + Num(r.V(57)) +
-                                ": the models' plates take it outside them");
+    CheckSpigotCorner("IVTIGH2KT", r.v);
+    checkGh2ChamferEnd(r);
     if (r.code != 11) CheckTopCorners("IVTIGH2KT", r);
 }
 
@@ -814,13 +840,9 @@ bool gh2Dispatch(RootRequest& r) {
     // and the models' ribs slant down to the feet's underside V18: a side on the underside or below
     // it runs along the underside, the slants of no length left out, in every code.
     // The lower outline edge V74 then meets the inner edges' lines and the foot's edge only above
-    // the underside: at or below it those meet it nowhere inside the housing.
-    if (!(r.V(76) < r.V(18)) && !(r.V(74) < r.V(18)))
-        Refuse("IVTIGH2KT",
-               "the housing's lower side below the axis, from which the inner edges and the feet's sides "
-               "slant down to the underside, V(76) = " +
-                   Num(r.V(76)) + " must be below V(18) = " + Num(r.V(18)) +
-                   " while the lower outline edge V(74) = " + Num(r.V(74)) + " is not above the underside");
+    // the underside: one at or below it runs along the underside too, the body beside the shaft end
+    // down to it (every code refused the size, the front views failing in the 2D routine before).
+    if (!(r.V(76) < r.V(18)) && !(r.V(74) < r.V(18))) r.v.set(74, r.V(18));
     if (r.V(76) > r.V(18)) r.v.set(76, r.V(18));
     // The top level V55 above the top leaves the upper part no height, as one on the top does: what
     // rises to it ends on the top, in every code.
@@ -832,6 +854,9 @@ bool gh2Dispatch(RootRequest& r) {
     checkGh2RightSide(r);
     checkGh2RibBar(r);
     checkGh2ShaftEndEdge(r);
+    // (Views 3 to 6 and the coloured model check the simplified model's foot plate after their own
+    // foot plate rules.)
+    if (r.view == 2 || r.view == 7) CheckSimplifiedFootPlate("IVTIGH2KT", r);
     // The vertical edges rise to V56 inside the outline, whose top V19 - V18 ends them: ends above
     // the top run up to it and end there, in every code (the views' edges, the coloured model's
     // plates and the side components' ribs and lugs), as ends on the top do.
@@ -939,8 +964,10 @@ std::string Gh2ScrewApart(const Values& v) {
     };
     // The ribs' faces in the plane through the head: the triangles on the lower side and the
     // slanted ribs down to the pads.
-    std::vector<std::vector<std::pair<double, double>>> held = {box(xl1, -v(45) / 2, low, -v(36) / 2),
-                                                                slanted(-v(45) / 2, xl1), slanted(-inner, xl0)};
+    // (A first foot as long as its bay or longer leaves no ribs beside it.)
+    std::vector<std::vector<std::pair<double, double>>> held;
+    if (xl1 < -v(45) / 2 && xl0 > -inner)
+        held = {box(xl1, -v(45) / 2, low, -v(36) / 2), slanted(-v(45) / 2, xl1), slanted(-inner, xl0)};
     if (besideSecondFoot)
         for (auto&& piece : {box(v(45) / 2, xr0, low, -v(36) / 2), box(xr1, xs, low, -v(36) / 2), slanted(xs, xr1),
                              slanted(v(45) / 2, xr0)})
@@ -978,6 +1005,29 @@ bool Gh2UpperHolesAbove(const RootRequest& r) {
 }
 
 std::string Gh2TopFaceName(const RootRequest& r) { return r.V(62) < r.V(63) ? "V62" : "V63"; }
+
+// The recess side and the chamfer both run from V56 up to the top, so they cross at one share s of
+// that rise: V58 + (V57 - V58) s = V63 + (face - V63) s.
+Gh2SpigotCorner SpigotCorner(const Values& v) {
+    const double top = v(19) - v(18), face = std::fmin(v(62), v(63));
+    if (!(v(57) > face)) return {v(57) / 2, top};
+    const double s = (v(63) - v(58)) / (v(57) - v(58) + v(63) - face);
+    const double x = (v(58) + (v(57) - v(58)) * s) / 2, y = v(56) + (top - v(56)) * s;
+    const bool onSide = face < v(63) || y > v(55);
+    return {x, y, true, s > 0 && s < 1 && v(56) < top && onSide};
+}
+
+void CheckSpigotCorner(const char* name, const Values& v) {
+    if (SpigotCorner(v).holds) return;
+    const bool chamfers = v(62) < v(63);
+    Refuse(name, "the spigot edges V(57) = " + Num(v(57)) + " wider than the top face " +
+                     (chamfers ? "V(62) = " + Num(v(62)) : "V(63) = " + Num(v(63))) +
+                     ": the recess sides from the inner edges V(58) = " + Num(v(58)) + " at V(56) = " + Num(v(56)) +
+                     " must cross " +
+                     (chamfers ? "the top corners' chamfers from V(63) = " + Num(v(63)) + " at V(56)"
+                               : "the upper part's sides V(63) = " + Num(v(63)) + " above V(55) = " + Num(v(55))) +
+                     " below the top V(19) - V(18) = " + Num(v(19) - v(18)));
+}
 
 // The upper part's sides rise from the top level V55 to the top corners, (V63 - V62)/2 below the
 // top V19 - V18. Corners below that level leave the sides no length: on the right the chamfer ends

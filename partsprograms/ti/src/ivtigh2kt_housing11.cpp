@@ -423,6 +423,19 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                                                   {a[53] / 2, a[23]}};
     if (variantB) xy1.push_back({a[10] - a[56], a[23]});
     xy1.push_back({variantB ? a[10] - a[55] : a[10] - a[60], ye});
+    // Spigot edges -+a11/2 wider than the top face start the recess sides on the top corners'
+    // chamfers (or the upper part's sides): each side ends where it crosses them, the top face
+    // between them taken out.
+    const Gh2SpigotCorner spigot = SpigotCorner(V);
+    if (spigot.clipped) {
+        xy1[31] = {-spigot.x, spigot.y};
+        xy1.erase(xy1.begin() + 32);
+        xy1[34] = {spigot.x, spigot.y};
+        xy1.erase(xy1.begin() + 35);
+    }
+    // A first foot as long as its bay or longer stands out under the lower side past the bay's
+    // ends -a15/2 and -a22 (see below).
+    const bool firstFootFillsBay = !(xl1 < -a[15] / 2 && xl0 > -a[22]);
     // The end-face pads' inner face x = -a16 + a48 bounds the plate beside them. An upper pad
     // reaching below the band end a20/2 (a24/2 > a58 - a20/2) meets the slanted edge from the left
     // cover edge before its end at the recess top -a21: the edge ends on the pad's face there. A
@@ -446,11 +459,23 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         }
         const double yLow = -a[24] / 2 - a[57], drop = a[12] - a[54];
         if (xp > -a[22] && yLow < -a[54] && drop > 0 && yLow > -a[12]) {
-            const double xi = -a[22] + (xl0 + a[22]) * (-a[54] - yLow) / drop;
+            const double xi = firstFootFillsBay ? -a[22] : -a[22] + (xl0 + a[22]) * (-a[54] - yLow) / drop;
             if (xi < xp) {
                 xy1[15] = {xi, yLow};
                 xy1.erase(xy1.begin() + 16, xy1.begin() + 18);
             }
+        }
+    }
+    // The first foot as long as its bay or longer: the bay's sides come straight down from there to the foot's top
+    // (none where that lies on the lower side or above it), which the bay's floor runs along.
+    if (firstFootFillsBay) {
+        const double footTop = -a[12] + a[29];
+        if (footTop < -a[54]) {
+            xy1[11] = {-a[15] / 2, footTop};
+            xy1[12] = {-a[22], footTop};
+            xy1.erase(xy1.begin() + 13, xy1.begin() + 15);
+        } else {
+            xy1.erase(xy1.begin() + 11, xy1.begin() + 15);
         }
     }
     // A lower ledge block's edge a24/2 - a58 below the pad's 45-degree corner, with the left cover
@@ -540,10 +565,11 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     const std::vector<Vec> g27 = {
         {a[10] - a[55], yl, z27}, {a[10] - a[55], -a[54], z27}, {xr1, -a[54], z27}, {xr1, yl, z27}};
     // The triangles at the upper-face boss and at the +y side.
-    const std::vector<Vec> g28 = {{-a[11] / 2, yTop, zt}, {-a[13] / 2, a[52], zt}, {-a[13] / 2, a[52], 0}};
-    const std::vector<Vec> g29 = {{a[11] / 2, yTop, zt}, {a[13] / 2, a[52], zt}, {a[13] / 2, a[52], 0}};
-    const std::vector<Vec> g30 = {{-a[11] / 2, yTop, zr}, {-a[13] / 2, a[52], zr}, {-a[13] / 2, a[52], -a[50]}};
-    const std::vector<Vec> g31 = {{a[11] / 2, yTop, zr}, {a[13] / 2, a[52], zr}, {a[13] / 2, a[52], -a[50]}};
+    const double xk = spigot.x, yk = spigot.y;
+    const std::vector<Vec> g28 = {{-xk, yk, zt}, {-a[13] / 2, a[52], zt}, {-a[13] / 2, a[52], 0}};
+    const std::vector<Vec> g29 = {{xk, yk, zt}, {a[13] / 2, a[52], zt}, {a[13] / 2, a[52], 0}};
+    const std::vector<Vec> g30 = {{-xk, yk, zr}, {-a[13] / 2, a[52], zr}, {-a[13] / 2, a[52], -a[50]}};
+    const std::vector<Vec> g31 = {{xk, yk, zr}, {a[13] / 2, a[52], zr}, {a[13] / 2, a[52], -a[50]}};
     const double y126 = a[53] / 2 * t + a[64] / 2 - a[65] * t;
     std::vector<Vec> g32 = {{a[53] / 2, y126, zt}, {p91.x, p91.y, 0}};
     if (variantB) g32.push_back({xs, a[23], 0});
@@ -633,8 +659,16 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                                "the second foot V(47) = " + Num(a[7]) + " as long as its bay V(46) = " + Num(a[6]) +
                                    ": they have no width",
                                [] { return 0; });
+    // The ribs beside the first foot likewise, from the bay's ends -a15/2 and -a22 to the foot's
+    // sides: a foot as long as its bay V(49) - V(45)/2 or longer leaves them no room.
+    if (firstFootFillsBay)
+        build3d::optionalPiece("the six ribs beside the first foot",
+                               "the first foot V(48) = " + Num(a[9]) + " not shorter than its bay V(49) - V(45)/2 = " +
+                                   Num(a[22] - a[15] / 2) + ": they have no room",
+                               [] { return 0; });
     for (size_t k = 0; k < ribFaces.size(); ++k) {
         if (k >= 14 && !endRibs) continue;
+        if (firstFootFillsBay && (k == 2 || k == 5 || k == 8 || k == 9 || k == 12 || k == 13)) continue;
         if (footFillsBay && (k == 0 || k == 1 || k == 3 || k == 4 || k == 6 || k == 7 || k == 10 || k == 11)) continue;
         const double depth = k < 6 ? a[54] - a[64] / 2 : k < 14 ? a[29] : a[15] / 2 + a[21] + a[6];
         const Vec d = k < 14 ? y : x;
@@ -792,7 +826,8 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     for (auto [name, x0, y0b, length, width] :
          {std::tuple{"first ledge block", xl1, yl, 3 * a[15] / 4 + a[22] / 2 + a[6] / 2 - a[7] / 2 - a[9] / 2,
                      yl1 - a[54]},
-          std::tuple{"second ledge block", -a[11] / 2, a[52], a[11], yTop - a[52]},
+          std::tuple{"second ledge block", -std::fmin(a[11], topFace) / 2, a[52], std::fmin(a[11], topFace),
+                     yTop - a[52]},
           std::tuple{"third ledge block", -a[22], a[24] / 2 - a[58], a[22] - a[3], 2 * a[58] - a[24]}}) {
         // A block whose two ends lie in line (the third: the recessed line -V(49) on the left cover
         // edge -V(75)) has no size and is left out, named.

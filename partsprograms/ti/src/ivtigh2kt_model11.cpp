@@ -59,13 +59,10 @@ void IVTIGH2KT_VIEW11(int32_t point, RootRequest& r, std::string_view pos3) {
             Refuse("IVTIGH2KT_SOLID11", std::string(name) + " V(" + std::to_string(k) + ") = " + Num(r.V(k)) +
                                             " must be greater than 0" +
                                             (r.V(k) > 0 ? " and than " + Num(kKernelTolerance) : ""));
-    // The top corners step down at x = +-V62/2 outside the spigot edges at +-V57/2: inside them the
-    // plate's outline crosses itself.
-    if (!(Gh2TopFace(r) >= r.V(57)))
-        Refuse("IVTIGH2KT_SOLID11", "the top corners' step " + Gh2TopFaceName(r) + " = " + Num(Gh2TopFace(r)) +
-                                        " must not be narrower than the spigot edges V57 = " + Num(r.V(57)));
+    CheckSpigotCorner("IVTIGH2KT_SOLID11", r.v);
     CheckTopCorners("IVTIGH2KT_SOLID11", r);
     checkLowerPadHoles(r);
+    CheckSimplifiedFootPlate("IVTIGH2KT", r);
     CheckSidePlate("IVTIGH2KT_SOLID11_PART1", r);
     CheckFlangeHoles("IVTIGH2KT_SOLID11_PART1", r, pos3);
     CheckSimplifiedNotch("IVTIGH2KT", r);

@@ -155,6 +155,22 @@ void CheckSimplifiedNotch(const char* name, const RootRequest& r) {
     checkNotch(name, r.V(38), r.V(43), r.V(41), r.V(42), r.V(45), r.V(37));
 }
 
+void CheckSimplifiedFootPlate(const char* name, const RootRequest& r) {
+    const double first = -r.V(23), second = r.V(24) - r.V(23);
+    // (The feet V48 about -V23 and V47 about V24 - V23 beside the waist V58 where the plate narrows.)
+    requireSimple(name, "simplified model's foot plate",
+                  footPlateOutline(r.V(25), r.V(51), r.V(58), r.V(50), first - r.V(48) / 2, first + r.V(48) / 2,
+                                   second - r.V(47) / 2, second + r.V(47) / 2),
+                  {{23, r.V(23)},
+                   {24, r.V(24)},
+                   {25, r.V(25)},
+                   {47, r.V(47)},
+                   {48, r.V(48)},
+                   {50, r.V(50)},
+                   {51, r.V(51)},
+                   {58, r.V(58)}});
+}
+
 int32_t IVTIGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                                 double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                                 double* a15, double* a16, double* a17, std::string_view code, int32_t* side,

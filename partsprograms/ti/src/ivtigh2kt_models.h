@@ -89,6 +89,18 @@ double Gh2TopNotch(const RootRequest& r);
 // Whether the upper hexagon bodies' holes V95 about V27 lie wholly at or above the top V19 - V18,
 // where their pad ends (at a position code with hexagon bodies): every code leaves them out.
 bool Gh2UpperHolesAbove(const RootRequest& r);
+// Where the coloured model's spigot recess side, rising from the inner edge (V58/2, V56) to the
+// spigot edge (V57/2, V19 - V18), ends: at the spigot edge, or, with the spigot edges wider than
+// the top face Gh2TopFace, where it crosses the top corner's chamfer from (V63/2, V56) (with no
+// chamfers, the upper part's side V63/2 above V55). `holds` is false where it crosses neither.
+struct Gh2SpigotCorner {
+    double x = 0, y = 0;
+    bool clipped = false, holds = true;
+};
+Gh2SpigotCorner SpigotCorner(const Values& v);
+// Refuses spigot edges past the top face whose recess sides cross neither the top corners'
+// chamfers nor the upper part's sides (SpigotCorner).
+void CheckSpigotCorner(const char* name, const Values& v);
 // The name of the value Gh2TopFace gives, "V62" or "V63".
 std::string Gh2TopFaceName(const RootRequest& r);
 // The top corners above the top level V55, checked in every code.
@@ -116,6 +128,10 @@ void CheckFootPlate(const char* name, const RootRequest& r);
 // before it builds anything, every other code after its own side-plate rules, so that a size has
 // one answer.
 void CheckSimplifiedNotch(const char* name, const RootRequest& r);
+// The simplified model's foot plate, narrowing from the feet V25 to the walls V50 across the waist
+// V58 between the feet: the model refuses an outline that crosses itself before it builds anything,
+// every other code too, so that a size has one answer.
+void CheckSimplifiedFootPlate(const char* name, const RootRequest& r);
 
 // The tangent of the cover edges' slant (degrees); an angle whose cosine is 0 is refused.
 double CoverSlantTangent(const char* name, double angle);

@@ -148,8 +148,10 @@ void IVTIGH2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* v18
     setDefaultWidth(1);
     // A top level on the top leaves the upper part no height: its line would lie on the top face.
     const int32_t f4 = fillet(l17, l18, 1.0), f5 = fillet(l18, l19, 1.0), l20 = *v55 < -V18 + V19 ? line(p36, p37) : 0;
+    // The edge where the top face meets its chamfers; a top without chamfers has it on the top
+    // line of the outline (it was drawn twice there).
     setDefaultWidth(2);
-    const int32_t l21 = line(p38, p39);
+    const int32_t l21 = K > 0 ? line(p38, p39) : 0;
     setDefaultWidth(1);
     // The upper pad reaching past the top is cut there: its sides end on the top face, and the
     // edge L22 from its upper side to the top is left out.
@@ -208,7 +210,7 @@ void IVTIGH2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* v18
     std::vector<int32_t> detail =
         four ? std::vector<int32_t>{l14, l21, l22, l17, l18, l19, f4, f5, l20, l15, l16, l23, l24}
              : std::vector<int32_t>{l21, l22, l17, l18, l19, f4, f5, l20, l15};
-    if (padCut) std::erase(detail, 0);
+    std::erase(detail, 0);
     const int32_t g11 = gather(detail);
     mirror(g11, l2);
     const int32_t g12 = gather(quadrant);

@@ -116,6 +116,15 @@ parttest::Row refused(const char* label, const char* changes, int code, const st
                                                      : kFrontInfo};
 }
 
+// The detailed model with a first foot V48 as long as its bay or longer: it goes without the six
+// ribs beside it, said.
+parttest::Row firstFootRow(const char* label, const char* changes, const std::string& foot, const std::string& bay) {
+    parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 28 + 3 + 18, 2 * 4 + 4, label, changes);
+    row.note = "left out the six ribs beside the first foot (the first foot V(48) = " + foot +
+               " not shorter than its bay V(49) - V(45)/2 = " + bay + ": they have no room)";
+    return row;
+}
+
 // The values that are not lengths: the angles and the count of the flange holes.
 // The screw standing apart from the housing, left out by the models.
 const char* const kScrewApart =
@@ -334,9 +343,7 @@ const parttest::Table kTable(
                 "the lower hexagon bodies' pad, V(65) = 40 high about -V(28) = -115, must end above the underside "
                 "-V(18) = -120: V(28) + V(65)/2 = 135"),
         refused("flatfeet13", "V(18) = 0", 13,
-                "the housing's lower side below the axis, from which the inner edges and the feet's sides slant "
-                "down to the underside, V(76) = 95 must be below V(18) = 0 while the lower outline edge V(74) = 90 "
-                "is not above the underside"),
+                "the screw at V88 = 80 must not lie lower than the underside V18 = 0 plus its head's radius"),
         // Holes 31 across on the circle 90 reach 45 + 15.5 = 60.5 from the axis, 0.5 past the plate's rim
         // at 60: less than the least wall 0.0075 V38 = 0.9 their bays would leave beside them.
         refused("holespastplate", "V(20) = 31", 13,
@@ -536,8 +543,7 @@ const parttest::Table kTable(
         front("IVTIGH2KT", 21, true, "lugspast", "V(49) = 165"),
         model("IVTIGH2KT", 12, "lugspast", "V(49) = 165"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "lugspast", "V(49) = 165"),
-        refused("lugspastfoot", "V(49) = 165\nV(48) = 95", 31,
-                "the first foot V48 = 95 must be shorter than its bay V15 - V45/2 = 90"),
+        side("IVTIGH2KT", 31, "lugspastfoot", "V(49) = 165\nV(48) = 95"),
         front("IVTIGH2KT", 71, true, "shallowrecess", "V(49) = 149"),
         model("IVTIGH2KT", 12, "shallowrecess", "V(49) = 149"),
         // A shoulder step V80 - (V32 - V26 - V35) = 3 shorter than its two fillets V89 = 3: they
@@ -703,12 +709,29 @@ const parttest::Table kTable(
             row.extents = parttest::Extents{-200, -101, 153, 128};
             return row;
         }(),
-        // With the lower outline edge V(74) = 90 below such an underside the edges meet it nowhere
-        // inside the housing (the front views failed in the 2D routine naming no value).
+        // With the lower outline edge V(74) below such an underside too, it runs along the underside,
+        // the body beside the shaft end down to it (every code refused the size; the front views had
+        // failed in the 2D routine naming no value).
         refused("edgesoverunderside", "V(18) = 80.5", 21,
-                "the housing's lower side below the axis, from which the inner edges and the feet's sides slant "
-                "down to the underside, V(76) = 95 must be below V(18) = 80.5 while the lower outline edge V(74) = "
-                "90 is not above the underside"),
+                "the lower rib, falling at 45 degrees from the edges' end V(52) = 90, -V(36)/2 = -40, reaches the "
+                "upper part's side V(63)/2 = 110 at y = -(V(36)/2 + V(63)/2 - V(52)) = -60"),
+        {.values = "IVTIGH2KT",
+         .label = "edgebelowunderside",
+         .changes = "V(74) = 130\nV(76) = 125",
+         .code = 21,
+         .at = kFrontInfo},
+        {.values = "IVTIGH2KT",
+         .label = "edgeonunderside",
+         .changes = "V(74) = 120\nV(76) = 120",
+         .code = 71,
+         .at = kFrontInfo},
+        {.values = "IVTIGH2KT-60",
+         .label = "edgebelowunderside",
+         .changes = "V(74) = 130\nV(76) = 125",
+         .code = 51,
+         .at = kFrontInfo},
+        model("IVTIGH2KT", 12, "edgebelowunderside", "V(74) = 130\nV(76) = 125"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "edgebelowunderside", "V(74) = 130\nV(76) = 125"),
         [] {
             parttest::Row row = front("IVTIGH2KT", 21, true, "edgesjustoverunderside", "V(18) = 90.5");
             row.at = Point{0, -90.5};
@@ -716,8 +739,8 @@ const parttest::Table kTable(
             return row;
         }(),
         refused("edgesoverunderside", "V(18) = 80.5", 13,
-                "the housing's lower side below the axis, from which the inner edges and the feet's sides slant "
-                "down to the underside, V(76) = 95 must be below V(18) = 80.5"),
+                "the lower rib, falling at 45 degrees from the edges' end V(52) = 90, -V(36)/2 = -40, reaches the "
+                "upper part's side V(63)/2 = 110"),
         [] {
             parttest::Row row = model("IVTIGH2KT", 12, "edgesonunderside", "V(18) = 95");
             row.at = Point{0, -95, -160};
@@ -767,10 +790,10 @@ const parttest::Table kTable(
         // reaching that face above the lower lug's corner: the side ends on the slant there (the
         // simplified model alone refused it, its outline running back up the end face).
         model("IVTIGH2KT", 12, "slantonendface", "V(49) = 150\nV(28) = 70"),
-        // A recessed line -V(49) inside the first foot's outer end sends the lower lug's flank below
-        // the base (the kernel built no housing): the first foot no longer fits its bay, in every code.
-        refused("recessinfoot", "V(49) = 82.5", 13,
-                "the first foot V48 = 50 must be shorter than its bay V49 - V45/2 = 22.5"),
+        // A recessed line -V(49) inside the first foot's outer end: the first foot, longer than its
+        // bay, stands out under the lower side (every code refused it).
+        model("IVTIGH2KT", 12, "recessinfoot", "V(49) = 82.5"),
+        firstFootRow("recessinfoot", "V(49) = 82.5", "50", "22.5"),
         // The coloured housing's cover edges slant at V53: along y they have no tangent.
         refused("alongy", "V(53) = 90", 11,
                 "IVTIGH2KT_SOLID11: the cover edges' slant V53 = 90 degrees has no tangent: it runs along y"),
@@ -798,10 +821,22 @@ const parttest::Table kTable(
         model("IVTIGH2KT", 12, "bayfoot", "V(47) = 60"),
         front("IVTIGH2KT", 21, true, "bayfoot", "V(47) = 60"),
         side("IVTIGH2KT", 61, "bayfoot", "V(47) = 60"),
-        refused("longfirstfoot", "V(48) = 200", 11,
-                "the first foot V48 = 200 must be shorter than its bay V49 - V45/2 = 80"),
-        refused("bayfirstfoot", "V(49) = 103.5", 21,
-                "the first foot V48 = 50 must be shorter than its bay V49 - V45/2 = 43.5"),
+        // A first foot as long as its bay V49 - V45/2 = 80 or longer stands out under the lower side
+        // past the bay's ends, the bay's sides straight down to its top (every code refused it, the
+        // coloured model's plate outline crossed itself): the coloured model goes without the six
+        // ribs beside it, said. The simplified model's foot plate, whose first foot about -V23 = -85
+        // must end before the waist's far side V58/2 = 40, refuses a foot reaching past it in every
+        // code; one ending just inside builds.
+        firstFootRow("longfirstfoot", "V(48) = 200", "200", "80"),
+        firstFootRow("bayfirstfoot", "V(48) = 80", "80", "80"),
+        firstFootRow("footpastbay", "V(49) = 103.5", "50", "43.5"),
+        model("IVTIGH2KT", 12, "longfirstfoot", "V(48) = 250"),
+        side("IVTIGH2KT", 31, "longfirstfoot", "V(48) = 250"),
+        {.values = "IVTIGH2KT", .label = "footpastbay", .changes = "V(49) = 103.5", .code = 21, .at = kFrontInfo},
+        refused("footpastwaist", "V(48) = 251", 21,
+                "the simplified model's foot plate's outline crosses itself with V23 = 85, V24 = 175, V25 = 260, "
+                "V47 = 30, V48 = 251"),
+        refused("footpastwaist", "V(48) = 251", 13, "IVTIGH2KT_SOLID13: the foot plate's outline crosses itself"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "shortfoot", "V(47) = 59"),
         // The last two rib groups stand from the recess top -V(73) to the left cover edge -V(75): in
         // line they have no height and are left out, said (the model failed naming no value).
@@ -1149,11 +1184,35 @@ const parttest::Table kTable(
                 "the ribs from the edges' ends V(52) = 80 at 45 degrees to the upper part's sides, along y = "
                 "-+(V(36)/2 + V(63)/2 - V(52)) = -+70 clear of the circle V(37) = 132, must lie between the feet's "
                 "top V(22) - V(18) = -70 and the top 100"),
-        // The top corners' step V62 inside the spigot edges V57 = 160 folded the plate's outline (its
-        // faces' boundary crossed itself); at V57 the step has no depth and the plate builds.
+        // Spigot edges V57 wider than the top face V62 (or V63 with no chamfers) start the coloured
+        // model's recess sides on the top corners' chamfers (or the upper part's sides): each side
+        // ends where it crosses them, the views' spigot edges there too (every code refused the size).
+        // Sides crossing the upper part's sides only below the top level V55 are refused; just above it
+        // they build.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "spigotpaststep", "V(57) = 269"),
+        side("IVTIGH2KT", 31, "spigotpaststep", "V(57) = 269"),
+        side("IVTIGH2KT", 61, "spigotpaststep", "V(57) = 269"),
+        model("IVTIGH2KT", 12, "spigotpaststep", "V(57) = 269"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "spigotpasttop", "V(62) = 230\nV(57) = 300\nV(55) = 94"),
+        side("IVTIGH2KT", 31, "spigotpasttop", "V(62) = 230\nV(57) = 300\nV(55) = 94"),
+        refused("spigotbelowlevel", "V(62) = 230\nV(57) = 300\nV(55) = 99", 11,
+                "the spigot edges V(57) = 300 wider than the top face V(63) = 220: the recess sides from the inner "
+                "edges V(58) = 80 at V(56) = 85 must cross the upper part's sides V(63) = 220 above V(55) = 99"),
+        refused("spigotbelowlevel", "V(62) = 230\nV(57) = 300\nV(55) = 99", 31,
+                "the spigot edges V(57) = 300 wider than the top face V(63) = 220"),
+        // Top corners' chamfers falling below the shaft end's corner (V16 - V82, V80) = (100, 40) ran
+        // on across the shaft end's edges (the front views drew the outline crossed, the simplified
+        // model refused it): every code refuses them, through the corner too; just above it they build.
         refused("nostep", "V(62) = 0", 11,
-                "IVTIGH2KT_SOLID11: the top corners' step V62 = 0 must not be narrower than the spigot edges V57 = "
-                "160"),
+                "the top corners' chamfers from the top face V62 = 0 at the top V(19) - V(18) = 100 down to -10"),
+        refused("chamferoncorner", "V(62) = 80", 13,
+                "the top corners' chamfers from the top face V62 = 80 at the top V(19) - V(18) = 100 down to 30 at "
+                "the upper part's sides V(63) = 220, below the top level V(55) = 75, must meet the side's edge from "
+                "there to the shaft end's corner x = V(16) - V(82) = 100, y = 40 above that corner"),
+        refused("chamferoncorner", "V(62) = 80", 21, "the top corners' chamfers from the top face V62 = 80"),
+        model("IVTIGH2KT", 12, "chamferabovecorner", "V(62) = 80.5"),
+        front("IVTIGH2KT", 21, true, "chamferabovecorner", "V(62) = 80.5"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "chamferabovecorner", "V(62) = 80.5"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "flatstep", "V(62) = 160\nV(55) = 65"),
         // The lower-face pads' foot holes across a pad's edge left the kernel no pad face, and the
         // part named no value; a hole just inside both pads builds. A hole across one side cuts a
@@ -1324,8 +1383,8 @@ const parttest::Table kTable(
                 "= 20 outside them"),
         side("IVTIGH2KT", 51, "widelobes", "V(70) = 21"),
         side("IVTIGH2KT", 41, "lobesholdcorner", "V(69) = 58\nV(70) = 17"),
-        // One size, one answer: the lobes that views 3 to 5 cannot draw and the top corners' step inside the spigot
-        // edges that the models cannot build are refused in every code (the other views drew them).
+        // One size, one answer: the lobes that views 3 to 5 cannot draw are refused in every code (the other
+        // views drew them); a top corners' step inside the spigot edges is drawn in every code.
         refused("widelobes13", "V(70) = 60", 13,
                 "IVTIGH2KT_VIEW345: the lobes V70 = 60 about V69 = 50 below the axis must leave the band end at V67/2 "
                 "= 20 outside them"),
@@ -1337,9 +1396,7 @@ const parttest::Table kTable(
         refused("footholespast21", "V(17) = 372.5", 21,
                 "the foot plate's width at the feet V25 = 260 must be greater than V51 = 120, where its first edge is "
                 "divided, and than the foot holes' span V17 + V21 = 386.5"),
-        refused("stepinside61", "V(62) = 154", 61,
-                "the top corners' step V62 = 154 must not be narrower than the spigot edges V57 = 160: the models' "
-                "plates take it outside them"),
+        side("IVTIGH2KT", 61, "stepinside61", "V(62) = 154"),
         // Top corners on the top level V55 = 75 (a top 85 high less the corners' 10) leave the coloured
         // model's end prisms no height (they were not built): every code refuses it, and corners just
         // above it build. A top level on the top or above it leaves the upper part no height: what
