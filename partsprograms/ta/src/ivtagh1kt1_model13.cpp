@@ -28,19 +28,31 @@ struct Values32 {
     double operator()(int n) const { return a[n]; }
 };
 
+// Whether the end face's flanks, ending at or past the first rib's foot (the side doubling back
+// along itself), run straight from the foot to the end face instead: where the face is as high as
+// the sides, or higher (its flanks, run on from its corners, would cross the rib's flank), and
+// stands short of the foot.
+bool flanksFromFoot(const Values32& A) {
+    const double T = std::tan(0.5 * A(14) * kDegToRad) * 0.5 * (A(1) - A(2)), foot = -A(11) - T;
+    return !(-A(6) + A(10) < foot) && -A(6) < foot && 0.5 * A(4) - 0.5 * A(2) >= -kKernelTolerance;
+}
+
 // The ribbed outline R1 to R20 shared by both sections (u along y, v along z). An end face as high
-// as the sides has no flanks: R9 and R12 lie on the sides, and where they would lie at or past the
-// first rib's foot (the side doubling back along itself) the sides run straight from the foot to
-// the end face, R9 and R12 halfway along them.
+// as the sides has no flanks: R9 and R12 lie on the sides. Where the flanks run from the rib's
+// foot (flanksFromFoot), R9 and R12 lie halfway along them.
 std::vector<UV> ribbed(const Values32& A) {
     const double T = std::tan(0.5 * A(14) * kDegToRad) * 0.5 * (A(1) - A(2));
     const double h1 = 0.5 * A(1), h2 = 0.5 * A(2), h4 = 0.5 * A(4);
     const double r2 = A(12), r1 = -A(11), w = A(13);
-    double e = -A(6) + A(10);
-    if (std::fabs(h4 - h2) <= kKernelTolerance && !(e < r1 - T) && -A(6) < r1 - T) e = 0.5 * (-A(6) + r1 - T);
+    double e = -A(6) + A(10), h9 = h2;
+    if (flanksFromFoot(A)) {
+        e = 0.5 * (-A(6) + r1 - T);
+        // On the sides where the face is as high as they are, as before.
+        if (std::fabs(h4 - h2) > kKernelTolerance) h9 = 0.5 * (h2 + h4);
+    }
     return {{r2 + T, -h2},    {r2, -h1},        {r2 - w, -h1}, {r2 - w - T, -h2}, {r1 + w + T, -h2},
-            {r1 + w, -h1},    {r1, -h1},        {r1 - T, -h2}, {e, -h2},          {-A(6), -h4},
-            {-A(6), h4},      {e, h2},          {r1 - T, h2},  {r1, h1},          {r1 + w, h1},
+            {r1 + w, -h1},    {r1, -h1},        {r1 - T, -h2}, {e, -h9},          {-A(6), -h4},
+            {-A(6), h4},      {e, h9},          {r1 - T, h2},  {r1, h1},          {r1 + w, h1},
             {r1 + w + T, h2}, {r2 - w - T, h2}, {r2 - w, h1},  {r2, h1},          {r2 + T, h2}};
 }
 
@@ -369,11 +381,12 @@ void refuseSidePlateHole(const char* model, const Values32& A) {
 // Refuses the values with which the sections' end face runs across the ribs. Its flanks must end
 // before the first rib's inner flank (past it the outline runs twice along the side between the
 // ribs). Where they end past the first rib's outer flank (its foot -V(61) - T), each runs from
-// there back to the end face: a face higher than the sides V(36) takes it outwards across the
-// rib's flank (neither section was built; a lower one keeps inside), and over grooves (V(15) below
-// V(36)) it may run across a groove's floor (the outline crossed itself, and neither section was
-// built, naming no value). The views draw the same flanks across the ribs: every code refuses
-// those sizes (RequireSectionEnds).
+// there back to the end face: a face higher than the sides V(36) would take it outwards across
+// the rib's flank, and it runs straight from the rib's foot to the face instead, as the end views
+// draw it (flanksFromFoot; a lower one keeps inside), unless the face stands at or past the foot;
+// over grooves (V(15) below V(36)) it may run across a groove's floor (the outline crossed
+// itself, and neither section was built, naming no value). The views draw the same flanks across
+// the ribs: every code refuses those sizes (RequireSectionEnds).
 void refuseFoldedEnds(const char* model, const Values32& A) {
     const double run = secondFlank(A) - A(12), end = -A(6) + A(10);
     if (!(end < -A(11) + A(13) + run))
@@ -381,11 +394,13 @@ void refuseFoldedEnds(const char* model, const Values32& A) {
                           " must end before the first rib's inner flank -V(61) + V(63) + T = " +
                           Num(-A(11) + A(13) + run) + " (T the flanks' run, from V(82), V(15) and V(36))");
     const double foot = -A(11) - run;
-    if (end > foot && A(4) > A(2))
+    if (end > foot && A(4) > A(2) && !flanksFromFoot(A))
         Refuse(model, "the end face's flanks to V(47) - V(17) = " + Num(end) +
                           " end past the first rib's outer flank " + "-V(61) - T = " + Num(foot) +
-                          " (T the flanks' run, from V(82), V(15) and V(36)): with the " + "end face V(44) = " +
-                          Num(A(4)) + " higher than the sides V(36) = " + Num(A(2)) + " they cross the rib's flank");
+                          " (T the flanks' run, from V(82), V(15) and V(36)): with the " +
+                          "end face V(44) = " + Num(A(4)) + " higher than the sides V(36) = " + Num(A(2)) +
+                          " they cross the rib's flank, and with the end face -V(17) = " + Num(-A(6)) +
+                          " not short of that flank they cannot run from its foot to the face instead");
     const bool rear = rearCut(A) ? !cutOutline(A, -A(6) + A(20), rearCap(A)).empty()
                                  : OutlineIsSimple(rearOutline(A)) || !clippedOutline(A, rearCap(A)).empty();
     const bool front =

@@ -473,6 +473,15 @@ const std::vector<parttest::Row> kEdgeRows{
      .code = 11,
      .at = kBom,
      .solids = 85 + 5},
+    // The end face V(44) = 210 above the sides V(36) = 200, its flanks to y = -155 past the first
+    // rib's outer flank (-158.038): they run from the rib's foot to the face, as the end views draw
+    // them (every code refused the size).
+    {.values = "IVTAGH1KT1-housing11",
+     .label = "highendface",
+     .changes = "V(44) = 210\nV(47) = 45",
+     .code = 11,
+     .at = kBom,
+     .solids = 85 + 5},
     // The simplified model (code 13): sections whose outlines run twice along their sides (the end
     // face's flanks over the side between the ribs, the ribs over each other), whose ribs stand
     // inwards or whose bore leaves them; pieces thinner than the file holds. Each was a section,
@@ -483,16 +492,36 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_SOLID13: the end face's flanks to V(47) - V(17) = 20 must end before the first rib's inner "
             "flank -V(61) + V(63) + T = -74.641 (T the flanks' run, from V(82), V(15) and V(36))"),
     {.values = "IVTAGH1KT1", .label = "flanksbyrib", .changes = "V(47) = 80", .code = 13, .at = kBom, .solids = 10},
-    // Past the rib's outer flank an end face higher than the sides takes its flank across the
-    // rib's (neither section was built); as high as the sides it builds.
-    refused("flanksoverrib", "V(47) = 80\nV(44) = 210", 13,
-            "IVTAGH1KT1_SOLID13: the end face's flanks to V(47) - V(17) = -120 end past the first rib's outer flank "
+    // Past the rib's outer flank an end face higher than the sides would take its flanks across
+    // the rib's: they run from the rib's foot to the face instead, as the end views draw them, and
+    // the size builds in every code (every code refused it). With the face itself at the foot
+    // (-V(17) = -125 past -125.359) they cannot; 1 short of it they can.
+    {.values = "IVTAGH1KT1",
+     .label = "flanksoverrib",
+     .changes = "V(47) = 80\nV(44) = 210",
+     .code = 13,
+     .at = kBom,
+     .solids = 10},
+    drawn("flanksoverrib", "V(47) = 80\nV(44) = 210", 41),
+    {.values = "IVTAGH1KT1", .label = "flanksoverrib", .changes = "V(47) = 80\nV(44) = 210", .code = 11, .at = kBom},
+    refused("endfaceatribfoot", "V(17) = 125\nV(47) = 40\nV(44) = 210", 13,
+            "IVTAGH1KT1_SOLID13: the end face's flanks to V(47) - V(17) = -85 end past the first rib's outer flank "
             "-V(61) - T = -125.359 (T the flanks' run, from V(82), V(15) and V(36)): with the end face V(44) = 210 "
-            "higher than the sides V(36) = 200 they cross the rib's flank"),
-    // The end views draw the flanks across the rib too: every code refuses it (model 13 alone did).
-    refused("flanksoverrib", "V(47) = 80\nV(44) = 210", 41,
-            "IVTAGH1KT1_VIEW4: the end face's flanks to V(47) - V(17) = -120 end past the first rib's outer flank "
-            "-V(61) - T = -125.359"),
+            "higher than the sides V(36) = 200 they cross the rib's flank, and with the end face -V(17) = -125 not "
+            "short of that flank they cannot run from its foot to the face instead"),
+    refused("endfaceatribfoot", "V(17) = 125\nV(47) = 40\nV(44) = 210", 41,
+            "IVTAGH1KT1_VIEW4: the end face's flanks to V(47) - V(17) = -85 end past the first rib's outer flank"),
+    {.values = "IVTAGH1KT1",
+     .label = "endfacebyribfoot",
+     .changes = "V(17) = 126\nV(47) = 40\nV(44) = 210",
+     .code = 13,
+     .at = parttest::Point{100, -126, 0},
+     .solids = 10},
+    {.values = "IVTAGH1KT1",
+     .label = "endfacebyribfoot",
+     .changes = "V(17) = 126\nV(47) = 40\nV(44) = 210",
+     .code = 41,
+     .at = parttest::Point{0, -126}},
     {.values = "IVTAGH1KT1",
      .label = "flanksbyribflush",
      .changes = "V(47) = 80\nV(44) = 200",
