@@ -474,8 +474,29 @@ const std::vector<parttest::Row> kEdgeRows{
      .at = kBom,
      .solids = 85 + 5},
     // The end face V(44) = 210 above the sides V(36) = 200, its flanks to y = -155 past the first
-    // rib's outer flank (-158.038): they run from the rib's foot to the face, as the end views draw
-    // them (every code refused the size).
+    // rib's outer flank (-158.038): the section is the two together (every code refused the size).
+    // The rear section's end at y = -185 cuts off a piece of the first rib, from its foot at
+    // -188.038, that stands apart from the section: the end face's flanks, to -180, run in over it
+    // from the sides. The simplified model goes without that piece, saying so, and the size builds
+    // in every code (every code refused it, the section's outline holding two pieces).
+    {.values = "IVTAGH1KT1-housing11",
+     .label = "ribapart",
+     .changes = "V(44) = 180\nV(61) = 180",
+     .code = 11,
+     .at = kBom,
+     .solids = 85 + 5},
+    {.values = "IVTAGH1KT1-housing11",
+     .label = "ribapart",
+     .changes = "V(44) = 180\nV(61) = 180",
+     .code = 13,
+     .note =
+         "left out the rear housing section's piece of the first rib (from the rib's foot -V(61) - T = -188.038 to "
+         "the section's end V(34) - V(17) = -185 it stands apart from the section: the end face's flanks to V(47) - "
+         "V(17) = -180 run in from the sides V(36) = 200 to the lower end face V(44) = 180 over it); left out the "
+         "first plug (at y = V(87) = -120, z = -V(86) = 0 it misses the rear section's end at the housing's base "
+         "V(14) - V(64) = 100 (its pocket or end from V(32) = 5 and V(34) = 15) and the hub)",
+     .at = kBom,
+     .solids = 9},
     {.values = "IVTAGH1KT1-housing11",
      .label = "highendface",
      .changes = "V(44) = 210\nV(47) = 45",
@@ -492,10 +513,10 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_SOLID13: the end face's flanks to V(47) - V(17) = 20 must end before the first rib's inner "
             "flank -V(61) + V(63) + T = -74.641 (T the flanks' run, from V(82), V(15) and V(36))"),
     {.values = "IVTAGH1KT1", .label = "flanksbyrib", .changes = "V(47) = 80", .code = 13, .at = kBom, .solids = 10},
-    // Past the rib's outer flank an end face higher than the sides would take its flanks across
-    // the rib's: they run from the rib's foot to the face instead, as the end views draw them, and
-    // the size builds in every code (every code refused it). With the face itself at the foot
-    // (-V(17) = -125 past -125.359) they cannot; 1 short of it they can.
+    // Past the rib's outer flank an end face higher than the sides takes its flanks across the
+    // rib's: the section is the two together, each flank clipped where it meets the rib, and the
+    // size builds in every code (every code refused it). With the face itself past the rib's foot
+    // (-V(17) = -115 past -125.359) the rib is clipped at the face.
     {.values = "IVTAGH1KT1",
      .label = "flanksoverrib",
      .changes = "V(47) = 80\nV(44) = 210",
@@ -504,24 +525,17 @@ const std::vector<parttest::Row> kEdgeRows{
      .solids = 10},
     drawn("flanksoverrib", "V(47) = 80\nV(44) = 210", 41),
     {.values = "IVTAGH1KT1", .label = "flanksoverrib", .changes = "V(47) = 80\nV(44) = 210", .code = 11, .at = kBom},
-    refused("endfaceatribfoot", "V(17) = 125\nV(47) = 40\nV(44) = 210", 13,
-            "IVTAGH1KT1_SOLID13: the end face's flanks to V(47) - V(17) = -85 end past the first rib's outer flank "
-            "-V(61) - T = -125.359 (T the flanks' run, from V(82), V(15) and V(36)): with the end face V(44) = 210 "
-            "higher than the sides V(36) = 200 they cross the rib's flank, and with the end face -V(17) = -125 not "
-            "short of that flank they cannot run from its foot to the face instead"),
-    refused("endfaceatribfoot", "V(17) = 125\nV(47) = 40\nV(44) = 210", 41,
-            "IVTAGH1KT1_VIEW4: the end face's flanks to V(47) - V(17) = -85 end past the first rib's outer flank"),
     {.values = "IVTAGH1KT1",
-     .label = "endfacebyribfoot",
-     .changes = "V(17) = 126\nV(47) = 40\nV(44) = 210",
+     .label = "endfacepastribfoot",
+     .changes = "V(17) = 115\nV(47) = 30\nV(44) = 260",
      .code = 13,
-     .at = parttest::Point{100, -126, 0},
+     .at = parttest::Point{100, -115, 0},
      .solids = 10},
     {.values = "IVTAGH1KT1",
-     .label = "endfacebyribfoot",
-     .changes = "V(17) = 126\nV(47) = 40\nV(44) = 210",
+     .label = "endfacepastribfoot",
+     .changes = "V(17) = 115\nV(47) = 30\nV(44) = 260",
      .code = 41,
-     .at = parttest::Point{0, -126}},
+     .at = parttest::Point{0, -115}},
     {.values = "IVTAGH1KT1",
      .label = "flanksbyribflush",
      .changes = "V(47) = 80\nV(44) = 200",
