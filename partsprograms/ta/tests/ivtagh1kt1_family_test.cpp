@@ -409,30 +409,55 @@ const std::vector<parttest::Row> kEdgeRows{
      .solids = 85 + 5 - 4 - 4},
     // The shell's slot cuts the tapered pieces 49 and 50 (x 0 to 160 on the housing's base). On the
     // housing's own arrangement its section holds the lower piece's wedge whole: running to the
-    // pieces' end it would cut the wedge away (the kernel's difference came out empty, naming no
-    // value); ending 1 short it leaves a sliver of it (and runs across piece 49's larger wedge,
-    // which falls into two closed pieces, as at a hundredth the size). On the family's own set its
-    // section holds no wedge whole, and a slot past the pieces' end builds.
-    refusedHousing("slotpastpieces", "V(80) = 600",
-                   "the shell's slot, V(80) - V(14) + V(64) = 500 long, must end before the tapered pieces' end "
-                   "V(64) + V(58) - V(60) = 160 where its section at the slot angle V(51) = -80 holds a whole wedge "
-                   "of the lower piece (V(34) = 15, V(35) = 20, V(36) = 200, V(37) = 160, V(38) = 50, V(54) = 10, "
-                   "V(55) = 10, V(71) = 5): the wedge would be cut away"),
-    refusedHousing("slottopiecesend", "V(80) = 260",
-                   "the shell's slot, V(80) - V(14) + V(64) = 160 long, must end before the tapered pieces' end "
-                   "V(64) + V(58) - V(60) = 160 where its section at the slot angle V(51) = -80 holds a whole wedge "
-                   "of the lower piece (V(34) = 15, V(35) = 20, V(36) = 200, V(37) = 160, V(38) = 50, V(54) = 10, "
-                   "V(55) = 10, V(71) = 5): the wedge would be cut away"),
+    // pieces' end it cuts the wedge away, and the piece goes without it, saying so (the kernel's
+    // difference came out empty, naming no value; then every code refused the size); ending 1
+    // short it leaves a sliver of it (and runs across piece 49's larger wedge, which falls into two
+    // closed pieces, as at a hundredth the size). On the family's own set its section holds no
+    // wedge whole, and a slot past the pieces' end builds.
+    {.values = "IVTAGH1KT1-housing11",
+     .label = "slotpastpieces",
+     .changes = "V(80) = 600",
+     .code = 11,
+     .note =
+         "left out the tapered pieces' wedges in the shell's slot (the shell's slot, V(80) - V(14) + V(64) = 500 long, "
+         "reaches past the tapered pieces' end V(64) + V(58) - V(60) = 160, where its section at the slot "
+         "angle V(51) = -80 holds a whole wedge of the lower piece 50 (V(34) = 15, V(35) = 20, V(36) = 200, "
+         "V(37) = 160, V(38) = 50, V(54) = 10, V(55) = 10, V(71) = 5), or all of it but for a tip thinner than "
+         "the model's file holds (0.0088 on average): the slot takes it away)",
+     .at = kBom,
+     .solids = 85 + 5 - 1,
+     .stepSolids = 85 + 5 + 1},
+    {.values = "IVTAGH1KT1-housing11",
+     .label = "slottopiecesend",
+     .changes = "V(80) = 260",
+     .code = 11,
+     .note =
+         "left out the tapered pieces' wedges in the shell's slot (the shell's slot, V(80) - V(14) + V(64) = 160 long, "
+         "reaches past the tapered pieces' end V(64) + V(58) - V(60) = 160, where its section at the slot "
+         "angle V(51) = -80 holds a whole wedge of the lower piece 50 (V(34) = 15, V(35) = 20, V(36) = 200, "
+         "V(37) = 160, V(38) = 50, V(54) = 10, V(55) = 10, V(71) = 5), or all of it but for a tip thinner than "
+         "the model's file holds (0.0088 on average): the slot takes it away); left out the chamfered plate 38 (V(80) "
+         "= V(14) + V(58) - V(60) = 260: a plate of no depth)",
+     .at = kBom,
+     .solids = 85 + 5 - 2,
+     .stepSolids = 85 + 5},
     // With the outer level V(36) just inside the inner one V(37) the wedges lie on one side of the
     // slot's base plane, and the slot at its angle V(51) = -80 leaves of the lower wedge only a tip
     // at its far corner, 0.026 high and a third of that thick on average: it came out flat in the
-    // model's file (the part failed, naming no value). A little lower it holds.
-    refusedHousing("sliverwedge", "V(36) = 158.3\nV(80) = 280",
-                   "the shell's slot, V(80) - V(14) + V(64) = 180 long, must end before the tapered pieces' end "
-                   "V(64) + V(58) - V(60) = 160 where its section at the slot angle V(51) = -80 holds a whole wedge "
-                   "of the lower piece (V(34) = 15, V(35) = 20, V(36) = 158.3, V(37) = 160, V(38) = 50, V(54) = 10, "
-                   "V(55) = 10, V(71) = 5) but for a tip at its far corner thinner than the model's file holds "
-                   "(0.0088 on average): the wedge would be cut away"),
+    // model's file (the part failed, naming no value). The piece goes without the wedge, saying
+    // so; a little lower it holds.
+    {.values = "IVTAGH1KT1-housing11",
+     .label = "sliverwedge",
+     .changes = "V(36) = 158.3\nV(80) = 280",
+     .code = 11,
+     .note =
+         "left out the tapered pieces' wedges in the shell's slot (the shell's slot, V(80) - V(14) + V(64) = 180 long, "
+         "reaches past the tapered pieces' end V(64) + V(58) - V(60) = 160, where its section at the slot "
+         "angle V(51) = -80 holds a whole wedge of the lower piece 50 (V(34) = 15, V(35) = 20, V(36) = 158.3, "
+         "V(37) = 160, V(38) = 50, V(54) = 10, V(55) = 10, V(71) = 5), or all of it but for a tip thinner than "
+         "the model's file holds (0.0088 on average): the slot takes it away)",
+     .at = kBom,
+     .solids = 85 + 5 - 1},
     {.values = "IVTAGH1KT1-housing11",
      .label = "tipwedge",
      .changes = "V(36) = 158\nV(80) = 280",
