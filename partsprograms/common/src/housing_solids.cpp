@@ -429,12 +429,31 @@ bool inSlab(const SlabbedWedges& w, Vec p) {
     return true;
 }
 
+// Whether the wedge of the section's corners, extruded, lies within the slab.
+bool withinSlab(const SlabbedWedges& w, const std::vector<Vec>& corners) {
+    for (const Vec& c : corners) {
+        const Vec far{c.x + w.depth * w.along.x, c.y + w.depth * w.along.y, c.z + w.depth * w.along.z};
+        if (!inSlab(w, c) || !inSlab(w, far)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int32_t IVTAGH_SOLID_PART6(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* q, double* W,
-                           double* r, double* s, double* angle, int32_t* cutFlag, double* L, double* beta, double* h) {
+                           double* r, double* s, double* angle, int32_t* cutFlag, double* L, double* beta, double* h,
+                           double* sliver) {
     const int32_t p = *point;
-    const SlabbedWedges w = slabbedWedges(*quadrant, *X, *Y, *Z, *q, *W, *r, *s, *angle, *cutFlag, *L, *beta, *h);
+    SlabbedWedges w = slabbedWedges(*quadrant, *X, *Y, *Z, *q, *W, *r, *s, *angle, *cutFlag, *L, *beta, *h);
+    // The wedges the slab takes whole (or but for a tip thinner than `sliver`) are not built.
+    if (sliver != nullptr && w.cut) {
+        const SlabbedWedges reach =
+            slabbedWedges(*quadrant, *X, *Y, *Z, *q, *W, *r, *s, *angle, *cutFlag, *L, *beta, *h, *sliver);
+        std::vector<std::vector<Vec>> kept;
+        for (const std::vector<Vec>& corners : w.sections)
+            if (!(wideAcrossZ(corners) && withinSlab(reach, corners))) kept.push_back(corners);
+        w.sections = kept;
+    }
     std::vector<int32_t> pieces = wedges(p, w.sections, w.along, w.depth);
     if (!w.cut) return whole(pieces);
     // The far corners are copies moved by a displacement: W (and the reach) is negative where the
@@ -454,15 +473,8 @@ bool IVTAGH_SOLID_PART6_TAKES_WEDGE(int32_t* quadrant, double* X, double* Y, dou
     const SlabbedWedges w =
         slabbedWedges(*quadrant, *X, *Y, *Z, *q, *W, *r, *s, *angle, cutFlag, *L, *beta, *h, sliver ? *sliver : 0);
     if (!w.cut) return false;
-    for (const std::vector<Vec>& corners : w.sections) {
-        if (!wideAcrossZ(corners)) continue;
-        bool within = true;
-        for (const Vec& c : corners) {
-            const Vec far{c.x + w.depth * w.along.x, c.y + w.depth * w.along.y, c.z + w.depth * w.along.z};
-            within = within && inSlab(w, c) && inSlab(w, far);
-        }
-        if (within) return true;
-    }
+    for (const std::vector<Vec>& corners : w.sections)
+        if (wideAcrossZ(corners) && withinSlab(w, corners)) return true;
     return false;
 }
 

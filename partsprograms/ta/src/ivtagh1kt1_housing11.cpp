@@ -404,8 +404,10 @@ private:
             const double overshoot =
                 gh1::SlotCutOvershoot(X48, XC, HT, slotAngle, kThinnestSolidShare * (A(5) + A(46)));
             double slotLength = std::isnan(overshoot) ? XC : XC + overshoot - 0.5;
+            // A wedge the slot takes whole is none (the driver says so).
+            double thinnest = kThinnestSolidShare * (A(5) + A(46));
             s[49 + k] = IVTAGH_SOLID_PART6(&B, &q, &x, &y, &zk, &length, &below, &above, &h, &t, &slot, &slotLength,
-                                           &slotAngle, &offset);
+                                           &slotAngle, &offset, &thinnest);
         }
     }
 

@@ -4,6 +4,7 @@
 // four blind holes into each section from the rib faces.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -28,11 +29,11 @@ struct Values32 {
     double operator()(int n) const { return a[n]; }
 };
 
-// The ribbed outline R1 to R20 shared by both sections (u along y, v along z). An end face as high
-// as the sides has no flanks: R9 and R12 lie on the sides, and where they would lie at or past the
-// first rib's foot (the side doubling back along itself) the sides run straight from the foot to
-// the end face, R9 and R12 halfway along them.
-std::vector<UV> ribbed(const Values32& A) {
+// The ribbed outline R1 to R20 (u along y, v along z). An end face as high as the sides has no
+// flanks: R9 and R12 lie on the sides, and where they would lie at or past the first rib's foot
+// (the side doubling back along itself) the sides run straight from the foot to the end face, R9
+// and R12 halfway along them.
+std::vector<UV> plainRibbed(const Values32& A) {
     const double T = std::tan(0.5 * A(14) * kDegToRad) * 0.5 * (A(1) - A(2));
     const double h1 = 0.5 * A(1), h2 = 0.5 * A(2), h4 = 0.5 * A(4);
     const double r2 = A(12), r1 = -A(11), w = A(13);
@@ -43,6 +44,77 @@ std::vector<UV> ribbed(const Values32& A) {
             {-A(6), h4},      {e, h2},          {r1 - T, h2},  {r1, h1},          {r1 + w, h1},
             {r1 + w + T, h2}, {r2 - w - T, h2}, {r2 - w, h1},  {r2, h1},          {r2 + T, h2}};
 }
+
+// Whether the end face's flanks, rising from the sides to a face higher than they are, end past
+// the first rib's foot over ribs at least as high as the sides (not grooves): the flanks and the
+// rib then overlap, R1 ... R20 crossing itself (or, with the face itself at or past the foot,
+// running past the face), and the section is the two together (overlapEnd).
+// A face as high as the sides (within the kernel's tolerance) and short of the foot has its
+// flanks along the sides (plainRibbed).
+bool endOverRib(const Values32& A) {
+    const double T = std::tan(0.5 * A(14) * kDegToRad) * 0.5 * (A(1) - A(2)), foot = -A(11) - T;
+    const double rise = 0.5 * A(4) - 0.5 * A(2);
+    return -A(6) + A(10) > foot && A(1) - A(2) > -kKernelTolerance && T >= 0 &&
+           (rise > kKernelTolerance || (rise >= -kKernelTolerance && !(-A(6) < foot)));
+}
+
+// The height (below the axis, negative) of the polyline's corners (ascending u) at u, held level
+// before its first corner and past its last.
+double heightOn(const std::vector<UV>& line, double u) {
+    if (u <= line.front().u) return line.front().v;
+    for (size_t k = 1; k < line.size(); ++k)
+        if (u <= line[k].u) {
+            const UV a = line[k - 1], b = line[k];
+            return b.u - a.u > 0 ? a.v + (b.v - a.v) * (u - a.u) / (b.u - a.u) : std::min(a.v, b.v);
+        }
+    return line.back().v;
+}
+
+// The end of a section whose end face's flanks overlap the first rib (endOverRib): below the axis
+// the lower of the two from the end face to the rib's inner foot R5, each flank (from the face's
+// corner up to the sides at -V(17) + V(47)) clipped where it meets the rib's flank or top, the rib
+// clipped at the end face; above it the mirror image. R1 ... R4, that edge from R5 to the face,
+// the face, the edge mirrored, R17 ... R20.
+std::vector<UV> overlapEnd(const Values32& A) {
+    const std::vector<UV> r = plainRibbed(A);
+    const double h2 = 0.5 * A(2), face = -A(6);
+    const std::vector<UV> flank = {r[9], {-A(6) + A(10), -h2}};
+    const std::vector<UV> rib = {r[7], r[6], r[5], r[4]};
+    std::vector<double> at = {face, r[4].u};
+    for (const UV& c : flank) at.push_back(c.u);
+    for (const UV& c : rib) at.push_back(c.u);
+    for (size_t i = 0; i + 1 < rib.size(); ++i) {
+        const UV a = rib[i], b = rib[i + 1], p = flank[0], q = flank[1];
+        const double du = q.u - p.u, dv = q.v - p.v, eu = b.u - a.u, ev = b.v - a.v, det = du * ev - dv * eu;
+        if (std::fabs(det) < 1e-12) continue;
+        const double t = ((a.u - p.u) * ev - (a.v - p.v) * eu) / det;
+        if (t > 0 && t < 1) at.push_back(p.u + t * du);
+    }
+    std::sort(at.begin(), at.end(), std::greater<>());
+    std::vector<UV> edge;
+    for (const double u : at) {
+        if (u > r[4].u || u < face) continue;
+        const UV c{u, std::min(heightOn(flank, u), heightOn(rib, u))};
+        if (!edge.empty() && std::hypot(c.u - edge.back().u, c.v - edge.back().v) <= kKernelTolerance) continue;
+        // A corner on the line from the last to this one turns nowhere.
+        if (edge.size() >= 2) {
+            const UV a = edge[edge.size() - 2], b = edge.back();
+            if (std::fabs((b.u - a.u) * (c.v - a.v) - (b.v - a.v) * (c.u - a.u)) <=
+                kKernelTolerance * std::hypot(c.u - a.u, c.v - a.v))
+                edge.pop_back();
+        }
+        edge.push_back(c);
+    }
+    std::vector<UV> out(r.begin(), r.begin() + 4);
+    out.insert(out.end(), edge.begin(), edge.end());
+    for (auto c = edge.rbegin(); c != edge.rend(); ++c) out.push_back({c->u, -c->v});
+    out.insert(out.end(), r.begin() + 16, r.end());
+    return out;
+}
+
+// The ribbed outline shared by both sections: R1 to R20, or with the end over the first rib
+// (overlapEnd).
+std::vector<UV> ribbed(const Values32& A) { return endOverRib(A) ? overlapEnd(A) : plainRibbed(A); }
 
 // The rear section's outline E1, E2, R1 ... R20, E3, E4.
 std::vector<UV> rearOutline(const Values32& A) {
@@ -70,8 +142,7 @@ std::vector<UV> frontOutline(const Values32& A) {
 // where the ribs (or grooves) it crosses end, closed by the end. The outline runs along u from the
 // end face out to the ribs' flanks and back, each of its sides one way along u, so that the part
 // short of the cut is one piece. Empty where that does not hold or the outline would cross itself.
-std::vector<UV> cutOutline(const Values32& A, double cut, const std::vector<UV>& cap) {
-    const std::vector<UV> r = ribbed(A);
+std::vector<UV> cutRibbed(const std::vector<UV>& r, double cut, const std::vector<UV>& cap) {
     std::vector<UV> out;
     auto add = [&out](UV c) {
         if (out.empty() || std::hypot(c.u - out.back().u, c.v - out.back().v) > kKernelTolerance) out.push_back(c);
@@ -106,6 +177,51 @@ std::vector<UV> cutOutline(const Values32& A, double cut, const std::vector<UV>&
     // end runs from where the cut meets the flanks instead.
     std::vector<UV> closed = close(false);
     return closed.empty() ? close(true) : closed;
+}
+
+// Whether a section's end at u = cut cuts off a piece of the first rib that stands apart from the
+// section: the end face's flanks run in from the sides to a lower end face (V(44) below V(36)) and
+// end at or past the cut, so that short of it the rib, from its foot -V(61) - T on, meets the
+// section nowhere (the flanks take the side away above it).
+bool firstRibApart(const Values32& A, double cut) {
+    const double T = std::tan(0.5 * A(14) * kDegToRad) * 0.5 * (A(1) - A(2));
+    return A(1) - A(2) > kKernelTolerance && 0.5 * (A(2) - A(4)) > kKernelTolerance && -A(11) - T < cut &&
+           cut <= -A(6) + A(10) + kKernelTolerance;
+}
+
+// The ribbed outline without the first rib: the sides run straight from the second rib to the
+// end face's flanks.
+std::vector<UV> withoutFirstRib(const std::vector<UV>& r) {
+    std::vector<UV> out(r.begin(), r.begin() + 4);
+    out.insert(out.end(), r.begin() + 8, r.begin() + 12);
+    out.insert(out.end(), r.begin() + 16, r.end());
+    return out;
+}
+
+// Whether the section cut at u = cut goes without its piece of the first rib (firstRibApart),
+// the ribbed outline up to the cut holding two pieces.
+bool cutLeavesRibOut(const Values32& A, double cut, const std::vector<UV>& cap) {
+    return firstRibApart(A, cut) && cutRibbed(ribbed(A), cut, cap).empty() &&
+           !cutRibbed(withoutFirstRib(ribbed(A)), cut, cap).empty();
+}
+
+// The section's outline cut off at u = cut, without a piece of the first rib that stands apart.
+std::vector<UV> cutOutline(const Values32& A, double cut, const std::vector<UV>& cap) {
+    return cutLeavesRibOut(A, cut, cap) ? cutRibbed(withoutFirstRib(ribbed(A)), cut, cap)
+                                        : cutRibbed(ribbed(A), cut, cap);
+}
+
+// The note of a section cut off at u = cut (its end V(k) - V(17)) that goes without its piece of
+// the first rib: the model goes on without it, saying so.
+void noteRibLeftOut(const Values32& A, const char* section, int k, double cut) {
+    const double T = std::tan(0.5 * A(14) * kDegToRad) * 0.5 * (A(1) - A(2));
+    build3d::optionalPiece(
+        std::string("the ") + section + "'s piece of the first rib",
+        "from the rib's foot -V(61) - T = " + Num(-A(11) - T) + " to the section's end V(" + std::to_string(k) +
+            ") - V(17) = " + Num(cut) +
+            " it stands apart from the section: the end face's flanks to V(47) - V(17) = " + Num(-A(6) + A(10)) +
+            " run in from the sides V(36) = " + Num(A(2)) + " to the lower end face V(44) = " + Num(A(4)) + " over it",
+        [] { return 0; });
 }
 
 // The rear section's end: from E3 at the sides' height up the end face to E4 and E1, down to E2.
@@ -265,9 +381,13 @@ bool rearClipped(const Values32& A) { return !rearCut(A) && !flatRibs(A) && !Out
 // The rear section: its outline with the bore, from the frame's origin back by the depth.
 int32_t rearSection(const Values32& A, Vec origin, double depth) {
     Frame f(FrameKind::Axial, origin);
-    if (rearCut(A)) return cutSection(A, f, origin.x, cutOutline(A, -A(6) + A(20), rearCap(A)), depth);
+    if (rearCut(A)) {
+        if (cutLeavesRibOut(A, -A(6) + A(20), rearCap(A))) noteRibLeftOut(A, "rear housing section", 34, -A(6) + A(20));
+        return cutSection(A, f, origin.x, cutOutline(A, -A(6) + A(20), rearCap(A)), depth);
+    }
     if (flatRibs(A)) return cutSection(A, f, origin.x, turningCorners(rearOutline(A)), depth);
     if (rearClipped(A)) return cutSection(A, f, origin.x, clippedOutline(A, rearCap(A)), depth);
+    if (endOverRib(A)) return cutSection(A, f, origin.x, rearOutline(A), depth);
     const std::vector<UV> uv = rearOutline(A);
     auto P = points(f, uv);
     constexpr int E1 = 1, E2 = 2, E3 = 23, E4 = 24;
@@ -283,8 +403,12 @@ int32_t rearSection(const Values32& A, Vec origin, double depth) {
 // The front section: its outline with the bore, from x = A17 back.
 int32_t frontSection(const Values32& A) {
     Frame f(FrameKind::Axial, {A(17), 0, 0});
-    if (frontCut(A)) return cutSection(A, f, A(17), cutOutline(A, -A(6) + A(9), frontCap(A)), A(16) - A(27));
+    if (frontCut(A)) {
+        if (cutLeavesRibOut(A, -A(6) + A(9), frontCap(A))) noteRibLeftOut(A, "front housing section", 28, -A(6) + A(9));
+        return cutSection(A, f, A(17), cutOutline(A, -A(6) + A(9), frontCap(A)), A(16) - A(27));
+    }
     if (flatRibs(A)) return cutSection(A, f, A(17), turningCorners(frontOutline(A)), A(16) - A(27));
+    if (endOverRib(A)) return cutSection(A, f, A(17), frontOutline(A), A(16) - A(27));
     const std::vector<UV> uv = frontOutline(A);
     auto P = points(f, uv);
     auto R = [](int n) { return n >= 6 ? n - 5 : n + 19; };
@@ -370,10 +494,10 @@ void refuseSidePlateHole(const char* model, const Values32& A) {
 // before the first rib's inner flank (past it the outline runs twice along the side between the
 // ribs). Where they end past the first rib's outer flank (its foot -V(61) - T), each runs from
 // there back to the end face: a face higher than the sides V(36) takes it outwards across the
-// rib's flank (neither section was built; a lower one keeps inside), and over grooves (V(15) below
-// V(36)) it may run across a groove's floor (the outline crossed itself, and neither section was
-// built, naming no value). The views draw the same flanks across the ribs: every code refuses
-// those sizes (RequireSectionEnds).
+// rib's flank, and the section is the two together (endOverRib; a lower one keeps inside); over
+// grooves (V(15) below V(36)) it may run across a groove's floor (the outline crossed itself, and
+// neither section was built, naming no value). The views draw the same flanks across the ribs:
+// every code refuses those sizes (RequireSectionEnds).
 void refuseFoldedEnds(const char* model, const Values32& A) {
     const double run = secondFlank(A) - A(12), end = -A(6) + A(10);
     if (!(end < -A(11) + A(13) + run))
@@ -381,11 +505,15 @@ void refuseFoldedEnds(const char* model, const Values32& A) {
                           " must end before the first rib's inner flank -V(61) + V(63) + T = " +
                           Num(-A(11) + A(13) + run) + " (T the flanks' run, from V(82), V(15) and V(36))");
     const double foot = -A(11) - run;
-    if (end > foot && A(4) > A(2))
+    // Ribs whose flanks lean in (V(82) below 0) reach over the sides, and the flanks of a higher
+    // face cross theirs from beneath.
+    const bool alongSides = 0.5 * (A(4) - A(2)) <= kKernelTolerance && -A(6) < foot;
+    if (end > foot && A(4) > A(2) && !(A(1) < A(2)) && !endOverRib(A) && !alongSides)
         Refuse(model, "the end face's flanks to V(47) - V(17) = " + Num(end) +
                           " end past the first rib's outer flank " + "-V(61) - T = " + Num(foot) +
-                          " (T the flanks' run, from V(82), V(15) and V(36)): with the " + "end face V(44) = " +
-                          Num(A(4)) + " higher than the sides V(36) = " + Num(A(2)) + " they cross the rib's flank");
+                          " (T the flanks' run, from V(82), V(15) and V(36)): with the " +
+                          "end face V(44) = " + Num(A(4)) + " higher than the sides V(36) = " + Num(A(2)) +
+                          " they cross the rib's flank, which leans in over the sides (V(82) = " + Num(A(14)) + ")");
     const bool rear = rearCut(A) ? !cutOutline(A, -A(6) + A(20), rearCap(A)).empty()
                                  : OutlineIsSimple(rearOutline(A)) || !clippedOutline(A, rearCap(A)).empty();
     const bool front =

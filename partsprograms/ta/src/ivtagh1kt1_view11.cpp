@@ -104,37 +104,43 @@ void RequireShellAndBore(RootRequest& r) {
 // cuts the tapered pieces 49 and 50 (x from 0 to V(64) + V(58) - V(60)); a slot running past a
 // piece's end that holds a wedge's whole section would cut the wedge away, and the piece would
 // come out empty. The pieces' arguments as the housing passes them.
-void requireSlotLeavesTaperedPieces(const char* routine, RootRequest& r) {
-    if (!GrooveLeftOut(r).empty()) return;
+// The tapered pieces' wedges the shell's slot takes whole (or but for a tip thinner than the
+// model's file holds): the pieces go without them (the note, "" where the slot takes none).
+std::string slotTakesWedges(RootRequest& r) {
+    if (!GrooveLeftOut(r).empty()) return {};
     double X48 = r.V(64) + r.V(58) - r.V(60), y = r.V(35) - r.V(17), below = r.V(35) - r.V(17) - r.V(55) - r.V(54);
     double above = r.V(34) - r.V(35), h = 0.5 * r.V(36) - 0.5 * r.V(37), taper = r.V(71);
     const double length = r.V(80) - r.V(14) + r.V(64);
     double angle = r.V(51), offset = r.V(35) - r.V(38);
     double thinnest = kThinnestSolidShare * (r.V(14) + r.V(58));
-    // The cut ends a little past the slot, off the pieces' sloping faces (see SlotCutOvershoot);
-    // the pieces take it as a slot that much longer than half a unit short of it.
     const double overshoot = gh1::SlotCutOvershoot(X48, length, h, angle, thinnest);
     double slot = std::isnan(overshoot) ? length : length + overshoot - 0.5;
+    std::string pieces;
     for (int32_t quadrant : {2, 1}) {
         double z = quadrant == 2 ? 0.5 * r.V(36) : -0.5 * r.V(36);
-        if (!IVTAGH_SOLID_PART6_TAKES_WEDGE(&quadrant, &X48, &y, &z, &X48, &below, &above, &h, &taper, &slot, &angle,
-                                            &offset, &thinnest))
-            continue;
-        const bool whole = IVTAGH_SOLID_PART6_TAKES_WEDGE(&quadrant, &X48, &y, &z, &X48, &below, &above, &h, &taper,
-                                                          &slot, &angle, &offset);
-        std::string section;
-        for (int32_t k : {34, 35, 36, 37, 38, 54, 55, 71})
-            section += std::string(section.empty() ? "" : ", ") + "V(" + std::to_string(k) + ") = " + Num(r.V(k));
-        Refuse(routine, "the shell's slot, V(80) - V(14) + V(64) = " + Num(length) +
-                            " long, must end before the tapered pieces' end V(64) + V(58) - V(60) = " + Num(X48) +
-                            " where its section at the slot angle V(51) = " + Num(angle) +
-                            " holds a whole wedge of the " + (quadrant == 2 ? "upper" : "lower") + " piece (" +
-                            section + ")" +
-                            (whole ? ""
-                                   : " but for a tip at its far corner thinner than the model's file holds (" +
-                                         Num(thinnest) + " on average)") +
-                            ": the wedge would be cut away");
+        if (IVTAGH_SOLID_PART6_TAKES_WEDGE(&quadrant, &X48, &y, &z, &X48, &below, &above, &h, &taper, &slot, &angle,
+                                           &offset, &thinnest))
+            pieces += std::string(pieces.empty() ? "" : " and ") +
+                      (quadrant == 2 ? "the upper piece 49" : "the lower piece 50");
     }
+    if (pieces.empty()) return {};
+    std::string section;
+    for (int32_t k : {34, 35, 36, 37, 38, 54, 55, 71})
+        section += std::string(section.empty() ? "" : ", ") + "V(" + std::to_string(k) + ") = " + Num(r.V(k));
+    return "the shell's slot, V(80) - V(14) + V(64) = " + Num(length) +
+           " long, reaches past the tapered pieces' end V(64) + V(58) - V(60) = " + Num(X48) +
+           ", where its section at the slot angle V(51) = " + Num(angle) + " holds a whole wedge of " + pieces + " (" +
+           section + "), or all of it but for a tip thinner than the model's file holds (" + Num(thinnest) +
+           " on average): the slot takes it away";
+}
+
+void requireSlotLeavesTaperedPieces(const char* routine, RootRequest& r) {
+    if (!GrooveLeftOut(r).empty()) return;
+    double X48 = r.V(64) + r.V(58) - r.V(60), h = 0.5 * r.V(36) - 0.5 * r.V(37);
+    const double length = r.V(80) - r.V(14) + r.V(64);
+    double angle = r.V(51);
+    double thinnest = kThinnestSolidShare * (r.V(14) + r.V(58));
+    const double overshoot = gh1::SlotCutOvershoot(X48, length, h, angle, thinnest);
     // The slot's cut ends a little past the slot, where the pieces' sloping faces run across its
     // end. A face passing there beyond one of the cut's faces across z (at the pieces' foot plus or
     // less their height times 2 sin of the slot angle) by less than the thinnest the model's file
@@ -583,6 +589,7 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
     double* tail[13];
     for (int i = 0; i < 13; ++i) tail[i] = wiring.tail[i] != 0 ? v(wiring.tail[i]) : &zero[i];
     const std::string headAbove = FirstHeadAboveHousing(r), secondApart = gh1::SecondPlugApart(r);
+    const std::string wedgesTaken = slotTakesWedges(r);
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const std::string blue = styleText("solid_surface_DeepSkyBlue4"), azure = styleText("solid_surface_Azure3");
         int32_t A = build3d::at(*origin, {0, 0, 0});
@@ -593,6 +600,8 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         if (hubGroup != 0) FIX_ENT(&one, &hubGroup);
         const std::string withoutRibs = gh1::RibPlatesLeftOut(r);
         if (!withoutRibs.empty()) build3d::optionalPiece("the hub's ribs", withoutRibs, [] { return 0; });
+        if (!wedgesTaken.empty())
+            build3d::optionalPiece("the tapered pieces' wedges in the shell's slot", wedgesTaken, [] { return 0; });
         // Foot holes across a plate's edge, cut as notches, or clear beside it hold no sleeve, and
         // the model goes without those, saying so.
         if (!footHolesOpen.empty())

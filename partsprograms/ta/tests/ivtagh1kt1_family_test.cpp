@@ -411,30 +411,55 @@ const std::vector<parttest::Row> kEdgeRows{
      .solids = 85 + 5 - 4 - 4},
     // The shell's slot cuts the tapered pieces 49 and 50 (x 0 to 160 on the housing's base). On the
     // housing's own arrangement its section holds the lower piece's wedge whole: running to the
-    // pieces' end it would cut the wedge away (the kernel's difference came out empty, naming no
-    // value); ending 1 short it leaves a sliver of it (and runs across piece 49's larger wedge,
-    // which falls into two closed pieces, as at a hundredth the size). On the family's own set its
-    // section holds no wedge whole, and a slot past the pieces' end builds.
-    refusedHousing("slotpastpieces", "V(80) = 600",
-                   "the shell's slot, V(80) - V(14) + V(64) = 500 long, must end before the tapered pieces' end "
-                   "V(64) + V(58) - V(60) = 160 where its section at the slot angle V(51) = -80 holds a whole wedge "
-                   "of the lower piece (V(34) = 15, V(35) = 20, V(36) = 200, V(37) = 160, V(38) = 50, V(54) = 10, "
-                   "V(55) = 10, V(71) = 5): the wedge would be cut away"),
-    refusedHousing("slottopiecesend", "V(80) = 260",
-                   "the shell's slot, V(80) - V(14) + V(64) = 160 long, must end before the tapered pieces' end "
-                   "V(64) + V(58) - V(60) = 160 where its section at the slot angle V(51) = -80 holds a whole wedge "
-                   "of the lower piece (V(34) = 15, V(35) = 20, V(36) = 200, V(37) = 160, V(38) = 50, V(54) = 10, "
-                   "V(55) = 10, V(71) = 5): the wedge would be cut away"),
+    // pieces' end it cuts the wedge away, and the piece goes without it, saying so (the kernel's
+    // difference came out empty, naming no value; then every code refused the size); ending 1
+    // short it leaves a sliver of it (and runs across piece 49's larger wedge, which falls into two
+    // closed pieces, as at a hundredth the size). On the family's own set its section holds no
+    // wedge whole, and a slot past the pieces' end builds.
+    {.values = "IVTAGH1KT1-housing11",
+     .label = "slotpastpieces",
+     .changes = "V(80) = 600",
+     .code = 11,
+     .note =
+         "left out the tapered pieces' wedges in the shell's slot (the shell's slot, V(80) - V(14) + V(64) = 500 long, "
+         "reaches past the tapered pieces' end V(64) + V(58) - V(60) = 160, where its section at the slot "
+         "angle V(51) = -80 holds a whole wedge of the lower piece 50 (V(34) = 15, V(35) = 20, V(36) = 200, "
+         "V(37) = 160, V(38) = 50, V(54) = 10, V(55) = 10, V(71) = 5), or all of it but for a tip thinner than "
+         "the model's file holds (0.0088 on average): the slot takes it away)",
+     .at = kBom,
+     .solids = 85 + 5 - 1,
+     .stepSolids = 85 + 5 + 1},
+    {.values = "IVTAGH1KT1-housing11",
+     .label = "slottopiecesend",
+     .changes = "V(80) = 260",
+     .code = 11,
+     .note =
+         "left out the tapered pieces' wedges in the shell's slot (the shell's slot, V(80) - V(14) + V(64) = 160 long, "
+         "reaches past the tapered pieces' end V(64) + V(58) - V(60) = 160, where its section at the slot "
+         "angle V(51) = -80 holds a whole wedge of the lower piece 50 (V(34) = 15, V(35) = 20, V(36) = 200, "
+         "V(37) = 160, V(38) = 50, V(54) = 10, V(55) = 10, V(71) = 5), or all of it but for a tip thinner than "
+         "the model's file holds (0.0088 on average): the slot takes it away); left out the chamfered plate 38 (V(80) "
+         "= V(14) + V(58) - V(60) = 260: a plate of no depth)",
+     .at = kBom,
+     .solids = 85 + 5 - 2,
+     .stepSolids = 85 + 5},
     // With the outer level V(36) just inside the inner one V(37) the wedges lie on one side of the
     // slot's base plane, and the slot at its angle V(51) = -80 leaves of the lower wedge only a tip
     // at its far corner, 0.026 high and a third of that thick on average: it came out flat in the
-    // model's file (the part failed, naming no value). A little lower it holds.
-    refusedHousing("sliverwedge", "V(36) = 158.3\nV(80) = 280",
-                   "the shell's slot, V(80) - V(14) + V(64) = 180 long, must end before the tapered pieces' end "
-                   "V(64) + V(58) - V(60) = 160 where its section at the slot angle V(51) = -80 holds a whole wedge "
-                   "of the lower piece (V(34) = 15, V(35) = 20, V(36) = 158.3, V(37) = 160, V(38) = 50, V(54) = 10, "
-                   "V(55) = 10, V(71) = 5) but for a tip at its far corner thinner than the model's file holds "
-                   "(0.0088 on average): the wedge would be cut away"),
+    // model's file (the part failed, naming no value). The piece goes without the wedge, saying
+    // so; a little lower it holds.
+    {.values = "IVTAGH1KT1-housing11",
+     .label = "sliverwedge",
+     .changes = "V(36) = 158.3\nV(80) = 280",
+     .code = 11,
+     .note =
+         "left out the tapered pieces' wedges in the shell's slot (the shell's slot, V(80) - V(14) + V(64) = 180 long, "
+         "reaches past the tapered pieces' end V(64) + V(58) - V(60) = 160, where its section at the slot "
+         "angle V(51) = -80 holds a whole wedge of the lower piece 50 (V(34) = 15, V(35) = 20, V(36) = 158.3, "
+         "V(37) = 160, V(38) = 50, V(54) = 10, V(55) = 10, V(71) = 5), or all of it but for a tip thinner than "
+         "the model's file holds (0.0088 on average): the slot takes it away)",
+     .at = kBom,
+     .solids = 85 + 5 - 1},
     {.values = "IVTAGH1KT1-housing11",
      .label = "tipwedge",
      .changes = "V(36) = 158\nV(80) = 280",
@@ -475,6 +500,36 @@ const std::vector<parttest::Row> kEdgeRows{
      .code = 11,
      .at = kBom,
      .solids = 85 + 5},
+    // The end face V(44) = 210 above the sides V(36) = 200, its flanks to y = -155 past the first
+    // rib's outer flank (-158.038): the section is the two together (every code refused the size).
+    // The rear section's end at y = -185 cuts off a piece of the first rib, from its foot at
+    // -188.038, that stands apart from the section: the end face's flanks, to -180, run in over it
+    // from the sides. The simplified model goes without that piece, saying so, and the size builds
+    // in every code (every code refused it, the section's outline holding two pieces).
+    {.values = "IVTAGH1KT1-housing11",
+     .label = "ribapart",
+     .changes = "V(44) = 180\nV(61) = 180",
+     .code = 11,
+     .at = kBom,
+     .solids = 85 + 5},
+    {.values = "IVTAGH1KT1-housing11",
+     .label = "ribapart",
+     .changes = "V(44) = 180\nV(61) = 180",
+     .code = 13,
+     .note =
+         "left out the rear housing section's piece of the first rib (from the rib's foot -V(61) - T = -188.038 to "
+         "the section's end V(34) - V(17) = -185 it stands apart from the section: the end face's flanks to V(47) - "
+         "V(17) = -180 run in from the sides V(36) = 200 to the lower end face V(44) = 180 over it); left out the "
+         "first plug (at y = V(87) = -120, z = -V(86) = 0 it misses the rear section's end at the housing's base "
+         "V(14) - V(64) = 100 (its pocket or end from V(32) = 5 and V(34) = 15) and the hub)",
+     .at = kBom,
+     .solids = 9},
+    {.values = "IVTAGH1KT1-housing11",
+     .label = "highendface",
+     .changes = "V(44) = 210\nV(47) = 45",
+     .code = 11,
+     .at = kBom,
+     .solids = 85 + 5},
     // The simplified model (code 13): sections whose outlines run twice along their sides (the end
     // face's flanks over the side between the ribs, the ribs over each other), whose ribs stand
     // inwards or whose bore leaves them; pieces thinner than the file holds. Each was a section,
@@ -485,16 +540,29 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_SOLID13: the end face's flanks to V(47) - V(17) = 20 must end before the first rib's inner "
             "flank -V(61) + V(63) + T = -74.641 (T the flanks' run, from V(82), V(15) and V(36))"),
     {.values = "IVTAGH1KT1", .label = "flanksbyrib", .changes = "V(47) = 80", .code = 13, .at = kBom, .solids = 10},
-    // Past the rib's outer flank an end face higher than the sides takes its flank across the
-    // rib's (neither section was built); as high as the sides it builds.
-    refused("flanksoverrib", "V(47) = 80\nV(44) = 210", 13,
-            "IVTAGH1KT1_SOLID13: the end face's flanks to V(47) - V(17) = -120 end past the first rib's outer flank "
-            "-V(61) - T = -125.359 (T the flanks' run, from V(82), V(15) and V(36)): with the end face V(44) = 210 "
-            "higher than the sides V(36) = 200 they cross the rib's flank"),
-    // The end views draw the flanks across the rib too: every code refuses it (model 13 alone did).
-    refused("flanksoverrib", "V(47) = 80\nV(44) = 210", 41,
-            "IVTAGH1KT1_VIEW4: the end face's flanks to V(47) - V(17) = -120 end past the first rib's outer flank "
-            "-V(61) - T = -125.359"),
+    // Past the rib's outer flank an end face higher than the sides takes its flanks across the
+    // rib's: the section is the two together, each flank clipped where it meets the rib, and the
+    // size builds in every code (every code refused it). With the face itself past the rib's foot
+    // (-V(17) = -115 past -125.359) the rib is clipped at the face.
+    {.values = "IVTAGH1KT1",
+     .label = "flanksoverrib",
+     .changes = "V(47) = 80\nV(44) = 210",
+     .code = 13,
+     .at = kBom,
+     .solids = 10},
+    drawn("flanksoverrib", "V(47) = 80\nV(44) = 210", 41),
+    {.values = "IVTAGH1KT1", .label = "flanksoverrib", .changes = "V(47) = 80\nV(44) = 210", .code = 11, .at = kBom},
+    {.values = "IVTAGH1KT1",
+     .label = "endfacepastribfoot",
+     .changes = "V(17) = 115\nV(47) = 30\nV(44) = 260",
+     .code = 13,
+     .at = parttest::Point{100, -115, 0},
+     .solids = 10},
+    {.values = "IVTAGH1KT1",
+     .label = "endfacepastribfoot",
+     .changes = "V(17) = 115\nV(47) = 30\nV(44) = 260",
+     .code = 41,
+     .at = parttest::Point{0, -115}},
     {.values = "IVTAGH1KT1",
      .label = "flanksbyribflush",
      .changes = "V(47) = 80\nV(44) = 200",
