@@ -397,6 +397,13 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
             p.make(125, ax + s * bx, ay + s * by);
         }
     }
+    // A chamfer running on below the top level (P125 below it) cuts away the side's line from P23
+    // down to its corner P22: the line along the side runs from P22 down to the upper rib, and a rib
+    // at P22 or above it starts on the chamfer, the line along the side left out.
+    const bool chamferBelowLevel = cutSide && p.y(125) < V55 - 1e-9;
+    const bool ribOnChamfer = chamferBelowLevel && !(p.y(98) < step - 1e-9);
+    const int sideTop = chamferBelowLevel ? 22 : 23;
+    const int32_t ribStart = ribOnChamfer ? at(*point, topFace / 2 + top - p.y(98), p.y(98)) : p[98];
     const double levelEnd = step < V55 ? topFace / 2 + (top - V55) : V63 / 2;
     const bool levelCut = levelEnd < V63 / 2;
     const int32_t levelLeft = levelCut ? at(*point, -levelEnd, V55) : 0,
@@ -553,10 +560,10 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     if (ribCorners)
         for (const auto& [a, b] : {std::pair{127, 81}, {36, 126}, {73, 128}, {129, 39}}) L(a, b);
     const int32_t l9481 = ribCorners ? 0 : L(94, 81), l3695 = ribCorners ? 0 : L(36, 95),
-                  l7396 = ribCorners ? 0 : L(73, 96), l9739 = ribCorners ? 0 : L(97, 39), l2398 = L(23, 98),
-                  l9974 = L(99, 74), l10299 = ribsClear ? L(100, 99) : L(102, 99),
-                  l100103 = ribsClear ? 0 : L(100, 103), l105101 = ribsClear ? 0 : L(105, 101),
-                  l98104 = ribsClear ? L(98, 101) : L(98, 104);
+                  l7396 = ribCorners ? 0 : L(73, 96), l9739 = ribCorners ? 0 : L(97, 39),
+                  l2398 = ribOnChamfer ? 0 : L(sideTop, 98), l9974 = L(99, 74),
+                  l10299 = ribsClear ? L(100, 99) : L(102, 99), l100103 = ribsClear ? 0 : L(100, 103),
+                  l105101 = ribsClear ? 0 : L(105, 101), l98104 = line(ribStart, ribsClear ? p[101] : p[104]);
     fillet(l10299, l9974, r91);
     // The arcs of C1 between the lines, each filleted to the lines on both sides, the short way from
     // the line before to the line after. Where the two lines cross outside C1 (the arc would run
@@ -585,7 +592,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
             fillet(before, arc, r91);
             fillet(arc, after, r91);
         }
-    fillet(l2398, l98104, r91);
+    if (!ribOnChamfer) fillet(l2398, l98104, r91);
     // (The edge line from P28 up to P78, or up to the rib where the rib crosses the slant first;
     // none below a slant of no length, where the edge line comes down whole to the feet's top.)
     if (ribOnSlant) {

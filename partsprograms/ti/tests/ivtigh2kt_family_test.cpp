@@ -1213,6 +1213,13 @@ const parttest::Table kTable(
         model("IVTIGH2KT", 12, "chamferabovecorner", "V(62) = 80.5"),
         front("IVTIGH2KT", 21, true, "chamferabovecorner", "V(62) = 80.5"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "chamferabovecorner", "V(62) = 80.5"),
+        // Chamfers running on below the top level V(55) = 75 to the side's edge: see
+        // ChamferBelowTheTopLevelCutsTheSideLine.
+        front("IVTIGH2KT", 71, true, "chamferabovecorner", "V(62) = 80.5"),
+        front("IVTIGH2KT", 21, true, "ribonchamfer", "V(62) = 100"),
+        front("IVTIGH2KT", 71, true, "ribonchamfer", "V(62) = 100"),
+        front("IVTIGH2KT", 21, true, "sideunderchamfer", "V(62) = 165"),
+        front("IVTIGH2KT", 71, true, "sideunderchamfer", "V(62) = 165"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "flatstep", "V(62) = 160\nV(55) = 65"),
         // The lower-face pads' foot holes across a pad's edge left the kernel no pad face, and the
         // part named no value; a hole just inside both pads builds. A hole across one side cuts a
@@ -1690,6 +1697,37 @@ TEST(IVTIGH2KT, RibsAndFootLinesCrossingOutsideTheCircleMeetInARoundedCorner) {
                 EXPECT_EQ(d.lineEndsAt(x * 65, y * 63, 1e-3), 1);
                 EXPECT_EQ(d.lineEndsAt(x * 68, y * 60, 1e-3), 1);
             }
+    }
+}
+
+// Top corners below the top level V55 whose chamfer runs on below it to the side's edge towards the
+// shaft end (100, 40) cut away the side's line from (V63/2, V55) = (110, V55) down to the corner
+// (110, 100 - (V63 - V62)/2). A corner above the upper rib y = 60 (V36/2 + V63/2 - V52) leaves
+// that line from the corner down to the rib; at or below it the line is left out and the rib starts
+// on the chamfer, at x = V62/2 + 100 - 60 (both ran from the top level outside the outline). View 7
+// is the mirror image.
+TEST(IVTIGH2KT, ChamferBelowTheTopLevelCutsTheSideLine) {
+    struct Case {
+        const char* label;
+        int code;
+        double level, corner, ribStart;  // ribStart 0: the side's line runs down to the rib
+    } cases[] = {{"chamferabovecorner", 21, 75, 30.25, 80.25},
+                 {"chamferabovecorner", 71, 75, 30.25, 80.25},
+                 {"ribonchamfer", 21, 75, 40, 90},
+                 {"ribonchamfer", 71, 75, 40, 90},
+                 {"sideunderchamfer", 21, 75, 72.5, 0},
+                 {"sideunderchamfer", 71, 75, 72.5, 0},
+                 {"belowtoplevel", 21, 99, 90, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + std::to_string(c.code));
+        const parttest::Drawing& d = kTable.result("IVTIGH2KT", c.code, c.label).drawing;
+        const double m = c.code == 71 ? -1 : 1;
+        EXPECT_EQ(d.lineEndsAt(m * 110, c.level, 1e-6), 0);
+        EXPECT_EQ(d.lineEndsAt(m * 110, c.corner, 1e-6), c.ribStart > 0 ? 0 : 1);
+        if (c.ribStart > 0) {
+            EXPECT_EQ(d.lineEndsAt(m * c.ribStart, 60, 1e-6), 1);
+            EXPECT_EQ(d.lineEndsAt(m * 110, 63, 1e-3), 0);
+        }
     }
 }
 
