@@ -10,6 +10,7 @@
 #include "ivtagh1kt1_calls.h"
 #include "root_frame.h"
 #include "ta_bolt_circle.h"
+#include "ta_view_parts.h"
 #include "ta_views.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"

@@ -440,19 +440,7 @@ std::optional<std::vector<XY>> MergedOutline(const std::vector<XY>& corners) {
         at = pieces[next].to;
     }
     if (std::find(used.begin(), used.end(), false) != used.end()) return std::nullopt;
-    for (bool changed = true; changed && loop.size() > 3;) {
-        changed = false;
-        for (size_t i = 0; i < loop.size(); ++i) {
-            const size_t m = loop.size();
-            const XY a = loop[(i + m - 1) % m], b = loop[i], c = loop[(i + 1) % m];
-            const double cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
-            if (std::fabs(cross) <= 1e-9 * std::hypot(b.x - a.x, b.y - a.y) * std::hypot(c.x - b.x, c.y - b.y)) {
-                loop.erase(loop.begin() + static_cast<std::ptrdiff_t>(i));
-                changed = true;
-                break;
-            }
-        }
-    }
+    dropStraightCorners(loop);
     if (sense < 0) std::reverse(loop.begin(), loop.end());
     if (OutlineFault(loop)) return std::nullopt;
     return loop;
