@@ -513,12 +513,15 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     // An upper pad cut at the top whose edge -a21 lies inside the upper part's side -a53/2 covers
     // that side's corner: the pad's top runs on along the top, and the outline leaves out the side
     // and its chamfer beneath it, up to the top's first corner beyond -a21 (the outline crossed
-    // itself there, the plate was not built).
-    if (!(padTop < yTop) && -a[21] > -a[53] / 2) {
+    // itself there, the plate was not built). An edge -a21 on that side or outside it, with the pad's
+    // inner face -a16 + a48 inside the side, covers the corner too: the top runs on from the first
+    // corner past the side.
+    const double padInner = -a[16] + a[48], coveredFrom = std::fmax(-a[21], -a[53] / 2);
+    if (!(padTop < yTop) && (-a[21] > -a[53] / 2 || padInner > -a[53] / 2)) {
         const auto edge = std::find(xy1.begin(), xy1.end(), std::pair{-a[21], padTop});
         if (edge != xy1.end()) {
             auto next = edge + 1;
-            while (next != xy1.end() && !(next->second >= yTop && next->first > -a[21])) ++next;
+            while (next != xy1.end() && !(next->second >= yTop && next->first > coveredFrom)) ++next;
             if (next != xy1.end()) xy1.erase(edge, next);
         }
     }

@@ -396,8 +396,9 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     // reaches the end face's side above the lower lug's corner (a first foot far out towards a short
     // end), the side ends on the slant there and the lug's lower part is left out.
     // A lower lug reaching down past the foot's top stands in the foot: the side ends where it
-    // crosses the foot's top, the lug's part below it left out.
-    if (-A12 - A14 / 2 < -A16 && -A16 < -A12 + A14 / 2) {
+    // crosses the foot's top, the lug's part below it left out. A foot ending on the inner left edge
+    // leaves the slant no length: the side runs down that edge onto the foot's top as well.
+    if (-A12 - A14 / 2 < -A16 + kKernelTolerance && -A16 < -A12 + A14 / 2) {
         const double footTop = A25 - A6;
         for (std::size_t k = endFace + 1; k < corners.size(); ++k) {
             if (!(corners[k].second < footTop - kKernelTolerance)) continue;

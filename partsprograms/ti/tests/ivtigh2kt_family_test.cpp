@@ -104,6 +104,19 @@ parttest::Row coloured(const char* values, int blue, int red, const char* label 
     if (red > 0) row.styles["solid_surface_red"] = red;
     return row;
 }
+// The detailed model with its upper end-face pad cut at the top V(19) - V(18) = 81 and its edge
+// -V(73) at `v73`; the vertical edges' upper ends V(56) = 85 lie above that top, so the second
+// ledge block and rib groups 3 and 4 are left out, said.
+parttest::Row padCoversTop(const char* label, const char* v73) {
+    parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 2 + 12, 2 * 4 + 4, label);
+    row.changes = std::string("V(15) = 122\nV(18) = 139\nV(27) = 60\nV(65) = 42.5\nV(73) = ") + v73;
+    row.at = Point{0, -139, -160};
+    row.note =
+        "left out the second ledge block (the vertical edges' upper ends V(56) at or above the top V(19) - V(18) = "
+        "81: it has no width); left out rib groups 3 and 4 (the vertical edges' upper ends V(56) at or above the "
+        "top V(19) - V(18) = 81: they have no height)";
+    return row;
+}
 parttest::Row refused(const char* label, const char* changes, int code, const std::string& fault) {
     return {.values = "IVTIGH2KT",
             .label = label,
@@ -1494,6 +1507,21 @@ const parttest::Table kTable(
             row.at = Point{0, -99, -160};
             return row;
         }(),
+        // The first foot's outer end -V(23) - V(48)/2 on the inner left edge (the end face -V(15) = -122,
+        // with lugs at -V(49) = -121): the underside's slant has no length, and the simplified
+        // housing's side runs down the edge onto the foot's top (its outline ran back up the edge,
+        // refused while the views drew it). Just inside, the slant is kept.
+        model("IVTIGH2KT", 12, "footonedge", "V(15) = 122\nV(23) = 99\nV(48) = 46"),
+        model("IVTIGH2KT", 12, "footbyedge", "V(15) = 122\nV(23) = 99\nV(48) = 45.99"),
+        model("IVTIGH2KT", 12, "footonlugedge", "V(15) = 122\nV(23) = 99\nV(48) = 44\nV(49) = 121"),
+        // The upper end-face pad (V(27) + V(65)/2 = 81.25) cut at the top V(19) - V(18) = 81, its inner
+        // face -V(15) + V(99) = -98 inside the upper part's side -V(63)/2 = -110 and its edge -V(73) on
+        // that side or outside it: the pad covers the corner and the top runs on past the side (the
+        // middle plate's outline folded back there, not built, while the views drew it). Just inside
+        // the side, as before.
+        padCoversTop("padcoverstop", "110"),
+        padCoversTop("padcoverstoppast", "115"),
+        padCoversTop("padcoverstopinside", "109.99"),
         // The coloured model's solids at sizes the kernel builds nothing of, or a flat solid.
         refused("flatface", "V(16) = 0.001", 11, "the shaft end's face V(16) = 0.001 must be above 0.001"),
         refused("nocover", "V(36) = 0", 11, "the left cover's height V(36) = 0 must be above 0.001"),
