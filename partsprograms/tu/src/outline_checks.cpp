@@ -314,6 +314,15 @@ double loopArea(const std::vector<XY>& p) {
     return area / 2;
 }
 
+// The corners with a corner in the place of the one before it (and the last where the first is) left out.
+std::vector<XY> distinctCorners(const std::vector<XY>& corners) {
+    std::vector<XY> p;
+    for (XY c : corners)
+        if (p.empty() || !samePlace(c, p.back())) p.push_back(c);
+    while (p.size() > 1 && samePlace(p.front(), p.back())) p.pop_back();
+    return p;
+}
+
 void dropStraightCorners(std::vector<XY>& loop) {
     for (bool changed = true; changed && loop.size() > 3;) {
         changed = false;
@@ -334,10 +343,7 @@ void dropStraightCorners(std::vector<XY>& loop) {
 
 std::optional<std::vector<XY>> FilledOutline(const std::vector<XY>& corners) {
     if (!OutlineFault(corners)) return std::nullopt;
-    std::vector<XY> p;
-    for (XY c : corners)
-        if (p.empty() || !samePlace(c, p.back())) p.push_back(c);
-    while (p.size() > 1 && samePlace(p.front(), p.back())) p.pop_back();
+    const std::vector<XY> p = distinctCorners(corners);
     const size_t n = p.size();
     if (n < 3) return std::nullopt;
     const double area = loopArea(p);
@@ -386,10 +392,7 @@ std::optional<std::vector<XY>> FilledOutline(const std::vector<XY>& corners) {
 
 std::optional<std::vector<XY>> MergedOutline(const std::vector<XY>& corners) {
     if (!OutlineFault(corners)) return std::nullopt;
-    std::vector<XY> p;
-    for (XY c : corners)
-        if (p.empty() || !samePlace(c, p.back())) p.push_back(c);
-    while (p.size() > 1 && samePlace(p.front(), p.back())) p.pop_back();
+    const std::vector<XY> p = distinctCorners(corners);
     const size_t n = p.size();
     if (n < 3) return std::nullopt;
     double area = 0, x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
