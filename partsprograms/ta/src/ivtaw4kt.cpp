@@ -114,6 +114,23 @@ void RequireW4EndFaces(const char* routine, const Values& v) {
                             Num(2 * r0) + " by more than " + Num(kKernelTolerance));
 }
 
+// A keyway past the core cuts the rings about it as well, whose circles the model makes of 20
+// sides (as it does the core's): the strip of the ring beyond the keyway's bottom holds on to the rest
+// where the keyway's corners lie inside the side at their angle of the shaft's widest section (the
+// ends, or a raised section spanning between them); with the corners past it and the bottom short
+// of the section's circle, the strip would stand apart.
+void RequireW4RingHoldsStrip(const char* routine, const std::string& corners, double width, double depth, double widest,
+                             bool raised) {
+    const double corner = std::hypot(0.5 * width, depth), sides = widest * CoreSideReach(0.5 * width, -depth);
+    if (corner < sides - kKernelTolerance || depth > widest + kKernelTolerance) return;
+    Refuse(routine, corners + "must lie inside " +
+                        (raised ? "the raised section's V(25)/2 = " : "the shaft's outside V(20)/2 = ") + Num(widest) +
+                        ", a circle the model makes of 20 sides, whose side there lies " + Num(sides) +
+                        " from the axis, by more than " + Num(kKernelTolerance) +
+                        ", or the bottom past that circle, the keyway slitting the shaft open over its whole length: "
+                        "between, a strip of the shaft beyond the bottom would fall apart from the rest");
+}
+
 void RequireW4Core(const char* routine, const Values& v, bool openKeyway) {
     const double r0 = W4EndFacesRadius(v);
     // A reduced section reaching the end faces' radius takes the core down to it: the bore and the
@@ -146,25 +163,14 @@ void RequireW4Core(const char* routine, const Values& v, bool openKeyway) {
                             "it: between, it would cut a strip off the core");
     const bool groove = v(24) < v(13) - v(19) && v(25) < v(20);
     const double outside = 0.5 * (groove ? v(25) : v(20));
-    if (corner < outside - kKernelTolerance) return;
     const double rg = 0.5 * v(25), rd = 0.5 * v(20);
     const bool raised = v(24) < v(13) - v(19) && v(25) > v(20);
     const double rmax = raised ? rg : rd;
-    // The model's keyway may slit the shaft open over its whole length, its corners and its bottom
-    // past the outside everywhere: short of that, the strip of the ring beyond the bottom falls
-    // apart from the rest.
-    if (!openKeyway) {
-        if (corner > rmax + kKernelTolerance && depth > rmax + kKernelTolerance) return;
-        Refuse(routine, corners + "must lie inside the shaft's outside " +
-                            (groove ? "in the relief groove V(25)/2 = " : "V(20)/2 = ") + Num(outside) +
-                            ", or the bottom past " +
-                            (raised ? "the raised section's V(25)/2 = " : "the shaft's outside V(20)/2 = ") +
-                            Num(rmax) + " by more than " + Num(kKernelTolerance) +
-                            ", the keyway slitting the shaft open over its whole length: between, a strip of the "
-                            "shaft beyond the bottom would fall apart from the rest");
-    }
-    // A shaft without a model may have its wall slit open by the keyway over its whole length, or
-    // in the relief groove alone, the ends holding the strip beyond the keyway's bottom: its
+    if (!openKeyway && depth > rc + kKernelTolerance)
+        RequireW4RingHoldsStrip(routine, corners, v(16), depth, rmax, raised);
+    if (corner < outside - kKernelTolerance) return;
+    // The keyway may slit the shaft's wall open over its whole length, or in the relief groove
+    // alone, the ends holding the strip beyond the keyway's bottom: its
     // corners and its bottom off the outside's circles, and past the outside at the ends the
     // bottom past it too (a strip left beyond the bottom there would be cut off the shaft).
     const std::string onCircle = " off the circle (a wall of no thickness there)";

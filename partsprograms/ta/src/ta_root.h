@@ -46,9 +46,11 @@ void RequireW4ChamferAngles(const char* routine, const RootRequest& r, bool with
 // groove between the end chamfers (views 1, 2), the keyway narrower than the bore (1, 4) unless
 // V(16) = 0 (no keyway); in every view the keyway's bottom beyond the bore (RequireW4Keyway) and
 // the end faces inside the chamfers above 0 and around the bore; in the model the groove's end not
-// before its start, the bore inside a reduced section that reaches the end faces, and the keyway's
-// corners inside the core; openKeyway (a shaft without a model) lets the keyway slit the wall open
-// where its corners and its bottom lie past the outside (RequireW4Core).
+// before its start, the bore inside a reduced section that reaches the end faces; the keyway may
+// slit the wall open in the relief groove (the ends holding the strip beyond its bottom) or over
+// the whole length, and a shaft with a model (openKeyway false) holds it to the model's circles of
+// 20 sides as well: the keyway's corners inside the core's, or the bottom past it, and the strip
+// beyond the bottom held by the ring's (RequireW4Core).
 void RequireW4Shaft(const char* routine, const Values& v, int32_t view, bool openKeyway = false);
 // The keyway of width V(16) (0: none) reaches V(17) from the bore's far side: its bottom beyond
 // the bore's circle where its sides leave it cuts the keyway, one short of it lies inside the bore

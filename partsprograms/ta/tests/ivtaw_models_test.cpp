@@ -160,17 +160,21 @@ const parttest::Table kW4Table(
          .status = parttest::kRefused,
          .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the bore V(18) = 50 must be smaller than the reduced section's "
                   "diameter V(25) = 0.001"},
+        // A keyway past the relief groove's circle and inside the ends' slits the groove's wall
+        // open, the ends holding the strip beyond its bottom (a reduced core slit with it): the
+        // core and the rings about it are cut over the whole length (it was refused).
+        {.values = "IVTAW4KT", .label = "keywayoutofreduced", .changes = "V(25) = 56", .code = 11, .solids = 3},
+        {.values = "IVTAW4KT", .label = "grooveslit", .changes = "V(17) = 63.4", .code = 11, .solids = 2},
         {.values = "IVTAW4KT",
-         .label = "keywayoutofreduced",
-         .changes = "V(25) = 56",
+         .label = "grooveslitreduced",
+         .changes = "V(17) = 63.7\nV(25) = 72",
          .code = 11,
-         .status = parttest::kRefused,
-         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 28.8 with its corners V(16)/2 = "
-                  "7 either side, 29.6385 from the axis, must lie inside the shaft's outside in the relief groove "
-                  "V(25)/2 = 28, or the bottom past the shaft's outside V(20)/2 = 40 by more than 0.001"},
-        // A keyway past the outside everywhere slits the shaft open over its whole length; with
-        // its corners past the groove and its bottom inside it, the strip beyond the bottom would
-        // stand apart from the rest of the ring.
+         .solids = 3},
+        // A keyway past the outside everywhere slits the shaft open over its whole length. The
+        // ring cut by the keyway is made of 20 sides: with the keyway's corners past the side at
+        // their angle (some 39.5 from the axis at the ends, 40 across) and its bottom inside the
+        // circle, the strip beyond the bottom would stand apart from the rest of the ring (it did
+        // without the groove: three solids); just inside that side it holds.
         {.values = "IVTAW4KT", .label = "keywayslitsshaft", .changes = "V(17) = 65.2", .code = 11, .solids = 2},
         {.values = "IVTAW4KT",
          .label = "keywaystripapart",
@@ -178,8 +182,17 @@ const parttest::Table kW4Table(
          .code = 11,
          .status = parttest::kRefused,
          .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 38.9 with its corners V(16)/2 = "
-                  "7 either side, 39.5248 from the axis, must lie inside the shaft's outside in the relief groove "
-                  "V(25)/2 = 39, or the bottom past the shaft's outside V(20)/2 = 40 by more than 0.001"},
+                  "7 either side, 39.5248 from the axis, must lie inside the shaft's outside V(20)/2 = 40, a circle "
+                  "the model makes of 20 sides, whose side there lies 39.5162 from the axis"},
+        {.values = "IVTAW4KT",
+         .label = "stripcutoff",
+         .changes = "V(17) = 64.2\nV(25) = 80",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 39.2 with its corners V(16)/2 = "
+                  "7 either side, 39.8201 from the axis, must lie inside the shaft's outside V(20)/2 = 40, a circle "
+                  "the model makes of 20 sides, whose side there lies 39.5151 from the axis"},
+        {.values = "IVTAW4KT", .label = "stripholds", .changes = "V(17) = 63.89\nV(25) = 80", .code = 11, .solids = 2},
         {.values = "IVTAW4KT",
          .label = "grooveinchamfer",
          .changes = "V(24) = 0",
