@@ -193,6 +193,9 @@ const parttest::Table kW4Table(
                   "7 either side, 39.8201 from the axis, must lie inside the shaft's outside V(20)/2 = 40, a circle "
                   "the model makes of 20 sides, whose side there lies 39.5151 from the axis"},
         {.values = "IVTAW4KT", .label = "stripholds", .changes = "V(17) = 63.89\nV(25) = 80", .code = 11, .solids = 2},
+        // Past the ends' outside and inside the side of a raised section's 20, the keyway slits the
+        // ends open, the raised section holding the strip beyond its bottom (it was refused).
+        {.values = "IVTAW4KT", .label = "raisedholds", .changes = "V(17) = 66\nV(25) = 90", .code = 11, .solids = 2},
         {.values = "IVTAW4KT",
          .label = "grooveinchamfer",
          .changes = "V(24) = 0",
