@@ -1,5 +1,6 @@
 // IVTAW4KT: the root of the hollow output shaft, its dispatch and its 3D driver. View 2 and the
 // model are drawn from the point -V(28) along x, the end view at the origin.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -131,12 +132,51 @@ void RequireW4RingHoldsStrip(const char* routine, const std::string& corners, do
                         "between, a strip of the shaft beyond the bottom would fall apart from the rest");
 }
 
+// The core's radius where the shaft has one: the end faces', or a reduced section's that reaches
+// them (the bore and the keyway lie inside the reduced section then).
+double W4ShaftCoreRadius(const Values& v) {
+    const double r0 = W4EndFacesRadius(v);
+    return v(24) < v(13) - v(19) && !(v(25) > 2 * r0) ? 0.5 * v(25) : r0;
+}
+
+// Whether the keyway's corners pass the side, at their angle, of the core's circle of 20 sides
+// while its bottom lies inside the circle.
+bool W4CornersPastCoreSides(const Values& v) {
+    const double rc = W4ShaftCoreRadius(v), depth = v(17) - 0.5 * v(18);
+    const double corner = std::hypot(0.5 * v(16), depth), sides = rc * CoreSideReach(0.5 * v(16), -depth);
+    return W4KeywayCuts(v(16), v(17), v(18)) && !(corner < sides - kKernelTolerance) &&
+           !(depth > rc + kKernelTolerance);
+}
+
+}  // namespace
+
+namespace {
+
+// The thinnest wall the model's core may have: the kernel's tolerance, and four times the thinnest
+// solid its file holds at the model's largest coordinate (the core's wall between circles of 20
+// sides, with the keyway's faces, measures less on the mean; at twice it came out flat).
+double W4ThinnestCore(const Values& v) {
+    const double reach = std::max({std::fabs(v(28)), std::fabs(v(13) - v(28)), 0.5 * v(20), 0.5 * v(25)});
+    return std::max(kKernelTolerance, 4 * kThinnestSolidShare * reach);
+}
+
+}  // namespace
+
+double W4CoreRadius(const Values& v) {
+    const double depth = v(17) - 0.5 * v(18), bore = 0.5 * v(18);
+    // The keyway's corners past the core's sides would cut a strip off the core beyond its bottom:
+    // the core is taken down to midway between the bore and the bottom, and the ring about it, from
+    // there out, keeps the strip.
+    if (W4CornersPastCoreSides(v) && 0.5 * (depth - bore) > W4ThinnestCore(v)) return 0.5 * (bore + depth);
+    return W4ShaftCoreRadius(v);
+}
+
+namespace {
+
 void RequireW4Core(const char* routine, const Values& v, bool openKeyway) {
     const double r0 = W4EndFacesRadius(v);
-    // A reduced section reaching the end faces' radius takes the core down to it: the bore and the
-    // keyway lie inside the reduced section then.
     const bool reducedCore = v(24) < v(13) - v(19) && !(v(25) > 2 * r0);
-    const double rc = reducedCore ? 0.5 * v(25) : r0;
+    const double rc = W4ShaftCoreRadius(v);
     const std::string coreRadius = reducedCore ? "the reduced section's radius V(25)/2 = " + Num(rc)
                                                : "the end faces' radius V(20)/2 - tan V(26) x V(27) = " + Num(rc);
     if (reducedCore && !(v(18) < v(25) - kKernelTolerance))
@@ -156,17 +196,19 @@ void RequireW4Core(const char* routine, const Values& v, bool openKeyway) {
     const std::string corners = "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) +
                                 " with its corners V(16)/2 = " + Num(0.5 * v(16)) + " either side, " + Num(corner) +
                                 " from the axis, ";
-    if (!openKeyway && !(corner < sides - kKernelTolerance) && !(depth > rc + kKernelTolerance))
+    if (!openKeyway && W4CornersPastCoreSides(v) && !(0.5 * (depth - 0.5 * v(18)) > W4ThinnestCore(v)))
         Refuse(routine, corners + "must lie inside " + coreRadius +
                             ", a circle the model makes of 20 sides, whose side there lies " + Num(sides) +
-                            " from the axis, or the bottom past that circle, the keyway cutting into the rings about "
-                            "it: between, it would cut a strip off the core");
+                            " from the axis, or the bottom past that circle, or past the bore's V(18)/2 = " +
+                            Num(0.5 * v(18)) + " by more than twice " + Num(W4ThinnestCore(v)) +
+                            " (the core taken down midway between them, a wall of more than that): between, it would "
+                            "cut a strip off the core");
     const bool groove = v(24) < v(13) - v(19) && v(25) < v(20);
     const double outside = 0.5 * (groove ? v(25) : v(20));
     const double rg = 0.5 * v(25), rd = 0.5 * v(20);
     const bool raised = v(24) < v(13) - v(19) && v(25) > v(20);
     const double rmax = raised ? rg : rd;
-    if (!openKeyway && depth > rc + kKernelTolerance)
+    if (!openKeyway && depth > W4CoreRadius(v) + kKernelTolerance)
         RequireW4RingHoldsStrip(routine, corners, v(16), depth, rmax, raised);
     if (corner < outside - kKernelTolerance) return;
     // The keyway may slit the shaft's wall open over its whole length, or in the relief groove
@@ -210,12 +252,7 @@ void RequireW4Mouth(const char* routine, const Values& v) {
                             "chamfer");
 }
 
-bool W4KeywayPastCore(const Values& v) {
-    const double r0 = W4EndFacesRadius(v);
-    const bool reducedCore = v(24) < v(13) - v(19) && !(v(25) > 2 * r0);
-    const double rc = reducedCore ? 0.5 * v(25) : r0, depth = v(17) - 0.5 * v(18);
-    return depth > rc + kKernelTolerance;
-}
+bool W4KeywayPastCore(const Values& v) { return v(17) - 0.5 * v(18) > W4CoreRadius(v) + kKernelTolerance; }
 
 void RequireW4Shaft(const char* routine, const Values& v, int32_t view, bool openKeyway) {
     RequireW4EndFaces(routine, v);

@@ -65,9 +65,13 @@ void RequireW4Mouth(const char* routine, const Values& v);
 // Whether the keyway of the width (0: none) reaching `reach` from the far side of the bore of
 // the diameter cuts past the bore's circle (RequireW4Keyway has refused a bottom on it).
 bool W4KeywayCuts(double width, double reach, double bore);
-// Whether the keyway's bottom lies past the core's circle (the end faces', or the reduced
-// section's where it reaches them) and the keyway cuts the rings about it as well.
+// Whether the keyway's bottom lies past the model's core's circle (W4CoreRadius) and the keyway
+// cuts the rings about it as well.
 bool W4KeywayPastCore(const Values& v);
+// The radius of the model's core: the end faces', a reduced section's that reaches them, or, where
+// the keyway's corners pass the sides of that circle of 20 sides with its bottom inside it, midway
+// between the bore and the bottom (the ring about the core keeps the strip beyond the bottom).
+double W4CoreRadius(const Values& v);
 // The section's edges of a keyway slitting the relief groove's wall open (the shaft without a
 // model, the ends holding the strip beyond its bottom), seen through the bore from the point of
 // the first end face: across the keyway at the groove's ends and along the strip's sides.

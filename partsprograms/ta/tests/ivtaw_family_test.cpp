@@ -179,6 +179,22 @@ const parttest::Table kW4Table(
          .at = kW4Info,
          .counts = {{"LINE w1 f1", 72}},
          .extents = kW4Side},
+        // The keyway's corners past the side of the core's 20 and its bottom inside it: the model
+        // takes the core down inside the bottom, every code draws it (all refused it).
+        {.values = "IVTAW4KT",
+         .label = "keywaypastside",
+         .changes = "V(17) = 61.1",
+         .code = 41,
+         .at = kW4Info,
+         .counts = kW4EndCounts,
+         .extents = kW4End},
+        {.values = "IVTAW4KT",
+         .label = "corewallflat",
+         .changes = "V(17) = 73.0159\nV(18) = 73\nV(23) = 0",
+         .code = 22,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_VIEW22: the keyway's bottom V(17) - V(18)/2 = 36.5159 with its corners V(16)/2 "
+                  "= 7 either side, 37.1808 from the axis, must lie inside the end faces' radius"},
         // The model's ring of 20 sides would lose the strip beyond a keyway whose corners pass its
         // side and whose bottom lies inside its circle: every code refuses it (all drew it, and
         // the model came out in three solids standing apart).

@@ -134,25 +134,29 @@ const parttest::Table kW4Table(
         // are cut over the whole length.
         {.values = "IVTAW4KT", .label = "keywayout", .changes = "V(27) = 12", .code = 11, .solids = 2},
         {.values = "IVTAW4KT", .label = "keywayintoring", .changes = "V(17) = 63", .code = 11, .solids = 2},
-        // The bottom inside the end faces' radius 29.3, its corners beyond it: the core had no face
-        // ("the keyed core was not built"), or would keep a strip beyond the keyway.
+        // The bottom inside the core's circle, its corners past its side of the 20 the model makes
+        // of it (beyond the end faces' radius 29.3, or inside the radius 37 but past its side 36.57
+        // from the axis): the core had no face ("the keyed core was not built"), or would keep a
+        // strip beyond the keyway. The core is taken down midway between the bore and the bottom,
+        // the ring about it keeping the strip (they were refused). With the bottom past the bore by
+        // no more than twice 0.008 (four times the thinnest solid the file holds at the model's
+        // coordinate 100), the core's wall came out flat: refused naming the limit.
+        {.values = "IVTAW4KT", .label = "keywaycorners", .changes = "V(27) = 10.7", .code = 11, .solids = 2},
+        {.values = "IVTAW4KT", .label = "keywaypastside", .changes = "V(17) = 61.1", .code = 11, .solids = 2},
         {.values = "IVTAW4KT",
-         .label = "keywaycorners",
-         .changes = "V(27) = 10.7",
+         .label = "corewall",
+         .changes = "V(17) = 73.0161\nV(18) = 73\nV(23) = 0",
+         .code = 11,
+         .solids = 2},
+        {.values = "IVTAW4KT",
+         .label = "corewallflat",
+         .changes = "V(17) = 73.0159\nV(18) = 73\nV(23) = 0",
          .code = 11,
          .status = parttest::kRefused,
-         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 28.8 with its corners V(16)/2 = "
-                  "7 either side, 29.6385 from the axis, must lie inside the end faces' radius"},
-        // Corners inside the end faces' radius 37 but past the side of the 20 that the model makes
-        // of its circle there, 36.57 from the axis: the core had no face.
-        {.values = "IVTAW4KT",
-         .label = "keywaypastside",
-         .changes = "V(17) = 61.1",
-         .code = 11,
-         .status = parttest::kRefused,
-         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 36.1 with its corners V(16)/2 = "
-                  "7 either side, 36.7724 from the axis, must lie inside the end faces' radius V(20)/2 - tan V(26) x "
-                  "V(27) = 37, a circle the model makes of 20 sides, whose side there lies 36.5662 from the axis"},
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 36.5159 with its corners V(16)/2 "
+                  "= 7 either side, 37.1808 from the axis, must lie inside the end faces' radius V(20)/2 - tan V(26) "
+                  "x V(27) = 37, a circle the model makes of 20 sides, whose side there lies 36.5636 from the axis, or "
+                  "the bottom past that circle, or past the bore's V(18)/2 = 36.5 by more than twice 0.008"},
         {.values = "IVTAW4KT",
          .label = "groovethrough",
          .changes = "V(25) = 0.001",
