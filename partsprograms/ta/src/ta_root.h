@@ -49,8 +49,9 @@ void RequireW4ChamferAngles(const char* routine, const RootRequest& r, bool with
 // before its start, the bore inside a reduced section that reaches the end faces; the keyway may
 // slit the wall open in the relief groove (the ends holding the strip beyond its bottom) or over
 // the whole length, and a shaft with a model (openKeyway false) holds it to the model's circles of
-// 20 sides as well: the keyway's corners inside the core's, or the bottom past it, and the strip
-// beyond the bottom held by the ring's (RequireW4Core).
+// 20 sides as well: the keyway's corners inside the core's, or the bottom past it or far enough
+// past the bore to take the core down inside it (W4CoreRadius), and the strip beyond the bottom
+// held by the ring's (RequireW4Core).
 void RequireW4Shaft(const char* routine, const Values& v, int32_t view, bool openKeyway = false);
 // The keyway of width V(16) (0: none) reaches V(17) from the bore's far side: its bottom beyond
 // the bore's circle where its sides leave it cuts the keyway, one short of it lies inside the bore
