@@ -1,5 +1,6 @@
 // IVTAW4KT: the root of the hollow output shaft, its dispatch and its 3D driver. View 2 and the
 // model are drawn from the point -V(28) along x, the end view at the origin.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -114,12 +115,68 @@ void RequireW4EndFaces(const char* routine, const Values& v) {
                             Num(2 * r0) + " by more than " + Num(kKernelTolerance));
 }
 
+// A keyway past the core cuts the rings about it as well, whose circles the model makes of 20
+// sides (as it does the core's): the strip of the ring beyond the keyway's bottom holds on to the rest
+// where the keyway's corners lie inside the side at their angle of the shaft's widest section (the
+// ends, or a raised section spanning between them); with the corners past it and the bottom short
+// of the section's circle, the strip would stand apart.
+void RequireW4RingHoldsStrip(const char* routine, const std::string& corners, double width, double depth, double widest,
+                             bool raised) {
+    const double corner = std::hypot(0.5 * width, depth), sides = widest * CoreSideReach(0.5 * width, -depth);
+    if (corner < sides - kKernelTolerance || depth > widest + kKernelTolerance) return;
+    Refuse(routine, corners + "must lie inside " +
+                        (raised ? "the raised section's V(25)/2 = " : "the shaft's outside V(20)/2 = ") + Num(widest) +
+                        ", a circle the model makes of 20 sides, whose side there lies " + Num(sides) +
+                        " from the axis, by more than " + Num(kKernelTolerance) +
+                        ", or the bottom past that circle, the keyway slitting the shaft open over its whole length: "
+                        "between, a strip of the shaft beyond the bottom would fall apart from the rest");
+}
+
+// The core's radius where the shaft has one: the end faces', or a reduced section's that reaches
+// them (the bore and the keyway lie inside the reduced section then).
+double W4ShaftCoreRadius(const Values& v) {
+    const double r0 = W4EndFacesRadius(v);
+    return v(24) < v(13) - v(19) && !(v(25) > 2 * r0) ? 0.5 * v(25) : r0;
+}
+
+// Whether the keyway's corners pass the side, at their angle, of the core's circle of 20 sides
+// while its bottom lies inside the circle.
+bool W4CornersPastCoreSides(const Values& v) {
+    const double rc = W4ShaftCoreRadius(v), depth = v(17) - 0.5 * v(18);
+    const double corner = std::hypot(0.5 * v(16), depth), sides = rc * CoreSideReach(0.5 * v(16), -depth);
+    return W4KeywayCuts(v(16), v(17), v(18)) && !(corner < sides - kKernelTolerance) &&
+           !(depth > rc + kKernelTolerance);
+}
+
+}  // namespace
+
+namespace {
+
+// The thinnest wall the model's core may have: the kernel's tolerance, and four times the thinnest
+// solid its file holds at the model's largest coordinate (the core's wall between circles of 20
+// sides, with the keyway's faces, measures less on the mean; at twice it came out flat).
+double W4ThinnestCore(const Values& v) {
+    const double reach = std::max({std::fabs(v(28)), std::fabs(v(13) - v(28)), 0.5 * v(20), 0.5 * v(25)});
+    return std::max(kKernelTolerance, 4 * kThinnestSolidShare * reach);
+}
+
+}  // namespace
+
+double W4CoreRadius(const Values& v) {
+    const double depth = v(17) - 0.5 * v(18), bore = 0.5 * v(18);
+    // The keyway's corners past the core's sides would cut a strip off the core beyond its bottom:
+    // the core is taken down to midway between the bore and the bottom, and the ring about it, from
+    // there out, keeps the strip.
+    if (W4CornersPastCoreSides(v) && 0.5 * (depth - bore) > W4ThinnestCore(v)) return 0.5 * (bore + depth);
+    return W4ShaftCoreRadius(v);
+}
+
+namespace {
+
 void RequireW4Core(const char* routine, const Values& v, bool openKeyway) {
     const double r0 = W4EndFacesRadius(v);
-    // A reduced section reaching the end faces' radius takes the core down to it: the bore and the
-    // keyway lie inside the reduced section then.
     const bool reducedCore = v(24) < v(13) - v(19) && !(v(25) > 2 * r0);
-    const double rc = reducedCore ? 0.5 * v(25) : r0;
+    const double rc = W4ShaftCoreRadius(v);
     const std::string coreRadius = reducedCore ? "the reduced section's radius V(25)/2 = " + Num(rc)
                                                : "the end faces' radius V(20)/2 - tan V(26) x V(27) = " + Num(rc);
     if (reducedCore && !(v(18) < v(25) - kKernelTolerance))
@@ -139,32 +196,23 @@ void RequireW4Core(const char* routine, const Values& v, bool openKeyway) {
     const std::string corners = "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) +
                                 " with its corners V(16)/2 = " + Num(0.5 * v(16)) + " either side, " + Num(corner) +
                                 " from the axis, ";
-    if (!openKeyway && !(corner < sides - kKernelTolerance) && !(depth > rc + kKernelTolerance))
+    if (!openKeyway && W4CornersPastCoreSides(v) && !(0.5 * (depth - 0.5 * v(18)) > W4ThinnestCore(v)))
         Refuse(routine, corners + "must lie inside " + coreRadius +
                             ", a circle the model makes of 20 sides, whose side there lies " + Num(sides) +
-                            " from the axis, or the bottom past that circle, the keyway cutting into the rings about "
-                            "it: between, it would cut a strip off the core");
+                            " from the axis, or the bottom past that circle, or past the bore's V(18)/2 = " +
+                            Num(0.5 * v(18)) + " by more than twice " + Num(W4ThinnestCore(v)) +
+                            " (the core taken down midway between them, a wall of more than that): between, it would "
+                            "cut a strip off the core");
     const bool groove = v(24) < v(13) - v(19) && v(25) < v(20);
     const double outside = 0.5 * (groove ? v(25) : v(20));
-    if (corner < outside - kKernelTolerance) return;
     const double rg = 0.5 * v(25), rd = 0.5 * v(20);
     const bool raised = v(24) < v(13) - v(19) && v(25) > v(20);
     const double rmax = raised ? rg : rd;
-    // The model's keyway may slit the shaft open over its whole length, its corners and its bottom
-    // past the outside everywhere: short of that, the strip of the ring beyond the bottom falls
-    // apart from the rest.
-    if (!openKeyway) {
-        if (corner > rmax + kKernelTolerance && depth > rmax + kKernelTolerance) return;
-        Refuse(routine, corners + "must lie inside the shaft's outside " +
-                            (groove ? "in the relief groove V(25)/2 = " : "V(20)/2 = ") + Num(outside) +
-                            ", or the bottom past " +
-                            (raised ? "the raised section's V(25)/2 = " : "the shaft's outside V(20)/2 = ") +
-                            Num(rmax) + " by more than " + Num(kKernelTolerance) +
-                            ", the keyway slitting the shaft open over its whole length: between, a strip of the "
-                            "shaft beyond the bottom would fall apart from the rest");
-    }
-    // A shaft without a model may have its wall slit open by the keyway over its whole length, or
-    // in the relief groove alone, the ends holding the strip beyond the keyway's bottom: its
+    if (!openKeyway && depth > W4CoreRadius(v) + kKernelTolerance)
+        RequireW4RingHoldsStrip(routine, corners, v(16), depth, rmax, raised);
+    if (corner < outside - kKernelTolerance) return;
+    // The keyway may slit the shaft's wall open over its whole length, or in the relief groove
+    // alone, the ends holding the strip beyond the keyway's bottom: its
     // corners and its bottom off the outside's circles, and past the outside at the ends the
     // bottom past it too (a strip left beyond the bottom there would be cut off the shaft).
     const std::string onCircle = " off the circle (a wall of no thickness there)";
@@ -204,12 +252,7 @@ void RequireW4Mouth(const char* routine, const Values& v) {
                             "chamfer");
 }
 
-bool W4KeywayPastCore(const Values& v) {
-    const double r0 = W4EndFacesRadius(v);
-    const bool reducedCore = v(24) < v(13) - v(19) && !(v(25) > 2 * r0);
-    const double rc = reducedCore ? 0.5 * v(25) : r0, depth = v(17) - 0.5 * v(18);
-    return depth > rc + kKernelTolerance;
-}
+bool W4KeywayPastCore(const Values& v) { return v(17) - 0.5 * v(18) > W4CoreRadius(v) + kKernelTolerance; }
 
 void RequireW4Shaft(const char* routine, const Values& v, int32_t view, bool openKeyway) {
     RequireW4EndFaces(routine, v);

@@ -22,11 +22,13 @@ int32_t closedProfile(const std::vector<int32_t>& pts) { return build3d::polygon
 }  // namespace
 
 int32_t IVTAW4KT_SOLID1(int32_t* point, double* L, double* B, double* F, double* Db, double* E, double* D, double* X1,
-                        double* D1, double* alpha, double* C, double*, const char* style, int32_t styleLength,
+                        double* D1, double* alpha, double* C, double* shift, const char* style, int32_t styleLength,
                         std::string* missing) {
     const char* model = "IVTAW4KT_SOLID1";
-    const Values values{{13, L}, {16, B},  {17, F},  {18, Db},    {19, E},
-                        {20, D}, {24, X1}, {25, D1}, {26, alpha}, {27, C}};
+    // The shift V(28) places nothing here: the caller's point stands at -V(28) already; the rules
+    // read it for the model's largest coordinate.
+    const Values values{{13, L},  {16, B},  {17, F},     {18, Db}, {19, E},    {20, D},
+                        {24, X1}, {25, D1}, {26, alpha}, {27, C},  {28, shift}};
     RequireW4Shaft(model, values, 1);
     // A keyway whose corners pass the core's side cuts into the rings about it too: the core is
     // then bored plain, and the keyway cut out of it and of those rings over the whole length.
@@ -38,7 +40,7 @@ int32_t IVTAW4KT_SOLID1(int32_t* point, double* L, double* B, double* F, double*
     // 1. The ring about the core: its inner radius r0, chamfered ends and the reduced section from
     // X1 to L - E. A reduced section that reaches the end faces' radius (ends without chamfer
     // among them) takes the core down to it, and the ring falls into a ring at each end.
-    const double h = 0.5 * *D, h1 = *X1 < *L - *E ? 0.5 * *D1 : h, rc = std::min(r0, h1);
+    const double h = 0.5 * *D, h1 = *X1 < *L - *E ? 0.5 * *D1 : h, rc = W4CoreRadius(values);
     std::vector<build3d::Built> rings;
     std::vector<double> inner;  // each ring's inner radius
     auto ring = [&](const char* name, const std::vector<std::array<double, 2>>& outline) {
@@ -51,7 +53,19 @@ int32_t IVTAW4KT_SOLID1(int32_t* point, double* L, double* B, double* F, double*
                 pts.push_back(build3d::at(r, {outline[i][0], outline[i][1], 0}));
         rings.push_back({name, build3d::surface(build3d::contour({closedProfile(pts)}))});
     };
-    if (h1 <= r0) {
+    if (rc < std::min(r0, h1)) {
+        // A core taken down inside the keyway's bottom: one ring from it out, with the end faces.
+        ring("ring", {{0, rc},
+                      {*L, rc},
+                      {*L, r0},
+                      {*L - *C, h},
+                      {*L - *E, h},
+                      {*L - *E, h1},
+                      {*X1, h1},
+                      {*X1, h},
+                      {*C, h},
+                      {0, r0}});
+    } else if (h1 <= r0) {
         if (rc < h) {
             ring("first end's ring", {{0, rc}, {*X1, rc}, {*X1, h}, {*C, h}, {0, r0}});
             ring("second end's ring", {{*L, rc}, {*L, r0}, {*L - *C, h}, {*L - *E, h}, {*L - *E, rc}});

@@ -46,9 +46,12 @@ void RequireW4ChamferAngles(const char* routine, const RootRequest& r, bool with
 // groove between the end chamfers (views 1, 2), the keyway narrower than the bore (1, 4) unless
 // V(16) = 0 (no keyway); in every view the keyway's bottom beyond the bore (RequireW4Keyway) and
 // the end faces inside the chamfers above 0 and around the bore; in the model the groove's end not
-// before its start, the bore inside a reduced section that reaches the end faces, and the keyway's
-// corners inside the core; openKeyway (a shaft without a model) lets the keyway slit the wall open
-// where its corners and its bottom lie past the outside (RequireW4Core).
+// before its start, the bore inside a reduced section that reaches the end faces; the keyway may
+// slit the wall open in the relief groove (the ends holding the strip beyond its bottom) or over
+// the whole length, and a shaft with a model (openKeyway false) holds it to the model's circles of
+// 20 sides as well: the keyway's corners inside the core's, or the bottom past it or far enough
+// past the bore to take the core down inside it (W4CoreRadius), and the strip beyond the bottom
+// held by the ring's (RequireW4Core).
 void RequireW4Shaft(const char* routine, const Values& v, int32_t view, bool openKeyway = false);
 // The keyway of width V(16) (0: none) reaches V(17) from the bore's far side: its bottom beyond
 // the bore's circle where its sides leave it cuts the keyway, one short of it lies inside the bore
@@ -63,9 +66,13 @@ void RequireW4Mouth(const char* routine, const Values& v);
 // Whether the keyway of the width (0: none) reaching `reach` from the far side of the bore of
 // the diameter cuts past the bore's circle (RequireW4Keyway has refused a bottom on it).
 bool W4KeywayCuts(double width, double reach, double bore);
-// Whether the keyway's bottom lies past the core's circle (the end faces', or the reduced
-// section's where it reaches them) and the keyway cuts the rings about it as well.
+// Whether the keyway's bottom lies past the model's core's circle (W4CoreRadius) and the keyway
+// cuts the rings about it as well.
 bool W4KeywayPastCore(const Values& v);
+// The radius of the model's core: the end faces', a reduced section's that reaches them, or, where
+// the keyway's corners pass the sides of that circle of 20 sides with its bottom inside it, midway
+// between the bore and the bottom (the ring about the core keeps the strip beyond the bottom).
+double W4CoreRadius(const Values& v);
 // The section's edges of a keyway slitting the relief groove's wall open (the shaft without a
 // model, the ends holding the strip beyond its bottom), seen through the bore from the point of
 // the first end face: across the keyway at the groove's ends and along the strip's sides.

@@ -154,14 +154,64 @@ const parttest::Table kW4Table(
          .status = parttest::kRefused,
          .fault = "IVTAW4KT: IVTAW4KT_VIEW22: the bore V(18) = 50 must be smaller than the reduced section's "
                   "diameter V(25) = 46"},
+        // A keyway past the relief groove's circle and inside the ends' slits the groove's wall
+        // open, as the model builds it: the section draws the slit's edges across the keyway at
+        // the groove's ends (and the strip's sides where its bottom lies inside the groove's
+        // circle), the end view the keyway as without the groove (it was refused).
         {.values = "IVTAW4KT",
          .label = "keywayoutofreduced",
          .changes = "V(25) = 56",
          .code = 41,
+         .at = parttest::Point{0, -28},
+         .counts = kW4EndCounts,
+         .extents = kW4End},
+        {.values = "IVTAW4KT",
+         .label = "keywayoutofreduced",
+         .changes = "V(25) = 56",
+         .code = 22,
+         .at = parttest::Point{0, -28},
+         .counts = {{"LINE w1 f1", 68}},
+         .extents = kW4Side},
+        {.values = "IVTAW4KT",
+         .label = "grooveslit",
+         .changes = "V(17) = 63.4",
+         .code = 22,
+         .at = kW4Info,
+         .counts = {{"LINE w1 f1", 72}},
+         .extents = kW4Side},
+        // The keyway's corners past the side of the core's 20 and its bottom inside it: the model
+        // takes the core down inside the bottom, every code draws it (all refused it).
+        {.values = "IVTAW4KT",
+         .label = "keywaypastside",
+         .changes = "V(17) = 61.1",
+         .code = 41,
+         .at = kW4Info,
+         .counts = kW4EndCounts,
+         .extents = kW4End},
+        {.values = "IVTAW4KT",
+         .label = "corewallflat",
+         .changes = "V(17) = 73.0159\nV(18) = 73\nV(23) = 0",
+         .code = 22,
          .status = parttest::kRefused,
-         .fault = "IVTAW4KT: IVTAW4KT_VIEW4: the keyway's bottom V(17) - V(18)/2 = 28.8 with its corners V(16)/2 = "
-                  "7 either side, 29.6385 from the axis, must lie inside the shaft's outside in the relief groove "
-                  "V(25)/2 = 28"},
+         .fault = "IVTAW4KT: IVTAW4KT_VIEW22: the keyway's bottom V(17) - V(18)/2 = 36.5159 with its corners V(16)/2 "
+                  "= 7 either side, 37.1808 from the axis, must lie inside the end faces' radius"},
+        // The model's ring of 20 sides would lose the strip beyond a keyway whose corners pass its
+        // side and whose bottom lies inside its circle: every code refuses it (all drew it, and
+        // the model came out in three solids standing apart).
+        {.values = "IVTAW4KT",
+         .label = "stripcutoff",
+         .changes = "V(17) = 64.2\nV(25) = 80",
+         .code = 22,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_VIEW22: the keyway's bottom V(17) - V(18)/2 = 39.2 with its corners V(16)/2 = "
+                  "7 either side, 39.8201 from the axis, must lie inside the shaft's outside V(20)/2 = 40, a circle "
+                  "the model makes of 20 sides"},
+        {.values = "IVTAW4KT",
+         .label = "stripcutoff",
+         .changes = "V(17) = 64.2\nV(25) = 80",
+         .code = 41,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_VIEW4: the keyway's bottom V(17) - V(18)/2 = 39.2"},
         {.values = "IVTAW4KT",
          .label = "keywayinreduced",
          .changes = "V(25) = 62",

@@ -134,25 +134,29 @@ const parttest::Table kW4Table(
         // are cut over the whole length.
         {.values = "IVTAW4KT", .label = "keywayout", .changes = "V(27) = 12", .code = 11, .solids = 2},
         {.values = "IVTAW4KT", .label = "keywayintoring", .changes = "V(17) = 63", .code = 11, .solids = 2},
-        // The bottom inside the end faces' radius 29.3, its corners beyond it: the core had no face
-        // ("the keyed core was not built"), or would keep a strip beyond the keyway.
+        // The bottom inside the core's circle, its corners past its side of the 20 the model makes
+        // of it (beyond the end faces' radius 29.3, or inside the radius 37 but past its side 36.57
+        // from the axis): the core had no face ("the keyed core was not built"), or would keep a
+        // strip beyond the keyway. The core is taken down midway between the bore and the bottom,
+        // the ring about it keeping the strip (they were refused). With the bottom past the bore by
+        // no more than twice 0.008 (four times the thinnest solid the file holds at the model's
+        // coordinate 100), the core's wall came out flat: refused naming the limit.
+        {.values = "IVTAW4KT", .label = "keywaycorners", .changes = "V(27) = 10.7", .code = 11, .solids = 2},
+        {.values = "IVTAW4KT", .label = "keywaypastside", .changes = "V(17) = 61.1", .code = 11, .solids = 2},
         {.values = "IVTAW4KT",
-         .label = "keywaycorners",
-         .changes = "V(27) = 10.7",
+         .label = "corewall",
+         .changes = "V(17) = 73.0161\nV(18) = 73\nV(23) = 0",
+         .code = 11,
+         .solids = 2},
+        {.values = "IVTAW4KT",
+         .label = "corewallflat",
+         .changes = "V(17) = 73.0159\nV(18) = 73\nV(23) = 0",
          .code = 11,
          .status = parttest::kRefused,
-         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 28.8 with its corners V(16)/2 = "
-                  "7 either side, 29.6385 from the axis, must lie inside the end faces' radius"},
-        // Corners inside the end faces' radius 37 but past the side of the 20 that the model makes
-        // of its circle there, 36.57 from the axis: the core had no face.
-        {.values = "IVTAW4KT",
-         .label = "keywaypastside",
-         .changes = "V(17) = 61.1",
-         .code = 11,
-         .status = parttest::kRefused,
-         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 36.1 with its corners V(16)/2 = "
-                  "7 either side, 36.7724 from the axis, must lie inside the end faces' radius V(20)/2 - tan V(26) x "
-                  "V(27) = 37, a circle the model makes of 20 sides, whose side there lies 36.5662 from the axis"},
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 36.5159 with its corners V(16)/2 "
+                  "= 7 either side, 37.1808 from the axis, must lie inside the end faces' radius V(20)/2 - tan V(26) "
+                  "x V(27) = 37, a circle the model makes of 20 sides, whose side there lies 36.5636 from the axis, or "
+                  "the bottom past that circle, or past the bore's V(18)/2 = 36.5 by more than twice 0.008"},
         {.values = "IVTAW4KT",
          .label = "groovethrough",
          .changes = "V(25) = 0.001",
@@ -160,17 +164,21 @@ const parttest::Table kW4Table(
          .status = parttest::kRefused,
          .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the bore V(18) = 50 must be smaller than the reduced section's "
                   "diameter V(25) = 0.001"},
+        // A keyway past the relief groove's circle and inside the ends' slits the groove's wall
+        // open, the ends holding the strip beyond its bottom (a reduced core slit with it): the
+        // core and the rings about it are cut over the whole length (it was refused).
+        {.values = "IVTAW4KT", .label = "keywayoutofreduced", .changes = "V(25) = 56", .code = 11, .solids = 3},
+        {.values = "IVTAW4KT", .label = "grooveslit", .changes = "V(17) = 63.4", .code = 11, .solids = 2},
         {.values = "IVTAW4KT",
-         .label = "keywayoutofreduced",
-         .changes = "V(25) = 56",
+         .label = "grooveslitreduced",
+         .changes = "V(17) = 63.7\nV(25) = 72",
          .code = 11,
-         .status = parttest::kRefused,
-         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 28.8 with its corners V(16)/2 = "
-                  "7 either side, 29.6385 from the axis, must lie inside the shaft's outside in the relief groove "
-                  "V(25)/2 = 28, or the bottom past the shaft's outside V(20)/2 = 40 by more than 0.001"},
-        // A keyway past the outside everywhere slits the shaft open over its whole length; with
-        // its corners past the groove and its bottom inside it, the strip beyond the bottom would
-        // stand apart from the rest of the ring.
+         .solids = 3},
+        // A keyway past the outside everywhere slits the shaft open over its whole length. The
+        // ring cut by the keyway is made of 20 sides: with the keyway's corners past the side at
+        // their angle (some 39.5 from the axis at the ends, 40 across) and its bottom inside the
+        // circle, the strip beyond the bottom would stand apart from the rest of the ring (it did
+        // without the groove: three solids); just inside that side it holds.
         {.values = "IVTAW4KT", .label = "keywayslitsshaft", .changes = "V(17) = 65.2", .code = 11, .solids = 2},
         {.values = "IVTAW4KT",
          .label = "keywaystripapart",
@@ -178,8 +186,20 @@ const parttest::Table kW4Table(
          .code = 11,
          .status = parttest::kRefused,
          .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 38.9 with its corners V(16)/2 = "
-                  "7 either side, 39.5248 from the axis, must lie inside the shaft's outside in the relief groove "
-                  "V(25)/2 = 39, or the bottom past the shaft's outside V(20)/2 = 40 by more than 0.001"},
+                  "7 either side, 39.5248 from the axis, must lie inside the shaft's outside V(20)/2 = 40, a circle "
+                  "the model makes of 20 sides, whose side there lies 39.5162 from the axis"},
+        {.values = "IVTAW4KT",
+         .label = "stripcutoff",
+         .changes = "V(17) = 64.2\nV(25) = 80",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 39.2 with its corners V(16)/2 = "
+                  "7 either side, 39.8201 from the axis, must lie inside the shaft's outside V(20)/2 = 40, a circle "
+                  "the model makes of 20 sides, whose side there lies 39.5151 from the axis"},
+        {.values = "IVTAW4KT", .label = "stripholds", .changes = "V(17) = 63.89\nV(25) = 80", .code = 11, .solids = 2},
+        // Past the ends' outside and inside the side of a raised section's 20, the keyway slits the
+        // ends open, the raised section holding the strip beyond its bottom (it was refused).
+        {.values = "IVTAW4KT", .label = "raisedholds", .changes = "V(17) = 66\nV(25) = 90", .code = 11, .solids = 2},
         {.values = "IVTAW4KT",
          .label = "grooveinchamfer",
          .changes = "V(24) = 0",
