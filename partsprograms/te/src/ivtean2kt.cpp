@@ -155,7 +155,8 @@ void checkDetailedComponent(const char* routine, const Request& r) {
     checkOutputComponent(routine, r.v, r.V(74), r.V(75));
 }
 
-bool an2HandOver(const Request& r) {
+bool an2HandOver(const Request& request) {
+    const Request r = shoulderOnShaft(request);
     int32_t p = r.point2d, w = r.width, f = r.font;
     if (r.view == 1) {
         int32_t p3 = Origin3d();
