@@ -287,6 +287,19 @@ const parttest::Table kTable(
          .styles = styles(14, 0, 3)},
         {.values = kMain, .label = "waistonchamfers", .changes = "V(19) = 20", .code = 21, .at = kBelow},
         {.values = kMain, .label = "waistonchamfers", .changes = "V(19) = 20", .code = 41, .at = kBelow},
+        // Side faces as high as the housing (V(66) = 300) leave the chamfers above and below them of
+        // no height; higher (360) they run its whole height all the same, in every code (every code
+        // refused them, their ends past the base and the top).
+        {.values = kMain,
+         .label = "sidesover",
+         .changes = "V(19) = 360",
+         .code = 11,
+         .at = kBom,
+         .solids = 17,
+         .whole = kWhole},
+        {.values = kMain, .label = "sidesover", .changes = "V(19) = 360", .code = 41, .at = kBelow, .extents = kEnd4},
+        {.values = kLugs6, .label = "sidesover", .changes = "V(19) = 360", .code = 13, .at = kBom},
+        {.values = kMain, .label = "sidesashigh", .changes = "V(19) = 300", .code = 41, .at = kBelow, .extents = kEnd4},
         // The upper apex at 130 with level lines puts the waist's upper corner out past the top
         // chamfer: its face (V(26)/2 = 120) ends on the chamfer, no upper line left (every code
         // refused it). Sloping at V(41) = 10 the side view's lines would reach past the top.
