@@ -155,7 +155,17 @@ void checkDetailedComponent(const char* routine, const Request& r) {
     checkOutputComponent(routine, r.v, r.V(74), r.V(75));
 }
 
-bool an2HandOver(const Request& r) {
+// The side faces stand in the middle of the housing's height, the chamfers above and below them
+// (V(66) - V(19))/2 high each: side faces as high as the housing or higher run its whole height,
+// the chamfers of no height, in every code.
+Request sideFacesInHeight(const Request& r) {
+    Request q = r;
+    if (r.V(19) > r.V(66)) q.v.set(19, r.V(66));
+    return q;
+}
+
+bool an2HandOver(const Request& request) {
+    const Request r = sideFacesInHeight(shoulderOnShaft(request));
     int32_t p = r.point2d, w = r.width, f = r.font;
     if (r.view == 1) {
         int32_t p3 = Origin3d();

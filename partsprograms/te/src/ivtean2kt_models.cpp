@@ -738,16 +738,16 @@ void checkShoulderCornerFillet(const char* routine, const Values& V, double code
                             ")");
 }
 
+Request shoulderOnShaft(const Request& r) {
+    // The shoulder stands V(38) from the flange face, between the shaft's end V(37) and the housing
+    // face V(36): one placed at the shaft's end or beyond it is cut back to the shaft's end, where it
+    // starts with the shaft shorter than the shoulder leaves none before it.
+    Request q = r;
+    if (r.V(38) > r.V(37) - kKernelTolerance) q.v.set(38, r.V(37));
+    return q;
+}
+
 void checkShoulderOnShaft(const char* routine, const Values& V) {
-    // The shoulder starts V(38) from the flange face and is as thick as the shaft is long,
-    // V(37) - V(36): it must reach over the shaft's end, or it stands in the air before it; ending
-    // on the shaft's end face, it meets the shaft there.
-    if (!(V(38) <= 2 * V(37) - V(36)))
-        Refuse(routine,
-               "the shoulder V(38) = " + Num(V(38)) +
-                   " from the flange face, as thick as the shaft is long, V(37) - V(36) = " + Num(V(37) - V(36)) +
-                   ", lies wholly beyond the shaft's end V(37) = " + Num(V(37)) +
-                   ": it must reach onto the shaft, V(38) at most 2 V(37) - V(36) = " + Num(2 * V(37) - V(36)));
     // The simplified model's shoulder disc and the views' shoulder run from V(38) to the housing
     // face V(36): there, it has no thickness.
     if (!(std::fabs(V(38) - V(36)) > kKernelTolerance))

@@ -96,7 +96,17 @@ void IVTEAN2KT_VIEW236_PART2(int32_t* a1, int32_t* a2, int32_t* a3, double* a4, 
     const int32_t P15 = at(R, shoulder, *a7), P16 = at(P15, run, slope(*a6));
     const int32_t M10 = mirror(P13, L1), M11 = mirror(P14, L1), M12 = mirror(P15, L1), M13 = mirror(P16, L1);
     const int32_t L6 = line(P13, P14), L7 = line(P15, P16);
-    const int32_t X2 = crossing(L4, L6), X3 = crossing(L5, L7);
+    // Each rib's edge runs from where it meets the shoulder's edge line; one that would meet it
+    // before the shoulder's start face (a shoulder at the shaft's end) starts on that face.
+    const double corner[2] = {face + 0.4 * *a17, *a18};
+    const auto ribEdgeStart = [&](int32_t lRib, int32_t lEdge, double fromY, double edgeY, double degrees) {
+        const double k = (corner[1] - fromY) / (corner[0] - ribs), t = std::tan(degrees * kDegToRad);
+        const double x = (edgeY - t * shoulder - fromY + k * ribs) / (k - t);
+        if (!(corner[0] != ribs && k != t && x < shoulder)) return crossing(lRib, lEdge);
+        return at(R, shoulder, fromY + k * (shoulder - ribs));
+    };
+    const int32_t X2 = ribEdgeStart(L4, L6, *a12 / 2 - *a12 / 60, *a8, *a5);
+    const int32_t X3 = ribEdgeStart(L5, L7, *a10 / 2, *a7, *a6);
     const int32_t M14 = mirror(X3, L1), M15 = mirror(X2, L1);
     int32_t L8 = line(M11, M4), L9 = line(M13, M4), L10 = line(P14, P3), L11 = line(P16, P3);
 

@@ -97,7 +97,7 @@ Request sectionRequest(const Request& r, const std::string& routine) {
 bool an3HandOver(const Request& request) {
     const std::string name = request.view == 1 ? (request.mode == 1 ? "IVTEAN3KT_SOLID11" : "IVTEAN3KT_SOLID13")
                                                : "IVTEAN3KT_VIEW" + std::to_string(request.view);
-    const Request r = request.view >= 1 && request.view <= 6 ? sectionRequest(request, name) : request;
+    const Request r = request.view >= 1 && request.view <= 6 ? sectionRequest(shoulderOnShaft(request), name) : request;
     int32_t p = r.point2d, w = r.width, f = r.font;
     // Every code refuses the housing the detailed model cannot build, the shoulder holes the
     // models cannot cut and the shaft piece's end the end view cannot draw, the simplified model

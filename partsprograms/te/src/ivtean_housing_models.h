@@ -181,9 +181,11 @@ void checkHousingSolids(const char* routine, const Values& V, const HousingModel
 // fillet V(23) longer than its sides out to the shoulder's circle, shoulder holes V(64) on the pitch
 // circle V(69) into each other or touching the shoulder's edge from inside.
 void checkOutputComponent(const char* routine, const Values& V, double code, double detail);
-// Refuses, naming them, a shoulder V(38) from the flange face that lies wholly beyond the shaft's end
-// V(37), its thickness V(37) - V(36) short of reaching it: every code of IVTEAN2KT and IVTEAN3KT
-// checks it, so that a size gets one answer.
+// The request with the shoulder V(38) cut back to the shaft's end V(37) where it lies at the end or
+// beyond it (every code of IVTEAN2KT and IVTEAN3KT hands on the shoulder so placed).
+Request shoulderOnShaft(const Request& r);
+// Refuses, naming them, a shoulder V(38) at the housing face V(36), of no thickness: every code of
+// IVTEAN2KT and IVTEAN3KT checks it, so that a size gets one answer.
 void checkShoulderOnShaft(const char* routine, const Values& V);
 // Of those, the shoulder's corner fillet, which every IVTEAN2KT code checks, so that a size gets one
 // answer.

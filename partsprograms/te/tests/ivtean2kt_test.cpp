@@ -287,6 +287,19 @@ const parttest::Table kTable(
          .styles = styles(14, 0, 3)},
         {.values = kMain, .label = "waistonchamfers", .changes = "V(19) = 20", .code = 21, .at = kBelow},
         {.values = kMain, .label = "waistonchamfers", .changes = "V(19) = 20", .code = 41, .at = kBelow},
+        // Side faces as high as the housing (V(66) = 300) leave the chamfers above and below them of
+        // no height; higher (360) they run its whole height all the same, in every code (every code
+        // refused them, their ends past the base and the top).
+        {.values = kMain,
+         .label = "sidesover",
+         .changes = "V(19) = 360",
+         .code = 11,
+         .at = kBom,
+         .solids = 17,
+         .whole = kWhole},
+        {.values = kMain, .label = "sidesover", .changes = "V(19) = 360", .code = 41, .at = kBelow, .extents = kEnd4},
+        {.values = kLugs6, .label = "sidesover", .changes = "V(19) = 360", .code = 13, .at = kBom},
+        {.values = kMain, .label = "sidesashigh", .changes = "V(19) = 300", .code = 41, .at = kBelow, .extents = kEnd4},
         // The upper apex at 130 with level lines puts the waist's upper corner out past the top
         // chamfer: its face (V(26)/2 = 120) ends on the chamfer, no upper line left (every code
         // refused it). Sloping at V(41) = 10 the side view's lines would reach past the top.
@@ -698,25 +711,44 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 11},
         {.values = kMain, .label = "waistinsides", .changes = "V(26) = 300", .code = 21, .at = kBelow},
-        // The shoulder V(38) from the flange face, V(37) - V(36) = 100 thick, must reach onto the
-        // shaft: wholly beyond its end it stood in the air; every code refuses it. Ending on the
-        // shaft's end face (V(38) = 500) it meets the shaft there and builds (every code refused it).
+        // The shoulder stands between the shaft's end and the housing face: one placed at the
+        // shaft's end or beyond it (V(38) past V(37) = 400) is cut back to the shaft's end, where
+        // it starts, in every code (the models stood it in front of the shaft's end, their box
+        // from x = -50 at 450, and every code refused it past 500). Each rib's edge in the side view
+        // starts on the shoulder's face, not before the shaft's end.
+        {.values = kMain,
+         .label = "shoulderbeforeend",
+         .changes = "V(38) = 450",
+         .code = 11,
+         .at = kBom,
+         .solids = 17,
+         .whole = kWhole},
+        {.values = kMain,
+         .label = "shoulderbeforeend",
+         .changes = "V(38) = 450",
+         .code = 13,
+         .at = kBom,
+         .whole = kWhole},
         {.values = kMain,
          .label = "shoulderbeyondend",
          .changes = "V(38) = 501",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the shoulder V(38) = 501 from the flange face, as thick as the shaft "
-                  "is long, V(37) - V(36) = 100, lies wholly beyond the shaft's end V(37) = 400: it must reach onto "
-                  "the shaft, V(38) at most 2 V(37) - V(36) = 500"},
+         .at = kBom,
+         .solids = 7,
+         .whole = kWhole},
         {.values = kMain,
          .label = "shoulderbeyondend",
          .changes = "V(38) = 501",
-         .code = 31,
-         .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW3: the shoulder V(38) = 501 from the flange face, as thick as the shaft "
-                  "is long, V(37) - V(36) = 100, lies wholly beyond the shaft's end V(37) = 400: it must reach onto "
-                  "the shaft, V(38) at most 2 V(37) - V(36) = 500"},
+         .code = 21,
+         .at = kBelow,
+         .extents = kSide},
+        {.values = kMain, .label = "shoulderbeyondend", .changes = "V(38) = 501", .code = 31, .at = kBelow},
+        {.values = kB,
+         .label = "shoulderbeyondend",
+         .changes = "V(38) = 800",
+         .code = 21,
+         .at = kBelow,
+         .extents = kSide},
         {.values = kMain,
          .label = "shoulderonshaftend",
          .changes = "V(38) = 500",
@@ -725,6 +757,20 @@ const parttest::Table kTable(
          .solids = 7,
          .styles = styles(6, 0, 1)},
         {.values = kMain, .label = "shoulderonshaftend", .changes = "V(38) = 500", .code = 31, .at = kBelow},
+        {.values = kMain,
+         .label = "shoulderatshaftend",
+         .changes = "V(38) = 400",
+         .code = 21,
+         .at = kBelow,
+         .extents = kSide},
+        // Just short of the shaft's end the shoulder leaves a shaft before it.
+        {.values = kMain, .label = "shoulderneareend", .changes = "V(38) = 399.9", .code = 21, .at = kBelow},
+        {.values = kMain,
+         .label = "shoulderneareend",
+         .changes = "V(38) = 399.9",
+         .code = 11,
+         .at = kBom,
+         .whole = kWhole},
         // Waist apexes at the housing face: the side view leaves out the waist's lines towards it.
         {.values = kMain, .label = "apexatface", .changes = "V(34) = 300", .code = 21, .at = kBelow},
         // The housing prism runs from its face to the flange's inner face, V(36) - V(32): as long as

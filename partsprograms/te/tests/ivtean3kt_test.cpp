@@ -1119,25 +1119,32 @@ const parttest::Table kTable(
         parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
         parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
         parttest::scaledCopy(kRibsBehind, {"ribsbehindhundredfold", 100}, kNotLengths),
-        // The shoulder V(38) = 380 from the flange face, V(37) - V(36) thick, must reach onto the
-        // shaft: with the shaft end at V(37) = 307 it lies wholly beyond it and stood in the air;
-        // every code refuses it. Reaching just onto the shaft it builds.
+        // The shoulder V(38) = 380 from the flange face lies beyond the shaft's end V(37) = 307: it is
+        // cut back to the shaft's end and starts there in every code (every code refused it), the
+        // shaft's 7 before the housing face all shoulder; V(38) = 450 on the main set likewise (the
+        // models stood the shoulder in front of the shaft's end, their box from x = -50).
         {.values = kMain,
          .label = "shoulderbeyondend",
          .changes = "V(37) = 307",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the shoulder V(38) = 380 from the flange face, as thick as the shaft "
-                  "is long, V(37) - V(36) = 7, lies wholly beyond the shaft's end V(37) = 307: it must reach onto "
-                  "the shaft, V(38) at most 2 V(37) - V(36) = 314"},
+         .at = parttest::Point{7, -150, 0},
+         .solids = 41,
+         .whole = parttest::Box{0, -180, -180, 307, 180, 180}},
+        {.values = kMain, .label = "shoulderbeyondend", .changes = "V(37) = 307", .code = 21, .at = kBelow},
         {.values = kMain,
-         .label = "shoulderbeyondend",
-         .changes = "V(37) = 307",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the shoulder V(38) = 380 from the flange face, as thick as the shaft "
-                  "is long, V(37) - V(36) = 7, lies wholly beyond the shaft's end V(37) = 307: it must reach onto "
-                  "the shaft, V(38) at most 2 V(37) - V(36) = 314"},
+         .label = "shoulderbeforeend",
+         .changes = "V(38) = 450",
+         .code = 13,
+         .at = kBom,
+         .whole = kWhole},
+        {.values = kMain,
+         .label = "shoulderbeforeend",
+         .changes = "V(38) = 450",
+         .code = 11,
+         .at = kBom,
+         .solids = 41,
+         .whole = kWhole},
+        {.values = kMain, .label = "shoulderbeforeend", .changes = "V(38) = 450", .code = 41, .at = kBelow},
         // Waist apexes at the housing face (V(34) = V(36)): the side view leaves out the waist's lines
         // towards it (error 121 in PNTI2E); the band piece's end crosses the lines towards the flange.
         {.values = kMain, .label = "apexatface", .changes = "V(34) = 300", .code = 21, .at = kBelow},
