@@ -7,7 +7,9 @@
 // lies OriginHeight above the housing's bottom face, the shaft axis at AxisY = AxisHeight -
 // OriginHeight.
 #pragma once
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -109,6 +111,14 @@ void noteRingOffPads(const Values& V);
 // the pads but not their joint (the side view from the rear) stop at the lower pad's top, and the
 // ring attachment off where it is off the pads.
 Values withPadsTop(const Values& all);
+
+// The rib runs from the housing's front face V(32) to its end V(25): where the two meet there is no
+// rib, and every code goes without it (the model's solid, the views' sloped edge, sides and foot).
+inline bool hasRib(const Values& V) {
+    return std::fabs(V(RibEnd) - V(HousingLength)) > 1e-6 * std::max(1.0, std::fabs(V(HousingLength)));
+}
+// The values every view is handed besides its own, for that check.
+extern const std::initializer_list<int32_t> kRibValues;
 
 // The values each routine of IVSYKGKT1 is handed.
 extern const std::initializer_list<int32_t> kView2Values, kView3Values, kView4Values, kView5Values, kView6Values;

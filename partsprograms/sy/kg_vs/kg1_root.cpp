@@ -64,6 +64,7 @@ bool kgHandOver(const KgRoutines& family, const Request& r) {
     const KgRoutines::View& view = family.views[r.view - 2];
     Values values = handed(all, *view.values);
     for (int32_t k : kFaceValues) values.set(k, all(k));
+    for (int32_t k : kRibValues) values.set(k, all(k));
     view.draw(&w, &f, &p, values);
     return true;
 }
@@ -113,11 +114,6 @@ void checkKgRules(const char* family, const Request& r, std::span<const ValueRul
     // V(21) - V(29): thinner than the model's size holds, they came out flat.
     RequireThickness(family, "the web and side plates' length V(21) - V(29) - V(32)", r.V(21) - r.V(29) - r.V(32),
                      "length V(21)", r.V(21));
-    // The rib runs from the housing's front face V(32) to its end V(25), in the model and in the
-    // views that draw it: of no length it is not built and the views find no line to round.
-    if (std::fabs(r.V(25) - r.V(32)) <= 1e-6 * std::max(1.0, std::fabs(r.V(32))))
-        Refuse(family, "the rib's end V(25) = " + Num(r.V(25)) + " must differ from the housing's length V(32) = " +
-                           Num(r.V(32)) + ": a rib of no length is not built");
     // The top view's pads stand out of the housing's front by V(23) + V(20) - V(32), a line
     // filleted at both ends; the upper pad's sides, V(20) long, are rounded at the rear and at the
     // end. Every code holds both, so that the size has one answer.

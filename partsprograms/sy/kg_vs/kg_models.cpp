@@ -61,8 +61,9 @@ int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::strin
          pt(0, hh - oh, -hw), pt(0, hh * 0.5 + ft - oh, -fw), pt(0, hh * 0.5 - ft - oh, -fw), pt(0, -oh, -hw)});
     const int32_t shaft =
         polygonSurface({pt(s, a, 0), pt(s, a, half), pt(V(TotalLength), a, half), pt(V(TotalLength), a, 0)});
-    const int32_t rib = polygonSurface({pt(hl, V(RibBaseHeight) - oh, rw), pt(V(RibEnd), a - k, rw),
-                                        pt(V(RibEnd), a - V(WebDepth), rw), pt(hl, a - V(WebDepth), rw)});
+    const int32_t rib = hasRib(V) ? polygonSurface({pt(hl, V(RibBaseHeight) - oh, rw), pt(V(RibEnd), a - k, rw),
+                                                    pt(V(RibEnd), a - V(WebDepth), rw), pt(hl, a - V(WebDepth), rw)})
+                                  : 0;
     // The lower pad stands on the housing's top, as the side views draw it: from the web's top, or
     // from the housing's top where that lies lower (the pad would float above the housing).
     const double padFoot = std::min(a + V(WebTop), hh - oh);
@@ -105,8 +106,10 @@ int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::strin
     m.add("housing", extrude(housing, D1, kind.detailed ? hl : hl + V(ScrewHeadHeight)));
     surfaceStyle(kBody);
     m.add("shaft end", revolve(shaft, axis(pt(s, a, 0), D1)));
-    surfaceStyle(kBody);
-    m.add("rib", extrude(rib, D2, V(RibWidth)));
+    if (hasRib(V)) {
+        surfaceStyle(kBody);
+        m.add("rib", extrude(rib, D2, V(RibWidth)));
+    }
     surfaceStyle(kBody);
     m.add("lower pad", extrude(lowerPad, D2, V(PadWidth)));
     surfaceStyle(kBody);
@@ -215,6 +218,7 @@ const std::initializer_list<int32_t> kFaceValues{
     FlangeWidth, HousingHeight, HousingWidth, FlangeThickness, OriginHeight,     AxisHeight,
     ScrewRow1,   ScrewRow2,     ScrewRow3,    ScrewRow4,       ScrewZ1,          ScrewZ2,
     ScrewZ3,     ScrewZ4,       ScrewZ5,      ScrewZ6,         ScrewHeadDiameter};
+const std::initializer_list<int32_t> kRibValues{RibEnd, HousingLength};
 
 std::string offFaceNote(const Values& V, int32_t row, int32_t across) {
     auto value = [&V](int32_t k) { return "V(" + std::to_string(std::abs(k)) + ") = " + Num(V(std::abs(k))); };

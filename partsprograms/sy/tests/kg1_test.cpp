@@ -249,14 +249,14 @@ const std::vector<parttest::Row> kRingOnPad{
     {.values = "IVSYKGKT1", .label = "ringatpadend", .changes = "V(26) = 151.9", .code = 11, .at = kBom, .solids = 46},
     {.values = "IVSYKGKT1", .label = "ringatpadend", .changes = "V(26) = 151.9", .code = 21, .at = kA}};
 
-const parttest::Table kTable("IVSYKGKT1",
-                             sytest::joined(plainRows(), ringHoleRows("IVSYKGKT1"), noUpperPadRows("IVSYKGKT1", 46, 10),
-                                            kRingOnPad, ringOffPadRows("IVSYKGKT1", 46, 10),
-                                            sytest::zeroSizeRows("IVSYKGKT1", {{11, 61, "the flange's width"},
-                                                                               {19, 31, "the pads"},
-                                                                               {23, 21, "the pads' rear"},
-                                                                               {29, 61, "the shaft end's length"},
-                                                                               {32, 31, "the housing's length"}})));
+const parttest::Table
+    kTable("IVSYKGKT1", sytest::joined(plainRows(), ringHoleRows("IVSYKGKT1"), noUpperPadRows("IVSYKGKT1", 46, 10),
+                                       kRingOnPad, ringOffPadRows("IVSYKGKT1", 46, 10), noRibRows("IVSYKGKT1", 46, 10),
+                                       sytest::zeroSizeRows("IVSYKGKT1", {{11, 61, "the flange's width"},
+                                                                          {19, 31, "the pads"},
+                                                                          {23, 21, "the pads' rear"},
+                                                                          {29, 61, "the shaft end's length"},
+                                                                          {32, 31, "the housing's length"}})));
 PARTTEST_FAMILY_TABLE(IVSYKGKT1, kTable);
 
 // The second name answers every view and both models the same; its front view is compared with

@@ -283,12 +283,13 @@ std::vector<parttest::Row> headsOffFaceRows() {
             {.values = "IVSYKGKT2", .label = "headsoffface", .changes = "V(12) = 82", .code = 51, .at = kA}};
 }
 
-const parttest::Table
-    kTable("IVSYKGKT2", sytest::joined(plainRows(), ringHoleRows("IVSYKGKT2"), noUpperPadRows("IVSYKGKT2", 43, 11),
-                                       ringOffPadRows("IVSYKGKT2", 43, 11), housingHeightRows(), headsOffFaceRows(),
-                                       sytest::zeroSizeRows("IVSYKGKT2", {{11, 61, "the flange's width"},
-                                                                          {23, 21, "the pads' rear"},
-                                                                          {32, 61, "the housing's length"}})));
+const parttest::Table kTable("IVSYKGKT2",
+                             sytest::joined(plainRows(), ringHoleRows("IVSYKGKT2"), noUpperPadRows("IVSYKGKT2", 43, 11),
+                                            ringOffPadRows("IVSYKGKT2", 43, 11), noRibRows("IVSYKGKT2", 43, 11),
+                                            housingHeightRows(), headsOffFaceRows(),
+                                            sytest::zeroSizeRows("IVSYKGKT2", {{11, 61, "the flange's width"},
+                                                                               {23, 21, "the pads' rear"},
+                                                                               {32, 61, "the housing's length"}})));
 PARTTEST_FAMILY_TABLE(IVSYKGKT2, kTable);
 
 TEST(IVSYKGKT2, ModeDigitAndHexagonHead) {

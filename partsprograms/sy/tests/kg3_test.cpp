@@ -191,7 +191,7 @@ std::vector<parttest::Row> allRows() {
 const parttest::Table
     kTable("IVSYKGKT3",
            sytest::joined(allRows(), ringHoleRows("IVSYKGKT3"), noUpperPadRows("IVSYKGKT3", 51, 11),
-                          ringOffPadRows("IVSYKGKT3", 51, 11),
+                          ringOffPadRows("IVSYKGKT3", 51, 11), noRibRows("IVSYKGKT3", 51, 11),
                           sytest::zeroSizeRows("IVSYKGKT3", {{19, 31, "the pads"}, {32, 61, "the housing's length"}})));
 PARTTEST_FAMILY_TABLE(IVSYKGKT3, kTable);
 

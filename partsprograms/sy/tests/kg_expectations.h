@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "parttest/family_table.h"
@@ -272,6 +274,29 @@ inline std::vector<parttest::Row> ringOffPadRows(const char* family, int solids1
             rows.push_back(
                 {.values = family, .label = label, .changes = place, .code = code, .at = code == 31 ? kB : kA});
     }
+    return rows;
+}
+
+// A rib ending at the housing's front face V(32) = 120 (refused by every code) is none: both models
+// go without it (one solid fewer), the front view runs its outline down the front face from the
+// shaft's bottom, the side view from the front draws no rib sides, the bottom view the shaft end's
+// start across. A rib 0.5 long, just short of none, is built.
+inline std::vector<parttest::Row> noRibRows(const char* family, int solids11, int solids13) {
+    std::vector<parttest::Row> rows;
+    for (const auto& [code, solids] : {std::pair{11, solids11 - 1}, std::pair{13, solids13 - 1}})
+        rows.push_back(
+            {.values = family, .label = "norib", .changes = "V(25) = 120", .code = code, .at = kBom, .solids = solids});
+    for (const auto& [code, at, extents] : {std::tuple{21, kA, kFront}, std::tuple{61, kB, kBottom}})
+        rows.push_back(
+            {.values = family, .label = "norib", .changes = "V(25) = 120", .code = code, .at = at, .extents = extents});
+    rows.push_back({.values = family, .label = "norib", .changes = "V(25) = 120", .code = 51, .at = kA});
+    rows.push_back({.values = family,
+                    .label = "shortrib",
+                    .changes = "V(25) = 120.5",
+                    .code = 11,
+                    .at = kBom,
+                    .solids = solids11});
+    rows.push_back({.values = family, .label = "shortrib", .changes = "V(25) = 120.5", .code = 61, .at = kB});
     return rows;
 }
 
