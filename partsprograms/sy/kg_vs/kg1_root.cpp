@@ -107,7 +107,18 @@ void checkKgRules(const char* family, const Request& r, std::span<const ValueRul
     if (!(r.V(32) < r.V(21) - r.V(29)))
         Refuse(family, "the housing's length V(32) = " + Num(r.V(32)) +
                            " must be below V(21) - V(29) = " + Num(r.V(21) - r.V(29)) +
-                           ": the web and side plates run from the housing's front face to the shaft end's start");
+                           ": the web and side plates, which carry the pads beyond the housing's front face, run from "
+                           "it to the shaft end's start");
+    // The pads stand out of the housing's top: their top, V(18) above the axis at V(16) (or the
+    // lower pad's V(37) where there is no upper pad), above the height V(12). The front view's
+    // outline runs up the pads' rear from the housing's top to theirs and the side views stand the
+    // pads on it; pads below it would be drawn cutting into the housing and the ring standing in it.
+    const bool upper = hasUpperPad(r.v);
+    const double padsAt = r.V(16) + padsTop(r.v);
+    if (!(r.V(12) < padsAt))
+        Refuse(family, "the housing's height V(12) = " + Num(r.V(12)) + " must be below V(16) + V(" +
+                           (upper ? "18" : "37") + ") = " + Num(padsAt) +
+                           ": the pads' top must stand out of the housing's top (the ring attachment stands on it)");
     CheckValueRules(family, v, r.view, kKgRing.rules());
     kKgRing.checkRingStands(family, v);
     // The web and the side plates run from the housing's front face V(32) to the shaft end's start

@@ -121,7 +121,10 @@ void IVSYKGKT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
                                         : std::vector<int32_t>{A1, A2, B1, A6, A7, A8, A9, A10, A11, A12, A13};
     if (!hasRib(V)) std::erase(points, A11);
     const std::vector<int32_t> L = chain(points);
-    const int32_t F1 = fillet(L[0], L[1], r);
+    // The pads' rear stands Hp above the housing's top: a fillet wider than that would leave the
+    // rear's line (IVSYKGKT2's front view rounds it by Hp too).
+    const double Hp = a + padsTop(V) - top;
+    const int32_t F1 = fillet(L[0], L[1], Hp < r ? Hp : r);
     const int32_t F2 = padFillet ? fillet(L[3], L[4], r) : 0;
     draw2d::closeGroup(G1);
     outline(G1);

@@ -89,14 +89,16 @@ std::vector<parttest::Row> plainRows() {
              .code = 11,
              .status = kRefused,
              .fault = "IVSYKGKT2: the housing's length V(32) = 170 must be below V(21) - V(29) = 170: the web and "
-                      "side plates run from the housing's front face to the shaft end's start"},
+                      "side plates, which carry the pads beyond the housing's front face, run from it to the shaft "
+                      "end's start"},
              {.values = "IVSYKGKT2",
              .label = "norun",
              .changes = "V(32) = 170",
              .code = 31,
              .status = kRefused,
              .fault = "IVSYKGKT2: the housing's length V(32) = 170 must be below V(21) - V(29) = 170: the web and "
-                      "side plates run from the housing's front face to the shaft end's start"},
+                      "side plates, which carry the pads beyond the housing's front face, run from it to the shaft "
+                      "end's start"},
              {.values = "IVSYKGKT2",
              .label = "shortrun",
              .changes = "V(32) = 169.99",

@@ -188,11 +188,11 @@ std::vector<parttest::Row> allRows() {
     return r;
 }
 
-const parttest::Table
-    kTable("IVSYKGKT3",
-           sytest::joined(allRows(), ringHoleRows("IVSYKGKT3"), noUpperPadRows("IVSYKGKT3", 51, 11),
-                          ringOffPadRows("IVSYKGKT3", 51, 11), noRibRows("IVSYKGKT3", 51, 11),
-                          sytest::zeroSizeRows("IVSYKGKT3", {{19, 31, "the pads"}, {32, 61, "the housing's length"}})));
+const parttest::Table kTable(
+    "IVSYKGKT3",
+    sytest::joined(allRows(), ringHoleRows("IVSYKGKT3"), noUpperPadRows("IVSYKGKT3", 51, 11),
+                   ringOffPadRows("IVSYKGKT3", 51, 11), noRibRows("IVSYKGKT3", 51, 11), padsBelowTopRows("IVSYKGKT3"),
+                   sytest::zeroSizeRows("IVSYKGKT3", {{19, 31, "the pads"}, {32, 61, "the housing's length"}})));
 PARTTEST_FAMILY_TABLE(IVSYKGKT3, kTable);
 
 TEST(IVSYKGKT3, ModeDigitDrawsTheSame) {

@@ -300,4 +300,28 @@ inline std::vector<parttest::Row> noRibRows(const char* family, int solids11, in
     return rows;
 }
 
+// A housing 205 high, its top at 125 above the pads' top at 120 (drawn with the pads' rear cutting
+// down into the housing's top and the ring standing in it): refused in every code, as IVSYKGKT2
+// refuses it; 199.5, its top 0.5 below the pads', draws and builds.
+inline std::vector<parttest::Row> padsBelowTopRows(const char* family) {
+    const std::string fault = std::string(family) +
+                              ": the housing's height V(12) = 205 must be below V(16) + V(18) = 200: the pads' top "
+                              "must stand out of the housing's top (the ring attachment stands on it)";
+    std::vector<parttest::Row> rows;
+    for (int code : {11, 21, 41})
+        rows.push_back({.values = family,
+                        .label = "padsbelowtop",
+                        .changes = "V(12) = 205",
+                        .code = code,
+                        .status = parttest::kRefused,
+                        .fault = fault});
+    for (int code : {11, 21, 41})
+        rows.push_back({.values = family,
+                        .label = "padsjustabovetop",
+                        .changes = "V(12) = 199.5",
+                        .code = code,
+                        .at = code == 11 ? kBom : kA});
+    return rows;
+}
+
 }  // namespace kgtest
