@@ -158,6 +158,9 @@ struct KgModel {
 int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::string* missing);
 // Refuses a rib wider than the shaft and side plates reaching below it.
 void checkKgModel(const char* routine, const Values& V, double flatScale = 1.0);
+// The same for IVSYKGKT3, on the values its type code (the first four characters of PartTexts(65))
+// scales as its models read them.
+void checkKg3Model(const char* routine, const Values& V, const char* typeCode, int32_t typeLength);
 // IVSYKGKT1's side plates ending inside the web's side: their run from the housing's front face to
 // where they cross it is a solid the model's size holds (the whole run is a rule of every KG family).
 void checkKg1PlateRuns(const char* routine, const Values& V);

@@ -92,10 +92,17 @@ int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::strin
         const double sf = std::sqrt(half * half - V(FlatDepth) * V(FlatDepth));
         int32_t M8 = pt(s, a, 0), M49 = pt(s - 1.0, a, 0), M50 = pt(s, a + 1.0, 0);
         const int32_t Af = A2P_3_PNT(&M8, &M49, &M50, &cad);
-        const int32_t M51 = pt(s, a - V(FlatDepth), sf), M52 = pt(s, a - V(FlatDepth), -sf);
+        // A flat at the shaft's lowest line (V(34) = V(17)/2, the deepest the rules allow) has no
+        // chord: the section is the whole circle.
+        const bool chord = 2.0 * sf > 0.001;
+        const int32_t M51 = chord ? pt(s, a - V(FlatDepth), sf) : 0, M52 = chord ? pt(s, a - V(FlatDepth), -sf) : 0;
         const int32_t g = build3d::openGroup();
-        arc(half, M52, M51, Af, 0);
-        build3d::line(M51, M52);
+        if (chord) {
+            arc(half, M52, M51, Af, 0);
+            build3d::line(M51, M52);
+        } else {
+            circle(half, Af, 0);
+        }
         closeGroup();
         shaftPiece = surface(build3d::contour({g}));
     }

@@ -241,6 +241,10 @@ std::vector<parttest::Row> housingHeightRows() {
          .fault = "IVSYKGKT2: the housing's height V(12) = 190 must be below V(16) + V(37) = 180: the pads' top must "
                   "stand out of the "
                   "housing's top (the ring attachment stands on it)"},
+        // The flat at the shaft's lowest line, the deepest the rules allow: the shaft piece's section
+        // is the whole circle ("the shaft piece was not built", naming no value, while the views drew it).
+        {.values = "IVSYKGKT2", .label = "flatatbottom", .changes = "V(34) = 20", .code = 11, .at = kBom, .solids = 43},
+        {.values = "IVSYKGKT2", .label = "flatatbottom", .changes = "V(34) = 20", .code = 13, .at = kBom, .solids = 11},
         {.values = "IVSYKGKT2", .label = "housing190", .changes = "V(12) = 190", .code = 21, .at = kA},
         {.values = "IVSYKGKT2", .label = "housing190", .changes = "V(12) = 190", .code = 13, .at = kBom, .solids = 11},
         // The shaft piece, from 3 x 8 past the housing's face to the shaft end's start at 170, of
