@@ -7,7 +7,9 @@
 // lies OriginHeight above the housing's bottom face, the shaft axis at AxisY = AxisHeight -
 // OriginHeight.
 #pragma once
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -110,6 +112,14 @@ void noteRingOffPads(const Values& V);
 // ring attachment off where it is off the pads.
 Values withPadsTop(const Values& all);
 
+// The rib runs from the housing's front face V(32) to its end V(25): where the two meet there is no
+// rib, and every code goes without it (the model's solid, the views' sloped edge, sides and foot).
+inline bool hasRib(const Values& V) {
+    return std::fabs(V(RibEnd) - V(HousingLength)) > 1e-6 * std::max(1.0, std::fabs(V(HousingLength)));
+}
+// The values every view is handed besides its own, for that check.
+extern const std::initializer_list<int32_t> kRibValues;
+
 // The values each routine of IVSYKGKT1 is handed.
 extern const std::initializer_list<int32_t> kView2Values, kView3Values, kView4Values, kView5Values, kView6Values;
 extern const std::initializer_list<int32_t> kModel11Values, kModel13Values;
@@ -148,6 +158,9 @@ struct KgModel {
 int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::string* missing);
 // Refuses a rib wider than the shaft and side plates reaching below it.
 void checkKgModel(const char* routine, const Values& V, double flatScale = 1.0);
+// The same for IVSYKGKT3, on the values its type code (the first four characters of PartTexts(65))
+// scales as its models read them.
+void checkKg3Model(const char* routine, const Values& V, const char* typeCode, int32_t typeLength);
 // IVSYKGKT1's side plates ending inside the web's side: their run from the housing's front face to
 // where they cross it is a solid the model's size holds (the whole run is a rule of every KG family).
 void checkKg1PlateRuns(const char* routine, const Values& V);

@@ -161,12 +161,19 @@ void IVSYKGKT1_VIEW6(int32_t* width, int32_t* font, int32_t* point, const Values
     const int32_t G2 = draw2d::openGroup();
     const int32_t M = draw2d::line(p.T[2], p.T[9]);
     fillet(N1, M, r);
-    draw2d::line(p.Q1, W2);
-    draw2d::line(p.Q2, W1);
+    // The shaft end's start runs down to the rib's sides, or across where there is no rib.
+    if (hasRib(V)) {
+        draw2d::line(p.Q1, W2);
+        draw2d::line(p.Q2, W1);
+    } else {
+        draw2d::line(p.Q1, p.Q2);
+    }
     fillet(M, N2, r);
-    chain({W3, W4, W5, W6}, false);
-    draw2d::line(W7, W8);
-    draw2d::line(W9, W10);
+    if (hasRib(V)) {
+        chain({W3, W4, W5, W6}, false);
+        draw2d::line(W7, W8);
+        draw2d::line(W9, W10);
+    }
     draw2d::closeGroup(G2);
     fixAll({G1, G2});
 

@@ -64,6 +64,7 @@ bool kgHandOver(const KgRoutines& family, const Request& r) {
     const KgRoutines::View& view = family.views[r.view - 2];
     Values values = handed(all, *view.values);
     for (int32_t k : kFaceValues) values.set(k, all(k));
+    for (int32_t k : kRibValues) values.set(k, all(k));
     view.draw(&w, &f, &p, values);
     return true;
 }
@@ -106,18 +107,24 @@ void checkKgRules(const char* family, const Request& r, std::span<const ValueRul
     if (!(r.V(32) < r.V(21) - r.V(29)))
         Refuse(family, "the housing's length V(32) = " + Num(r.V(32)) +
                            " must be below V(21) - V(29) = " + Num(r.V(21) - r.V(29)) +
-                           ": the web and side plates run from the housing's front face to the shaft end's start");
+                           ": the web and side plates, which carry the pads beyond the housing's front face, run from "
+                           "it to the shaft end's start");
+    // The pads stand out of the housing's top: their top, V(18) above the axis at V(16) (or the
+    // lower pad's V(37) where there is no upper pad), above the height V(12). The front view's
+    // outline runs up the pads' rear from the housing's top to theirs and the side views stand the
+    // pads on it; pads below it would be drawn cutting into the housing and the ring standing in it.
+    const bool upper = hasUpperPad(r.v);
+    const double padsAt = r.V(16) + padsTop(r.v);
+    if (!(r.V(12) < padsAt))
+        Refuse(family, "the housing's height V(12) = " + Num(r.V(12)) + " must be below V(16) + V(" +
+                           (upper ? "18" : "37") + ") = " + Num(padsAt) +
+                           ": the pads' top must stand out of the housing's top (the ring attachment stands on it)");
     CheckValueRules(family, v, r.view, kKgRing.rules());
     kKgRing.checkRingStands(family, v);
     // The web and the side plates run from the housing's front face V(32) to the shaft end's start
     // V(21) - V(29): thinner than the model's size holds, they came out flat.
     RequireThickness(family, "the web and side plates' length V(21) - V(29) - V(32)", r.V(21) - r.V(29) - r.V(32),
                      "length V(21)", r.V(21));
-    // The rib runs from the housing's front face V(32) to its end V(25), in the model and in the
-    // views that draw it: of no length it is not built and the views find no line to round.
-    if (std::fabs(r.V(25) - r.V(32)) <= 1e-6 * std::max(1.0, std::fabs(r.V(32))))
-        Refuse(family, "the rib's end V(25) = " + Num(r.V(25)) + " must differ from the housing's length V(32) = " +
-                           Num(r.V(32)) + ": a rib of no length is not built");
     // The top view's pads stand out of the housing's front by V(23) + V(20) - V(32), a line
     // filleted at both ends; the upper pad's sides, V(20) long, are rounded at the rear and at the
     // end. Every code holds both, so that the size has one answer.

@@ -116,9 +116,15 @@ void IVSYKGKT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     // Without an upper pad the outline runs up the pads' rear to the lower pad's top and along it.
     const bool upper = hasUpperPad(V), padFillet = upper && !(V(PadTop) - V(PadJoint) < r);
     const int32_t G1 = draw2d::openGroup();
-    const std::vector<int32_t> L = upper ? chain({A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A11, A12, A13})
-                                         : chain({A1, A2, B1, A6, A7, A8, A9, A10, A11, A12, A13});
-    const int32_t F1 = fillet(L[0], L[1], r);
+    // Without a rib the outline runs down the front face from the shaft's bottom.
+    std::vector<int32_t> points = upper ? std::vector<int32_t>{A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A11, A12, A13}
+                                        : std::vector<int32_t>{A1, A2, B1, A6, A7, A8, A9, A10, A11, A12, A13};
+    if (!hasRib(V)) std::erase(points, A11);
+    const std::vector<int32_t> L = chain(points);
+    // The pads' rear stands Hp above the housing's top: a fillet wider than that would leave the
+    // rear's line (IVSYKGKT2's front view rounds it by Hp too).
+    const double Hp = a + padsTop(V) - top;
+    const int32_t F1 = fillet(L[0], L[1], Hp < r ? Hp : r);
     const int32_t F2 = padFillet ? fillet(L[3], L[4], r) : 0;
     draw2d::closeGroup(G1);
     outline(G1);
@@ -131,7 +137,7 @@ void IVSYKGKT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     const int32_t l23 = flats ? draw2d::line(B2, B3) : 0, l34 = draw2d::line(B3, B4), l4a = draw2d::line(B4, A10);
     draw2d::line(B5, B6);
     draw2d::line(B7, B8);
-    draw2d::line(B9, A11);
+    draw2d::line(B9, hasRib(V) ? A11 : A10);
     // Side plates standing above the housing's top show their rear edge above it and their front
     // end down to the shaft end's line.
     if (V(PlateTop) > top - a) {
@@ -222,9 +228,10 @@ Polylines kg1View5Details(const Values& V) {
     const double a = axisY(V), pw = V(PadWidth) * 0.5, rw = V(RibWidth) * 0.5, fw = V(FootWidth) * 0.5;
     const double rib = V(RibBaseHeight) - V(OriginHeight), foot = V(FootHeight) - V(OriginHeight);
     const double t = V(HousingHeight) - V(OriginHeight), j = a + V(PadJoint);
-    Polylines details{{{-pw, t}, {pw, t}},
-                      {{-rw, 0}, {-rw, rib}, {-fw, rib}, {-fw, foot}, {fw, foot}, {fw, rib}, {rw, rib}, {rw, 0}}};
-    if (hasUpperPad(V)) details.insert(details.begin() + 1, {{-pw, j}, {pw, j}});
+    Polylines details{{{-pw, t}, {pw, t}}};
+    if (hasUpperPad(V)) details.push_back({{-pw, j}, {pw, j}});
+    if (hasRib(V))
+        details.push_back({{-rw, 0}, {-rw, rib}, {-fw, rib}, {-fw, foot}, {fw, foot}, {fw, rib}, {rw, rib}, {rw, 0}});
     return details;
 }
 

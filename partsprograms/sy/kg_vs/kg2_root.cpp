@@ -33,16 +33,6 @@ const ValueRule kKg2Rules[] = {
 
 bool kg2HandOver(const Request& r) {
     checkKgRules("IVSYKGKT2", r, kKg2Rules);
-    // The pads stand out of the housing's top: their top, V(18) above the axis at V(16) (or the
-    // lower pad's V(37) where there is no upper pad), above the height V(12). The front view's
-    // outline runs up the pads' rear from that top; every code holds it, so that a size has one answer.
-    const bool upper = hasUpperPad(r.v);
-    const double padsAt = r.V(16) + padsTop(r.v);
-    if (!(r.V(12) < padsAt))
-        Refuse("IVSYKGKT2", "the housing's height V(12) = " + Num(r.V(12)) + " must be below V(16) + V(" +
-                                (upper ? "18" : "37") + ") = " + Num(padsAt) +
-                                ": the pads' top must stand out of the " +
-                                "housing's top (the ring attachment stands on it)");
     // What the models need of the shaft end's rib and the side plates holds in every code.
     checkKgModel("IVSYKGKT2", withRingOnPads(r.v));
     return kgHandOver(kKg2Routines, r);

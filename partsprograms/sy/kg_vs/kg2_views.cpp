@@ -21,8 +21,14 @@ namespace {
 Polylines kg2View5Details(const Values& V) {
     const double a = V(AxisHeight) - V(OriginHeight), pw = V(PadWidth) * 0.5, rw = V(RibWidth) * 0.5;
     const double t = V(HousingHeight) - V(OriginHeight), b = -V(OriginHeight), j = a + V(PadJoint);
-    Polylines details{{{-rw, 0}, {-rw, b}}, {{rw, b}, {rw, 0}}, {{-pw, t}, {-pw, 0}}, {{pw, t}, {pw, 0}}};
-    if (hasUpperPad(V)) details.insert(details.begin(), {{-pw, j}, {pw, j}});
+    Polylines details;
+    if (hasUpperPad(V)) details.push_back({{-pw, j}, {pw, j}});
+    if (hasRib(V)) {
+        details.push_back({{-rw, 0}, {-rw, b}});
+        details.push_back({{rw, b}, {rw, 0}});
+    }
+    details.push_back({{-pw, t}, {-pw, 0}});
+    details.push_back({{pw, t}, {pw, 0}});
     return details;
 }
 
@@ -92,7 +98,10 @@ void IVSYKGKT2_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
 
     const int32_t G2 = draw2d::openGroup();
     const std::vector<int32_t> D = chain({Q7, Q15, Q18, Q17, Q21, B}, false);
-    const std::vector<int32_t> Dl = chain({Q10, Q16, Q20, Q19, Q11}, false);
+    // Without a rib the front face's line below the flat ends at the shaft's bottom, where the
+    // outline takes it over (a flat at the shaft's bottom leaves the line as it is).
+    const int32_t faceEnd = !hasRib(V) && V(FlatDepth) < half ? Q10 : Q11;
+    const std::vector<int32_t> Dl = chain({Q10, Q16, Q20, Q19, faceEnd}, false);
     if (upper) draw2d::line(S, E);
     std::vector<int32_t> f;
     // The plates' top meets the housing's front face and top in a step of `step` (the plates may
@@ -164,9 +173,15 @@ void IVSYKGKT2_VIEW6(int32_t* width, int32_t* font, int32_t* point, const Values
     const int32_t front = draw2d::line(p.T[2], p.T[9]);
     fillet(E5, front, r);
     fillet(front, E6, r);
-    fillet(draw2d::line(p.Q1, U12), draw2d::line(U14, U13), r);
-    fillet(draw2d::line(p.Q2, U11), draw2d::line(U15, U16), r);
-    chain({U13, U14, U15, U16}, false);
+    // The shaft end's start runs down to the rib's sides, rounded into them, or across where there
+    // is no rib.
+    if (hasRib(V)) {
+        fillet(draw2d::line(p.Q1, U12), draw2d::line(U14, U13), r);
+        fillet(draw2d::line(p.Q2, U11), draw2d::line(U15, U16), r);
+        chain({U13, U14, U15, U16}, false);
+    } else {
+        draw2d::line(p.Q1, p.Q2);
+    }
     draw2d::closeGroup(G2);
     fixAll({G1, G2});
 

@@ -40,15 +40,20 @@ double plateEnd3(const Values& V) { return V(PlateEndWidth) * 0.5; }
 
 void kg3Drive(const char* driver, const KgModel& kind, int32_t* origin, const Values& given, const char* typeCode,
               int32_t length) {
+    checkKg3Model(driver, given, typeCode, length);
     const Values V = scaledByType(given, typeCode, length);
-    // The type code scales the plates' depth: the refusal names the factor with the value.
-    checkKgModel(driver, V, given(FlatDepth) == 0 ? 1.0 : V(FlatDepth) / given(FlatDepth));
     build3d::buildInSet("IVSYKGKT3", [&](std::string* missing) {
         return buildKgModel(kind, build3d::at(*origin, {0, 0, 0}), V, missing);
     });
 }
 
 }  // namespace
+
+void checkKg3Model(const char* routine, const Values& given, const char* typeCode, int32_t typeLength) {
+    const Values V = scaledByType(given, typeCode, typeLength);
+    // The type code scales the plates' depth: the refusal names the factor with the value.
+    checkKgModel(routine, V, given(FlatDepth) == 0 ? 1.0 : V(FlatDepth) / given(FlatDepth));
+}
 
 const std::initializer_list<int32_t> kKg3Model11Values{
     FlangeWidth, HousingHeight, HousingWidth, FlangeThickness, OriginHeight,  AxisHeight,      ShaftDiameter,

@@ -33,13 +33,15 @@ const ValueRule kKg3Rules[] = {
 
 bool kg3HandOver(const Request& r) {
     checkKgRules("IVSYKGKT3", r, kKg3Rules);
+    char typeCode[4];
+    const char* text = PartTextAt(r.texts, kTypeCode);
+    for (int i = 0; i < 4; ++i) typeCode[i] = text[i];
+    // What the models need of the shaft end's rib and the side plates holds in every code.
+    checkKg3Model("IVSYKGKT3", withRingOnPads(r.v), typeCode, 4);
     if (r.view != 1) return kgHandOver(kKg3Routines, r);
     noteRingOffPads(r.v);
     const Values all = withPadsTop(r.v);
     int32_t p0 = Origin3d();
-    char typeCode[4];
-    const char* text = PartTextAt(r.texts, kTypeCode);
-    for (int i = 0; i < 4; ++i) typeCode[i] = text[i];
     if (r.mode == 1)
         IVSYKGKT3_VIEW11(&p0, handed(all, kKg3Model11Values), typeCode, 4);
     else

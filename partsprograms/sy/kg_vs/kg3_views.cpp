@@ -42,10 +42,12 @@ Polylines kg3View5Details(const Values& V) {
     const double a = V(AxisHeight) - V(OriginHeight), pw = V(PadWidth) * 0.5, rw = V(RibWidth) * 0.5;
     const double fw = V(FootWidth) * 0.5, rib = V(RibBaseHeight) - V(OriginHeight);
     const double foot = V(FootHeight) - V(OriginHeight), t = V(HousingHeight) - V(OriginHeight), j = a + V(PadJoint);
-    Polylines details{{{-rw, 0}, {-rw, rib}, {-fw, rib}, {-fw, foot}, {fw, foot}, {fw, rib}, {rw, rib}, {rw, 0}},
-                      {{-pw, t}, {-pw, 0}},
-                      {{pw, t}, {pw, 0}}};
-    if (hasUpperPad(V)) details.insert(details.begin(), {{-pw, j}, {pw, j}});
+    Polylines details;
+    if (hasUpperPad(V)) details.push_back({{-pw, j}, {pw, j}});
+    if (hasRib(V))
+        details.push_back({{-rw, 0}, {-rw, rib}, {-fw, rib}, {-fw, foot}, {fw, foot}, {fw, rib}, {rw, rib}, {rw, 0}});
+    details.push_back({{-pw, t}, {-pw, 0}});
+    details.push_back({{pw, t}, {pw, 0}});
     return details;
 }
 
@@ -101,14 +103,16 @@ void IVSYKGKT3_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     const bool upper = hasUpperPad(V);
     const int32_t rearAtJoint = upper ? 0 : pt(V(PadRear), joint);
     const int32_t G1 = draw2d::openGroup();
-    if (upper)
-        chain({Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8, Q9, Q10, Q11, Q12, Q13});
-    else
-        chain({Q1, Q2, rearAtJoint, Q6, Q7, Q8, Q9, Q10, Q11, Q12, Q13});
+    // Without a rib the outline runs down the front face from the shaft's bottom.
+    std::vector<int32_t> points = upper ? std::vector<int32_t>{Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8, Q9, Q10, Q11, Q12, Q13}
+                                        : std::vector<int32_t>{Q1, Q2, rearAtJoint, Q6, Q7, Q8, Q9, Q10, Q11, Q12, Q13};
+    if (!hasRib(V)) std::erase(points, Q11);
+    chain(points);
     draw2d::closeGroup(G1);
     outline(G1);
     const int32_t G2 = draw2d::openGroup();
-    for (auto [from, to] : {std::pair{Q2, Q21}, {Q7, Q15}, {Q15, Q16}, {Q16, Q10}, {Q17, Q18}, {Q19, Q20}, {Q21, Q11}})
+    for (auto [from, to] :
+         {std::pair{Q2, Q21}, {Q7, Q15}, {Q15, Q16}, {Q16, Q10}, {Q17, Q18}, {Q19, Q20}, {Q21, hasRib(V) ? Q11 : Q10}})
         draw2d::line(from, to);
     if (upper) draw2d::line(Q22, Q5);
     // Side plates standing above the housing's top show their rear edge above it and their front
@@ -179,12 +183,19 @@ void IVSYKGKT3_VIEW6(int32_t* width, int32_t* font, int32_t* point, const Values
     const int32_t G2 = draw2d::openGroup();
     const int32_t E7 = draw2d::line(Q[2], Q[7]);
     fillet(E5, E7, r);
-    draw2d::line(Q[3], Q10);
-    draw2d::line(Q[6], Q9);
+    // The shaft end's start runs down to the rib's sides, or across where there is no rib.
+    if (hasRib(V)) {
+        draw2d::line(Q[3], Q10);
+        draw2d::line(Q[6], Q9);
+    } else {
+        draw2d::line(Q[3], Q[6]);
+    }
     fillet(E7, E6, r);
-    chain({Q11, Q12, Q13, Q14}, false);
-    draw2d::line(Q15, Q16);
-    draw2d::line(Q17, Q18);
+    if (hasRib(V)) {
+        chain({Q11, Q12, Q13, Q14}, false);
+        draw2d::line(Q15, Q16);
+        draw2d::line(Q17, Q18);
+    }
     draw2d::closeGroup(G2);
     fixAll({G1, G2});
 

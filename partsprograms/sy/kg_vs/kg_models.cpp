@@ -61,8 +61,9 @@ int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::strin
          pt(0, hh - oh, -hw), pt(0, hh * 0.5 + ft - oh, -fw), pt(0, hh * 0.5 - ft - oh, -fw), pt(0, -oh, -hw)});
     const int32_t shaft =
         polygonSurface({pt(s, a, 0), pt(s, a, half), pt(V(TotalLength), a, half), pt(V(TotalLength), a, 0)});
-    const int32_t rib = polygonSurface({pt(hl, V(RibBaseHeight) - oh, rw), pt(V(RibEnd), a - k, rw),
-                                        pt(V(RibEnd), a - V(WebDepth), rw), pt(hl, a - V(WebDepth), rw)});
+    const int32_t rib = hasRib(V) ? polygonSurface({pt(hl, V(RibBaseHeight) - oh, rw), pt(V(RibEnd), a - k, rw),
+                                                    pt(V(RibEnd), a - V(WebDepth), rw), pt(hl, a - V(WebDepth), rw)})
+                                  : 0;
     // The lower pad stands on the housing's top, as the side views draw it: from the web's top, or
     // from the housing's top where that lies lower (the pad would float above the housing).
     const double padFoot = std::min(a + V(WebTop), hh - oh);
@@ -91,10 +92,17 @@ int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::strin
         const double sf = std::sqrt(half * half - V(FlatDepth) * V(FlatDepth));
         int32_t M8 = pt(s, a, 0), M49 = pt(s - 1.0, a, 0), M50 = pt(s, a + 1.0, 0);
         const int32_t Af = A2P_3_PNT(&M8, &M49, &M50, &cad);
-        const int32_t M51 = pt(s, a - V(FlatDepth), sf), M52 = pt(s, a - V(FlatDepth), -sf);
+        // A flat at the shaft's lowest line (V(34) = V(17)/2, the deepest the rules allow) has no
+        // chord: the section is the whole circle.
+        const bool chord = 2.0 * sf > 0.001;
+        const int32_t M51 = chord ? pt(s, a - V(FlatDepth), sf) : 0, M52 = chord ? pt(s, a - V(FlatDepth), -sf) : 0;
         const int32_t g = build3d::openGroup();
-        arc(half, M52, M51, Af, 0);
-        build3d::line(M51, M52);
+        if (chord) {
+            arc(half, M52, M51, Af, 0);
+            build3d::line(M51, M52);
+        } else {
+            circle(half, Af, 0);
+        }
         closeGroup();
         shaftPiece = surface(build3d::contour({g}));
     }
@@ -105,8 +113,10 @@ int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::strin
     m.add("housing", extrude(housing, D1, kind.detailed ? hl : hl + V(ScrewHeadHeight)));
     surfaceStyle(kBody);
     m.add("shaft end", revolve(shaft, axis(pt(s, a, 0), D1)));
-    surfaceStyle(kBody);
-    m.add("rib", extrude(rib, D2, V(RibWidth)));
+    if (hasRib(V)) {
+        surfaceStyle(kBody);
+        m.add("rib", extrude(rib, D2, V(RibWidth)));
+    }
     surfaceStyle(kBody);
     m.add("lower pad", extrude(lowerPad, D2, V(PadWidth)));
     surfaceStyle(kBody);
@@ -215,6 +225,7 @@ const std::initializer_list<int32_t> kFaceValues{
     FlangeWidth, HousingHeight, HousingWidth, FlangeThickness, OriginHeight,     AxisHeight,
     ScrewRow1,   ScrewRow2,     ScrewRow3,    ScrewRow4,       ScrewZ1,          ScrewZ2,
     ScrewZ3,     ScrewZ4,       ScrewZ5,      ScrewZ6,         ScrewHeadDiameter};
+const std::initializer_list<int32_t> kRibValues{RibEnd, HousingLength};
 
 std::string offFaceNote(const Values& V, int32_t row, int32_t across) {
     auto value = [&V](int32_t k) { return "V(" + std::to_string(std::abs(k)) + ") = " + Num(V(std::abs(k))); };

@@ -249,9 +249,15 @@ const std::vector<parttest::Row> kRingOnPad{
     {.values = "IVSYKGKT1", .label = "ringatpadend", .changes = "V(26) = 151.9", .code = 11, .at = kBom, .solids = 46},
     {.values = "IVSYKGKT1", .label = "ringatpadend", .changes = "V(26) = 151.9", .code = 21, .at = kA}};
 
+// The pads' top 2 above the housing's top, less than V(64) = 5: the front view rounds the pads'
+// rear by those 2 (a fillet of 5 left a hook above the housing's top).
+const std::vector<parttest::Row> kLowPads{
+    {.values = "IVSYKGKT1", .label = "housing198", .changes = "V(12) = 198", .code = 21, .at = kA}};
+
 const parttest::Table kTable("IVSYKGKT1",
                              sytest::joined(plainRows(), ringHoleRows("IVSYKGKT1"), noUpperPadRows("IVSYKGKT1", 46, 10),
                                             kRingOnPad, ringOffPadRows("IVSYKGKT1", 46, 10),
+                                            noRibRows("IVSYKGKT1", 46, 10), padsBelowTopRows("IVSYKGKT1"), kLowPads,
                                             sytest::zeroSizeRows("IVSYKGKT1", {{11, 61, "the flange's width"},
                                                                                {19, 31, "the pads"},
                                                                                {23, 21, "the pads' rear"},
@@ -282,6 +288,10 @@ TEST(IVSYKGKT1, RecordsAndUnreadValues) {
         EXPECT_EQ(kTable.result("IVSYKGKT1", code).report["entities"],
                   kTable.result("IVSYKGKT1", code - 2).report["entities"])
             << code;
+}
+
+TEST(IVSYKGKT1, PadsJustAboveTheHousingsTop) {
+    EXPECT_EQ(kTable.result("IVSYKGKT1", 21, "housing198").drawing.arcsOfRadius(2), 1);
 }
 
 // The model's group: the housing, shaft end, rib, two pads, web and two side plates, the large screw

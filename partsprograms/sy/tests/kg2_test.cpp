@@ -89,14 +89,16 @@ std::vector<parttest::Row> plainRows() {
              .code = 11,
              .status = kRefused,
              .fault = "IVSYKGKT2: the housing's length V(32) = 170 must be below V(21) - V(29) = 170: the web and "
-                      "side plates run from the housing's front face to the shaft end's start"},
+                      "side plates, which carry the pads beyond the housing's front face, run from it to the shaft "
+                      "end's start"},
              {.values = "IVSYKGKT2",
              .label = "norun",
              .changes = "V(32) = 170",
              .code = 31,
              .status = kRefused,
              .fault = "IVSYKGKT2: the housing's length V(32) = 170 must be below V(21) - V(29) = 170: the web and "
-                      "side plates run from the housing's front face to the shaft end's start"},
+                      "side plates, which carry the pads beyond the housing's front face, run from it to the shaft "
+                      "end's start"},
              {.values = "IVSYKGKT2",
              .label = "shortrun",
              .changes = "V(32) = 169.99",
@@ -239,6 +241,10 @@ std::vector<parttest::Row> housingHeightRows() {
          .fault = "IVSYKGKT2: the housing's height V(12) = 190 must be below V(16) + V(37) = 180: the pads' top must "
                   "stand out of the "
                   "housing's top (the ring attachment stands on it)"},
+        // The flat at the shaft's lowest line, the deepest the rules allow: the shaft piece's section
+        // is the whole circle ("the shaft piece was not built", naming no value, while the views drew it).
+        {.values = "IVSYKGKT2", .label = "flatatbottom", .changes = "V(34) = 20", .code = 11, .at = kBom, .solids = 43},
+        {.values = "IVSYKGKT2", .label = "flatatbottom", .changes = "V(34) = 20", .code = 13, .at = kBom, .solids = 11},
         {.values = "IVSYKGKT2", .label = "housing190", .changes = "V(12) = 190", .code = 21, .at = kA},
         {.values = "IVSYKGKT2", .label = "housing190", .changes = "V(12) = 190", .code = 13, .at = kBom, .solids = 11},
         // The shaft piece, from 3 x 8 past the housing's face to the shaft end's start at 170, of
@@ -283,12 +289,13 @@ std::vector<parttest::Row> headsOffFaceRows() {
             {.values = "IVSYKGKT2", .label = "headsoffface", .changes = "V(12) = 82", .code = 51, .at = kA}};
 }
 
-const parttest::Table
-    kTable("IVSYKGKT2", sytest::joined(plainRows(), ringHoleRows("IVSYKGKT2"), noUpperPadRows("IVSYKGKT2", 43, 11),
-                                       ringOffPadRows("IVSYKGKT2", 43, 11), housingHeightRows(), headsOffFaceRows(),
-                                       sytest::zeroSizeRows("IVSYKGKT2", {{11, 61, "the flange's width"},
-                                                                          {23, 21, "the pads' rear"},
-                                                                          {32, 61, "the housing's length"}})));
+const parttest::Table kTable("IVSYKGKT2",
+                             sytest::joined(plainRows(), ringHoleRows("IVSYKGKT2"), noUpperPadRows("IVSYKGKT2", 43, 11),
+                                            ringOffPadRows("IVSYKGKT2", 43, 11), noRibRows("IVSYKGKT2", 43, 11),
+                                            housingHeightRows(), headsOffFaceRows(),
+                                            sytest::zeroSizeRows("IVSYKGKT2", {{11, 61, "the flange's width"},
+                                                                               {23, 21, "the pads' rear"},
+                                                                               {32, 61, "the housing's length"}})));
 PARTTEST_FAMILY_TABLE(IVSYKGKT2, kTable);
 
 TEST(IVSYKGKT2, ModeDigitAndHexagonHead) {

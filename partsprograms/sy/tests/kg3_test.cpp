@@ -79,6 +79,20 @@ std::vector<parttest::Row> allRows() {
              // Type codes: QX60 scales the web by 0.9 and neither the plates' end nor the flat; a
              // code in lower case, or three characters and a blank, is none of the table's.
              {.values = "IVSYKGKT3-QX60", .code = 11, .at = kBom, .solids = 51, .boxes = scaled(18, 8)},
+             // QX60 leaves the flat's depth as it is: at the shaft's lowest line, the deepest the rules
+             // allow, the shaft piece's section is the whole circle (it was not built, naming no value).
+             {.values = "IVSYKGKT3-QX60",
+             .label = "flatatbottom",
+             .changes = "V(34) = 25",
+             .code = 11,
+             .at = kBom,
+             .solids = 51},
+             {.values = "IVSYKGKT3-QX60",
+             .label = "flatatbottom",
+             .changes = "V(34) = 25",
+             .code = 13,
+             .at = kBom,
+             .solids = 11},
              {.values = "IVSYKGKT3",
              .label = "lowercase",
              .changes = "T(65) = \"qx50\"",
@@ -152,7 +166,7 @@ std::vector<parttest::Row> allRows() {
              .changes = "V(27) = 52",
              .code = 11,
              .status = kRefused,
-             .fault = "IVSYKGKT3: IVSYKGKT3_VIEW11: the rib V(27) = 52 must be at most the shaft V(17) = 50: the shaft "
+             .fault = "IVSYKGKT3: the rib V(27) = 52 must be at most the shaft V(17) = 50: the shaft "
                       "end's profile "
                       "holds it"},
              // 34 x 0.75 = 25.5: the scaled flat lies below the shaft.
@@ -161,10 +175,25 @@ std::vector<parttest::Row> allRows() {
              .changes = "V(34) = 34",
              .code = 13,
              .status = kRefused,
-             .fault = "IVSYKGKT3: IVSYKGKT3_VIEW13: the side plates' depth 0.75 V(34) = 25.5 must be at most V(17)/2 = "
+             .fault = "IVSYKGKT3: the side plates' depth 0.75 V(34) = 25.5 must be at most V(17)/2 = "
                       "25: the plates' "
                       "bottom stays "
                       "above the shaft's lowest line"},
+             // The views refuse what the models cannot build (they drew it): one answer for the size.
+             {.values = "IVSYKGKT3",
+             .label = "widerib",
+             .changes = "V(27) = 52",
+             .code = 61,
+             .status = kRefused,
+             .fault = "IVSYKGKT3: the rib V(27) = 52 must be at most the shaft V(17) = 50: the shaft end's profile "
+                      "holds it"},
+             {.values = "IVSYKGKT3",
+             .label = "deepflat",
+             .changes = "V(34) = 34",
+             .code = 21,
+             .status = kRefused,
+             .fault = "IVSYKGKT3: the side plates' depth 0.75 V(34) = 25.5 must be at most V(17)/2 = 25: the plates' "
+                      "bottom stays above the shaft's lowest line"},
              // A ring attachment whose eye has no wire is refused by name (the kernel reported an open
              // contour and the eye was left out); without the attachment the wire is not read.
              {.values = "IVSYKGKT3",
@@ -172,9 +201,8 @@ std::vector<parttest::Row> allRows() {
              .changes = "V(61) = 0",
              .code = 13,
              .status = kRefused,
-             .fault =
-                  "IVSYKGKT3: IVSYKGKT3_VIEW13: the ring's half wire V(61) = 0 must be greater than 0 while the ring "
-                  "attachment is on (V(48) = 1)"},
+             .fault = "IVSYKGKT3: the ring's half wire V(61) = 0 must be greater than 0 while the ring "
+                      "attachment is on (V(48) = 1)"},
              {.values = "IVSYKGKT3-noring", .label = "nowire", .changes = "V(61) = 0", .code = 11, .at = kBom},
              // Screw heads of no height, refused naming the rule (the model came out flat).
              {.values = "IVSYKGKT3",
@@ -188,11 +216,11 @@ std::vector<parttest::Row> allRows() {
     return r;
 }
 
-const parttest::Table
-    kTable("IVSYKGKT3",
-           sytest::joined(allRows(), ringHoleRows("IVSYKGKT3"), noUpperPadRows("IVSYKGKT3", 51, 11),
-                          ringOffPadRows("IVSYKGKT3", 51, 11),
-                          sytest::zeroSizeRows("IVSYKGKT3", {{19, 31, "the pads"}, {32, 61, "the housing's length"}})));
+const parttest::Table kTable(
+    "IVSYKGKT3",
+    sytest::joined(allRows(), ringHoleRows("IVSYKGKT3"), noUpperPadRows("IVSYKGKT3", 51, 11),
+                   ringOffPadRows("IVSYKGKT3", 51, 11), noRibRows("IVSYKGKT3", 51, 11), padsBelowTopRows("IVSYKGKT3"),
+                   sytest::zeroSizeRows("IVSYKGKT3", {{19, 31, "the pads"}, {32, 61, "the housing's length"}})));
 PARTTEST_FAMILY_TABLE(IVSYKGKT3, kTable);
 
 TEST(IVSYKGKT3, ModeDigitDrawsTheSame) {

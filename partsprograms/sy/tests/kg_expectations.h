@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "parttest/family_table.h"
@@ -272,6 +274,53 @@ inline std::vector<parttest::Row> ringOffPadRows(const char* family, int solids1
             rows.push_back(
                 {.values = family, .label = label, .changes = place, .code = code, .at = code == 31 ? kB : kA});
     }
+    return rows;
+}
+
+// A rib ending at the housing's front face V(32) = 120 (refused by every code) is none: both models
+// go without it (one solid fewer), the front view runs its outline down the front face from the
+// shaft's bottom, the side view from the front draws no rib sides, the bottom view the shaft end's
+// start across. A rib 0.5 long, just short of none, is built.
+inline std::vector<parttest::Row> noRibRows(const char* family, int solids11, int solids13) {
+    std::vector<parttest::Row> rows;
+    for (const auto& [code, solids] : {std::pair{11, solids11 - 1}, std::pair{13, solids13 - 1}})
+        rows.push_back(
+            {.values = family, .label = "norib", .changes = "V(25) = 120", .code = code, .at = kBom, .solids = solids});
+    for (const auto& [code, at, extents] : {std::tuple{21, kA, kFront}, std::tuple{61, kB, kBottom}})
+        rows.push_back(
+            {.values = family, .label = "norib", .changes = "V(25) = 120", .code = code, .at = at, .extents = extents});
+    rows.push_back({.values = family, .label = "norib", .changes = "V(25) = 120", .code = 51, .at = kA});
+    rows.push_back({.values = family,
+                    .label = "shortrib",
+                    .changes = "V(25) = 120.5",
+                    .code = 11,
+                    .at = kBom,
+                    .solids = solids11});
+    rows.push_back({.values = family, .label = "shortrib", .changes = "V(25) = 120.5", .code = 61, .at = kB});
+    return rows;
+}
+
+// A housing 205 high, its top at 125 above the pads' top at 120 (drawn with the pads' rear cutting
+// down into the housing's top and the ring standing in it): refused in every code, as IVSYKGKT2
+// refuses it; 199.5, its top 0.5 below the pads', draws and builds.
+inline std::vector<parttest::Row> padsBelowTopRows(const char* family) {
+    const std::string fault = std::string(family) +
+                              ": the housing's height V(12) = 205 must be below V(16) + V(18) = 200: the pads' top "
+                              "must stand out of the housing's top (the ring attachment stands on it)";
+    std::vector<parttest::Row> rows;
+    for (int code : {11, 21, 41})
+        rows.push_back({.values = family,
+                        .label = "padsbelowtop",
+                        .changes = "V(12) = 205",
+                        .code = code,
+                        .status = parttest::kRefused,
+                        .fault = fault});
+    for (int code : {11, 21, 41})
+        rows.push_back({.values = family,
+                        .label = "padsjustabovetop",
+                        .changes = "V(12) = 199.5",
+                        .code = code,
+                        .at = code == 11 ? kBom : kA});
     return rows;
 }
 
