@@ -170,16 +170,19 @@ inline double grooveLength00(double S13, double S19) {
     return S19 / 2 - 5 - (S13 / 2 + std::sqrt(30.0 * 30.0 - 4.0 * 4.0));
 }
 
-// Every view of "00": the plate's rim S19 reaches past the pockets of radius 30 about the holes on
-// S13 (the front view's grooves from 5 below the rim down to them are left out where the rim comes
-// closer; the rear view's line 25 from it to the lug's circle 30 needs less): the views drew the
-// pockets past the rim. Each view checks it after its holes' circle.
+// Every view of "00": pockets of radius 30 about the holes on S13 that reach past the plate's rim
+// S19 stand out of it as bosses (the front view's grooves from 5 below the rim down to them are
+// left out where the rim comes closer, the side views' outline steps out from the back face's
+// rim to the bosses' edge). The side views' rectangle at the back face runs from the spigot 165 to
+// 10 inside the rim, which must leave it room on a plate the bosses stand out of: the plate
+// reaches past 350 or keeps the pockets inside its rim. Each view checks it after its holes' circle.
 inline void refusePlate00(const char* routine, double S13, double S19) {
-    const double least = S13 + 60;
-    if (!(S19 > least))
-        Refuse(routine, "the plate S19 = " + Num(S19) + " must be above S13 + 60 = " + Num(least) +
+    const double inside = S13 + 60;
+    if (!(S19 > inside) && !(S19 > 350))
+        Refuse(routine, "the plate S19 = " + Num(S19) + " must be above S13 + 60 = " + Num(inside) +
                             ", where the pockets of radius 30 about the holes on the circle S13 = " + Num(S13) +
-                            " stay inside its rim");
+                            " stay inside its rim, or above 350, where the bosses stand out of it and its back "
+                            "face keeps room from the spigot 165 to 10 inside its rim");
 }
 
 // Whether holes of the diameter d on the circle S26 reach into the plate S19: holes wholly beyond
