@@ -34,9 +34,10 @@ struct Side00 : Frame {
         // Where a boss meets the collar in the front view: the crossing on the right of the way
         // from R to the boss's centre. A boss that stays inside the collar (holes' circle up to
         // 280) meets it nowhere: its edges there are left out, the middle rectangle where the
-        // crossing closes in on the boss's top (x5 = 0, y5 = the top).
+        // crossing closes in on the boss's top (x5 = 0, y5 = the top); nor does one wholly beyond it
+        // (holes' circle from 400).
         const double boss = S13 / 2 + 30, q = 0.4 * S13;
-        const bool meetsCollar = boss > 170;
+        const bool meetsCollar = boss > 170 && S13 / 2 - 30 < 170;
         double x5 = 0, y5 = boss;
         if (meetsCollar) {
             const int32_t P5 = draw2d::crossing(circle(170, normalAt(R)), circleAbout(30, P(0, S13 / 2), -1));

@@ -123,11 +123,29 @@ std::vector<Row> rows() {
                 "IVSYFL10KT_VIEW2: the holes' circle S13 = 3.1 must be above 213, where the pocket's circle 28 "
                 "about each hole crosses the arc 134.5 about the axis it stands on"),
         parttest::kHundredth, notLengths));
-    r.push_back(parttest::scaledCopy(refused(41,
-                                             "IVSYFL10KT_VIEW46: the holes' circle S13 = 3100 must lie between "
-                                             "213 and 400, where the boss of radius 30 about each hole meets the "
-                                             "collar's circle 170"),
-                                     parttest::kTenfold, notLengths));
+    // Past 400 the pockets lie wholly beyond the collar's circle 170 (they were refused): drawn whole,
+    // the side views without their edges at the collar, as long as they reach into the plate
+    // (below S19 + 60; at it they would stand apart).
+    for (auto [label, changes] : {std::pair{"holeCircle400", "V(13) = 400"},
+                                  {"holeCircle474", "V(13) = 474"},
+                                  {"holeCircle509", "V(13) = 509.5"}})
+        for (int code : {21, 31, 41, 51, 61, 71})
+            r.push_back({.values = "IVSYFL10KT",
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .at = code == 31 || code == 61 ? Point{0, 0} : Point{0, -225}});
+    for (int code : {21, 41, 71}) {
+        Row apart = refused(code, std::string("IVSYFL10KT_") +
+                                      (code == 21   ? "VIEW2"
+                                       : code == 41 ? "VIEW46"
+                                                    : "VIEW7") +
+                                      ": the holes' circle S13 = 510 must be below S19 + 60 = 510, where the bosses "
+                                      "of radius 30 about its holes reach into the plate S19 = 450");
+        apart.label = "holeCircle510";
+        apart.changes = "V(13) = 510";
+        r.push_back(apart);
+    }
     r.push_back(parttest::scaledCopy(
         refused(71,
                 "IVSYFL10KT_VIEW7: the holes' circle S13 = 31 must be at least 213, where the lug's circles 28 "
