@@ -278,6 +278,11 @@ inline const double kFlatOnPad = RearLug00::flatOnPad();
 // between, it would cut the small arcs that join the flanks to the arc 134.5. Where the pad lies
 // behind, the bore S27 that shows it crosses its flanks, not those small arcs.
 inline void refuseRear00(const char* routine, double S13, double S25, double S27) {
+    // The rear view draws the circle S25 that cuts the lugs and the bore S27 (it failed on a circle
+    // of no size, naming no value).
+    if (!(S25 > 0))
+        Refuse(routine, "the lugs' circle S25 = " + Num(S25) + " must be above 0, where the rear view cuts the lugs");
+    if (!(S27 > 0)) Refuse(routine, "the bore S27 = " + Num(S27) + " must be above 0, where the rear view draws it");
     if (!(S13 >= 213))
         Refuse(routine, "the holes' circle S13 = " + Num(S13) +
                             " must be at least 213, where the lug's circles 28 and 30 about each hole reach its fixed "

@@ -151,6 +151,19 @@ std::vector<Row> rows() {
                 "IVSYFL10KT_VIEW7: the holes' circle S13 = 31 must be at least 213, where the lug's circles 28 "
                 "and 30 about each hole reach its fixed circles 134.5 and 135.5 about the axis"),
         {"tenth", 0.1}, notLengths));
+    // A lugs' circle or a bore of no size: the rear view failed on its circle (error 117 in the 2D
+    // routine, naming no value); refused naming it, the front view as well.
+    for (auto [label, changes, fault] :
+         {std::tuple{"noLugCircle", "V(25) = 0",
+                     "the lugs' circle S25 = 0 must be above 0, where the rear view cuts the lugs"},
+          {"noBore", "V(27) = 0", "the bore S27 = 0 must be above 0, where the rear view draws it"}})
+        for (int code : {41, 71}) {
+            Row none = refused(code, std::string("IVSYFL10KT_") + (code == 41 ? "VIEW46: " : "VIEW7: ") + fault);
+            if (code == 41) none.fault = std::string("IVSYFL10KT: IVSYFL10KT_VIEW7: ") + fault;
+            none.label = label;
+            none.changes = changes;
+            r.push_back(none);
+        }
     Row neck = refused(51,
                        "IVSYFL10KT_VIEW5: the neck from the plate's back face S22 = 40 to the collar S24 = 40 must "
                        "have a length: S24 must exceed S22");
