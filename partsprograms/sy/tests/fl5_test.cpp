@@ -268,12 +268,15 @@ std::vector<Row> rows2() {
                  .code = 11,
                  .at = kBom,
                  .solids = 10});
-    r.push_back({.values = "IVSYFL5KT2",
-                 .label = "widerecess",
-                 .changes = "V(13) = 240",
-                 .code = 21,
-                 .status = parttest::kRefused,
-                 .fault = "IVSYFL5KT2: the recess V(13) = 240 must be below V(12) = 80"});
+    r.push_back(
+        {.values = "IVSYFL5KT2",
+         .label = "widerecess",
+         .changes = "V(13) = 240",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault =
+             "IVSYFL5KT2: the recess at its bottom, inside the spigot's wall down to the top plate, V(13) = 240 must "
+             "be below V(12) = 80"});
     // Notches whose inner edges lie nearer the axis than the corner circle's crossing with the top
     // edge (V(13) = 52, or V(11) = 172 for both edges) open through the top edge: drawn in every
     // code (they were refused, having failed in the 2D interface).
