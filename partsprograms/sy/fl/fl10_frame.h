@@ -155,31 +155,29 @@ struct Frame {
     void axisLine(double x, double h) const { draw2d::centreLine(P(x, 0), h, 0, 1); }
 };
 
-// The views of "00" build the pockets, bosses and lugs about each hole on the circle S13 from
-// circles of fixed radii (28, 30 about the hole, 134.5 to 170 about the axis), which meet only for
-// S13 within [lo, hi]: the part does not scale, and a hole circle outside is refused up front.
-inline void refuseHoleCircle00(const char* routine, double S13, double lo, double hi, const char* circles) {
-    if (!(S13 >= lo && S13 <= hi))
-        Refuse(routine, "the holes' circle S13 = " + Num(S13) + " must lie between " + Num(lo) + " and " + Num(hi) +
-                            ", where " + circles);
-}
-
 // Front view of "00": the length of the grooves from 5 below the rim S19/2, 4 from the hole's axis,
 // down to the pocket of radius 30 about the hole S13/2 from R.
 inline double grooveLength00(double S13, double S19) {
     return S19 / 2 - 5 - (S13 / 2 + std::sqrt(30.0 * 30.0 - 4.0 * 4.0));
 }
 
-// Every view of "00": the plate's rim S19 reaches past the pockets of radius 30 about the holes on
-// S13 (the front view's grooves from 5 below the rim down to them are left out where the rim comes
-// closer; the rear view's line 25 from it to the lug's circle 30 needs less): the views drew the
-// pockets past the rim. Each view checks it after its holes' circle.
+// Every view of "00": pockets of radius 30 about the holes on S13 that reach past the plate's rim
+// S19 stand out of it as bosses (the front view's grooves from 5 below the rim down to them are
+// left out where the rim comes closer, the side views' outline steps out from the back face's
+// rim to the bosses' edge). The side views' rectangle at the back face runs from the spigot 165 to
+// 10 inside the rim, which must leave it room on a plate the bosses stand out of: the plate
+// reaches past 350 or keeps the pockets inside its rim. Each view checks it after its holes' circle.
 inline void refusePlate00(const char* routine, double S13, double S19) {
-    const double least = S13 + 60;
-    if (!(S19 > least))
-        Refuse(routine, "the plate S19 = " + Num(S19) + " must be above S13 + 60 = " + Num(least) +
+    // Bosses standing out must still stand on the plate, their inner side inside its rim.
+    if (!(S13 < S19 + 60))
+        Refuse(routine, "the holes' circle S13 = " + Num(S13) + " must be below S19 + 60 = " + Num(S19 + 60) +
+                            ", where the bosses of radius 30 about its holes reach into the plate S19 = " + Num(S19));
+    const double inside = S13 + 60;
+    if (!(S19 > inside) && !(S19 > 350))
+        Refuse(routine, "the plate S19 = " + Num(S19) + " must be above S13 + 60 = " + Num(inside) +
                             ", where the pockets of radius 30 about the holes on the circle S13 = " + Num(S13) +
-                            " stay inside its rim");
+                            " stay inside its rim, or above 350, where the bosses stand out of it and its back "
+                            "face keeps room from the spigot 165 to 10 inside its rim");
 }
 
 // Whether holes of the diameter d on the circle S26 reach into the plate S19: holes wholly beyond
@@ -206,19 +204,15 @@ inline void refuseInnerHoleCircle00(const char* routine, double S13, const char*
                             "'s circle 28 about each hole crosses the arc 134.5 about the axis it stands on");
 }
 
-// Front view of "00": the pocket's circle 30 about the hole stands on the arc 134.5 and, further
-// out, meets the collar's circle 170 (up to 400, where it lies beyond it).
-inline void refuseFront00(const char* routine, double S13) {
-    refuseInnerHoleCircle00(routine, S13, "pocket");
-    refuseHoleCircle00(routine, S13, 213, 400, "the pocket's circle 30 about each hole meets the collar's circle 170");
-}
+// Front view of "00": the pocket's circle 30 about the hole stands on the arc 134.5 (further out it
+// meets the collar's circle 170, or lies wholly beyond it from 400 on).
+inline void refuseFront00(const char* routine, double S13) { refuseInnerHoleCircle00(routine, S13, "pocket"); }
 
 // Side views of "00": the boss 30 about the hole on the arc 134.5, its edges where it meets the
-// collar 170 (none where it stays inside it); the lines across the neck from the plate's back face
-// S22 to the collar S24 cross only on a neck of some length.
+// collar 170 (none where it stays inside it or lies wholly beyond it); the lines across the neck
+// from the plate's back face S22 to the collar S24 cross only on a neck of some length.
 inline void refuseSide00(const char* routine, double S13, double S22, double S24) {
     refuseInnerHoleCircle00(routine, S13, "boss");
-    refuseHoleCircle00(routine, S13, 213, 400, "the boss of radius 30 about each hole meets the collar's circle 170");
     if (!(S24 > S22))
         Refuse(routine, "the neck from the plate's back face S22 = " + Num(S22) + " to the collar S24 = " + Num(S24) +
                             " must have a length: S24 must exceed S22");
@@ -284,6 +278,11 @@ inline const double kFlatOnPad = RearLug00::flatOnPad();
 // between, it would cut the small arcs that join the flanks to the arc 134.5. Where the pad lies
 // behind, the bore S27 that shows it crosses its flanks, not those small arcs.
 inline void refuseRear00(const char* routine, double S13, double S25, double S27) {
+    // The rear view draws the circle S25 that cuts the lugs and the bore S27 (it failed on a circle
+    // of no size, naming no value).
+    if (!(S25 > 0))
+        Refuse(routine, "the lugs' circle S25 = " + Num(S25) + " must be above 0, where the rear view cuts the lugs");
+    if (!(S27 > 0)) Refuse(routine, "the bore S27 = " + Num(S27) + " must be above 0, where the rear view draws it");
     if (!(S13 >= 213))
         Refuse(routine, "the holes' circle S13 = " + Num(S13) +
                             " must be at least 213, where the lug's circles 28 and 30 about each hole reach its fixed "

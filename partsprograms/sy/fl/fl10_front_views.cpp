@@ -61,7 +61,8 @@ struct Front00 : Frame {
         // Further in, on a holes' circle below 280, the pocket stays inside the collar's circle 170
         // (no edge beyond it, its top within the edge left out) or inside 157.5 too (its circle 30
         // drawn whole over the top from one small arc to the other).
-        const bool inner = a - 30 < 157.5, pastCollar = a + 30 > 170, pastInner = a + 30 > 157.5;
+        // Past a holes' circle of 400 it lies wholly beyond the collar's circle (drawn whole).
+        const bool inner = a - 30 < 157.5, pastCollar = a + 30 > 170 && a - 30 < 170, pastInner = a + 30 > 157.5;
         const bool joined = base == Base::joined;
         const int32_t P1 = inner && pastInner ? leftMeet(157.5, 30) : 0,
                       P2 = base != Base::none ? leftMeet(134.5, 30) : 0, P3 = pastCollar ? leftMeet(170, 30) : 0,
@@ -155,7 +156,10 @@ struct Front00 : Frame {
             } else if (inner) {
                 arc(30, M1, P1, ZAb);
             }
-            arc(30, P3, M3, ZAb);
+            if (pastCollar)
+                arc(30, P3, M3, ZAb);
+            else
+                circle(30, ZA);
         }
         if (groove) {
             const int32_t N1 = draw2d::line(G1p, G2p), N2 = draw2d::line(G3p, G1p);

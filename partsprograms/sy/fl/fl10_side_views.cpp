@@ -5,6 +5,7 @@
 // where a boss of radius 30 about (0, S13/2) meets the collar circle 170 (x5, y5); the three
 // rectangles behind the plate lie mirrored in y in the top and right views. The top view adds a
 // box with a round opening, the right view a box with its centre line.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -33,9 +34,10 @@ struct Side00 : Frame {
         // Where a boss meets the collar in the front view: the crossing on the right of the way
         // from R to the boss's centre. A boss that stays inside the collar (holes' circle up to
         // 280) meets it nowhere: its edges there are left out, the middle rectangle where the
-        // crossing closes in on the boss's top (x5 = 0, y5 = the top).
+        // crossing closes in on the boss's top (x5 = 0, y5 = the top); nor does one wholly beyond it
+        // (holes' circle from 400).
         const double boss = S13 / 2 + 30, q = 0.4 * S13;
-        const bool meetsCollar = boss > 170;
+        const bool meetsCollar = boss > 170 && S13 / 2 - 30 < 170;
         double x5 = 0, y5 = boss;
         if (meetsCollar) {
             const int32_t P5 = draw2d::crossing(circle(170, normalAt(R)), circleAbout(30, P(0, S13 / 2), -1));
@@ -69,21 +71,26 @@ struct Side00 : Frame {
         }
         const int32_t ZO = O ? normalAt(O) : 0;
 
-        // A rectangle of no width (S23 at the back face S22) or no height (the lower one where the
-        // rim 10 in comes to the bosses' edge) is no face: left out.
+        // A rectangle of no width (S23 at the back face S22) or no height is no face: left out. The
+        // lower one runs from 10 inside the rim down to the bosses' edge: bosses reaching that far
+        // out leave it no room.
         auto face = [&](const std::vector<int32_t>& corners, double y0, double y1) {
             return S23 == S22 || y0 == y1 ? 0 : closedGroup(corners);
         };
-        const int32_t G1 = face(lower, S19 / 2 - 10, boss);
+        const int32_t G1 = boss < S19 / 2 - 10 ? face(lower, S19 / 2 - 10, boss) : 0;
         if (G1) contourSilhouette(G1);
 
         level();
         // Bosses whose edge lies past the back face's rim end (S13/2 + 30 above S19/2 - 5) stand out
         // of the neck's taper there: the outline runs down the back face to their edge and along it
         // to the collar, the taper hidden behind them.
-        const bool bossesOut = boss > S19 / 2 - 5;
+        // Bosses reaching past the rim itself stand out of the plate: the outline steps out from
+        // the back face's rim to them (no step where their edge lies at the rim).
+        const bool bossesOut = boss > S19 / 2 - 5, atRim = std::abs(boss - S19 / 2) < 1e-6;
         const int32_t G2 = draw2d::openGroup();
-        if (bossesOut)
+        if (bossesOut && atRim)
+            fldraw::path({P1, P6, P7, P9, P10, P11, P12, P13, P14});
+        else if (bossesOut)
             fldraw::path({P1, P6, P7, P18, P9, P10, P11, P12, P13, P14});
         else
             fldraw::path({P1, P6, P7, P8, P9, P10, P11, P12, P13, P14});

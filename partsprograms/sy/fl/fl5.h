@@ -33,6 +33,16 @@ double Fl5RibReach(double V11, double V32, double V29, double V30);
 // IVSYFL5KT2's bore reaching its notches' round ends (V14/2 - V17/2 from the axis) cuts each
 // sector plate of the model in two (on the ends, two pieces meeting at the notch's tip).
 bool Fl5BoreInNotches(double V12, double V14, double V17);
+// IVSYFL5KT2's notch, in the top left quarter, ends round about (cx, cy) with the radius w, its
+// outer side at cx - w, its inner side at cx + w. Where the outer side's end (cx - w, cy) lies on or
+// past the corner circle R, the notch has no outer side there: the round end itself opens through
+// the circle, from its inner side's end round its bottom to where it crosses the circle.
+bool Fl5NotchEndOpen(double R, double cx, double cy, double w);
+// The crossing of the round end with the corner circle met first going round the end from its
+// inner side's end (cx + w, cy) by its bottom, and the point of the end halfway there.
+struct Fl5Point;
+Fl5Point Fl5NotchEndCrossing(double R, double cx, double cy, double w);
+Fl5Point Fl5NotchEndMiddle(double R, double cx, double cy, double w);
 
 // IVSYFL5KT1's slots from the pitch circle V18 to V14, V17 wide, on the diagonals: an outer end
 // reaching the corner circle V11 opens through the corner arc, an inner end reaching the bore V12

@@ -228,14 +228,27 @@ int32_t sectorPlate(const TopPlate& t, const Fl5Flange& f, double sx, double sy)
     const double leg = t.round ? 0 : t.square ? h : std::sqrt(r * r - h * h);
     const bool innerOnArc = n - w > leg, outerOnArc = n + w >= leg;
     const int32_t N6 = innerOnArc ? build3d::crossing(t.K11, build3d::line(N4, N3)) : pt(-n + w, h),
-                  N7 = outerOnArc ? build3d::crossing(t.K11, build3d::line(N5, N1)) : pt(-n - w, h);
+                  N7 = Fl5NotchEndOpen(r, -n, n, w) && !t.square ? 0
+                       : outerOnArc                              ? build3d::crossing(t.K11, build3d::line(N5, N1))
+                                                                 : pt(-n - w, h);
     const int32_t N8 = build3d::crossing(t.K12, build3d::line(t.T0, T3)),
                   N9 = build3d::crossing(t.K12, build3d::line(t.T0, T6));
+    // A round end whose outer point lies on or past the corner circle opens through it (no outer
+    // side): the circle runs to where the end crosses it, N10, the end from there to N3.
+    const bool endOpen = !t.square && Fl5NotchEndOpen(r, -n, n, w);
+    const Fl5Point c10 = endOpen ? Fl5NotchEndCrossing(r, -n, n, w) : Fl5Point{0, 0},
+                   m10 = endOpen ? Fl5NotchEndMiddle(r, -n, n, w) : Fl5Point{0, 0};
+    const int32_t N10 = endOpen ? pt(c10.x, c10.y) : 0, M10 = endOpen ? pt(m10.x, m10.y) : 0;
     const int32_t s = build3d::openGroup();
-    if (!t.square) arcOf(f.V11 / 2, T5, outerOnArc ? N7 : T4, 0);
-    if (!outerOnArc) build3d::line(T4, N7);
-    build3d::line(N7, N1);
-    fl5Arc3(N1, N2, N3);
+    if (endOpen) {
+        arcOf(f.V11 / 2, T5, N10, 0);
+        fl5Arc3(N10, M10, N3);
+    } else {
+        if (!t.square) arcOf(f.V11 / 2, T5, outerOnArc ? N7 : T4, 0);
+        if (!outerOnArc) build3d::line(T4, N7);
+        build3d::line(N7, N1);
+        fl5Arc3(N1, N2, N3);
+    }
     build3d::line(N3, N6);
     if (innerOnArc) arcOf(f.V11 / 2, N6, T4, 0);
     if (!t.round) {

@@ -158,27 +158,45 @@ void checkFl5Slots(const char* family, const Request& r, bool round, const Fl5Sl
 
 // IVSYFL5KT2's notches run from their round ends, V(14)/2 sin 45 up from the axis, out to the corner
 // circle V(11): in the end views between V(13)/2 and V(13)/2 + V(17) from the axis, in the model
-// V(17)/2 either side of V(14)/2 sin 45. Their sides stand on the round end's outer points, which
-// must lie inside the circle so that each side runs some length to it (the round end may reach past
-// the circle between them: its half towards the axis stays inside). Off the square plate only,
-// whose own edges bound the notches.
+// V(17)/2 either side of V(14)/2 sin 45. A round end whose outer side's end lies on or past the
+// circle opens through it, the notch keeping its inner side alone: that side's end must lie inside
+// the plate (inside the circle, and below the top edge V(32)/2 where the side opens through that
+// edge). The model's sector plates split by the bore (Fl5BoreInNotches) keep both sides. Off the
+// square plate only, whose own edges bound the notches.
 void checkFl5NotchEnds(const char* family, const Request& r) {
     const double R = r.V(11) / 2, n = std::sin(0.785398157) * r.V(14) / 2;
+    const bool round = Fl5TopPlateRound(r.V(11), r.V(32));
+    const double leg = round ? 0 : std::sqrt(R * R - r.V(32) * r.V(32) / 4);
     struct Side {
         const char* where;
-        const char* what;
-        double x;
+        const char* outer;
+        double xOuter;
+        const char* inner;
+        double xInner;
+        bool split;
     };
-    const Side sides[] = {{"in the end views", "V(13)/2 + V(17)", r.V(13) / 2 + r.V(17)},
-                          {"in the model", "V(14)/2 sin 45 + V(17)/2", n + r.V(17) / 2}};
+    const Side sides[] = {{"in the end views", "V(13)/2 + V(17)", r.V(13) / 2 + r.V(17), "V(13)/2", r.V(13) / 2, false},
+                          {"in the model", "V(14)/2 sin 45 + V(17)/2", n + r.V(17) / 2, "V(14)/2 sin 45 - V(17)/2",
+                           n - r.V(17) / 2, Fl5BoreInNotches(r.V(12), r.V(14), r.V(17))}};
+    auto onCircle = [&](double x) { return x < R ? std::sqrt(R * R - x * x) : 0; };
     for (const Side& s : sides) {
-        const double bound = s.x < R ? std::sqrt(R * R - s.x * s.x) : 0;
-        if (!(n < bound))
+        const double bound = onCircle(s.xOuter);
+        if (n < bound) continue;
+        if (s.split)
             Refuse(family, "the notch ends' circle V(14) = " + Num(r.V(14)) +
                                " must keep the notches' round ends inside the corner circle V(11) = " + Num(r.V(11)) +
-                               ": their outer sides " + s.where + ", at " + s.what + " = " + Num(s.x) +
+                               " where the bore V(12) = " + Num(r.V(12)) + " reaches into them: their outer sides " +
+                               s.where + ", at " + s.outer + " = " + Num(s.xOuter) +
                                " from the axis, end at V(14)/2 sin 45 = " + Num(n) +
-                               ", which must be below sqrt((V(11)/2)^2 - (" + s.what + ")^2) = " + Num(bound));
+                               ", which must be below sqrt((V(11)/2)^2 - (" + s.outer + ")^2) = " + Num(bound));
+        const double inside = s.xInner < leg ? std::min(onCircle(s.xInner), r.V(32) / 2) : onCircle(s.xInner);
+        if (!(n < inside))
+            Refuse(family, "the notch ends' circle V(14) = " + Num(r.V(14)) +
+                               " must keep the notches' round ends inside the top plate: their outer sides end past "
+                               "the corner circle V(11) = " +
+                               Num(r.V(11)) + ", and their inner sides " + s.where + ", at " + s.inner + " = " +
+                               Num(s.xInner) + " from the axis, end at V(14)/2 sin 45 = " + Num(n) +
+                               ", which must be below " + Num(inside) + ", where they meet the plate's edge");
     }
 }
 
@@ -281,9 +299,9 @@ const ValueRule kFl5Rules2[] = {
     {11, "the corner circle", '>', "0.001", InViews({2, 7})},
     {12, "the spigot", '>', "0", InViews({2, 7})},
     {12, "the spigot", '>', "0.001", InViews({1})},
-    {12, "the spigot", '<', "V(32)"},
+    {12, "the spigot, through the top plate's square,", '<', "V(32)"},
     {13, "the recess", '>', "0.001", InViews({2, 7})},
-    {13, "the recess", '<', "V(12)"},
+    {13, "the recess at its bottom, inside the spigot's wall down to the top plate,", '<', "V(12)"},
     {14, "the notch ends' circle", '>', "0", InViews({2, 7})},
     {14, "the notch ends' circle", '>', "0.001", InViews({1})},
     {16, "the top plate", '>', "0.001", InViews({1})},

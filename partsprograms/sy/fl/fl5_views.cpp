@@ -224,21 +224,32 @@ void fl5kt2(int32_t W, int32_t F, int32_t R, double V11, double V13, double V25,
     // axis) opens through the top edge, at N1 or N3, instead of the corner arc.
     const double leg = o.round ? 0 : std::sqrt(V11 * V11 / 4 - V32 * V32 / 4);
     const bool innerOnArc = V13 / 2 > leg, outerOnArc = V13 / 2 + V17 >= leg;
-    const int32_t J1 = outerOnArc ? draw2d::crossing(o.K, outer) : N3,
+    // A round end whose outer point lies on or past the corner circle opens through it: the
+    // circle runs from where the end crosses it (J5), the notch has no outer side.
+    const double cx = -V13 / 2 - V17 / 2, w = V17 / 2;
+    const bool endOpen = !o.square && Fl5NotchEndOpen(V11 / 2, cx, d, w);
+    const int32_t J1 = endOpen      ? 0
+                       : outerOnArc ? draw2d::crossing(o.K, outer)
+                                    : N3,
                   J2 = innerOnArc ? draw2d::crossing(o.K, inner) : N1;
-    const int32_t J3 = draw2d::crossing(Kn, inner), J4 = draw2d::crossing(Kn, outer);
+    const Fl5Point c5 = endOpen ? Fl5NotchEndCrossing(V11 / 2, cx, d, w) : Fl5Point{0, 0};
+    const int32_t J3 = draw2d::crossing(Kn, inner), J4 = endOpen ? 0 : draw2d::crossing(Kn, outer);
+    const int32_t J5 = endOpen ? o.P(c5.x, c5.y) : J1;
     const int32_t Ga = o.P(-e - 3, e + 3), Gb = o.P(e + 3, -e - 3), Gc = o.P(e + 3, e + 3), Gd = o.P(-e - 3, -e - 3);
     std::vector<int32_t> quarter;
     if (innerOnArc) {
-        quarter = {arc(V11 / 2, o.I1, J2, o.Vz), arc(V11 / 2, J1, o.I2, o.Vz)};
+        quarter = {arc(V11 / 2, o.I1, J2, o.Vz), arc(V11 / 2, J5, o.I2, o.Vz)};
         o.edges(quarter);
     } else {
         quarter = {draw2d::line(o.A, J2)};
-        if (!o.square) quarter.push_back(arc(V11 / 2, outerOnArc ? J1 : o.I1, o.I2, o.Vz));
+        if (!o.square) quarter.push_back(arc(V11 / 2, outerOnArc ? J5 : o.I1, o.I2, o.Vz));
         if (!outerOnArc) quarter.push_back(draw2d::line(J1, o.I1));
         quarter.push_back(draw2d::line(o.I2, o.C));
     }
-    quarter.insert(quarter.end(), {draw2d::line(J1, J4), arc(V17 / 2, J3, J4, down), draw2d::line(J2, J3)});
+    if (endOpen)
+        quarter.insert(quarter.end(), {arc(V17 / 2, J3, J5, down), draw2d::line(J2, J3)});
+    else
+        quarter.insert(quarter.end(), {draw2d::line(J1, J4), arc(V17 / 2, J3, J4, down), draw2d::line(J2, J3)});
     const int32_t G0 = draw2d::openGroup();
     o.mirrored(quarter);
     closeGroup(G0);

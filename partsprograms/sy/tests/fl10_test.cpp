@@ -123,16 +123,47 @@ std::vector<Row> rows() {
                 "IVSYFL10KT_VIEW2: the holes' circle S13 = 3.1 must be above 213, where the pocket's circle 28 "
                 "about each hole crosses the arc 134.5 about the axis it stands on"),
         parttest::kHundredth, notLengths));
-    r.push_back(parttest::scaledCopy(refused(41,
-                                             "IVSYFL10KT_VIEW46: the holes' circle S13 = 3100 must lie between "
-                                             "213 and 400, where the boss of radius 30 about each hole meets the "
-                                             "collar's circle 170"),
-                                     parttest::kTenfold, notLengths));
+    // Past 400 the pockets lie wholly beyond the collar's circle 170 (they were refused): drawn whole,
+    // the side views without their edges at the collar, as long as they reach into the plate
+    // (below S19 + 60; at it they would stand apart).
+    for (auto [label, changes] : {std::pair{"holeCircle400", "V(13) = 400"},
+                                  {"holeCircle474", "V(13) = 474"},
+                                  {"holeCircle509", "V(13) = 509.5"}})
+        for (int code : {21, 31, 41, 51, 61, 71})
+            r.push_back({.values = "IVSYFL10KT",
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .at = code == 31 || code == 61 ? Point{0, 0} : Point{0, -225}});
+    for (int code : {21, 41, 71}) {
+        Row apart = refused(code, std::string("IVSYFL10KT_") +
+                                      (code == 21   ? "VIEW2"
+                                       : code == 41 ? "VIEW46"
+                                                    : "VIEW7") +
+                                      ": the holes' circle S13 = 510 must be below S19 + 60 = 510, where the bosses "
+                                      "of radius 30 about its holes reach into the plate S19 = 450");
+        apart.label = "holeCircle510";
+        apart.changes = "V(13) = 510";
+        r.push_back(apart);
+    }
     r.push_back(parttest::scaledCopy(
         refused(71,
                 "IVSYFL10KT_VIEW7: the holes' circle S13 = 31 must be at least 213, where the lug's circles 28 "
                 "and 30 about each hole reach its fixed circles 134.5 and 135.5 about the axis"),
         {"tenth", 0.1}, notLengths));
+    // A lugs' circle or a bore of no size: the rear view failed on its circle (error 117 in the 2D
+    // routine, naming no value); refused naming it, the front view as well.
+    for (auto [label, changes, fault] :
+         {std::tuple{"noLugCircle", "V(25) = 0",
+                     "the lugs' circle S25 = 0 must be above 0, where the rear view cuts the lugs"},
+          {"noBore", "V(27) = 0", "the bore S27 = 0 must be above 0, where the rear view draws it"}})
+        for (int code : {41, 71}) {
+            Row none = refused(code, std::string("IVSYFL10KT_") + (code == 41 ? "VIEW46: " : "VIEW7: ") + fault);
+            if (code == 41) none.fault = std::string("IVSYFL10KT: IVSYFL10KT_VIEW7: ") + fault;
+            none.label = label;
+            none.changes = changes;
+            r.push_back(none);
+        }
     Row neck = refused(51,
                        "IVSYFL10KT_VIEW5: the neck from the plate's back face S22 = 40 to the collar S24 = 40 must "
                        "have a length: S24 must exceed S22");
@@ -141,27 +172,40 @@ std::vector<Row> rows() {
     r.push_back(neck);
     // A plate 256.5 inside the pockets about the holes on 310: the front view's grooves from its
     // rim missed the pockets (error 86 in the 2D routine, naming no value); refused naming S19 in
-    // every view, as is the plate 370 whose rim touches the pockets.
-    for (int code : {21, 31, 41, 51, 71}) {
-        const std::string view = code == 21   ? "VIEW2"
-                                 : code == 31 ? "VIEW3"
-                                 : code == 41 ? "VIEW46"
-                                 : code == 51 ? "VIEW5"
-                                              : "VIEW7";
-        Row plate =
-            refused(code, "IVSYFL10KT_" + view +
-                              ": the plate S19 = 256.5 must be above S13 + 60 = 370, where the pockets of radius 30 "
-                              "about the holes on the circle S13 = 310 stay inside its rim");
-        plate.label = "smallPlate";
-        plate.changes = "V(19) = 256.5";
-        r.push_back(plate);
-    }
-    Row touching = refused(21,
-                           "IVSYFL10KT_VIEW2: the plate S19 = 370 must be above S13 + 60 = 370, where the pockets of "
-                           "radius 30 about the holes on the circle S13 = 310 stay inside its rim");
-    touching.label = "plate370";
-    touching.changes = "V(19) = 370\nV(26) = 350";
-    r.push_back(touching);
+    // every view, as is the plate 350 (on the pockets' circle 373.5 or 310): the side views'
+    // rectangle from the spigot 165 to 10 inside its rim has no room.
+    for (auto [label, changes, plateS19, holesS13, inside] :
+         {std::tuple{"smallPlate", "V(19) = 256.5", "256.5", "310", "370"},
+          {"plate350", "V(19) = 350", "350", "310", "370"},
+          {"plate350far", "V(13) = 373.5\nV(19) = 350", "350", "373.5", "433.5"}})
+        for (int code : {21, 31, 41, 51, 71}) {
+            const std::string view = code == 21   ? "VIEW2"
+                                     : code == 31 ? "VIEW3"
+                                     : code == 41 ? "VIEW46"
+                                     : code == 51 ? "VIEW5"
+                                                  : "VIEW7";
+            Row plate = refused(
+                code, "IVSYFL10KT_" + view + ": the plate S19 = " + plateS19 + " must be above S13 + 60 = " + inside +
+                          ", where the pockets of radius 30 about the holes on the circle S13 = " + holesS13 +
+                          " stay inside its rim, or above 350, where the bosses stand out of it and "
+                          "its back face keeps room from the spigot 165 to 10 inside its rim");
+            plate.label = label;
+            plate.changes = changes;
+            r.push_back(plate);
+        }
+    // Pockets that reach the rim (370 on the circle 310) or past it (393 on 373.5, 350.5 on 310)
+    // stand out of the plate as bosses (they were refused): every view draws them, the side views'
+    // outline stepping out from the back face's rim to their edge (no step at 370), the lower
+    // rectangle left out where they reach 10 inside the rim.
+    for (auto [label, changes, rim] : {std::tuple{"plate370", "V(19) = 370\nV(26) = 350", 185.0},
+                                       {"bossesPastRim", "V(13) = 373.5\nV(19) = 393", 196.5},
+                                       {"plate350.5", "V(19) = 350.5", 175.25}})
+        for (int code : {21, 31, 41, 51, 61, 71})
+            r.push_back({.values = "IVSYFL10KT",
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .at = code == 31 || code == 61 ? Point{0, 0} : Point{0, -rim}});
     // A rim within 5 + 2 of the pockets leaves the front view's grooves no length (379.5) or too
     // little for their fillets 2 (383): the pockets go without them, and every view draws the
     // plate (the large holes on 350 notching its rim).

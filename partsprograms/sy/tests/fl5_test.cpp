@@ -268,12 +268,15 @@ std::vector<Row> rows2() {
                  .code = 11,
                  .at = kBom,
                  .solids = 10});
-    r.push_back({.values = "IVSYFL5KT2",
-                 .label = "widerecess",
-                 .changes = "V(13) = 240",
-                 .code = 21,
-                 .status = parttest::kRefused,
-                 .fault = "IVSYFL5KT2: the recess V(13) = 240 must be below V(12) = 80"});
+    r.push_back(
+        {.values = "IVSYFL5KT2",
+         .label = "widerecess",
+         .changes = "V(13) = 240",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault =
+             "IVSYFL5KT2: the recess at its bottom, inside the spigot's wall down to the top plate, V(13) = 240 must "
+             "be below V(12) = 80"});
     // Notches whose inner edges lie nearer the axis than the corner circle's crossing with the top
     // edge (V(13) = 52, or V(11) = 172 for both edges) open through the top edge: drawn in every
     // code (they were refused, having failed in the 2D interface).
@@ -318,28 +321,48 @@ std::vector<Row> rows2() {
                  .solids = 14});
     // The notches' round ends may reach past the corner circle while their outer sides' ends lie
     // inside it: on the round plate V(11) = 116.5 (ends 7 past it, refused once) and on the main
-    // plate with V(14) = 138 the notches draw and build; at V(14) = 140 the model's outer sides end
-    // past the circle (49.50 above the axis where it stands 49.33) and every code refuses.
-    for (const auto& [label, changes, y] : {std::tuple{"notchendspastroundplate", "V(11) = 116.5", -58.25},
-                                            std::tuple{"notchendspastarc", "V(14) = 138", -75.0}}) {
+    // plate with V(14) = 138 the notches draw and build. Where the outer sides' ends lie past the
+    // circle the round ends open through it, the notches keeping their inner sides (they were
+    // refused): in the model at V(14) = 140 and 159, in the model and the end views on the round
+    // plate 111; at V(14) = 160 the inner sides' ends lie past the circle too, and every code
+    // refuses, as where the bore reaches into the notches (V(14) = 94 on the plate 104: the model's
+    // plates split by it keep both sides).
+    for (const auto& [label, changes, y] :
+         {std::tuple{"notchendspastroundplate", "V(11) = 116.5", -58.25},
+          std::tuple{"notchendspastarc", "V(14) = 138", -75.0}, std::tuple{"notchsidespastarc", "V(14) = 140", -75.0},
+          std::tuple{"notchsidespastarc159", "V(14) = 159", -75.0},
+          std::tuple{"roundendsopen", "V(11) = 111\nV(25) = 49.5", -55.5}}) {
         r.push_back({.values = "IVSYFL5KT2",
                      .label = label,
                      .changes = changes,
                      .code = 11,
                      .at = Point{0, y, 0},
                      .solids = 10});
-        r.push_back({.values = "IVSYFL5KT2", .label = label, .changes = changes, .code = 21, .at = Point{0, y}});
+        for (int code : {21, 71})
+            r.push_back({.values = "IVSYFL5KT2", .label = label, .changes = changes, .code = code, .at = Point{0, y}});
     }
-    for (int code : {11, 71})
+    for (int code : {11, 21})
         r.push_back({.values = "IVSYFL5KT2",
-                     .label = "notchsidespastarc",
-                     .changes = "V(14) = 140",
+                     .label = "notchinnersidespastarc",
+                     .changes = "V(14) = 160",
                      .code = code,
                      .status = parttest::kRefused,
-                     .fault = "IVSYFL5KT2: the notch ends' circle V(14) = 140 must keep the notches' round ends inside "
-                              "the corner circle V(11) = 150: their outer sides in the model, at V(14)/2 sin 45 + "
-                              "V(17)/2 = 56.4975 from the axis, end at V(14)/2 sin 45 = 49.4975, which must be below "
-                              "sqrt((V(11)/2)^2 - (V(14)/2 sin 45 + V(17)/2)^2) = 49.3258"});
+                     .fault = "IVSYFL5KT2: the notch ends' circle V(14) = 160 must keep the notches' round ends inside "
+                              "the top plate: their outer sides end past the corner circle V(11) = 150, and their "
+                              "inner sides in the model, at V(14)/2 sin 45 - V(17)/2 = 49.5685 from the axis, end at "
+                              "V(14)/2 sin 45 = 56.5685, which must be below 56.2846, where they meet the plate's "
+                              "edge"});
+    for (int code : {11, 71})
+        r.push_back({.values = "IVSYFL5KT2",
+                     .label = "notchsidespastboreplate",
+                     .changes = "V(14) = 94\nV(11) = 104",
+                     .code = code,
+                     .status = parttest::kRefused,
+                     .fault = "IVSYFL5KT2: the notch ends' circle V(14) = 94 must keep the notches' round ends inside "
+                              "the corner circle V(11) = 104 where the bore V(12) = 80 reaches into them: their outer "
+                              "sides in the model, at V(14)/2 sin 45 + V(17)/2 = 40.234 from the axis, end at V(14)/2 "
+                              "sin 45 = 33.234, which must be below sqrt((V(11)/2)^2 - (V(14)/2 sin 45 + V(17)/2)^2) "
+                              "= 32.9427"});
     r.push_back({.values = "IVSYFL5KT2",
                  .label = "corners152",
                  .changes = "V(11) = 152",
