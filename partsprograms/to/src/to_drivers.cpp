@@ -321,21 +321,24 @@ void requireRibsStandOut(const char* model, const Handed& v, const char* ribs) {
 
 // A housing whose left end V(36) - V(40) + V(94) lies right of the left boss's outer top corner
 // leans back over the boss from the left end's half-height V(43) up to the top edge V(37). Where the
-// upper foot notch (V(74) + 2 wide about -V(24)/2, V(73) deep) lies under that slant, the slant
-// must pass below the notch's floor at the notch's left side: above it, the corner beyond the notch
-// touches the housing nowhere and would stand apart (the lower corner is its mirror image).
+// upper foot notch (V(74) + 2 wide about -V(24)/2, V(73) deep) lies under that slant with the slant
+// at or above the notch's floor at the notch's left side, the notch parts the corner beyond it from
+// the housing: the corner is left out, the slant running up to the notch (the lower corner is its
+// mirror image). Only a notch that runs past the boss into the step beside it, where the slant meets
+// it, leaves no sound outline.
 void requireKt1CornerClearsNotch(const Handed& v) {
     const double xL = v(36) - v(40) + v(94), corner = -v(25) - v(35) / 2;
-    const double side = -v(24) / 2 - v(74) / 2 - 1, floor = v(37) - v(73);
-    if (!(xL > side && corner < side)) return;
-    const double y = v(43) + (v(37) - v(43)) * (xL - side) / (xL - corner);
-    if (y < floor - kKernelTolerance) return;
+    const An1FootNotches notch{v(24) / 2, v(74), v(73), v(37), v(37)};
+    const double side = notch.left(), floor = v(37) - v(73);
+    const std::vector<UV> edge = Kt1EdgeOverBosses(v(53) - v(40), xL, v(43), v(37), v(25), v(35), v(47));
+    if (!NotchedUpperEdge(edge, {{side, notch.right(), floor}}).empty()) return;
     Refuse("IVTOAN1KT1_SOLID11",
            "the housing's upper corner, leaning back from the left end V(36) - V(40) + V(94) = " + Num(xL) +
                " at V(43) = " + Num(v(43)) + " to the left boss's top corner -V(25) - V(35)/2 = " + Num(corner) +
-               " at V(37) = " + Num(v(37)) + ", passes the foot notch's side -V(24)/2 - V(74)/2 - 1 = " + Num(side) +
-               " at " + Num(y) + ": it must pass below the notch's floor V(37) - V(73) = " + Num(floor) +
-               ", or the corner beyond the notch stands apart from the housing");
+               " at V(37) = " + Num(v(37)) + ", is parted by the foot notch from -V(24)/2 - V(74)/2 - 1 = " +
+               Num(side) + " down to V(37) - V(73) = " + Num(floor) +
+               " where the notch runs past the boss into the step beside it: the slant must pass below the "
+               "notch's floor at its left side, or meet it within the boss's top edge");
 }
 
 }  // namespace
