@@ -69,27 +69,14 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     // The bracket V(53) long from the left end -V(40) ends where the housing's left part begins: one
     // shorter than the housing's start leaves the part's left end level with it, at the left end's
     // half-height, to the bracket, as the views draw it (else the bracket would stand in the air).
-    const double x8 = -*a10 + *a14 / 2 + d, x9 = *a10 - *a14 / 2 - d, xB = *a26 - *a18;
-    std::vector<UV> top = {{xL, *a21}, {-*a10 - *a14 / 2, *a16}, {-*a10 + *a14 / 2, *a16}};
-    std::vector<UV> bottom = {{xL, -*a21}, {-*a10 - *a14 / 2, -*a16}, {-*a10 + *a14 / 2, -*a16}};
-    if (xB < xL) {
-        top.insert(top.begin(), {xB, *a21});
-        bottom.insert(bottom.begin(), {xB, -*a21});
-    }
-    if (x8 < x9) {
-        top.insert(top.end(), {{x8, *a24}, {x9, *a24}});
-        bottom.insert(bottom.end(), {{x8, -*a24}, {x9, -*a24}});
-    } else {
-        const double meet = *a16 - (*a10 - *a14 / 2);
-        top.push_back({0, meet});
-        bottom.push_back({0, -meet});
-    }
+    const double xB = *a26 - *a18;
+    std::vector<UV> top = Kt1EdgeOverBosses(xB, xL, *a21, *a16, *a10, *a14, *a24);
+    std::vector<UV> bottom;
+    for (const UV& p : top) bottom.push_back({p.u, -p.v});
     // The right end's 45-degree rise from the set-back V(42) to the upper edge V(61); a set-back
     // shorter than the rise leaves it cut at the right face, V(47) + V(42) high (no flat on top).
     const std::vector<UV> rise = RightEndRise(*a19, *a20, *a24, *a28);
-    top.insert(top.end(), {{*a10 - *a14 / 2, *a16}, {*a10 + *a14 / 2, *a16}, {*a10 + *a14 / 2 + d, *a24}});
     top.insert(top.end(), rise.begin(), rise.end());
-    bottom.insert(bottom.end(), {{*a10 - *a14 / 2, -*a16}, {*a10 + *a14 / 2, -*a16}, {*a10 + *a14 / 2 + d, -*a24}});
     bottom.push_back({*a19, -*a24});
     const std::vector<int32_t> k1Points = An1HousingOutline(m, top, bottom, notches, zT);
 

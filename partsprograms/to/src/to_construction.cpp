@@ -85,11 +85,53 @@ std::vector<UV> cutNotch(const std::vector<UV>& edge, const EdgeNotch& n) {
     return out;
 }
 
+bool samePoint(const UV& p, const UV& q) { return p.u == q.u && p.v == q.v; }
+
+// An edge whose end leans back over the notch's near side (its first side running up to the left
+// from edge[0] past the notch's `from` to edge[1]) and reaches that side at or above the notch's
+// floor is parted by the notch: the corner left of it would stand apart. The corner goes with the
+// notch: the end's side runs up to where it meets the notch (its floor, or its far side where it
+// passes above the floor there) and the edge goes on along the notch from there. `cut` is the edge
+// with the notch cut in; empty where the notch meets the corner otherwise than along the flat
+// top, which is not taken away.
+std::vector<UV> takeAwayPartedCorner(const std::vector<UV>& edge, const EdgeNotch& n, std::vector<UV> cut) {
+    // A flat the edge starts with (IVTOAN1KT1's left part beyond its left end) runs on to the end.
+    const size_t i = edge.size() > 1 && edge[1].u > edge[0].u && edge[1].v == edge[0].v ? 1 : 0;
+    if (edge.size() < i + 3) return cut;
+    const UV a = edge[i], b = edge[i + 1];
+    if (!(b.u < n.from && n.from < a.u && b.v > a.v) || heightAt(a, b, n.from) < n.floor - kKernelTolerance) return cut;
+    // The corner's loop in the cut edge: the corner, the top over the notch's near side, its floor.
+    size_t j = 0;
+    while (j < cut.size() && !samePoint(cut[j], b)) ++j;
+    if (j + 3 >= cut.size() || cut[j + 1].u != n.from || !samePoint(cut[j + 2], {n.from, n.floor})) return {};
+    std::vector<UV> out(cut.begin(), cut.begin() + static_cast<std::ptrdiff_t>(j));
+    const double xFloor = a.v >= n.floor ? a.u : a.u + (b.u - a.u) * (n.floor - a.v) / (b.v - a.v);
+    if (xFloor < n.to) {
+        // The end's side meets the floor (the end itself where it stands above the floor), and the
+        // floor runs on to the far side.
+        if (!(cut[j + 3].v == n.floor && cut[j + 3].u >= xFloor)) return {};
+        while (!out.empty() && out.back().v == n.floor && out.back().u > n.from) out.pop_back();
+        if (out.empty() || out.back().v != n.floor) addPoint(out, {std::max(xFloor, n.from), n.floor});
+        out.insert(out.end(), cut.begin() + static_cast<std::ptrdiff_t>(j + 3), cut.end());
+        return out;
+    }
+    // The end's side passes above the floor at the notch's far side, and meets it there.
+    const double y = heightAt(a, b, n.to);
+    if (j + 4 >= cut.size() || !samePoint(cut[j + 3], {n.to, n.floor}) || cut[j + 4].u != n.to || !(cut[j + 4].v > y))
+        return {};
+    addPoint(out, {n.to, y});
+    out.insert(out.end(), cut.begin() + static_cast<std::ptrdiff_t>(j + 4), cut.end());
+    return out;
+}
+
 }  // namespace
 
 std::vector<UV> NotchedUpperEdge(const std::vector<UV>& edge, const std::vector<EdgeNotch>& notches) {
     std::vector<UV> out = edge;
-    for (const EdgeNotch& n : notches) out = cutNotch(out, n);
+    for (const EdgeNotch& n : notches) {
+        out = takeAwayPartedCorner(out, n, cutNotch(out, n));
+        if (out.empty()) return out;
+    }
     return out;
 }
 
@@ -409,6 +451,20 @@ void RequireCornerStep(const char* model, double step) {
     if (!(step > 16))
         Refuse(model, "the right end's corner step V(42) = " + Num(step) +
                           " must be more than 16, where its 45-degree chamfer starts");
+}
+
+std::vector<UV> Kt1EdgeOverBosses(double xB, double xL, double end, double top, double boss, double width,
+                                  double step) {
+    const double d = top - step, x8 = -boss + width / 2 + d, x9 = boss - width / 2 - d;
+    std::vector<UV> edge = {{xL, end}, {-boss - width / 2, top}, {-boss + width / 2, top}};
+    if (xB < xL) edge.insert(edge.begin(), {xB, end});
+    if (x8 < x9) {
+        edge.insert(edge.end(), {{x8, step}, {x9, step}});
+    } else {
+        edge.push_back({0, top - (boss - width / 2)});
+    }
+    edge.insert(edge.end(), {{boss - width / 2, top}, {boss + width / 2, top}, {boss + width / 2 + d, step}});
+    return edge;
 }
 
 std::vector<int32_t> An1HousingOutline(const RelativeModel& m, const std::vector<UV>& upper,

@@ -172,7 +172,9 @@ struct EdgeNotch {
 // notches cut into it. Where the edge lies above a notch's floor the notch's sides drop to it; where
 // it lies below (a step beside the boss that the notch runs into) the edge stays as it is, so the
 // notch ends at the step; a notch that runs past an end of the edge lowers that end to its floor.
-// Points that come to lie on a floor are left out.
+// Points that come to lie on a floor are left out. A notch that parts the edge's end, leaning back
+// over the notch's near side, from the rest takes that corner away (the end's side then runs up to
+// the notch); where it parts it otherwise the edge is empty.
 std::vector<UV> NotchedUpperEdge(const std::vector<UV>& edge, const std::vector<EdgeNotch>& notches);
 // The same for a lower edge, its points in x order: the notches cut up into it to their floors.
 std::vector<UV> NotchedLowerEdge(const std::vector<UV>& edge, const std::vector<EdgeNotch>& notches);
@@ -191,6 +193,12 @@ struct An1FootNotches {
 std::vector<int32_t> An1HousingOutline(const RelativeModel& m, const std::vector<UV>& upper,
                                        const std::vector<UV>& lower, const An1FootNotches& notches, double z,
                                        const std::vector<UV>& upperTail = {});
+
+// The upper edge of the IVTOAN1KT1 housing, in x order, from its left end at `xL` (`end` high, the
+// left part starting at `xB` where that lies left of it) over the bosses `width` wide at -+`boss`
+// on the top edge `top`, with the 45-degree steps between them down to `step` (steps that would
+// meet before they reach it meet at the axis), to the right boss's step; the right end follows.
+std::vector<UV> Kt1EdgeOverBosses(double xB, double xL, double end, double top, double boss, double width, double step);
 
 // The upper edge of the IVTOAN1KT1/KT2 housings' right end, V(41) = `end`, in x order: from the
 // set-back V(42) = `setBack` on the steps' level V(47) = `step`, 45 degrees up to the upper edge

@@ -160,16 +160,60 @@ const ValueRule kFootHolesMeetBosses[] = {
      "2 V(25) + V(35) + V(74)"},
 };
 
-// The same for IVTOAN1KT2's simplified model, whose bosses are V(48) wide about x = +-V(72)/2. The
-// bottom edge of its right boss ends V(49) short of the boss's right flank and rises from there to
-// the bottom steps V(39): a hole near that flank, or one that runs past a boss's flank, opens
-// partly into the rise or the step, still a hole of the foot.
-const ValueRule kKT2FootHolesMeetBosses[] = {
-    {24, "the feet's distance, their holes V(74) across cutting into the bosses V(48) wide at V(72)/2,", '>',
-     "V(72) - V(48) - V(74)"},
-    {24, "the feet's distance, their holes V(74) across cutting into the bosses V(48) wide at V(72)/2,", '<',
-     "V(72) + V(48) + V(74)"},
-};
+// The foot holes of IVTOAN1KT2's simplified model, V(74) across at x = -+V(24)/2, cut into its
+// bosses, V(48) wide about x = -+V(72)/2, or beside them into the housing block, which runs the full
+// width: between the bosses and beyond the right one its top lies at V(61) (and rises to the bosses'
+// top V(37) at their flanks), beyond the left one it falls by V(94) to the left end -V(40), and its
+// bottom lies at V(39) beside the bosses (the right boss's bottom ends V(49) short of its right
+// flank and rises from there). A hole that misses its boss must reach into the block there: from the
+// top edge V(37) (or the bottom edge V(38)) V(73) deep, below the lowest of those edges, within the
+// block's ends; else it would cut nothing.
+// The highest point of the edge through the points (in x order) over [from, to].
+double highestOver(const std::vector<UV>& edge, double from, double to) {
+    double top = -HUGE_VAL;
+    for (size_t i = 0; i + 1 < edge.size(); ++i) {
+        const UV a = edge[i], b = edge[i + 1];
+        const double lo = std::max(from, a.u), hi = std::min(to, b.u);
+        if (lo > hi || a.u == b.u) continue;
+        const auto at = [&](double x) { return a.v + (b.v - a.v) * (x - a.u) / (b.u - a.u); };
+        top = std::max({top, at(lo), at(hi)});
+    }
+    return top;
+}
+
+void requireKt2FootHolesReachBlock(const char* routine, const Handed& v, bool top, bool bottom) {
+    const double x = v(24) / 2, r = v(74) / 2, r0 = v(72) / 2 - v(48) / 2, r1 = v(72) / 2 + v(48) / 2;
+    if (std::fabs(x - v(72) / 2) < v(48) / 2 + r) return;
+    const auto values = [&] {
+        return " (V(24) = " + Num(v(24)) + ", V(72) = " + Num(v(72)) + ", V(48) = " + Num(v(48)) +
+               ", V(74) = " + Num(v(74)) + ")";
+    };
+    const double ends = std::min(v(40), v(41));
+    if (!(x - r < ends - kKernelTolerance))
+        Refuse(routine,
+               "the foot holes V(74) at -+V(24)/2 miss the bosses V(48) wide at -+V(72)/2 and lie beyond the "
+               "housing block's end -V(40) or V(41) = " +
+                   Num(ends) + values());
+    // The block's top from the left end to the right one (flank steps between the bosses that
+    // would meet are taken to end at V(61) on the axis, below their meeting: a hole there cuts more).
+    const double b = std::max(r0 - v(49), 0.0);
+    const std::vector<UV> upper = {
+        {-v(40), v(37) - v(94)}, {-r1, v(37)},  {-r0, v(37)}, {-b, v(61)}, {b, v(61)}, {r0, v(37)}, {r1, v(37)},
+        {r1 + v(49), v(61)},     {v(41), v(61)}};
+    // The lowest height at which either hole still meets the block, over its own span.
+    const double reach = std::min(highestOver(upper, -x - r, -x + r), highestOver(upper, x - r, x + r));
+    if (top && !(v(37) - v(73) < reach - kKernelTolerance))
+        Refuse(routine, "the foot holes V(74) at -+V(24)/2 miss the bosses V(48) wide at -+V(72)/2: V(73) = " +
+                            Num(v(73)) + " deep from the top edge V(37) = " + Num(v(37)) +
+                            " they must reach below the block's top over them, V(61) or V(37) - V(94) at the left "
+                            "end, at most " +
+                            Num(reach) + values());
+    if (bottom && !(v(38) - v(73) < std::min(v(39), v(38)) - kKernelTolerance))
+        Refuse(routine,
+               "the foot holes V(74) at -+V(24)/2 miss the bosses V(48) wide at -+V(72)/2: V(73) = " + Num(v(73)) +
+                   " deep from the bottom edge V(38) = " + Num(v(38)) +
+                   " they must reach above the block's bottom beside the bosses, V(39) = " + Num(v(39)) + values());
+}
 
 // The foot holes of the IVTOAN1 simplified models, where the variant code asks for them: holes of
 // diameter V(74) at x = +-V(24)/2, V(67) apart along z about the housing's mid-plane (and, in
@@ -321,21 +365,24 @@ void requireRibsStandOut(const char* model, const Handed& v, const char* ribs) {
 
 // A housing whose left end V(36) - V(40) + V(94) lies right of the left boss's outer top corner
 // leans back over the boss from the left end's half-height V(43) up to the top edge V(37). Where the
-// upper foot notch (V(74) + 2 wide about -V(24)/2, V(73) deep) lies under that slant, the slant
-// must pass below the notch's floor at the notch's left side: above it, the corner beyond the notch
-// touches the housing nowhere and would stand apart (the lower corner is its mirror image).
+// upper foot notch (V(74) + 2 wide about -V(24)/2, V(73) deep) lies under that slant with the slant
+// at or above the notch's floor at the notch's left side, the notch parts the corner beyond it from
+// the housing: the corner is left out, the slant running up to the notch (the lower corner is its
+// mirror image). Only a notch that runs past the boss into the step beside it, where the slant meets
+// it, leaves no sound outline.
 void requireKt1CornerClearsNotch(const Handed& v) {
     const double xL = v(36) - v(40) + v(94), corner = -v(25) - v(35) / 2;
-    const double side = -v(24) / 2 - v(74) / 2 - 1, floor = v(37) - v(73);
-    if (!(xL > side && corner < side)) return;
-    const double y = v(43) + (v(37) - v(43)) * (xL - side) / (xL - corner);
-    if (y < floor - kKernelTolerance) return;
+    const An1FootNotches notch{v(24) / 2, v(74), v(73), v(37), v(37)};
+    const double side = notch.left(), floor = v(37) - v(73);
+    const std::vector<UV> edge = Kt1EdgeOverBosses(v(53) - v(40), xL, v(43), v(37), v(25), v(35), v(47));
+    if (!NotchedUpperEdge(edge, {{side, notch.right(), floor}}).empty()) return;
     Refuse("IVTOAN1KT1_SOLID11",
            "the housing's upper corner, leaning back from the left end V(36) - V(40) + V(94) = " + Num(xL) +
                " at V(43) = " + Num(v(43)) + " to the left boss's top corner -V(25) - V(35)/2 = " + Num(corner) +
-               " at V(37) = " + Num(v(37)) + ", passes the foot notch's side -V(24)/2 - V(74)/2 - 1 = " + Num(side) +
-               " at " + Num(y) + ": it must pass below the notch's floor V(37) - V(73) = " + Num(floor) +
-               ", or the corner beyond the notch stands apart from the housing");
+               " at V(37) = " + Num(v(37)) + ", is parted by the foot notch from -V(24)/2 - V(74)/2 - 1 = " +
+               Num(side) + " down to V(37) - V(73) = " + Num(floor) +
+               " where the notch runs past the boss into the step beside it: the slant must pass below the "
+               "notch's floor at its left side, or meet it within the boss's top edge");
 }
 
 }  // namespace
@@ -816,7 +863,10 @@ void IVTOAN1KT2_VIEW11(int32_t* ref, const Values& values, const char* code, int
 
 void RequireIVTOAN1KT2SimplifiedSizes(const Values& values, const char* code, int32_t codeLength) {
     const Handed v(values);
-    requireSimplifiedFootHoles("IVTOAN1KT2_SOLID13", v, code, codeLength, true, kKT2FootHolesMeetBosses);
+    requireSimplifiedFootHoles("IVTOAN1KT2_SOLID13", v, code, codeLength, true, {});
+    const VariantCode c(code, codeLength);
+    requireKt2FootHolesReachBlock("IVTOAN1KT2_SOLID13", v, c.isAnyOf({"8", "6UO", "6O"}),
+                                  c.isAnyOf({"8", "6UO", "6U"}));
     if (VariantCode(code, codeLength).isAnyOf({"7VH", "8", "7V", "7H"}))
         requireFlangeHolesAboveFlat("IVTOAN1KT2_SOLID13", v);
 }

@@ -128,21 +128,42 @@ const parttest::Table kKT1(
         // A housing leaning back from its left end at x = -80, inside the foot notch from -85 to
         // -65, to the boss's top corner at -105: passing the notch's side below its floor (V(37) =
         // 108: 77.6 against 78) the corner beyond the notch holds on, and the model is one piece; at
-        // 107 (77.4 against 77) the corner would stand apart (it failed naming no value): refused
-        // in every code.
+        // 107 (77.4 against 77) the notch parts the corner from the housing (it failed naming no
+        // value, later it was refused): the corner is left out, the slant running up to the notch's
+        // floor, and the model is one piece in every code.
         {.values = "IVTOAN1KT1",
          .label = "leanUnderNotch",
          .changes = "V(36) = 58.5\nV(40) = 148.5\nV(37) = 108",
          .code = 11,
          .at = kBom,
          .solids = 110},
-        to_test::refusedRun("IVTOAN1KT1", "leanThroughNotch", "V(36) = 58.5\nV(40) = 148.5\nV(37) = 107", 31,
-                            "IVTOAN1KT1_SOLID11: the housing's upper corner, leaning back from the left end V(36) - "
-                            "V(40) + V(94) = -80 "
-                            "at V(43) = 70 to the left boss's top corner -V(25) - V(35)/2 = -105 at V(37) = 107, "
-                            "passes the foot notch's side -V(24)/2 - V(74)/2 - 1 = -85 at 77.4: it must pass below "
-                            "the notch's floor V(37) - V(73) = 77, or the corner beyond the notch stands apart from "
-                            "the housing"),
+        {.values = "IVTOAN1KT1",
+         .label = "leanThroughNotch",
+         .changes = "V(36) = 58.5\nV(40) = 148.5\nV(37) = 107",
+         .code = 11,
+         .at = kBom,
+         .solids = 110},
+        {.values = "IVTOAN1KT1",
+         .label = "leanThroughNotch",
+         .changes = "V(36) = 58.5\nV(40) = 148.5\nV(37) = 107",
+         .code = 31,
+         .at = kOrigin},
+        // Leaning back from x = -50, past the notch's far side (-65), the slant meets that side
+        // above the floor (80.9 against 80): the housing runs up it from there.
+        {.values = "IVTOAN1KT1",
+         .label = "leanPastNotch",
+         .changes = "V(36) = 110",
+         .code = 11,
+         .at = kBom,
+         .solids = 110},
+        // A left end above the notch's floor (V(43) = 85 against 80) at x = -70, within the notch:
+        // the notch cuts the left part's edge down to its floor from its near side on.
+        {.values = "IVTOAN1KT1",
+         .label = "leftEndInNotch",
+         .changes = "V(36) = 90\nV(43) = 85",
+         .code = 11,
+         .at = kBom,
+         .solids = 110},
         to_test::refusedRun("IVTOAN1KT1", "leftPartPastBossSide", "V(53) = 150", 13,
                             "the left part's length, ending before the left boss's inner side, V(53) = 150 must be "
                             "below V(40) - V(25) + V(35)/2 + V(37)/2 - V(43)/2 = 145"),

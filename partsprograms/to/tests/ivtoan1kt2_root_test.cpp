@@ -116,21 +116,42 @@ const parttest::Table kKT2(
          .code = 11,
          .at = kBom,
          .solids = 90},
-        // The simplified model's foot holes cut into the bosses V(48) = 50 wide at +-V(72)/2 = 85:
-        // feet at the axis put them in the recess between the bosses, four times as far apart
-        // beyond the housing's ends, where they cut nothing (the model came without its foot
-        // holes); refused by name where the code holes the feet. Feet 142 and 198 apart build, the
-        // latter's bottom right holes opening into the rise beyond that boss's shorter bottom
+        // The simplified model's foot holes cut into the bosses V(48) = 50 wide at +-V(72)/2 = 85, or
+        // beside them into the housing block, which runs the full width: feet four times as far
+        // apart lie beyond the housing's ends, where they cut nothing (the model came without its
+        // foot holes); refused by name where the code holes the feet. Feet 142 and 198 apart build,
+        // the latter's bottom right holes opening into the rise beyond that boss's shorter bottom
         // edge, and so do feet 110 and 235 apart, whose holes and the coloured model's notches run
         // past the bosses' inner (60) and outer (110) edges into the steps and the flange flat's
-        // recess beside them (they were refused); feet at the axis, where the code holes none, are
-        // refused as the coloured model's are, so that every code answers alike.
+        // recess beside them (they were refused); feet at the axis are refused as the coloured
+        // model's are, so that every code answers alike. Bosses at +-50 (from 25 to 75) miss the
+        // holes at +-85, which cut the block's top beside them (it was refused); at +-115 the holes
+        // 10.5 deep still reach the block's top over the left end's slope (102.9) and above its
+        // bottom beside the bosses (V(39) = 100), 10 deep the bottom ones end on it.
         to_test::refusedRun("IVTOAN1KT2", "feetBetweenBosses", "V(24) = 0", 13,
-                            "IVTOAN1KT2_SOLID13: the feet's distance, their holes V(74) across cutting into the "
-                            "bosses V(48) wide at V(72)/2, V(24) = 0 must be above V(72) - V(48) - V(74) = 102"),
+                            "the feet's distance V(24) = 0 must be above 0.001"),
         to_test::refusedRun("IVTOAN1KT2", "feetBeyondBosses", "V(24) = 680", 13,
-                            "IVTOAN1KT2_SOLID13: the feet's distance, their holes V(74) across cutting into the "
-                            "bosses V(48) wide at V(72)/2, V(24) = 680 must be below V(72) + V(48) + V(74) = 238"),
+                            "IVTOAN1KT2_SOLID13: the foot holes V(74) at -+V(24)/2 miss the bosses V(48) wide at "
+                            "-+V(72)/2 and lie beyond the housing block's end -V(40) or V(41) = 250 (V(24) = 680, "
+                            "V(72) = 170, V(48) = 50, V(74) = 18)"),
+        {.values = "IVTOAN1KT2",
+         .label = "feetBesideBosses",
+         .changes = "V(72) = 100",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVTOAN1KT2", .label = "feetBesideBosses", .changes = "V(72) = 100", .code = 31, .at = kOrigin},
+        {.values = "IVTOAN1KT2",
+         .label = "shallowFeetBesideBosses",
+         .changes = "V(72) = 100\nV(24) = 230\nV(73) = 10.5",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        to_test::refusedRun("IVTOAN1KT2", "shallowFeetOffBlock", "V(72) = 100\nV(24) = 230\nV(73) = 10", 13,
+                            "IVTOAN1KT2_SOLID13: the foot holes V(74) at -+V(24)/2 miss the bosses V(48) wide at "
+                            "-+V(72)/2: V(73) = 10 deep from the bottom edge V(38) = 110 they must reach above the "
+                            "block's bottom beside the bosses, V(39) = 100 (V(24) = 230, V(72) = 100, V(48) = 50, "
+                            "V(74) = 18)"),
         {.values = "IVTOAN1KT2",
          .label = "feetPastInnerEdges",
          .changes = "V(24) = 110",
