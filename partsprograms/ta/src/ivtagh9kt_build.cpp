@@ -442,7 +442,8 @@ void checkConeFoot(const char* routine, double foot, double top, double mainRadi
     // past the shaft's start (over the start's edge, which stays under it, or left sharp where the
     // foot leaves it no room, shaftStart), its rim before the start would stand out of the shaft.
     const bool overhangs = topRadius11 > mainRadius + 0.01 && topRadius13 > mainRadius + 0.01;
-    const std::string behind = ", or its foot lie at the shaft's start or before it, V(80) at least " + Num(length - 0.01) +
+    const std::string behind = ", or its foot lie at the shaft's start or before it, V(80) at least " +
+                               Num(length - 0.01) +
                                " (the step wholly before the start, the shaft its end radius alone)";
     if (overhangs && !(length - top > 0.01))
         Refuse(routine, at +
