@@ -609,10 +609,14 @@ const parttest::Table kTable(
         refused(11, "shorthousing", "V(42) = 0.001",
                 "IVTAGH9KT_SOLID11: the housing's length V(42) = 0.001 must be above 2 V(22) = 16"),
         refused(11, "longhousing", "V(42) = 800",
-                "IVTAGH9KT_SOLID11: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 0.1 = "
+                "IVTAGH9KT_SOLID11: the end plate (its face V(30) + V(42) + V(44) before the shaft's end V(30) + V(34) "
+                "+ V(37), the end block between them 0.1 short of that end): its thickness V(44) = 20 must be below "
+                "V(37) + V(34) - V(42) - 0.1 = "
                 "-530.1"),
         refused(11, "endplate", "V(44) = 80",
-                "IVTAGH9KT_SOLID11: the end plate's thickness V(44) = 80 must be below V(37) + V(34) - V(42) - 0.1 = "
+                "IVTAGH9KT_SOLID11: the end plate (its face V(30) + V(42) + V(44) before the shaft's end V(30) + V(34) "
+                "+ V(37), the end block between them 0.1 short of that end): its thickness V(44) = 80 must be below "
+                "V(37) + V(34) - V(42) - 0.1 = "
                 "69.9"),
         // An end block shorter than its notch (15 long) carries what of the notch lies on it (it was
         // refused below 30); one shorter than its corner arc V(33) takes a smaller arc.
@@ -638,7 +642,9 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 27 + 32 + 4},
         refused(13, "noendblock", "V(44) = 69.9",
-                "IVTAGH9KT_SOLID13: the end plate's thickness V(44) = 69.9 must be below V(37) + V(34) - V(42) - 0.1 "
+                "IVTAGH9KT_SOLID13: the end plate (its face V(30) + V(42) + V(44) before the shaft's end V(30) + V(34) "
+                "+ V(37), the end block between them 0.1 short of that end): its thickness V(44) = 69.9 must be below "
+                "V(37) + V(34) - V(42) - 0.1 "
                 "= 69.9"),
         // The end block's notch follows its lower side down: the block, 50 long, ends V(83) + 10
         // below the shaft's axis (y = 150).
@@ -739,12 +745,14 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 11,
          .boxes = {{340, 85, -65, 370, 215, 65}}},
-        refused(
-            61,
-            "endplatepastend", "V(42) = 258",
-            "IVTAGH9KT_VIEW6: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 0.1 = 11.9"),
+        refused(61, "endplatepastend", "V(42) = 258",
+                "IVTAGH9KT_VIEW6: the end plate (its face V(30) + V(42) + V(44) before the shaft's end V(30) + V(34) + "
+                "V(37), the end block between them 0.1 short of that end): its thickness V(44) = 20 must be below "
+                "V(37) + V(34) - V(42) - 0.1 = 11.9"),
         refused(13, "s-endplatepastend", "V(42) = 258",
-                "IVTAGH9KT_SOLID13: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 0.1 = "
+                "IVTAGH9KT_SOLID13: the end plate (its face V(30) + V(42) + V(44) before the shaft's end V(30) + V(34) "
+                "+ V(37), the end block between them 0.1 short of that end): its thickness V(44) = 20 must be below "
+                "V(37) + V(34) - V(42) - 0.1 = "
                 "11.9"),
         refused(13, "s-inhousing", "V(42) = 262\nV(44) = 5",
                 "IVTAGH9KT_SOLID13: the shaft end's position V(37) = 170 must be above V(42) + V(33) - V(34) = 172"),
@@ -981,14 +989,14 @@ const parttest::Table kTable(
                "V(14) = 132\nV(19) = 160.5\nV(34) = 85\nV(37) = 149\nV(42) = 199\nV(80) = 49.5\nV(81) = 34.5"),
         // Every code refuses an end plate past the shaft's end by the models' rule (views 41 and 51
         // drew it).
-        refused(
-            21,
-            "inhousing", "V(42) = 265",
-            "IVTAGH9KT_VIEW2: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 0.1 = 4.9"),
-        refused(
-            41,
-            "inhousing", "V(42) = 265",
-            "IVTAGH9KT_VIEW4: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 0.1 = 4.9"),
+        refused(21, "inhousing", "V(42) = 265",
+                "IVTAGH9KT_VIEW2: the end plate (its face V(30) + V(42) + V(44) before the shaft's end V(30) + V(34) + "
+                "V(37), the end block between them 0.1 short of that end): its thickness V(44) = 20 must be below "
+                "V(37) + V(34) - V(42) - 0.1 = 4.9"),
+        refused(41, "inhousing", "V(42) = 265",
+                "IVTAGH9KT_VIEW4: the end plate (its face V(30) + V(42) + V(44) before the shaft's end V(30) + V(34) + "
+                "V(37), the end block between them 0.1 short of that end): its thickness V(44) = 20 must be below "
+                "V(37) + V(34) - V(42) - 0.1 = 4.9"),
         {.values = "IVTAGH9KT", .code = 71, .at = kLow, .extents = parttest::Extents{-373, -80, 13, 231}},
         served("IVTAGH9KT-63", 71, kLow),
         refused(71, "cone180", "V(76) = 180",
