@@ -152,8 +152,10 @@ int32_t padWithOpenHoles(int32_t p, int32_t outline, const std::vector<Planar>& 
     int32_t plate = extrude(surface(tivrend::build3d::contour({outline}), inner), kMinusZ, thickness);
     for (int32_t cutter : cutters) plate = plate == 0 || cutter == 0 ? 0 : DIFFERENCE_SLD(&plate, &cutter, &g_cad);
     std::vector<int32_t> solids{plate};
-    // The rings start at the pad's top and run down its thickness.
+    // The rings start at the pad's top and run down its thickness (a pad too thin for their
+    // chamfers holds none).
     double innerDiameter = tivrend::kRedRingInner * diameter, length = std::fabs(thickness), angle = 45;
+    if (!(length > 2 * PadRingChamfer(diameter))) tapped.clear();
     for (const Planar& c : tapped) {
         int32_t centre = at(p, {c.u, c.v, top});
         int32_t ring = SLD_TAPER_RED(&centre, &diameter, &innerDiameter, &length, &angle);
@@ -165,6 +167,10 @@ int32_t padWithOpenHoles(int32_t p, int32_t outline, const std::vector<Planar>& 
 }
 
 }  // namespace
+
+double PadRingChamfer(double diameter) {
+    return 0.5 * (diameter - tivrend::kRedRingInner * diameter) * std::tan(45 * 0.017453292);
+}
 
 int32_t IVTAGH_SOLID_PART4(int32_t* point, int32_t* n, double* X, double* Y, double* Z, double* W, double* Lx,
                            double* Ly, double* Hy, double* Hx, double* S, double* D, double* T) {
@@ -186,7 +192,7 @@ int32_t IVTAGH_SOLID_PART4(int32_t* point, int32_t* n, double* X, double* Y, dou
         holes = {hole, DUP_SHIFT_DIR_ENT(&hole, &towardsMinusX, S, &g_cad)};
     }
     int32_t plate = extrude(surface(tivrend::build3d::contour({outline}), holes), kMinusZ, thickness);
-    if (*n <= 0) return whole({plate});
+    if (*n <= 0 || !(std::fabs(thickness) > 2 * PadRingChamfer(*D))) return whole({plate});
     // The ring lines the hole from the pad's top down its thickness (a pad whose inner face lies
     // beyond its outer one runs up from Z, its top at Z - thickness).
     int32_t centre = at(p, {h.x, h.y, std::max(*Z, *Z - thickness)});

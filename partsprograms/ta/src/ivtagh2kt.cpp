@@ -176,27 +176,32 @@ std::string RequirePadHoles(const RootRequest& r, const int32_t (&tail)[8], cons
 
 // A bolt hole inside its pad holds a red thread ring through the pad, (V(15) - 2 V(82))/2 thick
 // from its inner face to the flange's side, chamfered at 45 degrees at both ends from its diameter
-// to 0.84 of it: a pad no thicker than the two chamfers leaves the ring's section crossed (the
-// pads with such holes were reported not built, naming no value). Pads of no thickness are left
-// out, and hold none.
-void RequirePadRings(const char* routine, const RootRequest& r, int32_t up) {
+// to 0.84 of it: a pad no thicker than the two chamfers holds no ring (its section would cross
+// itself), and the detailed model goes without the rings, saying why (the text returned; empty
+// where the rings fit). A pad thicker by no more than the kernel's tolerance is refused (the ring
+// between its chamfers has no length). Pads of no thickness are left out, and hold none.
+std::string PadRingsLeftOut(const char* routine, const RootRequest& r, int32_t up) {
     const int32_t down = up + 1, spacing = up + 2, diameter = up + 3;
     // A pad whose inner face lies beyond the flange's side runs the other way, as thick.
     const double pad = std::fabs(0.5 * r.V(15) - r.V(82));
-    if (pad < kKernelTolerance) return;
+    if (pad < kKernelTolerance) return "";
     const double half = 0.5 * r.V(63), apart = 0.5 * r.V(spacing), radius = 0.5 * r.V(diameter);
     auto inside = [&](double y, double low, double high) {
         const std::vector<build3d::Planar> outline{{-half, low}, {half, low}, {half, high}, {-half, high}};
         return HoleMeetsOutline(outline, {apart, y}, radius) == HoleIn::Inside ||
                HoleMeetsOutline(outline, {-apart, y}, radius) == HoleIn::Inside;
     };
-    if (!inside(r.V(up), r.V(61) - r.V(62), r.V(61)) && !inside(-r.V(down), -r.V(60), r.V(77) - r.V(60))) return;
-    const double chamfer = 0.5 * (r.V(diameter) - kRedRingInner * r.V(diameter)) * std::tan(45 * 0.017453292);
-    if (!(pad - 2 * chamfer > kKernelTolerance))
-        Refuse(routine, "the pads, |V(15) - 2 V(82)|/2 = " + Num(pad) + " thick (" + FlangeWidthNamed(r) +
-                            "), must be thicker than the chamfers " + Num(2 * chamfer) +
-                            " of the thread rings in their bolt holes of diameter V(" + std::to_string(diameter) +
-                            ") = " + Num(r.V(diameter)) + " (0.08 of it at each end)");
+    if (!inside(r.V(up), r.V(61) - r.V(62), r.V(61)) && !inside(-r.V(down), -r.V(60), r.V(77) - r.V(60))) return "";
+    const double chamfers = 2 * PadRingChamfer(r.V(diameter));
+    const std::string pads = "the pads, |V(15) - 2 V(82)|/2 = " + Num(pad) + " thick (" + FlangeWidthNamed(r) + "), ";
+    const std::string rings = "the chamfers " + Num(chamfers) +
+                              " of the thread rings in their bolt holes of diameter V(" + std::to_string(diameter) +
+                              ") = " + Num(r.V(diameter)) + " (0.08 of it at each end)";
+    if (!(pad > chamfers)) return pads + "are no thicker than " + rings;
+    if (!(pad - chamfers > kKernelTolerance))
+        Refuse(routine, pads + "must be thicker than " + rings + " by more than " + Num(kKernelTolerance) +
+                            " or no thicker than them (the pads then hold no rings)");
+    return "";
 }
 
 // At the first end the end components' disc (V(33) across) runs between the two points where
@@ -736,7 +741,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     RequireSidePlateWidth(housing, r);
     RequireSidePlateHole(housing, r);
     if (form.tail[5] == 0) RequirePlanBodySlots(housing, r.V(63), r.V(79));
-    if (form.tail[5] != 0) RequirePadRings(housing, r, form.tail[2]);
+    const std::string padRingsOut = form.tail[5] != 0 ? PadRingsLeftOut(housing, r, form.tail[2]) : "";
     RequireEndRibsHeld(housing, r);
     RequireRidgeBarHeld(housing, r);
     RequireEndComponentHeld(end, r);
@@ -749,6 +754,9 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         // socket head, saying so.
         if (!firstApart.empty()) build3d::optionalPiece("the first socket head 7", firstApart, [] { return 0; });
         if (!plugApart.empty()) build3d::optionalPiece("the second socket head 39", plugApart, [] { return 0; });
+        // Pads too thin for their thread rings' chamfers: the model goes without the rings.
+        if (!padRingsOut.empty())
+            build3d::optionalPiece("the red thread rings in the pads' bolt holes", padRingsOut, [] { return 0; });
         // Outer ribs of no slant have no wedges: the model goes without them, saying so.
         if (r.V(70) == 0)
             build3d::optionalPiece("the outer ribs' wedges", "V(70) = 0: ribs without slant", [] { return 0; });
@@ -1232,7 +1240,7 @@ int32_t BoltedHousing13(RootRequest& r, int32_t holes, std::string* missing) {
     // The bolt holes lie inside their pads as the detailed model asks (outside them the simplified
     // housing's lug cut was not finite).
     RequirePadHoles(r, {0, 0, holes, holes + 1, holes + 2, holes + 3, 0, 0});
-    RequirePadRings("IVTAGH3KT_SOLID13", r, holes);
+    PadRingsLeftOut("IVTAGH3KT_SOLID13", r, holes);
     auto v = [&r](int32_t k) { return r.v.at(k); };
     return IVTAGH3KT_SOLID13(v(36), v(43), v(91), v(15), v(17), v(18), v(19), v(28), v(32), v(34), v(45), v(46), v(60),
                              v(61), v(77), v(14), v(63), v(59), v(57), v(79), v(12), v(11), v(13), v(21), v(66), v(20),
@@ -1466,7 +1474,7 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     // The pads' bolt holes (IVTAGH3KT, IVTAGH5KT) as both models check them.
     if (padHoles != 0)
         RequirePadHoles(r, {0, 0, padHoles, padHoles + 1, padHoles + 2, padHoles + 3, 0, 0}, routine.c_str());
-    if (padHoles != 0) RequirePadRings(routine.c_str(), r, padHoles);
+    if (padHoles != 0) PadRingsLeftOut(routine.c_str(), r, padHoles);
     if (r.view == 4 || r.view == 5) CheckEndViewCrossings(routine.c_str(), r);
     RequireEndComponentBore(routine.c_str(), r);
     RequireRibPlateLength(routine.c_str(), r);

@@ -285,7 +285,10 @@ constexpr ValueRule kGh9Rules[] = {
     // end, so the block is more than 0.1 long. The end plate (the simplified model's end cover)
     // ends before the shaft's end in every code (views 31 and 61 drew its face in the air past
     // the shaft).
-    {44, "the end plate's thickness", '<', "V(37) + V(34) - V(42) - 0.1"},
+    {44,
+     "the end plate (its face V(30) + V(42) + V(44) before the shaft's end V(30) + V(34) + V(37), the end block "
+     "between them 0.1 short of that end): its thickness",
+     '<', "V(37) + V(34) - V(42) - 0.1"},
     // The simplified model's own pieces. Its shaft block is as high as the housing is wide and
     // rounds its far corners by V(52).
     {14, "the housing's width", '>', "2 V(52)", InViews({kSimplified})},

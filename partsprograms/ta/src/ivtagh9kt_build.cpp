@@ -303,13 +303,8 @@ bool holesAcrossCuts(const char* model, double side, double cut, double circle, 
     if (past <= kKernelTolerance)
         Refuse(model, holes + "onto its corner cuts V(60)/2 = " + Num(0.5 * cut) +
                           ": they must clear the cuts or cut across them (a hole touching a cut leaves a sliver)");
-    // Wholly beyond the cuts they are clear of the flange (holesBeyondCuts); their inner edge on a
-    // cut leaves a sliver as well.
-    if (past > diameter + kKernelTolerance) return false;
-    if (!(past < diameter - kKernelTolerance))
-        Refuse(model, holes + "and their inner edge V(63)/2 - V(65)/2 = " + Num(0.5 * (circle - diameter)) +
-                          " onto its corner cuts V(60)/2 = " + Num(0.5 * cut) +
-                          ": they must cut across the cuts or clear them (a hole touching a cut leaves a sliver)");
+    // Holes beyond the cuts, their inner edge on a cut at the most, are clear of the flange
+    // (holesBeyondCuts, above).
     const double chord = 2 * std::sqrt(r * r - (r - past) * (r - past));
     if (!(chord < length - 2 * kKernelTolerance))
         Refuse(model, holes + "past its corner cuts V(60)/2 = " + Num(0.5 * cut) + ": each cuts " + Num(chord) +
@@ -321,7 +316,8 @@ bool holesAcrossCuts(const char* model, double side, double cut, double circle, 
 bool holesBeyondCuts(double side, double cut, double circle, double diameter) {
     // Where no corner is cut the corner V(28)/sqrt 2 from the middle is the flange's farthest.
     const double farthest = cornerLeg(side, cut) == 0 ? std::sqrt(0.5) * side : 0.5 * cut;
-    return 0.5 * (circle - diameter) > farthest + kKernelTolerance;
+    // A hole whose inner edge touches the cut (or the corner) from beyond bores nothing of the flange.
+    return 0.5 * (circle - diameter) >= farthest - kKernelTolerance;
 }
 
 std::string flangeFarthest(double side, double cut) {
@@ -356,12 +352,10 @@ bool holesAcrossSides(const char* model, double side, double cut, double circle,
     if (std::abs(nearer - m) <= kKernelTolerance || std::abs(farther - m) <= kKernelTolerance)
         Refuse(model,
                holes + "cross its flat sides" + at + ", on " + end + ": a hole through a side's end leaves a sliver");
-    if (nearer > m) return false;
-    if (farther < m)
-        Refuse(model, holes + "cross each of its flat sides twice" + at + ", short of " + end +
-                          ": each would cut its corner off the flange as a piece of its own (a hole must take the "
-                          "corner whole, or keep inside the sides)");
-    return true;
+    // A hole crossing each side twice short of its end cuts the corner off as a piece of its own:
+    // the flange goes without it, its side ending at the hole's nearer crossing as where the
+    // corner lies inside the hole (cornersTaken).
+    return nearer < m;
 }
 
 std::vector<int32_t> cornersTaken(const Frame& f, double s, double q, double r) {
@@ -382,11 +376,12 @@ void requireHolesHeldBeyondCuts(const char* model, const std::vector<BoltHole>& 
                                 double cut, double circle, double diameter, const std::string& outlineFrom) {
     if (!holesBeyondCuts(side, cut, circle, diameter)) return;
     for (const BoltHole& hole : plan)
-        if (hole.meets != build3d::HoleIn::Inside)
+        if (hole.meets == build3d::HoleIn::Clear)
             Refuse(model, "the bolt holes of diameter V(65) = " + Num(diameter) +
                               " on the circle V(63) = " + Num(circle) + " lie wholly beyond the first flange's " +
                               flangeFarthest(side, cut) + ", and " + holder + " alone holds them: the hole at (" +
-                              Num(hole.centre.u) + ", " + Num(hole.centre.v) + ") must lie inside " + outlineFrom);
+                              Num(hole.centre.u) + ", " + Num(hole.centre.v) + ") must reach into " + outlineFrom +
+                              " (clear of it, it bores nothing)");
 }
 
 std::vector<int32_t> notchedSquare(const Frame& f, double s, double c, double q, double r) {
@@ -436,7 +431,10 @@ void checkConeTop(const char* routine, double top, double, double) {
 
 void checkConeFoot(const char* routine, double foot, double top, double mainRadius, double topRadius11,
                    double topRadius13, double length, double edge) {
-    if (foot > top) return;
+    // A step whose foot lies at the shaft's start or before it lies wholly before the start, its
+    // top further back still: the shaft is its end radius alone (shaftStart), whichever way the
+    // step turns.
+    if (foot > top || !(length - foot > 0.01)) return;
     const std::string at = "with the cone's foot V(80) = " + Num(foot) +
                            " not further before the shaft's end than its top V(81) = " + Num(top) +
                            " (the cone turned back, or a square step)";
@@ -444,16 +442,19 @@ void checkConeFoot(const char* routine, double foot, double top, double mainRadi
     // past the shaft's start (over the start's edge, which stays under it, or left sharp where the
     // foot leaves it no room, shaftStart), its rim before the start would stand out of the shaft.
     const bool overhangs = topRadius11 > mainRadius + 0.01 && topRadius13 > mainRadius + 0.01;
+    const std::string behind = ", or its foot lie at the shaft's start or before it, V(80) at least " +
+                               Num(length - 0.01) +
+                               " (the step wholly before the start, the shaft its end radius alone)";
     if (overhangs && !(length - top > 0.01))
         Refuse(routine, at +
                             ", the top must lie past the shaft's start: V(81) must be below V(37) + V(34) - V(42) - "
                             "V(33) - 0.01 = " +
-                            Num(length - 0.01) + " (else the cone's rim stands before the shaft's start)");
+                            Num(length - 0.01) + " (else the cone's rim stands before the shaft's start)" + behind);
     if (!overhangs && !(length - top > edge + 0.01))
         Refuse(routine, at +
                             ", the top must lie past the shaft's start edge: V(81) must be below V(37) + V(34) - V(42) "
                             "- V(33) - V(22) - 0.01 = " +
-                            Num(length - edge - 0.01) + " (else the cone crosses the shaft's start)");
+                            Num(length - edge - 0.01) + " (else the cone crosses the shaft's start)" + behind);
     if (!(std::abs(topRadius11 - mainRadius) > 0.01 && std::abs(topRadius13 - mainRadius) > 0.01))
         Refuse(routine, at + ", the end radii V(19)/2 = " + Num(topRadius11) + " and V(17)/2 = " + Num(topRadius13) +
                             " must differ from the main radius V(82) = " + Num(mainRadius) +

@@ -46,24 +46,27 @@ std::vector<int32_t> chamferedSquare(const Frame& f, double s, double c);
 // The bolt holes of diameter V(65) on the circle V(63), on the diagonals of the first flange of
 // side V(28) whose corners are cut V(60) across: whether they cut across the corner cuts (then the
 // cuts are notched by the holes, which are no loops of the face of their own), refused naming the
-// values on behalf of `model` where a hole would touch a cut or cut it past its ends into the flat
-// sides. Holes wholly beyond the cuts are not across them.
+// values on behalf of `model` where a hole would touch a cut from inside or cut it past its ends
+// into the flat sides. Holes wholly beyond the cuts, their inner edge on a cut at the most, are not
+// across them.
 bool holesAcrossCuts(const char* model, double side, double cut, double circle, double diameter);
 // Whether those holes lie wholly beyond the corner cuts V(60)/2 from the middle (beyond the corner
-// itself, V(28)/sqrt 2, where no corner is cut), clear of the flange: the flange goes without them
-// (and without the rings in them), views draw none on it.
+// itself, V(28)/sqrt 2, where no corner is cut), clear of the flange or touching it from beyond:
+// the flange goes without them (and without the rings in them), views draw none on it.
 bool holesBeyondCuts(double side, double cut, double circle, double diameter);
 // How far out the flange reaches along its diagonals, named: its corner cuts, or its corners.
 std::string flangeFarthest(double side, double cut);
 // Whether those holes cross the flange's flat sides V(28)/2 from the middle (holesAcrossCuts
 // takes them otherwise): each hole crossing both sides next to its corner once, the corner and its
-// cut inside the hole, takes the corner (cornersTaken). Refused on behalf of `model`, naming the
-// values, where a hole touches a side or crosses it on a side's end (a sliver), or crosses each
-// side twice, which cuts the corner off the flange as a piece of its own.
+// cut inside the hole, takes the corner (cornersTaken); one crossing each side twice short of its
+// end cuts the corner off as a piece of its own, which the flange goes without alike. Refused on
+// behalf of `model`, naming the values, where a hole touches a side or crosses it on a side's end
+// (a sliver).
 bool holesAcrossSides(const char* model, double side, double cut, double circle, double diameter);
 // The square of side s about the frame's origin, each corner taken by the hole of radius r about
 // (+-q, +-q) that crosses both its sides (holesAcrossSides has checked it): the sides between the
-// holes and the holes' arcs inside the square.
+// holes and the holes' arcs inside the square, from each side's crossing nearer the middle to the
+// other's (what lies beyond, the corner cut off, is left out).
 std::vector<int32_t> cornersTaken(const Frame& f, double s, double q, double r);
 
 // The chamfered square of side s and corner width c, each corner cut notched by the hole of
@@ -101,8 +104,8 @@ std::vector<BoltHole> boltHolesOn(const char* model, const std::vector<UV>& corn
                                   double diameter, const std::string& outlineFrom);
 // Holes wholly beyond the first flange's corner cuts V(60)/2 (holesBeyondCuts) are bored through
 // the housing behind alone (`holder`, whose outline the plan is on): each must lie inside its
-// outline, or it would notch it or bore nothing, and the views show them whole. Refused through
-// the model, naming the values.
+// outline or notch it across a side (as where the flange holds them too), else it bores nothing.
+// Refused through the model, naming the values.
 void requireHolesHeldBeyondCuts(const char* model, const std::vector<BoltHole>& plan, const char* holder, double side,
                                 double cut, double circle, double diameter, const std::string& outlineFrom);
 // The housing outline above must not cross itself (else the kernel builds no face of it): refused
@@ -148,7 +151,9 @@ void checkConeTop(const char* routine, double top, double fillet = 0, double ang
 // start to its end) where it widens to both models' end radii (V(19)/2 detailed, V(17)/2
 // simplified), overhanging the start's edge V(22); else past that edge. The end radii must differ
 // from the main radius V(82), else the cone's side crosses the start or runs back along the main
-// radius. Refused, naming the values, before anything is built.
+// radius. A foot at the shaft's start or before it leaves the whole step before the start: the
+// shaft is its end radius alone, whatever the top. Refused, naming the values, before anything is
+// built.
 void checkConeFoot(const char* routine, double foot, double top, double mainRadius, double topRadius11,
                    double topRadius13, double length, double edge);
 // With fillets at the cone's foot and top (V(75), V(77), not both 0) the cone widens from the

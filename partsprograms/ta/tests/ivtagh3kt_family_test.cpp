@@ -157,17 +157,44 @@ const parttest::Table kTable(
          .fault = "IVTAGH3KT: IVTAGH2KT_SOLID11: the pads' bolt holes' spacing and diameter V(100) + V(101) = 818 "
                   "must be below the pads' length V(63) = 380"},
         // The thread rings in the holes inside the pads are chamfered by 0.08 of their diameter at
-        // both ends: pads no thicker than the two chamfers are refused in every code (the detailed
-        // model reported the pads not built, naming no value); 3 thick they hold the rings.
+        // both ends: pads no thicker than the two chamfers (1 thick, and 2.88 on them) hold none, and
+        // the detailed model goes without them, saying so (every code refused them); thicker by no
+        // more than the kernel's tolerance they are refused in every code; 3 thick they hold the rings.
         {.values = "IVTAGH3KT",
-         .label = "thinpads",
+         .label = "padsthin",
          .changes = "V(82) = 229",
+         .code = 11,
+         .note =
+             "left out the red thread rings in the pads' bolt holes (the pads, |V(15) - 2 V(82)|/2 = 1 thick (V(15) "
+             "= 460), are no thicker than the chamfers 2.88 of the thread rings in their bolt holes of diameter "
+             "V(101) = 18 (0.08 of it at each end)); left out the shaft cylinder (its circle V(80) = 60 across "
+             "about y = V(84) = 170, z = -V(85) = -60 stands clear of the ridge bar (V(41) = 190, V(40) = 20, "
+             "V(62) = 60) and of the third cut plate (y = -180 to -150) between the housing's inner walls V(37)/2 "
+             "= 180, clear of every piece)",
+         .at = kBom,
+         .solids = 112},
+        {.values = "IVTAGH3KT", .label = "padsthin", .changes = "V(82) = 229", .code = 31, .at = kHalf},
+        {.values = "IVTAGH3KT", .label = "padsthin", .changes = "V(82) = 229", .code = 13, .at = kBom},
+        {.values = "IVTAGH3KT",
+         .label = "padsonchamfers",
+         .changes = "V(82) = 227.12",
+         .code = 11,
+         .note = "left out the red thread rings in the pads' bolt holes (the pads, |V(15) - 2 V(82)|/2 = 2.88 thick "
+                 "(V(15) = 460), are no thicker than the chamfers 2.88 of the thread rings in their bolt holes of "
+                 "diameter V(101) = 18 (0.08 of it at each end)); left out the shaft cylinder (its circle V(80) = 60 "
+                 "across about y = V(84) = 170, z = -V(85) = -60 stands clear of the ridge bar (V(41) = 190, V(40) = "
+                 "20, V(62) = 60) and of the third cut plate (y = -180 to -150) between the housing's inner walls "
+                 "V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 112},
+        {.values = "IVTAGH3KT",
+         .label = "padsbychamfers",
+         .changes = "V(82) = 227.1195",
          .code = 31,
          .status = parttest::kRefused,
-         .fault = "IVTAGH3KT: IVTAGH3KT_VIEW3: the pads, |V(15) - 2 V(82)|/2 = 1 thick (V(15) = 460), must be "
+         .fault = "IVTAGH3KT: IVTAGH3KT_VIEW3: the pads, |V(15) - 2 V(82)|/2 = 2.8805 thick (V(15) = 460), must be "
                   "thicker than the chamfers 2.88 of the thread rings in their bolt holes of diameter V(101) = 18 "
-                  "(0.08 of it at each "
-                  "end)"},
+                  "(0.08 of it at each end) by more than 0.001 or no thicker than them"},
         {.values = "IVTAGH3KT",
          .label = "thinpads",
          .changes = "V(82) = 227",

@@ -56,6 +56,22 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 134,
          .boxes = {kShaft1, kFlangeDisc1, kShaft2, kFlangeDisc2}},
+        // Pads 1 thick, no thicker than their thread rings' chamfers (0.08 of the holes' 18 at each
+        // end), hold no rings: the model goes without the eight, saying so (every code refused it).
+        {.values = "IVTAGH5KT",
+         .label = "padsthin",
+         .changes = "V(82) = 229",
+         .code = 11,
+         .note =
+             "left out the red thread rings in the pads' bolt holes (the pads, |V(15) - 2 V(82)|/2 = 1 thick (V(15) "
+             "= 460), are no thicker than the chamfers 2.88 of the thread rings in their bolt holes of diameter "
+             "V(106) = 18 (0.08 of it at each end)); left out the shaft cylinder (its circle V(80) = 60 across "
+             "about y = V(84) = 170, z = -V(85) = -60 stands clear of the ridge bar (V(41) = 190, V(40) = 20, "
+             "V(62) = 60) and of the third cut plate (y = -180 to -150) between the housing's inner walls V(37)/2 "
+             "= 180, clear of every piece)",
+         .at = kBom,
+         .solids = 126},
+        {.values = "IVTAGH5KT", .label = "padsthin", .changes = "V(82) = 229", .code = 61, .at = kHalf},
         // The housing's face 4 past the arms' start V(71) = 30: the arms rise from the disc's edge
         // (radius 201.5) to 227.25 there, tilted about 81 degrees, and over the disc's depth (x =
         // 20 to 34) their foot stayed above y = 200.63, outside the straight sides the kernel gives

@@ -441,8 +441,7 @@ const parttest::Table kTable(
         // they reach 59.8 of its 60 along each side and notch its cut corners in every code; at
         // 160 on a flange with square corners they cross its sides next to the corners and take
         // them (both models; the red rings stand out of the flange where the holes do; every
-        // code refused the size naming V(28)). At 157 each crosses both sides twice short of the
-        // corner, which it would cut off the flange: every code refuses the size. At 199.5 they
+        // code refused the size naming V(28)). At 199.5 they
         // lie wholly beyond its corner cuts, and the housing behind, which alone would hold them,
         // does not: every code refuses them.
         served("IVTAGH9KT", 11, kBom, "holesflat", "V(63) = 155"),
@@ -464,16 +463,24 @@ const parttest::Table kTable(
          .boxes = {{60, -60, -60, 76, 60, 60}}},
         served("IVTAGH9KT", 41, kLow, "cornerstaken", "V(60) = 600\nV(63) = 160"),
         served("IVTAGH9KT", 21, kLow, "cornerstaken", "V(60) = 600\nV(63) = 160"),
-        refused(11, "cornerapart", "V(60) = 600\nV(63) = 157",
-                "IVTAGH9KT_SOLID11: the bolt holes of diameter V(65) = 10 on the circle V(63) = 157, V(63)/sqrt 8 = "
-                "55.5079 off the first flange's middle along each side, cross each of its flat sides twice (V(28)/2 "
-                "= 60 from the middle) at 53.3122 and 57.7035 along them, short of the sides' ends, V(28)/2 less the "
-                "corner cut's leg by V(60) = 600, at 60: each would cut its corner off the flange as a piece of its "
-                "own"),
-        refused(13, "cornerapart", "V(60) = 600\nV(63) = 157",
-                "IVTAGH9KT_SOLID13: the bolt holes of diameter V(65) = 10 on the circle V(63) = 157"),
-        refused(41, "cornerapart", "V(60) = 600\nV(63) = 157",
-                "IVTAGH9KT_VIEW4: the bolt holes of diameter V(65) = 10 on the circle V(63) = 157"),
+        // Holes crossing each side twice short of the corner (V(63) = 157) cut it off as a piece of
+        // its own: the flange goes without it, as where the corner lies inside the hole (every code
+        // refused the size).
+        {.values = "IVTAGH9KT",
+         .label = "cornerapart",
+         .changes = "V(60) = 600\nV(63) = 157",
+         .code = 11,
+         .at = kBom,
+         .solids = 27 + 32 + 4,
+         .boxes = {{60, -60, -60, 76, 60, 60}}},
+        {.values = "IVTAGH9KT",
+         .label = "cornerapart",
+         .changes = "V(60) = 600\nV(63) = 157",
+         .code = 13,
+         .at = kBom,
+         .solids = 11,
+         .boxes = {{60, -60, -60, 76, 60, 60}}},
+        served("IVTAGH9KT", 41, kLow, "cornerapart", "V(60) = 600\nV(63) = 157"),
         refused(11, "holesout", "V(63) = 199.5",
                 "IVTAGH9KT_SOLID11: the bolt holes of diameter V(65) = 10 on the circle V(63) = 199.5 lie wholly "
                 "beyond the first flange's corner cuts V(60)/2 = 75, and "),
@@ -602,10 +609,14 @@ const parttest::Table kTable(
         refused(11, "shorthousing", "V(42) = 0.001",
                 "IVTAGH9KT_SOLID11: the housing's length V(42) = 0.001 must be above 2 V(22) = 16"),
         refused(11, "longhousing", "V(42) = 800",
-                "IVTAGH9KT_SOLID11: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 0.1 = "
+                "IVTAGH9KT_SOLID11: the end plate (its face V(30) + V(42) + V(44) before the shaft's end V(30) + V(34) "
+                "+ V(37), the end block between them 0.1 short of that end): its thickness V(44) = 20 must be below "
+                "V(37) + V(34) - V(42) - 0.1 = "
                 "-530.1"),
         refused(11, "endplate", "V(44) = 80",
-                "IVTAGH9KT_SOLID11: the end plate's thickness V(44) = 80 must be below V(37) + V(34) - V(42) - 0.1 = "
+                "IVTAGH9KT_SOLID11: the end plate (its face V(30) + V(42) + V(44) before the shaft's end V(30) + V(34) "
+                "+ V(37), the end block between them 0.1 short of that end): its thickness V(44) = 80 must be below "
+                "V(37) + V(34) - V(42) - 0.1 = "
                 "69.9"),
         // An end block shorter than its notch (15 long) carries what of the notch lies on it (it was
         // refused below 30); one shorter than its corner arc V(33) takes a smaller arc.
@@ -631,7 +642,9 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 27 + 32 + 4},
         refused(13, "noendblock", "V(44) = 69.9",
-                "IVTAGH9KT_SOLID13: the end plate's thickness V(44) = 69.9 must be below V(37) + V(34) - V(42) - 0.1 "
+                "IVTAGH9KT_SOLID13: the end plate (its face V(30) + V(42) + V(44) before the shaft's end V(30) + V(34) "
+                "+ V(37), the end block between them 0.1 short of that end): its thickness V(44) = 69.9 must be below "
+                "V(37) + V(34) - V(42) - 0.1 "
                 "= 69.9"),
         // The end block's notch follows its lower side down: the block, 50 long, ends V(83) + 10
         // below the shaft's axis (y = 150).
@@ -732,12 +745,14 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 11,
          .boxes = {{340, 85, -65, 370, 215, 65}}},
-        refused(
-            61,
-            "endplatepastend", "V(42) = 258",
-            "IVTAGH9KT_VIEW6: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 0.1 = 11.9"),
+        refused(61, "endplatepastend", "V(42) = 258",
+                "IVTAGH9KT_VIEW6: the end plate (its face V(30) + V(42) + V(44) before the shaft's end V(30) + V(34) + "
+                "V(37), the end block between them 0.1 short of that end): its thickness V(44) = 20 must be below "
+                "V(37) + V(34) - V(42) - 0.1 = 11.9"),
         refused(13, "s-endplatepastend", "V(42) = 258",
-                "IVTAGH9KT_SOLID13: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 0.1 = "
+                "IVTAGH9KT_SOLID13: the end plate (its face V(30) + V(42) + V(44) before the shaft's end V(30) + V(34) "
+                "+ V(37), the end block between them 0.1 short of that end): its thickness V(44) = 20 must be below "
+                "V(37) + V(34) - V(42) - 0.1 = "
                 "11.9"),
         refused(13, "s-inhousing", "V(42) = 262\nV(44) = 5",
                 "IVTAGH9KT_SOLID13: the shaft end's position V(37) = 170 must be above V(42) + V(33) - V(34) = 172"),
@@ -824,8 +839,7 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 41, kLow, "flange1corners", "V(60) = 600"),
         // Bolt holes wholly past the first flange's corner cuts are clear of it: the models bore
         // them through the housing behind alone, the detailed one without its red rings (saying
-        // so), and view 4 draws them as plain holes beside the flange. Their inner edge on a cut
-        // (V(60) = 110) would leave a sliver: every code refuses it.
+        // so), and view 4 draws them as plain holes beside the flange.
         {.values = "IVTAGH9KT",
          .label = "holesbeyond",
          .changes = "V(60) = 100",
@@ -837,13 +851,30 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 13, kBom, "holesbeyond", "V(60) = 100"),
         served("IVTAGH9KT", 41, kLow, "holesbeyond", "V(60) = 100"),
         served("IVTAGH9KT", 21, kLow, "holesbeyond", "V(60) = 100"),
-        refused(41, "holesoncut", "V(60) = 110",
-                "IVTAGH9KT_VIEW4: the bolt holes of diameter V(65) = 10 on the circle V(63) = 120 reach V(63)/2 + "
-                "V(65)/2 = 65 along the first flange's diagonals, and their inner edge V(63)/2 - V(65)/2 = 55 onto "
-                "its corner cuts V(60)/2 = 55"),
-        refused(13, "holesoncut", "V(60) = 110",
-                "IVTAGH9KT_SOLID13: the bolt holes of diameter V(65) = 10 on the circle V(63) = 120 reach V(63)/2 + "
-                "V(65)/2 = 65 along the first flange's diagonals, and their inner edge"),
+        // Their inner edge on a cut (V(60) = 110) touches the flange from beyond: it is clear of
+        // them as well (every code refused it, a sliver).
+        {.values = "IVTAGH9KT",
+         .label = "holesoncut",
+         .changes = "V(60) = 110",
+         .code = 11,
+         .note = "left out the red rings in the bolt holes (the holes of diameter V(65) = 10 on the circle V(63) = "
+                 "120 lie wholly beyond the first flange's corner cuts V(60)/2 = 55 from its middle)",
+         .at = kBom,
+         .solids = 27 + 32},
+        served("IVTAGH9KT", 13, kBom, "holesoncut", "V(60) = 110"),
+        served("IVTAGH9KT", 41, kLow, "holesoncut", "V(60) = 110"),
+        // Holes beyond the flange that cross the housing core's lower side (V(59) = 50) notch it,
+        // as where the flange holds them too (every code refused them).
+        {.values = "IVTAGH9KT",
+         .label = "beyondnotch",
+         .changes = "V(60) = 100\nV(63) = 124\nV(59) = 50",
+         .code = 11,
+         .note = "left out the red rings in the bolt holes (the holes of diameter V(65) = 10 on the circle V(63) = "
+                 "124 lie wholly beyond the first flange's corner cuts V(60)/2 = 50 from its middle)",
+         .at = kBom,
+         .solids = 27 + 32},
+        served("IVTAGH9KT", 13, kBom, "beyondnotch", "V(60) = 100\nV(63) = 124\nV(59) = 50"),
+        served("IVTAGH9KT", 41, kLow, "beyondnotch", "V(60) = 100\nV(63) = 124\nV(59) = 50"),
         // A boss reaching past the cut corners V(17) holds the whole flange: its circle is the
         // outline (at 160 the sides ran back from the boss's crossing to the corner arc's, 10 lines
         // more; 520 was refused).
@@ -916,6 +947,20 @@ const parttest::Table kTable(
         refused(11, "topatstart", "V(81) = 60",
                 "IVTAGH9KT_SOLID11: with the cone's foot V(80) = 40 not further before the shaft's end than its top "
                 "V(81) = 60 (the cone turned back, or a square step), the top must lie past the shaft's start"),
+        // A step whose foot lies at the shaft's start or before it (V(80) = 60 on the start, 62)
+        // lies wholly before the start, its top further back: the shaft is its end radius alone
+        // (every code refused it, the top before the start); a foot 0.5 inside the shaft stands the
+        // turned-back step's rim before the start.
+        served("IVTAGH9KT", 11, kBom, "stepbehind", "V(80) = 60\nV(81) = 65"),
+        served("IVTAGH9KT", 13, kBom, "stepbehind", "V(80) = 60\nV(81) = 65"),
+        served("IVTAGH9KT", 21, kLow, "stepbehind", "V(80) = 60\nV(81) = 65"),
+        served("IVTAGH9KT", 61, kHalf, "stepbehind", "V(80) = 60\nV(81) = 65"),
+        served("IVTAGH9KT", 11, kBom, "stepbehindnear", "V(80) = 62\nV(81) = 63"),
+        refused(11, "stepinstart", "V(80) = 59.5\nV(81) = 65",
+                "IVTAGH9KT_SOLID11: with the cone's foot V(80) = 59.5 not further before the shaft's end than its top "
+                "V(81) = 65 (the cone turned back, or a square step), the top must lie past the shaft's start: V(81) "
+                "must be below V(37) + V(34) - V(42) - V(33) - 0.01 = 59.99 (else the cone's rim stands before the "
+                "shaft's start), or its foot lie at the shaft's start or before it, V(80) at least 59.99"),
         // A line too short for the fillets at its ends takes smaller ones, in proportion: the square
         // step's lower fillet V(75) and the end plate's corner V(22) = 8 on the thick part below the
         // axis, 10 long (they overlapped with V(75) = 3); the thick part above it, 11 long, with
@@ -944,14 +989,14 @@ const parttest::Table kTable(
                "V(14) = 132\nV(19) = 160.5\nV(34) = 85\nV(37) = 149\nV(42) = 199\nV(80) = 49.5\nV(81) = 34.5"),
         // Every code refuses an end plate past the shaft's end by the models' rule (views 41 and 51
         // drew it).
-        refused(
-            21,
-            "inhousing", "V(42) = 265",
-            "IVTAGH9KT_VIEW2: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 0.1 = 4.9"),
-        refused(
-            41,
-            "inhousing", "V(42) = 265",
-            "IVTAGH9KT_VIEW4: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 0.1 = 4.9"),
+        refused(21, "inhousing", "V(42) = 265",
+                "IVTAGH9KT_VIEW2: the end plate (its face V(30) + V(42) + V(44) before the shaft's end V(30) + V(34) + "
+                "V(37), the end block between them 0.1 short of that end): its thickness V(44) = 20 must be below "
+                "V(37) + V(34) - V(42) - 0.1 = 4.9"),
+        refused(41, "inhousing", "V(42) = 265",
+                "IVTAGH9KT_VIEW4: the end plate (its face V(30) + V(42) + V(44) before the shaft's end V(30) + V(34) + "
+                "V(37), the end block between them 0.1 short of that end): its thickness V(44) = 20 must be below "
+                "V(37) + V(34) - V(42) - 0.1 = 4.9"),
         {.values = "IVTAGH9KT", .code = 71, .at = kLow, .extents = parttest::Extents{-373, -80, 13, 231}},
         served("IVTAGH9KT-63", 71, kLow),
         refused(71, "cone180", "V(76) = 180",

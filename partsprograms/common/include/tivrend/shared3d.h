@@ -46,9 +46,14 @@ int32_t SLD_BLOCK_CORNER(int32_t* point, double* x, double* y, double* z, double
 // extruded along -x by the depth.
 int32_t IVTAGH_SOLID_PART2(int32_t* point, double* X, double* Y0, double* Z0, double* Y1, double* Z1, double* depth,
                            double* c, int32_t* holeFlag, double* holeRadius, double* holeY, double* holeZ);
-// A plate with two holes S apart and two red rings (n > 0), or without (group of 3 or 1).
+// A plate with two holes S apart and two red rings (n > 0), or without (group of 3 or 1). The
+// rings are as long as the plate is thick, chamfered at 45 degrees at both ends (PadRingChamfer):
+// a plate no thicker than the two chamfers holds no rings (group of 1).
 int32_t IVTAGH_SOLID_PART4(int32_t* point, int32_t* n, double* X, double* Y, double* Z, double* W, double* Lx,
                            double* Ly, double* Hy, double* Hx, double* S, double* D, double* T);
+// The chamfer at each end of a red ring lining a hole of the diameter, from the diameter in to
+// tivrend::kRedRingInner of it at 45 degrees.
+double PadRingChamfer(double diameter);
 // Three wedges in one corner. Where the band between them folds (the rise s falls further than
 // the taper r tan(angle) reaches), its two triangles no thicker than `thinnestFold` on average are
 // left out.
