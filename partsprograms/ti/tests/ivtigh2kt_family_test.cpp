@@ -117,6 +117,13 @@ parttest::Row padCoversTop(const char* label, const char* v73) {
         "top V(19) - V(18) = 81: they have no height)";
     return row;
 }
+// The simplified model of the main set changed at its shaft end, whose housing stands inside the end
+// face V(16) = 200: the box of all its solids.
+parttest::Row shoulderModel(const char* label, const char* changes) {
+    parttest::Row row = model("IVTIGH2KT", 12, label, changes);
+    row.whole = parttest::Box{-150, -120, -320, 200, 100, 0};
+    return row;
+}
 parttest::Row refused(const char* label, const char* changes, int code, const std::string& fault) {
     return {.values = "IVTIGH2KT",
             .label = label,
@@ -245,6 +252,15 @@ const parttest::Table kTable(
                 "the upper part's side from the shaft end's level V(80) = 40 at x = V(16) - V(82) = 100 up to "
                 "its top corner (108.889, 71.1111) must pass clear of the shoulder"),
         model("IVTIGH2KT", 12, "shoulderclearchamfer", "V(62) = 160\nV(32) = 130\nV(81) = 130"),
+        // The simplified model's shoulder steps in from the end face V(16) = 200 to
+        // V(16) - V(81) + V(82) - V(83), then on to the step's corner (V(16) - V(83), V(80)) = (140, 40):
+        // at or past the end face (V(81) = 40, 35) the shoulder has no length and the step meets the
+        // end face first, which ends there (the shoulder stood out to x = 205 past the end face; with
+        // the step falling to V(80) = 25 its outline crossed itself while the other codes drew it).
+        shoulderModel("shoulderatend", "V(81) = 40"),
+        shoulderModel("shoulderpastend", "V(81) = 35"),
+        shoulderModel("steppastend", "V(81) = 35\nV(80) = 25"),
+        front("IVTIGH2KT", 21, true, "steppastend", "V(81) = 35\nV(80) = 25"),
         // Top corners 61.25 below V(55) = 75: on the left the end face -V(15) runs down across the
         // corner's chamfer where the upper part's side V(63)/2 stands on it or past it (the simplified
         // model's outline crossed itself while the other codes drew the size); just inside it builds.
@@ -555,6 +571,16 @@ const parttest::Table kTable(
         model("IVTIGH2KT", 12, "flushlugs", "V(49) = 150"),
         front("IVTIGH2KT", 21, true, "lugspast", "V(49) = 165"),
         model("IVTIGH2KT", 12, "lugspast", "V(49) = 165"),
+        // The lower lug on the end face (V(49) at V(15)) wholly below the underside's slant from the
+        // first foot's outer end (-85, -120) at 45 degrees, which meets the end face at -55: the lug
+        // (-100 .. -60) hangs from the housing, the underside running level in from its lower corner
+        // to the slant at x = -65 (the side ran back up the end face over the lug, the outline crossed,
+        // while the other codes drew the size). With flanks (V(49) = 140) its inner side rises along
+        // the inner left edge to the slant, as before.
+        model("IVTIGH2KT", 12, "luglowflush", "V(28) = 80\nV(23) = 60\nV(49) = 150"),
+        model("IVTIGH2KT", 12, "lugtoponslant", "V(28) = 75\nV(23) = 60\nV(49) = 150"),
+        front("IVTIGH2KT", 21, true, "luglowflush", "V(28) = 80\nV(23) = 60\nV(49) = 150"),
+        model("IVTIGH2KT", 12, "luglow", "V(28) = 80\nV(23) = 60"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "lugspast", "V(49) = 165"),
         side("IVTIGH2KT", 31, "lugspastfoot", "V(49) = 165\nV(48) = 95"),
         front("IVTIGH2KT", 71, true, "shallowrecess", "V(49) = 149"),
