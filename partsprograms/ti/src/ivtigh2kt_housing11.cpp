@@ -322,6 +322,9 @@ std::vector<std::pair<double, double>> coverOutline(const double* a, double t, c
         xy6[2] = {xs, yl};
         xy6.erase(xy6.begin() + 3, xy6.begin() + 5);
     }
+    // A slant running back inside the foot's edge line from a lower side's end just outside it
+    // crosses that edge: the slant ends on the edge where they meet, as the middle plate's does.
+    untwistOutline(xy6);
     return xy6;
 }
 

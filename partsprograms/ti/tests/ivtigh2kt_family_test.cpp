@@ -1108,6 +1108,12 @@ const parttest::Table kTable(
         // V18 it meets the foot's edge no more, and every code refuses it). A slant ending on the
         // second foot's end (V45 + V46 + V47)/2 = 105 leaves the coloured model's second block no
         // width: it goes without it.
+        // The lower side's end V(16) - V(79) = 122 just outside the right foot's edge line 120 and the
+        // slant from it running back inside that line to V(16) - V(78) = 115: the slant crosses the
+        // foot's edge and ends on it there, in the covers as in the middle plate (the covers' outline
+        // crossed itself and they were not built, while the other codes drew the size).
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "slantbackinside", "V(79) = 78\nV(78) = 85"),
+        model("IVTIGH2KT", 12, "slantbackinside", "V(79) = 78\nV(78) = 85"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sideinsidefoot", "V(79) = 120"),
         model("IVTIGH2KT", 12, "sideinsidefoot", "V(79) = 120"),
         front("IVTIGH2KT", 21, true, "sideinsidefoot", "V(79) = 120"),
