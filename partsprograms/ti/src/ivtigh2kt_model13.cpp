@@ -383,7 +383,9 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
                      det = bx * dy - by * dx;
         if (std::fabs(det) > 1e-12 * std::max(1.0, std::hypot(bx, by) * std::hypot(dx, dy))) {
             const double s = ((cx - ax) * dy - (cy - ay) * dx) / det, u = ((cx - ax) * by - (cy - ay) * bx) / det;
-            if (s > 1e-9 && s < 1 - 1e-9 && u > 1e-9 && u < 1 - 1e-9) {
+            // (A chamfer ending on that edge, the side rising straight up under its corner, ends
+            // the edge there too.)
+            if (s > 1e-9 && s < 1 + 1e-9 && u > 1e-9 && u < 1 - 1e-9) {
                 corners.back() = {ax + s * bx, ay + s * by};
                 cutSide = true;
             }
@@ -450,11 +452,15 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
             // corners[k] lies below the slant, the corner before it on or above it: the side ends
             // where it crosses the slant. A lower lug wholly below the slant (its upper corner on it
             // or below it) hangs from the housing: with flanks its inner side rises along the inner
-            // left edge -A16 to the slant; on the end face itself (no flanks) the underside runs
-            // level in to the slant from the lug's lowest corner. A side crossing the slant before
-            // the lower lug is refused: its outline stays crossed.
+            // left edge -A16 to the slant. On the end face itself (no flanks), or with the flanks'
+            // inner corner between the lugs below the slant too (the side rising along -A16 would
+            // run back over it), the underside runs level in to the slant from the lug's lowest
+            // corner. A side crossing the slant higher up is refused: its outline stays crossed.
             const double fa = above(corners[k - 1]);
-            if (!lugs && (k == lowerLug || (k - 1 == lowerLug && !(fa > kKernelTolerance)))) {
+            const bool lowerLugBelow =
+                lugs ? k + 1 == lowerLug
+                     : k + 1 == lowerLug || k == lowerLug || (k - 1 == lowerLug && !(fa > kKernelTolerance));
+            if (lowerLugBelow) {
                 cut = carryLowerLug(corners, xf, A6, T);
                 break;
             }

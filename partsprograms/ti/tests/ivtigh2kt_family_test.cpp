@@ -252,6 +252,12 @@ const parttest::Table kTable(
                 "the upper part's side from the shaft end's level V(80) = 40 at x = V(16) - V(82) = 100 up to "
                 "its top corner (108.889, 71.1111) must pass clear of the shoulder"),
         model("IVTIGH2KT", 12, "shoulderclearchamfer", "V(62) = 160\nV(32) = 130\nV(81) = 130"),
+        // The side rising straight up from the shaft end's corner V(16) - V(82) = 110 = V(63)/2 under
+        // the chamfer's lower corner (110, 70), below the top level V(55) = 75: the side ends on that
+        // corner (it ran up past it to V(55) and back, the outline crossed, while the other codes drew
+        // the size).
+        model("IVTIGH2KT", 12, "sideunderchamfer", "V(62) = 160\nV(82) = 90"),
+        front("IVTIGH2KT", 21, true, "sideunderchamfer", "V(62) = 160\nV(82) = 90"),
         // The simplified model's shoulder steps in from the end face V(16) = 200 to
         // V(16) - V(81) + V(82) - V(83), then on to the step's corner (V(16) - V(83), V(80)) = (140, 40):
         // at or past the end face (V(81) = 40, 35) the shoulder has no length and the step meets the
@@ -581,6 +587,10 @@ const parttest::Table kTable(
         model("IVTIGH2KT", 12, "lugtoponslant", "V(28) = 75\nV(23) = 60\nV(49) = 150"),
         front("IVTIGH2KT", 21, true, "luglowflush", "V(28) = 80\nV(23) = 60\nV(49) = 150"),
         model("IVTIGH2KT", 12, "luglow", "V(28) = 80\nV(23) = 60"),
+        // Flanks of 0.5 (V(49) = 149.5) with the lower lug's inner corner between the lugs below the
+        // slant too: rising along the inner left edge the side ran back over that corner (the outline
+        // crossed, while the other codes drew the size); the underside runs level in to the slant.
+        model("IVTIGH2KT", 12, "luglowflanks", "V(28) = 80\nV(23) = 60\nV(49) = 149.5"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "lugspast", "V(49) = 165"),
         side("IVTIGH2KT", 31, "lugspastfoot", "V(49) = 165\nV(48) = 95"),
         front("IVTIGH2KT", 71, true, "shallowrecess", "V(49) = 149"),
