@@ -268,8 +268,8 @@ const parttest::Table kTable(
         // the chamfer's lower corner (110, 70), below the top level V(55) = 75: the side ends on that
         // corner (it ran up past it to V(55) and back, the outline crossed, while the other codes drew
         // the size).
-        model("IVTIGH2KT", 12, "sideunderchamfer", "V(62) = 160\nV(82) = 90"),
-        front("IVTIGH2KT", 21, true, "sideunderchamfer", "V(62) = 160\nV(82) = 90"),
+        model("IVTIGH2KT", 12, "sideupunderchamfer", "V(62) = 160\nV(82) = 90"),
+        front("IVTIGH2KT", 21, true, "sideupunderchamfer", "V(62) = 160\nV(82) = 90"),
         // The simplified model's shoulder steps in from the end face V(16) = 200 to
         // V(16) - V(81) + V(82) - V(83), then on to the step's corner (V(16) - V(83), V(80)) = (140, 40):
         // at or past the end face (V(81) = 40, 35) the shoulder has no length and the step meets the
