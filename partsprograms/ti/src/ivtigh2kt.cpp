@@ -496,16 +496,6 @@ void checkGh2Sizes(const RootRequest& r) {
                                 ", must not run into each other on the end face (the inner left edge V(49) = " +
                                 Num(r.V(49)) + " at or past it, V(15) = " + Num(r.V(15)) +
                                 "): V(65) must not exceed V(27) + V(28) = " + Num(r.V(27) + r.V(28)));
-    // The lower pad's flank falls at 45 degrees from its corner at the left end (-V15, -V28 - V65/2)
-    // in to the inner left edge -V49, V15 - V49 lower: ending at the underside -V18 or below it, it
-    // hangs the housing's left end below its own feet (the front views drew it so, the coloured
-    // model's middle plate was not built).
-    if (const double inner = Gh2InnerLeftEdge(r), drop = r.V(28) + r.V(65) / 2 + r.V(15) - inner; !(drop < r.V(18)))
-        Refuse("IVTIGH2KT", "the lower pad's flank, falling at 45 degrees from its corner at the left end -V(15) = " +
-                                Num(-r.V(15)) + ", -V(28) - V(65)/2 = " + Num(-r.V(28) - r.V(65) / 2) +
-                                " to the inner left edge -V(49) = " + Num(-inner) +
-                                ", ends at -(V(28) + V(65)/2 + V(15) - V(49)) = " + Num(-drop) +
-                                ": it must end above the underside -V(18) = " + Num(-r.V(18)));
     // The +x end face rises V32 from the underside -V26 - V35 to the shoulder, which steps in to
     // x = V16 - V81 + V82 - V83, down to the shaft end's level V80 at V16 - V83 and in to V16 - V82,
     // from where the upper part's side rises to its corner (V63/2, V55). A side that runs across the

@@ -239,18 +239,6 @@ const parttest::Table kTable(
                 "the end-face pads, V(65) = 110.01 high about V(27) = 50 and -V(28) = -60, must not run into each "
                 "other on the end face"),
         refused("padsoverlap", "V(49) = 160\nV(65) = 110.01", 31, "the end-face pads, V(65) = 110.01 high"),
-        // The lower pad's flank falls at 45 degrees from (-150, -80) to the inner left edge -V(49): at
-        // V(49) = 110 it ends on the underside -120, the housing's left end hanging below its feet (the
-        // front views drew it so while the coloured model's middle plate was not built); 0.5 above it
-        // every code builds.
-        refused("flankonunderside", "V(49) = 110", 11,
-                "the lower pad's flank, falling at 45 degrees from its corner at the left end -V(15) = -150, "
-                "-V(28) - V(65)/2 = -80 to the inner left edge -V(49) = -110, ends at -(V(28) + V(65)/2 + V(15) - "
-                "V(49)) = -120: it must end above the underside -V(18) = -120"),
-        refused("flankonunderside", "V(49) = 110", 21, "the lower pad's flank, falling at 45 degrees"),
-        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "flankaboveunderside", "V(49) = 110.5"),
-        model("IVTIGH2KT", 12, "flankaboveunderside", "V(49) = 110.5"),
-        front("IVTIGH2KT", 71, true, "flankaboveunderside", "V(49) = 110.5"),
         // The upper part's side from (100, 40) to (110, 75) across the shoulder V(32) - 70 = 60 high,
         // stepped in to x = 240 - V(81): at 100 (V(81) = 140) it closes a pocket under the side (the
         // simplified model's outline crossed itself while the other codes drew the size); at 110 clear.
