@@ -239,6 +239,17 @@ const parttest::Table kTable(
                 "the end-face pads, V(65) = 110.01 high about V(27) = 50 and -V(28) = -60, must not run into each "
                 "other on the end face"),
         refused("padsoverlap", "V(49) = 160\nV(65) = 110.01", 31, "the end-face pads, V(65) = 110.01 high"),
+        // The lower pad's lower face -V(28) - V(65)/2 on the first foot's top -95 (V(28) = 75), over the
+        // foot's outer end -130 (the pad from -150 to -126): the coloured model's plate beneath the pad
+        // hung on the foot's corner alone and was not built, while the other codes drew the size. Every
+        // code refuses it; half a unit above or below it builds.
+        refused("padonfoottop", "V(28) = 75\nV(49) = 150", 11,
+                "the lower pad's lower face -V(28) - V(65)/2 = -95 must not lie on the first foot's top V(22) - "
+                "V(18) = -95 over the foot's outer end x = -130 (the pad from -V(15) = -150 to -V(15) + V(99) = "
+                "-126): the housing's plate beneath the pad would hang on the foot's corner alone"),
+        refused("padonfoottop", "V(28) = 75\nV(49) = 150", 21, "the lower pad's lower face -V(28) - V(65)/2 = -95"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padabovefoottop", "V(28) = 74.5\nV(49) = 150"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padbelowfoottop", "V(28) = 75.5\nV(49) = 150"),
         // The upper part's side from (100, 40) to (110, 75) across the shoulder V(32) - 70 = 60 high,
         // stepped in to x = 240 - V(81): at 100 (V(81) = 140) it closes a pocket under the side (the
         // simplified model's outline crossed itself while the other codes drew the size); at 110 clear.
@@ -584,7 +595,9 @@ const parttest::Table kTable(
         // while the other codes drew the size). With flanks (V(49) = 140) its inner side rises along
         // the inner left edge to the slant, as before.
         model("IVTIGH2KT", 12, "luglowflush", "V(28) = 80\nV(23) = 60\nV(49) = 150"),
-        model("IVTIGH2KT", 12, "lugtoponslant", "V(28) = 75\nV(23) = 60\nV(49) = 150"),
+        // (The lug -90 .. -50 with its upper corner on the slant from (-80, -120), which meets the end
+        // face at -50.)
+        model("IVTIGH2KT", 12, "lugtoponslant", "V(28) = 70\nV(23) = 55\nV(49) = 150"),
         front("IVTIGH2KT", 21, true, "luglowflush", "V(28) = 80\nV(23) = 60\nV(49) = 150"),
         model("IVTIGH2KT", 12, "luglow", "V(28) = 80\nV(23) = 60"),
         // Flanks of 0.5 (V(49) = 149.5) with the lower lug's inner corner between the lugs below the
