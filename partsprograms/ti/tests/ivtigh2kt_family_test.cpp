@@ -249,6 +249,19 @@ const parttest::Table kTable(
                 "-126): the housing's plate beneath the pad would hang on the foot's corner alone"),
         refused("padonfoottop", "V(28) = 75\nV(49) = 150", 21, "the lower pad's lower face -V(28) - V(65)/2 = -95"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padabovefoottop", "V(28) = 74.5\nV(49) = 150"),
+        // The pads' inner face -V(15) + V(99) on the inner left edge -140 (V(99) = 10), which runs down
+        // past the lower pad's upper face V(65)/2 - V(28) = -25 to V(65)/2 - V(27) = -30 (V(28) = 45):
+        // the coloured model's plate ran back along itself there and was not built, while the other
+        // codes drew the size. Every code refuses it; half a unit either side, or the edge ending above
+        // the pad (V(28) = 60), builds.
+        refused("padfaceonedge", "V(99) = 10\nV(28) = 45", 11,
+                "the end-face pads' inner face -V(15) + V(99) = -140 must not lie on the inner left edge -V(49) = "
+                "-140, which runs down past the lower pad's upper face V(65)/2 - V(28) = -25 to V(65)/2 - V(27) = "
+                "-30: the housing's plate would run back along itself there"),
+        refused("padfaceonedge", "V(99) = 10\nV(28) = 45", 13, "the end-face pads' inner face -V(15) + V(99) = -140"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padfacebesideedge", "V(99) = 10.5\nV(28) = 45"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padfacepastedge", "V(99) = 9.5\nV(28) = 45"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padfaceonedgeabove", "V(99) = 10"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padbelowfoottop", "V(28) = 75.5\nV(49) = 150"),
         // The upper part's side from (100, 40) to (110, 75) across the shoulder V(32) - 70 = 60 high,
         // stepped in to x = 240 - V(81): at 100 (V(81) = 140) it closes a pocket under the side (the
