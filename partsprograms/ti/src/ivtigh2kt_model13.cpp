@@ -384,9 +384,12 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
         if (std::fabs(det) > 1e-12 * std::max(1.0, std::hypot(bx, by) * std::hypot(dx, dy))) {
             const double s = ((cx - ax) * dy - (cy - ay) * dx) / det, u = ((cx - ax) * by - (cy - ay) * bx) / det;
             // (A chamfer ending on that edge, the side rising straight up under its corner, ends
-            // the edge there too.)
-            if (s > 1e-9 && s < 1 + 1e-9 && u > 1e-9 && u < 1 - 1e-9) {
-                corners.back() = {ax + s * bx, ay + s * by};
+            // the edge there too; a chamfer through the shaft end's corner ends on that corner.)
+            if (s > 1e-9 && s < 1 + 1e-9 && u > -1e-9 && u < 1 - 1e-9) {
+                if (u > 1e-9)
+                    corners.back() = {ax + s * bx, ay + s * by};
+                else
+                    corners.pop_back();
                 cutSide = true;
             }
         }

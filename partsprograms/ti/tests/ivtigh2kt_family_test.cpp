@@ -280,6 +280,11 @@ const parttest::Table kTable(
         // the chamfer's lower corner (110, 70), below the top level V(55) = 75: the side ends on that
         // corner (it ran up past it to V(55) and back, the outline crossed, while the other codes drew
         // the size).
+        // The top level V(55) on the top, the chamfer from (100, 100) down to (110, 90) passing through
+        // the shaft end's corner (V(16) - V(82), V(80)) = (105, 95): it ends on that corner (the side
+        // ran on up to the top and back down the chamfer, the outline crossed, while the other codes drew
+        // the size).
+        model("IVTIGH2KT", 12, "chamferthroughcorner", "V(55) = 100\nV(82) = 95\nV(80) = 95"),
         model("IVTIGH2KT", 12, "sideupunderchamfer", "V(62) = 160\nV(82) = 90"),
         front("IVTIGH2KT", 21, true, "sideupunderchamfer", "V(62) = 160\nV(82) = 90"),
         // The simplified model's shoulder steps in from the end face V(16) = 200 to
