@@ -1153,6 +1153,12 @@ const parttest::Table kTable(
         // slant from it running back inside that line to V(16) - V(78) = 115: the slant crosses the
         // foot's edge and ends on it there, in the covers as in the middle plate (the covers' outline
         // crossed itself and they were not built, while the other codes drew the size).
+        // The covers' upper side from the upper part's side (110, 75) back in to (V(16) - V(81), V(32) -
+        // V(35) - V(26)) = (100, 74), nearly level: the slanted edge from (90, 20) meets it only far
+        // beyond the end face, before its start. The edge then runs straight to the side's end, as where
+        // they meet past it (the covers' corner stood at x = 784 and they were not built, while the other
+        // codes drew the size).
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "coversidebackinside", "V(32) = 144\nV(81) = 100"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "slantbackinside", "V(79) = 78\nV(78) = 85"),
         model("IVTIGH2KT", 12, "slantbackinside", "V(79) = 78\nV(78) = 85"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sideinsidefoot", "V(79) = 120"),
