@@ -496,6 +496,30 @@ void checkGh2Sizes(const RootRequest& r) {
                                 ", must not run into each other on the end face (the inner left edge V(49) = " +
                                 Num(r.V(49)) + " at or past it, V(15) = " + Num(r.V(15)) +
                                 "): V(65) must not exceed V(27) + V(28) = " + Num(r.V(27) + r.V(28)));
+    // The lower pad's lower face -V28 - V65/2 runs from the end face -V15 in to the pad's inner face
+    // -V15 + V99; the first foot, V48 long about -V45/4 - V49/2, rises to its top -V18 + V22 beside
+    // it. A lower face on the foot's top level passing over the foot's outer end leaves the housing's
+    // plate beneath the pad held to the rest by the foot's corner alone (the coloured model's middle
+    // plate was not built): every code refuses that size.
+    if (const double inner = Gh2InnerLeftEdge(r), low = -r.V(28) - r.V(65) / 2, footTop = r.V(22) - r.V(18),
+        outer = -r.V(45) / 4 - inner / 2 - r.V(48) / 2;
+        std::fabs(low - footTop) <= kKernelTolerance && outer > -r.V(15) && outer < -r.V(15) + r.V(99))
+        Refuse("IVTIGH2KT", "the lower pad's lower face -V(28) - V(65)/2 = " + Num(low) +
+                                " must not lie on the first foot's top V(22) - V(18) = " + Num(footTop) +
+                                " over the foot's outer end x = " + Num(outer) + " (the pad from -V(15) = " +
+                                Num(-r.V(15)) + " to -V(15) + V(99) = " + Num(-r.V(15) + r.V(99)) +
+                                "): the housing's plate beneath the pad would hang on the foot's corner alone");
+    // The end-face pads reach in from the end face -V15 to their inner face -V15 + V99; the inner
+    // left edge -V49 runs down between the lugs to V65/2 - V27, past the lower pad's upper face
+    // V65/2 - V28 where V28 < V27. An inner face on that edge then runs the coloured model's middle
+    // plate outline back along itself (the plate was not built): every code refuses that size.
+    if (r.V(49) < r.V(15) && r.V(28) < r.V(27) &&
+        std::fabs(r.V(15) - r.V(99) - r.V(49)) <= kKernelTolerance * std::max(1.0, r.V(15)))
+        Refuse("IVTIGH2KT", "the end-face pads' inner face -V(15) + V(99) = " + Num(-r.V(15) + r.V(99)) +
+                                " must not lie on the inner left edge -V(49) = " + Num(-r.V(49)) +
+                                ", which runs down past the lower pad's upper face V(65)/2 - V(28) = " +
+                                Num(r.V(65) / 2 - r.V(28)) + " to V(65)/2 - V(27) = " + Num(r.V(65) / 2 - r.V(27)) +
+                                ": the housing's plate would run back along itself there");
     // The +x end face rises V32 from the underside -V26 - V35 to the shoulder, which steps in to
     // x = V16 - V81 + V82 - V83, down to the shaft end's level V80 at V16 - V83 and in to V16 - V82,
     // from where the upper part's side rises to its corner (V63/2, V55). A side that runs across the

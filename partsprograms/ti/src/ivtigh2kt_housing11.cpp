@@ -262,7 +262,9 @@ CoverCorner coverCorner(const double* a, double t) {
     // nearly level), it would run out past the end and back. Then the cover's edge runs
     // straight from (a65, a20/2) to the line's end, or, where it rises to the level ye beyond
     // that end inside the end face, to that level (the line's end left behind it).
-    if (u > 1 && ((p91.x - a[65]) * c + (p91.y - a[20] / 2) * s < 0 || p91.x >= xe)) {
+    // (So too where they meet before the line's start, the line running back inside the upper part's
+    // side, at or past the end face.)
+    if ((u > 1 && ((p91.x - a[65]) * c + (p91.y - a[20] / 2) * s < 0 || p91.x >= xe)) || (u < 0 && p91.x >= xe)) {
         const double xLevel = s > 0 && ye > a[20] / 2 ? a[65] + (ye - a[20] / 2) * c / s : -1;
         corner.edgeOnLevel = xLevel > a[10] - a[60] && xLevel < xe;
         p91 = corner.edgeOnLevel ? Vec{xLevel, ye, 0} : Vec{a[10] - a[60], ye, 0};
@@ -322,6 +324,9 @@ std::vector<std::pair<double, double>> coverOutline(const double* a, double t, c
         xy6[2] = {xs, yl};
         xy6.erase(xy6.begin() + 3, xy6.begin() + 5);
     }
+    // A slant running back inside the foot's edge line from a lower side's end just outside it
+    // crosses that edge: the slant ends on the edge where they meet, as the middle plate's does.
+    untwistOutline(xy6);
     return xy6;
 }
 

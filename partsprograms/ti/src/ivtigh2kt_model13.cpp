@@ -149,6 +149,26 @@ double flankTangent(const char* name, double a13) {
     return t;
 }
 
+// The housing's side ends on a lower lug on the end face standing wholly below the underside's
+// slant, which rises from the first foot's outer end (xf, -a6) at the tangent t: from the lug's
+// last corner the underside runs level in to the slant (that corner cut back to the underside -a6
+// where it lies below it), so that the housing carries the lug. False where the lug does not
+// stand below the slant that way (the outline is left as it is).
+bool carryLowerLug(std::vector<std::pair<double, double>>& corners, double xf, double a6, double t) {
+    const auto [x0, y0] = corners[corners.size() - 2];
+    auto [x1, y1] = corners.back();
+    if (y1 < -a6) {
+        if (!(y0 > -a6)) return false;
+        x1 = x0 + (x1 - x0) * (y0 + a6) / (y0 - y1);
+        y1 = -a6;
+        corners.back() = {x1, y1};
+    }
+    const double level = xf - (y1 + a6) * t;
+    if (!(level > x1 + kKernelTolerance)) return false;
+    if (level < xf - kKernelTolerance) corners.push_back({level, y1});
+    return true;
+}
+
 }  // namespace
 
 void CheckSimplifiedNotch(const char* name, const RootRequest& r) {
@@ -339,6 +359,13 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
                                                       {A2, *a19 + under},
                                                       {A2 - *a20 + *a36 - *a37, *a19 + under},
                                                       {A2 - *a37, *a35}};
+    // The shoulder steps in from the end face to A2 - a20 + a36 - a37 and on to the step's corner
+    // A2 - a37: a shoulder corner at or past the end face leaves the shoulder no length, and the
+    // step from it meets the end face first, which ends there.
+    if (const double x8 = corners[7].first, x9 = corners[8].first; x8 > A2 - kKernelTolerance && x9 < A2) {
+        const double y = corners[7].second + (corners[8].second - corners[7].second) * (x8 - A2) / (x8 - x9);
+        if (y > under + kKernelTolerance) corners.erase(corners.begin() + 6), corners[6] = {A2, y};
+    }
     // From the shaft end's level V80 the outline slants down to the upper part's side V63/2 at its
     // top level V55. A shaft end at or above that level, its corner V82 inside the side, steps
     // instead: along V80 to the side and up it (the edge ran back across the side).
@@ -356,8 +383,13 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
                      det = bx * dy - by * dx;
         if (std::fabs(det) > 1e-12 * std::max(1.0, std::hypot(bx, by) * std::hypot(dx, dy))) {
             const double s = ((cx - ax) * dy - (cy - ay) * dx) / det, u = ((cx - ax) * by - (cy - ay) * bx) / det;
-            if (s > 1e-9 && s < 1 - 1e-9 && u > 1e-9 && u < 1 - 1e-9) {
-                corners.back() = {ax + s * bx, ay + s * by};
+            // (A chamfer ending on that edge, the side rising straight up under its corner, ends
+            // the edge there too; a chamfer through the shaft end's corner ends on that corner.)
+            if (s > 1e-9 && s < 1 + 1e-9 && u > -1e-9 && u < 1 - 1e-9) {
+                if (u > 1e-9)
+                    corners.back() = {ax + s * bx, ay + s * by};
+                else
+                    corners.pop_back();
                 cutSide = true;
             }
         }
@@ -421,10 +453,21 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
             const double fb = above(corners[k]);
             if (fb >= -kKernelTolerance) continue;
             // corners[k] lies below the slant, the corner before it on or above it: the side ends
-            // where it crosses the slant. The lower lug's upper corner must stay above it: a lug
-            // wholly below the slant is no part of the housing (its outline stays crossed, refused).
+            // where it crosses the slant. A lower lug wholly below the slant (its upper corner on it
+            // or below it) hangs from the housing: with flanks its inner side rises along the inner
+            // left edge -A16 to the slant. On the end face itself (no flanks), or with the flanks'
+            // inner corner between the lugs below the slant too (the side rising along -A16 would
+            // run back over it), the underside runs level in to the slant from the lug's lowest
+            // corner. A side crossing the slant higher up is refused: its outline stays crossed.
             const double fa = above(corners[k - 1]);
-            if (fa < -kKernelTolerance || k - 1 < lowerLug || (k - 1 == lowerLug && !(fa > kKernelTolerance))) break;
+            const bool lowerLugBelow =
+                lugs ? k + 1 == lowerLug
+                     : k + 1 == lowerLug || k == lowerLug || (k - 1 == lowerLug && !(fa > kKernelTolerance));
+            if (lowerLugBelow) {
+                cut = carryLowerLug(corners, xf, A6, T);
+                break;
+            }
+            if (fa < -kKernelTolerance || k - 1 < lowerLug) break;
             const std::pair<double, double> a = corners[k - 1], b = corners[k];
             corners.resize(k);
             if (fa > kKernelTolerance) {

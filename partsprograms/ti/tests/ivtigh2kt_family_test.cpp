@@ -117,6 +117,13 @@ parttest::Row padCoversTop(const char* label, const char* v73) {
         "top V(19) - V(18) = 81: they have no height)";
     return row;
 }
+// The simplified model of the main set changed at its shaft end, whose housing stands inside the end
+// face V(16) = 200: the box of all its solids.
+parttest::Row shoulderModel(const char* label, const char* changes) {
+    parttest::Row row = model("IVTIGH2KT", 12, label, changes);
+    row.whole = parttest::Box{-150, -120, -320, 200, 100, 0};
+    return row;
+}
 parttest::Row refused(const char* label, const char* changes, int code, const std::string& fault) {
     return {.values = "IVTIGH2KT",
             .label = label,
@@ -232,6 +239,30 @@ const parttest::Table kTable(
                 "the end-face pads, V(65) = 110.01 high about V(27) = 50 and -V(28) = -60, must not run into each "
                 "other on the end face"),
         refused("padsoverlap", "V(49) = 160\nV(65) = 110.01", 31, "the end-face pads, V(65) = 110.01 high"),
+        // The lower pad's lower face -V(28) - V(65)/2 on the first foot's top -95 (V(28) = 75), over the
+        // foot's outer end -130 (the pad from -150 to -126): the coloured model's plate beneath the pad
+        // hung on the foot's corner alone and was not built, while the other codes drew the size. Every
+        // code refuses it; half a unit above or below it builds.
+        refused("padonfoottop", "V(28) = 75\nV(49) = 150", 11,
+                "the lower pad's lower face -V(28) - V(65)/2 = -95 must not lie on the first foot's top V(22) - "
+                "V(18) = -95 over the foot's outer end x = -130 (the pad from -V(15) = -150 to -V(15) + V(99) = "
+                "-126): the housing's plate beneath the pad would hang on the foot's corner alone"),
+        refused("padonfoottop", "V(28) = 75\nV(49) = 150", 21, "the lower pad's lower face -V(28) - V(65)/2 = -95"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padabovefoottop", "V(28) = 74.5\nV(49) = 150"),
+        // The pads' inner face -V(15) + V(99) on the inner left edge -140 (V(99) = 10), which runs down
+        // past the lower pad's upper face V(65)/2 - V(28) = -25 to V(65)/2 - V(27) = -30 (V(28) = 45):
+        // the coloured model's plate ran back along itself there and was not built, while the other
+        // codes drew the size. Every code refuses it; half a unit either side, or the edge ending above
+        // the pad (V(28) = 60), builds.
+        refused("padfaceonedge", "V(99) = 10\nV(28) = 45", 11,
+                "the end-face pads' inner face -V(15) + V(99) = -140 must not lie on the inner left edge -V(49) = "
+                "-140, which runs down past the lower pad's upper face V(65)/2 - V(28) = -25 to V(65)/2 - V(27) = "
+                "-30: the housing's plate would run back along itself there"),
+        refused("padfaceonedge", "V(99) = 10\nV(28) = 45", 13, "the end-face pads' inner face -V(15) + V(99) = -140"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padfacebesideedge", "V(99) = 10.5\nV(28) = 45"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padfacepastedge", "V(99) = 9.5\nV(28) = 45"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padfaceonedgeabove", "V(99) = 10"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padbelowfoottop", "V(28) = 75.5\nV(49) = 150"),
         // The upper part's side from (100, 40) to (110, 75) across the shoulder V(32) - 70 = 60 high,
         // stepped in to x = 240 - V(81): at 100 (V(81) = 140) it closes a pocket under the side (the
         // simplified model's outline crossed itself while the other codes drew the size); at 110 clear.
@@ -245,6 +276,26 @@ const parttest::Table kTable(
                 "the upper part's side from the shaft end's level V(80) = 40 at x = V(16) - V(82) = 100 up to "
                 "its top corner (108.889, 71.1111) must pass clear of the shoulder"),
         model("IVTIGH2KT", 12, "shoulderclearchamfer", "V(62) = 160\nV(32) = 130\nV(81) = 130"),
+        // The side rising straight up from the shaft end's corner V(16) - V(82) = 110 = V(63)/2 under
+        // the chamfer's lower corner (110, 70), below the top level V(55) = 75: the side ends on that
+        // corner (it ran up past it to V(55) and back, the outline crossed, while the other codes drew
+        // the size).
+        // The top level V(55) on the top, the chamfer from (100, 100) down to (110, 90) passing through
+        // the shaft end's corner (V(16) - V(82), V(80)) = (105, 95): it ends on that corner (the side
+        // ran on up to the top and back down the chamfer, the outline crossed, while the other codes drew
+        // the size).
+        model("IVTIGH2KT", 12, "chamferthroughcorner", "V(55) = 100\nV(82) = 95\nV(80) = 95"),
+        model("IVTIGH2KT", 12, "sideupunderchamfer", "V(62) = 160\nV(82) = 90"),
+        front("IVTIGH2KT", 21, true, "sideupunderchamfer", "V(62) = 160\nV(82) = 90"),
+        // The simplified model's shoulder steps in from the end face V(16) = 200 to
+        // V(16) - V(81) + V(82) - V(83), then on to the step's corner (V(16) - V(83), V(80)) = (140, 40):
+        // at or past the end face (V(81) = 40, 35) the shoulder has no length and the step meets the
+        // end face first, which ends there (the shoulder stood out to x = 205 past the end face; with
+        // the step falling to V(80) = 25 its outline crossed itself while the other codes drew it).
+        shoulderModel("shoulderatend", "V(81) = 40"),
+        shoulderModel("shoulderpastend", "V(81) = 35"),
+        shoulderModel("steppastend", "V(81) = 35\nV(80) = 25"),
+        front("IVTIGH2KT", 21, true, "steppastend", "V(81) = 35\nV(80) = 25"),
         // Top corners 61.25 below V(55) = 75: on the left the end face -V(15) runs down across the
         // corner's chamfer where the upper part's side V(63)/2 stands on it or past it (the simplified
         // model's outline crossed itself while the other codes drew the size); just inside it builds.
@@ -555,6 +606,22 @@ const parttest::Table kTable(
         model("IVTIGH2KT", 12, "flushlugs", "V(49) = 150"),
         front("IVTIGH2KT", 21, true, "lugspast", "V(49) = 165"),
         model("IVTIGH2KT", 12, "lugspast", "V(49) = 165"),
+        // The lower lug on the end face (V(49) at V(15)) wholly below the underside's slant from the
+        // first foot's outer end (-85, -120) at 45 degrees, which meets the end face at -55: the lug
+        // (-100 .. -60) hangs from the housing, the underside running level in from its lower corner
+        // to the slant at x = -65 (the side ran back up the end face over the lug, the outline crossed,
+        // while the other codes drew the size). With flanks (V(49) = 140) its inner side rises along
+        // the inner left edge to the slant, as before.
+        model("IVTIGH2KT", 12, "luglowflush", "V(28) = 80\nV(23) = 60\nV(49) = 150"),
+        // (The lug -90 .. -50 with its upper corner on the slant from (-80, -120), which meets the end
+        // face at -50.)
+        model("IVTIGH2KT", 12, "lugtoponslant", "V(28) = 70\nV(23) = 55\nV(49) = 150"),
+        front("IVTIGH2KT", 21, true, "luglowflush", "V(28) = 80\nV(23) = 60\nV(49) = 150"),
+        model("IVTIGH2KT", 12, "luglow", "V(28) = 80\nV(23) = 60"),
+        // Flanks of 0.5 (V(49) = 149.5) with the lower lug's inner corner between the lugs below the
+        // slant too: rising along the inner left edge the side ran back over that corner (the outline
+        // crossed, while the other codes drew the size); the underside runs level in to the slant.
+        model("IVTIGH2KT", 12, "luglowflanks", "V(28) = 80\nV(23) = 60\nV(49) = 149.5"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "lugspast", "V(49) = 165"),
         side("IVTIGH2KT", 31, "lugspastfoot", "V(49) = 165\nV(48) = 95"),
         front("IVTIGH2KT", 71, true, "shallowrecess", "V(49) = 149"),
@@ -1082,6 +1149,18 @@ const parttest::Table kTable(
         // V18 it meets the foot's edge no more, and every code refuses it). A slant ending on the
         // second foot's end (V45 + V46 + V47)/2 = 105 leaves the coloured model's second block no
         // width: it goes without it.
+        // The lower side's end V(16) - V(79) = 122 just outside the right foot's edge line 120 and the
+        // slant from it running back inside that line to V(16) - V(78) = 115: the slant crosses the
+        // foot's edge and ends on it there, in the covers as in the middle plate (the covers' outline
+        // crossed itself and they were not built, while the other codes drew the size).
+        // The covers' upper side from the upper part's side (110, 75) back in to (V(16) - V(81), V(32) -
+        // V(35) - V(26)) = (100, 74), nearly level: the slanted edge from (90, 20) meets it only far
+        // beyond the end face, before its start. The edge then runs straight to the side's end, as where
+        // they meet past it (the covers' corner stood at x = 784 and they were not built, while the other
+        // codes drew the size).
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "coversidebackinside", "V(32) = 144\nV(81) = 100"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "slantbackinside", "V(79) = 78\nV(78) = 85"),
+        model("IVTIGH2KT", 12, "slantbackinside", "V(79) = 78\nV(78) = 85"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sideinsidefoot", "V(79) = 120"),
         model("IVTIGH2KT", 12, "sideinsidefoot", "V(79) = 120"),
         front("IVTIGH2KT", 21, true, "sideinsidefoot", "V(79) = 120"),
