@@ -4,11 +4,14 @@
 // face; one across that edge opens there as a bay, and one wholly outside the plate leaves none.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "ivtigh2kt_models.h"
+#include "ti_constants.h"
 #include "ti_solids.h"
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
@@ -56,19 +59,66 @@ double plateDistance(const HolePlate& p, double x, double y) {
     return std::min(rim, above >= 0 ? toCut : -toCut);
 }
 
-// How far the hole at the angle reaches into the plate and out of it (the largest distance from
-// its edge on either side, 0 where it stays on one side), sampled round its circle and at its
-// centre.
-std::pair<double, double> holeReach(const HolePlate& p, double angle) {
+// The least and the greatest signed distance from the plate's edge of the circle of the hole's
+// radius about its place at the angle, sampled round the circle and at its centre.
+std::pair<double, double> distanceSpan(const HolePlate& p, double angle) {
     const double a = angle * kDegToRad, cx = -p.ring * std::sin(a), cy = p.ring * std::cos(a);
-    double in = std::max(0.0, plateDistance(p, cx, cy)), out = std::max(0.0, -plateDistance(p, cx, cy));
+    double lo = plateDistance(p, cx, cy), hi = lo;
     for (int k = 0; k < 720; ++k) {
         const double t = k * 0.5 * kDegToRad,
                      d = plateDistance(p, cx + p.hole * std::cos(t), cy + p.hole * std::sin(t));
-        in = std::max(in, d);
-        out = std::max(out, -d);
+        lo = std::min(lo, d);
+        hi = std::max(hi, d);
     }
-    return {in, out};
+    return {lo, hi};
+}
+
+// How far the hole at the angle reaches into the plate and out of it (the largest distance from
+// its edge on either side, 0 where it stays on one side).
+std::pair<double, double> holeReach(const HolePlate& p, double angle) {
+    const auto [lo, hi] = distanceSpan(p, angle);
+    return {std::max(0.0, hi), std::max(0.0, -lo)};
+}
+
+// The x > 0 where the flat's slanted side, from its corner (half, yFlat) down and outwards,
+// meets the plate's circle (the corner itself where it lies outside the circle).
+double rimCorner(const HolePlate& p) {
+    const double n = std::hypot(1.0, p.slope), dx = 1 / n, dy = -p.slope / n;
+    const double b = p.half * dx + p.yFlat * dy, c = p.half * p.half + p.yFlat * p.yFlat - p.radius * p.radius;
+    return p.half + std::max(0.0, -b + std::sqrt(std::max(0.0, b * b - c))) * dx;
+}
+
+// Into how many parts the plate cuts the sleeve's wall, between its bore (0.84 of the hole) and
+// the hole's circle: the wall sampled on a polar grid about the hole, each sample inside the plate
+// joined to its inside neighbours round and across the wall.
+int sleeveParts(const HolePlate& p, double angle) {
+    constexpr int kRound = 720, kAcross = 6;
+    const double a = angle * kDegToRad, cx = -p.ring * std::sin(a), cy = p.ring * std::cos(a);
+    std::vector<int> part(kRound * kAcross, -1);  // -1 outside the plate, 0 not yet reached
+    for (int i = 0; i < kRound; ++i)
+        for (int j = 0; j < kAcross; ++j) {
+            const double t = i * 2 * std::numbers::pi / kRound,
+                         r = p.hole * (kSingle0p84 + (1 - kSingle0p84) * (j + 0.5) / kAcross);
+            if (plateDistance(p, cx + r * std::cos(t), cy + r * std::sin(t)) > 0) part[i * kAcross + j] = 0;
+        }
+    int parts = 0;
+    for (int start = 0; start < kRound * kAcross; ++start) {
+        if (part[start] != 0) continue;
+        ++parts;
+        std::vector<int> open{start};
+        part[start] = parts;
+        while (!open.empty()) {
+            const int c = open.back(), i = c / kAcross, j = c % kAcross;
+            open.pop_back();
+            for (const auto [di, dj] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int ni = (i + di + kRound) % kRound, nj = j + dj;
+                if (nj < 0 || nj >= kAcross || part[ni * kAcross + nj] != 0) continue;
+                part[ni * kAcross + nj] = parts;
+                open.push_back(ni * kAcross + nj);
+            }
+        }
+    }
+    return parts;
 }
 
 }  // namespace
@@ -112,6 +162,27 @@ HoleFit FlangeHoleFit(double radius, double ring, double hole, double yFlat, dou
     const HolePlate p{radius, ring, hole, yFlat, half, slope};
     if (holeClear(p, angle)) return HoleFit::kClear;
     return holeReach(p, angle).first > 0 ? HoleFit::kAcross : HoleFit::kOutside;
+}
+
+bool FlangeSleeveSliver(double radius, double ring, double hole, double yFlat, double half, double slope,
+                        double angle) {
+    // The sleeve's bore against the plate's edge: crossing it by less than half the least wall
+    // 0.0075 V38 either way, or passing it by less, the cut leaves tips or a web the kernel does not
+    // build (it came apart 0.34 past the bore of a hole 12 across in a plate 120 across, not 0.39).
+    const HolePlate bore{radius, ring, kSingle0p84 * hole, yFlat, half, slope};
+    const double least = 0.0075 * radius;
+    const auto [lo, hi] = distanceSpan(bore, angle);
+    if (lo < 0 ? hi > 0 && (hi < least || -lo < least) : lo < least) return true;
+    // A corner where a slanted side meets the rim within the sleeve's wall, or within a quarter of
+    // the least wall of either of its circles, cuts a tip of the wall off too small for the grid
+    // below to see (0.02 inside the bore it came apart, 0.29 inside it not).
+    const HolePlate p{radius, ring, hole, yFlat, half, slope};
+    const double a = angle * kDegToRad, cx = -ring * std::sin(a), cy = ring * std::cos(a), near = least / 2;
+    for (const double x : {rimCorner(p), -rimCorner(p)}) {
+        const double y = yFlat - (std::abs(x) - half) * slope, d = std::hypot(x - cx, y - cy);
+        if (d > bore.hole - near && d < hole + near) return true;
+    }
+    return sleeveParts(p, angle) > 1;
 }
 
 void CheckFlangeHoles(const char* name, const RootRequest& r, std::string_view pos3) {

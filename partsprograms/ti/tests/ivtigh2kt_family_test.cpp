@@ -117,6 +117,24 @@ parttest::Row padCoversTop(const char* label, const char* v73) {
         "top V(19) - V(18) = 81: they have no height)";
     return row;
 }
+// The detailed model whose flange holes V(20) on the circle V(11) cross the side plate's edge
+// where their sleeves, cut back to the plate, would come apart or keep slivers: their bays are
+// cut, and each side goes without those sleeves (the holes numbered from 45 degrees on), named.
+parttest::Row sleevesLeftOut(const char* label, const std::string& v11, const std::string& v20,
+                             const std::vector<int>& holes) {
+    parttest::Row row =
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4 - 2 * static_cast<int>(holes.size()), label);
+    row.changes = "V(11) = " + v11 + "\nV(20) = " + v20;
+    for (const char* side : {"1", "2"})
+        for (const int hole : holes)
+            row.note.append(row.note.empty() ? "" : "; ")
+                .append("left out the sleeve of flange hole " + std::to_string(hole) + " of side " + side +
+                        " (V(20) = " + v20 + " on the circle V(11) = " + v11 + " at " +
+                        std::to_string(45 + 90 * (hole - 1)) +
+                        " degrees across the edge of the side plate V(38) = 120: cut back to the plate, its wall round "
+                        "the bore 0.84 V(20) would come apart or keep slivers thinner than 0.00375 V(38) = 0.45)");
+    return row;
+}
 parttest::Row refused(const char* label, const char* changes, int code, const std::string& fault) {
     return {.values = "IVTIGH2KT",
             .label = label,
@@ -364,6 +382,16 @@ const parttest::Table kTable(
                 "of the side plate V38 = 120 or of its flat at y = V42 - V41 = -40 (V43 = 40 wide, its sides "
                 "slanting by V44 = 10 degrees) must reach out of the plate by at least 0.0075 V38 = 0.9: it reaches "
                 "0.5"),
+        // Holes 12 across on the circle 110 cross the plate's rim by 1, 0.04 past their sleeves' bores
+        // 0.84 V(20) (the sleeves cut back to the plate came apart into slivers, the STEP file held 93
+        // solids for 85); on the circle 110.6 the holes at 135 and 225 degrees hold the corner where
+        // the flat's side meets the rim 0.02 inside their bores (it held 89). The bays are cut and
+        // the sleeves left out. Holes 16 across on the circle 107.5 cross the rim 0.47 past their
+        // bores, holes 8 across on the circle 115 0.86 past them: their sleeves are cut and kept.
+        sleevesLeftOut("sleevesapart", "110", "12", {1, 2, 3, 4}),
+        sleevesLeftOut("sleevetips", "110.6", "12", {1, 2, 3, 4}),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sleevescut16", "V(11) = 107.5\nV(20) = 16"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sleevescut8", "V(11) = 115\nV(20) = 8"),
         refused("platepastband", "V(13) = 80", 13,
                 "the side plate's thickness (V(14) - V(31))/2 - V(13) = -20 must be above 0: the pockets V(13) = 80 "
                 "must end inside the side components"),
