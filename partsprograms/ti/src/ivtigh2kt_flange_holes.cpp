@@ -59,25 +59,37 @@ double plateDistance(const HolePlate& p, double x, double y) {
     return std::min(rim, above >= 0 ? toCut : -toCut);
 }
 
+// Whether the plate's edge nearest (x, y) (inside the plate) or the one it lies farthest
+// outside is the rim, not the flat or its slanted sides.
+bool nearRim(const HolePlate& p, double x, double y) {
+    const HolePlate disc{p.radius, p.ring, p.hole, -2 * p.radius, 0, 0};  // the plate without its flat
+    return plateDistance(disc, x, y) == plateDistance(p, x, y);
+}
+
 // The least and the greatest signed distance from the plate's edge of the circle of the hole's
-// radius about its place at the angle, sampled round the circle and at its centre.
-std::pair<double, double> distanceSpan(const HolePlate& p, double angle) {
+// radius about its place at the angle, sampled round the circle and at its centre, and whether
+// the edge each is measured from is the rim.
+struct DistanceSpan {
+    double lo, hi;
+    bool loAtRim, hiAtRim;
+};
+DistanceSpan distanceSpan(const HolePlate& p, double angle) {
     const double a = angle * kDegToRad, cx = -p.ring * std::sin(a), cy = p.ring * std::cos(a);
-    double lo = plateDistance(p, cx, cy), hi = lo;
+    double lo = plateDistance(p, cx, cy), hi = lo, loX = cx, loY = cy, hiX = cx, hiY = cy;
     for (int k = 0; k < 720; ++k) {
-        const double t = k * 0.5 * kDegToRad,
-                     d = plateDistance(p, cx + p.hole * std::cos(t), cy + p.hole * std::sin(t));
-        lo = std::min(lo, d);
-        hi = std::max(hi, d);
+        const double t = k * 0.5 * kDegToRad, x = cx + p.hole * std::cos(t), y = cy + p.hole * std::sin(t),
+                     d = plateDistance(p, x, y);
+        if (d < lo) lo = d, loX = x, loY = y;
+        if (d > hi) hi = d, hiX = x, hiY = y;
     }
-    return {lo, hi};
+    return {lo, hi, nearRim(p, loX, loY), nearRim(p, hiX, hiY)};
 }
 
 // How far the hole at the angle reaches into the plate and out of it (the largest distance from
 // its edge on either side, 0 where it stays on one side).
 std::pair<double, double> holeReach(const HolePlate& p, double angle) {
-    const auto [lo, hi] = distanceSpan(p, angle);
-    return {std::max(0.0, hi), std::max(0.0, -lo)};
+    const DistanceSpan s = distanceSpan(p, angle);
+    return {std::max(0.0, s.hi), std::max(0.0, -s.lo)};
 }
 
 // The x > 0 where the flat's slanted side, from its corner (half, yFlat) down and outwards,
@@ -171,7 +183,7 @@ bool FlangeSleeveSliver(double radius, double ring, double hole, double yFlat, d
     // build (it came apart 0.34 past the bore of a hole 12 across in a plate 120 across, not 0.39).
     const HolePlate bore{radius, ring, kSingle0p84 * hole, yFlat, half, slope};
     const double least = 0.0075 * radius;
-    const auto [lo, hi] = distanceSpan(bore, angle);
+    const auto [lo, hi, loAtRim, hiAtRim] = distanceSpan(bore, angle);
     if (lo < 0 ? hi > 0 && (hi < least || -lo < least) : lo < least) return true;
     // A corner where a slanted side meets the rim within the sleeve's wall, or within a quarter of
     // the least wall of either of its circles, cuts a tip of the wall off too small for the grid
@@ -199,24 +211,33 @@ void CheckFlangeHoles(const char* name, const RootRequest& r, std::string_view p
                          " must leave the side plate V38 = " + Num(r.V(38)) + " a wall of at least 0.0075 V38 = " +
                          Num(least) + " at its rim: (V38 - V11 - V20)/2 = " + Num(wall));
     // A hole across the plate's rim or its flat opens there, a bay cut out of the plate, its sleeve
-    // cut back to the plate; one wholly outside the plate leaves none. Across the edge it must
-    // reach into the plate and out of it by that least wall, or the bay leaves a sliver of the
-    // plate beside it (or of the sleeve in it).
+    // cut back to the plate; one wholly outside the plate leaves none. Across the rim it must reach
+    // into the plate and out of it by that least wall, or the bay leaves a sliver of the plate
+    // beside it: the kernel's rim is a polygon, and a bay that reaches past its chord by less
+    // comes apart (0.4 past a rim 120 across did, 0.6 not). Across the flat or its slanted sides,
+    // straight edges, the kernel cut bays reaching 0.006 past them (and not one touching the flat):
+    // there the hole must reach past the edge by 0.0005 V38, a thousandth of the plate's radius
+    // (a sleeve such a bay would cut into slivers is left out, named).
     const HolePlate p{r.V(38) / 2,       r.V(11) / 2, r.V(20) / 2,
                       r.V(42) - r.V(41), r.V(43) / 2, std::tan(r.V(44) * kDegToRad)};
-    const double step = 360 / count;
+    const double straight = 0.0005 * r.V(38), step = 360 / count;
     for (int k = 0; k < static_cast<int>(count); ++k) {
         const double angle = r.V(29) + k * step;
         if (holeClear(p, angle)) continue;
-        const auto [in, out] = holeReach(p, angle);
-        if (in <= 0 || (in >= least && out >= least)) continue;
+        const DistanceSpan s = distanceSpan(p, angle);
+        const double in = std::max(0.0, s.hi), out = std::max(0.0, -s.lo);
+        const double needIn = s.hiAtRim ? least : straight, needOut = s.loAtRim ? least : straight;
+        if (in <= 0 || (in >= needIn && out >= needOut)) continue;
+        const bool intoIt = in < needIn, atRim = intoIt ? s.hiAtRim : s.loAtRim;
         Refuse(name, "the flange hole V20 = " + Num(r.V(20)) + " on the circle V11 = " + Num(r.V(11)) + " at " +
                          Num(std::fmod(angle, 360)) + " degrees (V29 = " + Num(r.V(29)) + ", V30 = " + Num(count) +
-                         ") across the edge of the side plate V38 = " + Num(r.V(38)) +
-                         " or of its flat at y = V42 - V41 = " + Num(p.yFlat) + " (V43 = " + Num(r.V(43)) +
-                         " wide, its sides slanting by V44 = " + Num(r.V(44)) + " degrees) must reach " +
-                         (in < least ? "into" : "out of") + " the plate by at least 0.0075 V38 = " + Num(least) +
-                         ": it reaches " + Num(in < least ? in : out));
+                         ") across the " + (atRim ? "rim" : "flat") + " of the side plate V38 = " + Num(r.V(38)) +
+                         (atRim ? ""
+                                : " at y = V42 - V41 = " + Num(p.yFlat) + " (V43 = " + Num(r.V(43)) +
+                                      " wide, its sides slanting by V44 = " + Num(r.V(44)) + " degrees)") +
+                         " must reach " + (intoIt ? "into" : "out of") + " the plate by at least " +
+                         (atRim ? "0.0075 V38 = " + Num(least) : "0.0005 V38 = " + Num(straight)) + ": it reaches " +
+                         Num(intoIt ? in : out));
     }
 }
 
