@@ -122,7 +122,7 @@ int sleeveParts(const HolePlate& p, double angle) {
         while (!open.empty()) {
             const int c = open.back(), i = c / kAcross, j = c % kAcross;
             open.pop_back();
-            for (const auto [di, dj] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            for (const auto& [di, dj] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                 const int ni = (i + di + kRound) % kRound, nj = j + dj;
                 if (nj < 0 || nj >= kAcross || part[ni * kAcross + nj] != 0) continue;
                 part[ni * kAcross + nj] = parts;
@@ -178,21 +178,22 @@ HoleFit FlangeHoleFit(double radius, double ring, double hole, double yFlat, dou
 
 bool FlangeSleeveSliver(double radius, double ring, double hole, double yFlat, double half, double slope,
                         double angle) {
-    // The sleeve's bore against the plate's edge: crossing it by less than half the least wall
-    // 0.0075 V38 either way, or passing it by less, the cut leaves tips or a web the kernel does not
-    // build (it came apart 0.34 past the bore of a hole 12 across in a plate 120 across, not 0.39).
+    // The sleeve's bore against the plate's edge: crossing it by less than a tenth of the least
+    // wall, 0.00075 V38, either way, or passing it by less, the cut leaves tips or a web the kernel
+    // does not build (one hole 12 across in a plate 120 across came apart crossing its bore by
+    // 0.04, not by 0.14 nor passing it by 0.06).
     const HolePlate bore{radius, ring, kSingle0p84 * hole, yFlat, half, slope};
-    const double least = 0.0075 * radius;
+    const double thin = 0.0015 * radius;
     const auto [lo, hi, loAtRim, hiAtRim] = distanceSpan(bore, angle);
-    if (lo < 0 ? hi > 0 && (hi < least || -lo < least) : lo < least) return true;
-    // A corner where a slanted side meets the rim within the sleeve's wall, or within a quarter of
-    // the least wall of either of its circles, cuts a tip of the wall off too small for the grid
-    // below to see (0.02 inside the bore it came apart, 0.29 inside it not).
+    if (lo < 0 ? hi > 0 && (hi < thin || -lo < thin) : lo < thin) return true;
+    // A corner where a slanted side meets the rim within the sleeve's wall, or as near either of
+    // its circles, cuts a tip of the wall off too small for the grid below to see (0.02 inside the
+    // bore it came apart, 0.29 inside it not).
     const HolePlate p{radius, ring, hole, yFlat, half, slope};
-    const double a = angle * kDegToRad, cx = -ring * std::sin(a), cy = ring * std::cos(a), near = least / 2;
+    const double a = angle * kDegToRad, cx = -ring * std::sin(a), cy = ring * std::cos(a);
     for (const double x : {rimCorner(p), -rimCorner(p)}) {
         const double y = yFlat - (std::abs(x) - half) * slope, d = std::hypot(x - cx, y - cy);
-        if (d > bore.hole - near && d < hole + near) return true;
+        if (d > bore.hole - thin && d < hole + thin) return true;
     }
     return sleeveParts(p, angle) > 1;
 }

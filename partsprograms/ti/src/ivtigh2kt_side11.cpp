@@ -230,8 +230,8 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
                 "the sleeve of flange hole " + std::to_string(k + 1) + " of side " + std::to_string(*side),
                 holePlace(k) + " across the edge of the side plate V(38) = " + Num(*b11) +
                     ": cut back to the plate, its wall round the bore 0.84 V(20) would come apart or keep "
-                    "slivers thinner than 0.00375 V(38) = " +
-                    Num(0.00375 * *b11),
+                    "slivers thinner than 0.00075 V(38) = " +
+                    Num(0.00075 * *b11),
                 [] { return 0; });
             continue;
         }

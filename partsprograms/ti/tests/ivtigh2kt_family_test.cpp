@@ -132,7 +132,7 @@ parttest::Row sleevesLeftOut(const char* label, const std::string& v11, const st
                         " (V(20) = " + v20 + " on the circle V(11) = " + v11 + " at " +
                         std::to_string(45 + 90 * (hole - 1)) +
                         " degrees across the edge of the side plate V(38) = 120: cut back to the plate, its wall round "
-                        "the bore 0.84 V(20) would come apart or keep slivers thinner than 0.00375 V(38) = 0.45)");
+                        "the bore 0.84 V(20) would come apart or keep slivers thinner than 0.00075 V(38) = 0.09)");
     return row;
 }
 parttest::Row refused(const char* label, const char* changes, int code, const std::string& fault) {
@@ -387,7 +387,8 @@ const parttest::Table kTable(
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "bayatflat", "V(11) = 72.2\nV(29) = 0"),
         front("IVTIGH2KT", 21, true, "bayatflat", "V(11) = 72.2\nV(29) = 0"),
         refused("bayjustatflat", "V(11) = 72.1\nV(29) = 0", 11,
-                "the flange hole V20 = 8 on the circle V11 = 72.1 at 180 degrees (V29 = 0, V30 = 4) across the flat "
+                "IVTIGH2KT_SOLID11_PART1: the flange hole V20 = 8 on the circle V11 = 72.1 at 180 degrees (V29 = 0, "
+                "V30 = 4) across the flat "
                 "of the side plate V38 = 120 at y = V42 - V41 = -40 (V43 = 40 wide, its sides slanting by V44 = 10 "
                 "degrees) must reach out of the plate by at least 0.0005 V38 = 0.06: it reaches 0.05"),
         refused("bayjustatflat", "V(11) = 72.1\nV(29) = 0", 21,
@@ -396,10 +397,11 @@ const parttest::Table kTable(
         // 0.84 V(20) (the sleeves cut back to the plate came apart into slivers, the STEP file held 93
         // solids for 85); on the circle 110.6 the holes at 135 and 225 degrees hold the corner where
         // the flat's side meets the rim 0.02 inside their bores (it held 89). The bays are cut and
-        // the sleeves left out. Holes 16 across on the circle 107.5 cross the rim 0.47 past their
-        // bores, holes 8 across on the circle 115 0.86 past them: their sleeves are cut and kept.
+        // those sleeves left out. Holes 16 across on the circle 107.5 and 8 across on the circle 115
+        // keep that corner well inside their bores, the rim well past them: their sleeves are cut
+        // and kept.
         sleevesLeftOut("sleevesapart", "110", "12", {1, 2, 3, 4}),
-        sleevesLeftOut("sleevetips", "110.6", "12", {1, 2, 3, 4}),
+        sleevesLeftOut("sleevetips", "110.6", "12", {2, 3}),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sleevescut16", "V(11) = 107.5\nV(20) = 16"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sleevescut8", "V(11) = 115\nV(20) = 8"),
         refused("platepastband", "V(13) = 80", 13,
