@@ -114,6 +114,11 @@ void RequirePlateHoleRing(const char* name, double hole, double circle, double p
 // wide, its sides sloping down and out by `slope`: clear inside it, across its edge, or outside.
 enum class HoleFit { kClear, kAcross, kOutside };
 HoleFit FlangeHoleFit(double radius, double ring, double hole, double yFlat, double half, double slope, double angle);
+// Whether the plate's edge, across such a hole, passes its sleeve's bore (0.84 of the hole) so
+// near that the sleeve cut back to the plate would keep slivers: within a tenth of the least wall,
+// 0.00075 V38, of touching it, on either side of it, or crossing it by less; or cuts the sleeve's
+// wall apart.
+bool FlangeSleeveSliver(double radius, double ring, double hole, double yFlat, double half, double slope, double angle);
 // Refuses, before anything is built, flange holes of the side components (at a flanged end) that
 // leave the side plate too thin a wall at its rim, or cross its edge (the rim or the flat) by less
 // than that wall either way.

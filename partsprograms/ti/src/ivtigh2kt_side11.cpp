@@ -1,6 +1,7 @@
 // IVTIGH2KT_SOLID11_PART1: the side component of the coloured IVTIGH2KT model on the z axis at its
 // end centre Q: the plate b11 across with its flat (a ring of N holes with sleeves at a flanged
-// end, those across the plate's edge opening there as bays), three ribs under it, the collar revolved about the axis
+// end, those across the plate's edge opening there as bays, their sleeves cut back to the plate where
+// that leaves them whole), three ribs under it, the collar revolved about the axis
 // and cut by the flat's outline, and at a flanged end the end disc b5 across. Every point is made relative to Q.
 #include <algorithm>
 #include <cmath>
@@ -140,11 +141,15 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
     // Each hole against the plate: clear inside it a hole of its face; across its rim or its flat a
     // bay cut out of the plate, the sleeve cut back to the plate; wholly outside it none.
     std::vector<HoleFit> fits;
+    std::vector<bool> thinSleeve;
     std::vector<int32_t> faceHoles;
     for (size_t k = 0; k < holes.size(); ++k) {
         fits.push_back(FlangeHoleFit(R, *b2 / 2, *b24 / 2, yFlat, *b15 / 2, std::tan(*b16 * kDegToRad),
                                      *b6 + static_cast<double>(k) * 360.0 / n));
         if (fits.back() == HoleFit::kClear) faceHoles.push_back(holes[k]);
+        thinSleeve.push_back(fits.back() == HoleFit::kAcross &&
+                             FlangeSleeveSliver(R, *b2 / 2, *b24 / 2, yFlat, *b15 / 2, std::tan(*b16 * kDegToRad),
+                                                *b6 + static_cast<double>(k) * 360.0 / n));
     }
     // The plate's outline once more, for the prism each cut sleeve keeps its part in: from half its
     // thickness above the face to as far below it.
@@ -168,7 +173,9 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
         int32_t cutter =
             build3d::extrude(build3d::surface(build3d::shifted(holes[k], {0, 0, T / 2})), {0, 0, -1}, 2 * T);
         if (plate && cutter) plate = DIFFERENCE_SLD(&plate, &cutter, &cad);
-        if (k < sleeves.size() && sleeves[k]) {
+        if (k < sleeves.size() && sleeves[k] && thinSleeve[k]) {
+            sleeves[k] = 0;
+        } else if (k < sleeves.size() && sleeves[k]) {
             int32_t prism = platePrism();
             build3d::surfaceStyle("solid_surface_red");  // the style the cut sleeve takes, as the sleeve's own
             sleeves[k] = prism ? INTERSECTION_SLD(&sleeves[k], &prism, &cad) : 0;
@@ -211,17 +218,32 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
     }
 
     std::vector<build3d::Built> solids;
+    const auto holePlace = [&](size_t k) {
+        return "V(20) = " + Num(*b24) + " on the circle V(11) = " + Num(*b2) + " at " +
+               Num(std::fmod(*b6 + static_cast<double>(k) * 360.0 / n, 360)) + " degrees";
+    };
     for (size_t k = 0; k < sleeves.size(); ++k) {
+        if (thinSleeve[k]) {
+            // Cut back to the plate, the sleeve would keep slivers of its wall or come apart: the
+            // hole's bay is cut, and the plate goes without that sleeve (named).
+            build3d::optionalPiece(
+                "the sleeve of flange hole " + std::to_string(k + 1) + " of side " + std::to_string(*side),
+                holePlace(k) + " across the edge of the side plate V(38) = " + Num(*b11) +
+                    ": cut back to the plate, its wall round the bore 0.84 V(20) would come apart or keep "
+                    "slivers thinner than 0.00075 V(38) = " +
+                    Num(0.00075 * *b11),
+                [] { return 0; });
+            continue;
+        }
         if (fits[k] != HoleFit::kOutside) {
             solids.push_back({"sleeve " + std::to_string(k + 1), sleeves[k]});
             continue;
         }
-        build3d::optionalPiece(
-            "the flange hole " + std::to_string(k + 1) + " of side " + std::to_string(*side) + " and its sleeve",
-            "V(20) = " + Num(*b24) + " on the circle V(11) = " + Num(*b2) + " at " +
-                Num(std::fmod(*b6 + static_cast<double>(k) * 360.0 / n, 360)) +
-                " degrees lies wholly outside the side plate V(38) = " + Num(*b11) + ", past its rim or below its flat",
-            [] { return 0; });
+        build3d::optionalPiece("the flange hole " + std::to_string(k + 1) + " of side " + std::to_string(*side) +
+                                   " and its sleeve",
+                               holePlace(k) + " lies wholly outside the side plate V(38) = " + Num(*b11) +
+                                   ", past its rim or below its flat",
+                               [] { return 0; });
     }
     // The end disc is left out when its diameter gives no circle.
     if (disc) solids.push_back({"end disc", disc});

@@ -124,6 +124,24 @@ parttest::Row shoulderModel(const char* label, const char* changes) {
     row.whole = parttest::Box{-150, -120, -320, 200, 100, 0};
     return row;
 }
+// The detailed model whose flange holes V(20) on the circle V(11) cross the side plate's edge
+// where their sleeves, cut back to the plate, would come apart or keep slivers: their bays are
+// cut, and each side goes without those sleeves (the holes numbered from 45 degrees on), named.
+parttest::Row sleevesLeftOut(const char* label, const std::string& v11, const std::string& v20,
+                             const std::vector<int>& holes) {
+    parttest::Row row =
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4 - 2 * static_cast<int>(holes.size()), label);
+    row.changes = "V(11) = " + v11 + "\nV(20) = " + v20;
+    for (const char* side : {"1", "2"})
+        for (const int hole : holes)
+            row.note.append(row.note.empty() ? "" : "; ")
+                .append("left out the sleeve of flange hole " + std::to_string(hole) + " of side " + side +
+                        " (V(20) = " + v20 + " on the circle V(11) = " + v11 + " at " +
+                        std::to_string(45 + 90 * (hole - 1)) +
+                        " degrees across the edge of the side plate V(38) = 120: cut back to the plate, its wall round "
+                        "the bore 0.84 V(20) would come apart or keep slivers thinner than 0.00075 V(38) = 0.09)");
+    return row;
+}
 parttest::Row refused(const char* label, const char* changes, int code, const std::string& fault) {
     return {.values = "IVTIGH2KT",
             .label = label,
@@ -411,10 +429,32 @@ const parttest::Table kTable(
         // Holes 31 across on the circle 90 reach 45 + 15.5 = 60.5 from the axis, 0.5 past the plate's rim
         // at 60: less than the least wall 0.0075 V38 = 0.9 their bays would leave beside them.
         refused("holespastplate", "V(20) = 31", 13,
-                "the flange hole V20 = 31 on the circle V11 = 90 at 45 degrees (V29 = 45, V30 = 4) across the edge "
-                "of the side plate V38 = 120 or of its flat at y = V42 - V41 = -40 (V43 = 40 wide, its sides "
-                "slanting by V44 = 10 degrees) must reach out of the plate by at least 0.0075 V38 = 0.9: it reaches "
+                "the flange hole V20 = 31 on the circle V11 = 90 at 45 degrees (V29 = 45, V30 = 4) across the rim "
+                "of the side plate V38 = 120 must reach out of the plate by at least 0.0075 V38 = 0.9: it reaches "
                 "0.5"),
+        // The hole at 180 degrees (V29 = 0) on the circle 72.2 reaches 0.1 past the flat at -40, a
+        // straight edge: its bay is cut and its sleeve kept (refused under the rim's least wall 0.9
+        // before). On the circle 72.1, 0.05 past it, less than 0.0005 V38 = 0.06: refused in every code.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "bayatflat", "V(11) = 72.2\nV(29) = 0"),
+        front("IVTIGH2KT", 21, true, "bayatflat", "V(11) = 72.2\nV(29) = 0"),
+        refused("bayjustatflat", "V(11) = 72.1\nV(29) = 0", 11,
+                "IVTIGH2KT_SOLID11_PART1: the flange hole V20 = 8 on the circle V11 = 72.1 at 180 degrees (V29 = 0, "
+                "V30 = 4) across the flat "
+                "of the side plate V38 = 120 at y = V42 - V41 = -40 (V43 = 40 wide, its sides slanting by V44 = 10 "
+                "degrees) must reach out of the plate by at least 0.0005 V38 = 0.06: it reaches 0.05"),
+        refused("bayjustatflat", "V(11) = 72.1\nV(29) = 0", 21,
+                "the flange hole V20 = 8 on the circle V11 = 72.1 at 180 degrees (V29 = 0, V30 = 4) across the flat"),
+        // Holes 12 across on the circle 110 cross the plate's rim by 1, 0.04 past their sleeves' bores
+        // 0.84 V(20) (the sleeves cut back to the plate came apart into slivers, the STEP file held 93
+        // solids for 85); on the circle 110.6 the holes at 135 and 225 degrees hold the corner where
+        // the flat's side meets the rim 0.02 inside their bores (it held 89). The bays are cut and
+        // those sleeves left out. Holes 16 across on the circle 107.5 and 8 across on the circle 115
+        // keep that corner well inside their bores, the rim well past them: their sleeves are cut
+        // and kept.
+        sleevesLeftOut("sleevesapart", "110", "12", {1, 2, 3, 4}),
+        sleevesLeftOut("sleevetips", "110.6", "12", {2, 3}),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sleevescut16", "V(11) = 107.5\nV(20) = 16"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sleevescut8", "V(11) = 115\nV(20) = 8"),
         refused("platepastband", "V(13) = 80", 13,
                 "the side plate's thickness (V(14) - V(31))/2 - V(13) = -20 must be above 0: the pockets V(13) = 80 "
                 "must end inside the side components"),
@@ -660,13 +700,11 @@ const parttest::Table kTable(
         front("IVTIGH2KT", 21, false, "unblanked", R"(T(97) = "8")"),
         // Six holes (V30 = 6.9, truncated) 60 degrees apart, with the side plate's flat lowered to y = -50
         // clear of them all. At -40 the hole at 165 degrees, its top 45 cos 15 - 4 = 39.47 below the
-        // axis, reaches 0.53 above the flat into the plate: less than the least wall 0.9 its bay
-        // would leave (the coloured model refused the size, the views drew it; every code refuses it).
+        // axis, reaches 0.53 above the flat into the plate, a straight edge: its bay is cut there and
+        // drawn (refused under the rim's least wall 0.9 before), its sleeve cut back to the plate.
         front("IVTIGH2KT", 21, true, "sixholes", "V(30) = 6.9\nV(41) = 60"),
-        refused("sixholesonflat", "V(30) = 6.9", 21,
-                "the flange hole V20 = 8 on the circle V11 = 90 at 165 degrees (V29 = 45, V30 = 6) across the edge "
-                "of the side plate V38 = 120 or of its flat at y = V42 - V41 = -40 (V43 = 40 wide, its sides "
-                "slanting by V44 = 10 degrees) must reach into the plate by at least 0.0075 V38 = 0.9"),
+        front("IVTIGH2KT", 21, true, "sixholesonflat", "V(30) = 6.9"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 6 + 4, "sixholesonflat", "V(30) = 6.9"),
         // The flange face's table holds 1 to 8 holes, in every code at a flanged end (the models built
         // nine, the side views drew them); the foot outline's slant has no run at 0 or 180 degrees.
         refused("noholes", "V(30) = 0.9", 21, "IVTIGH2KT_VIEW27_B: the hole count V30 = 0.9 is not between 1 and 8"),
@@ -1405,18 +1443,16 @@ const parttest::Table kTable(
                     {{"CIRCLE", 3}, {"ARC", 20}, {"LINE w1 f1", 74}}),
         refused("holegrazesrim", "V(11) = 112.5\nV(30) = 1\nV(29) = 90", 11,
                 "IVTIGH2KT_SOLID11_PART1: the flange hole V20 = 8 on the circle V11 = 112.5 at 90 degrees (V29 = 90, "
-                "V30 = 1) across the edge of the side plate V38 = 120 or of its flat at y = V42 - V41 = -40 (V43 = 40 "
-                "wide, its sides slanting by V44 = 10 degrees) must reach out of the plate by at least 0.0075 V38 = "
-                "0.9: it reaches 0.25"),
+                "V30 = 1) across the rim of the side plate V38 = 120 must reach out of the plate by at least 0.0075 "
+                "V38 = 0.9: it reaches 0.25"),
         refused("holegrazesrim", "V(11) = 112.5\nV(30) = 1\nV(29) = 90", 21,
                 "the plate's holes V20 = 8 on their circle V11 = 112.5 across the rim of the plate V38 = 120 must "
                 "reach out of it, (V11 + V20 - V38)/2 = 0.25, by at least 0.0075 V38 = 0.9"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 1 + 4, "holecutsrim", "V(11) = 114\nV(30) = 1\nV(29) = 90"),
         model("IVTIGH2KT", 12, "holecutsrim", "V(11) = 114\nV(30) = 1\nV(29) = 90"),
         refused("holeoutsiderim", "V(11) = 127.5\nV(30) = 1\nV(29) = 90", 13,
-                "the flange hole V20 = 8 on the circle V11 = 127.5 at 90 degrees (V29 = 90, V30 = 1) across the edge "
-                "of the side plate V38 = 120 or of its flat at y = V42 - V41 = -40 (V43 = 40 wide, its sides "
-                "slanting by V44 = 10 degrees) must reach into the plate by at least 0.0075 V38 = 0.9: it reaches "
+                "the flange hole V20 = 8 on the circle V11 = 127.5 at 90 degrees (V29 = 90, V30 = 1) across the rim "
+                "of the side plate V38 = 120 must reach into the plate by at least 0.0075 V38 = 0.9: it reaches "
                 "0.25"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 1 + 4, "holeinrim", "V(11) = 126\nV(30) = 1\nV(29) = 90"),
         // The flange holes' wall at the plate's rim: 0.5 of the plate's radius 49.5 (about 1 %) left
