@@ -640,13 +640,41 @@ void checkWaistInHeight(const char* routine, const Values& V, const HousingModel
                             "ending on the lower chamfer they must stay within the base -V(65) = " +
                             Num(-V(65)));
     if (!e.upperFaceOnChamfer) return;
-    const double reach = V(40) + rise;
-    if (!(reach <= V(66) - V(65)))
-        Refuse(routine, "the waist's upper lines from the apex V(40) = " + Num(V(40)) + " at V(41) = " + Num(V(41)) +
-                            " degrees reach " + Num(reach) +
-                            " (V(32), V(34), V(36)): with the waist's face ending on "
-                            "the top chamfer they must stay within the housing's top V(66) - V(65) = " +
-                            Num(V(66) - V(65)));
+    // Upper lines past the top end on it (waistTopClip): from an apex below the top, clear of the
+    // top's corners, rounded by V(49) at the housing face (V(50) in IVTEAN2KT's V(74) = 40 views)
+    // and by V(46)/2 at the flange.
+    const double reach = V(40) + rise, top = V(66) - V(65);
+    if (reach <= top) return;
+    const std::string lines = "the waist's upper lines from the apex V(40) = " + Num(V(40)) +
+                              " at V(41) = " + Num(V(41)) + " degrees reach " + Num(reach) + " (V(32), V(34), V(36))";
+    if (!(V(40) < top - kKernelTolerance))
+        Refuse(routine, lines + ": with the waist's face ending on the top chamfer they end on the housing's top " +
+                            "V(66) - V(65) = " + Num(top) + ", and the apex must lie below it");
+    const WaistTopClip clip = waistTopClip(V);
+    const double faceCorner = k.plugRing ? V(50) : V(49), face = V(37) - V(36), inner = V(37) - V(32);
+    if (clip.face && !(clip.faceX - face >= std::max(faceCorner, 0.0)))
+        Refuse(routine, lines + ": they end on the housing's top V(66) - V(65) = " + Num(top) + " at " +
+                            Num(clip.faceX) + ", which must lie clear of its corner at the housing face " + Num(face) +
+                            " rounded by " + (k.plugRing ? "V(50) = " : "V(49) = ") + Num(faceCorner));
+    if (clip.flange && !(inner - clip.flangeX >= std::max(V(46) / 2, 0.0)))
+        Refuse(routine, lines + ": they end on the housing's top V(66) - V(65) = " + Num(top) + " at " +
+                            Num(clip.flangeX) + ", which must lie clear of its corner at the flange's inner face " +
+                            Num(inner) + " rounded by V(46)/2 = " + Num(V(46) / 2));
+}
+
+WaistTopClip waistTopClip(const Values& V) {
+    const double t = TanDeg(V(41)), top = V(66) - V(65), apex = V(37) - V(34);
+    WaistTopClip c;
+    if (!(V(40) < top)) return c;
+    // Each line from the apex to (x, y): cut where it rises through the top.
+    const auto cut = [&](double x, double y, bool* clipped, double* at) {
+        if (!(y > top + kKernelTolerance)) return;
+        *clipped = true;
+        *at = apex + (x - apex) * (top - V(40)) / (y - V(40));
+    };
+    cut(V(37) - V(36), V(40) + (V(36) - V(34)) * t, &c.face, &c.faceX);
+    cut(V(37) - V(32), V(40) + (V(34) - V(32)) * t, &c.flange, &c.flangeX);
+    return c;
 }
 
 void checkHousingSection(const char* routine, const Values& V, const HousingModel& k) {

@@ -162,8 +162,17 @@ HousingModel an3Section(const Values& V);
 // The housing's section as the detailed model and the 2D views build it: refused, before anything
 // is built or drawn, on the values of checkHousingModel and checkFaceWidth.
 void checkHousingSection(const char* routine, const Values& V, const HousingModel& k);
+// Where the side view's upper waist lines, from the apex V(40) at the slope V(41) out to the
+// housing face (face) and the flange's inner face (flange), rise past the housing's top V(66) - V(65):
+// each is cut at the top, at x = faceX and flangeX from the shaft's end.
+struct WaistTopClip {
+    bool face = false, flange = false;
+    double faceX = 0, flangeX = 0;
+};
+WaistTopClip waistTopClip(const Values& V);
 // Refuses a waist whose face ends on the top chamfer where the side view's upper waist lines, from
-// the apex V(40) at the slope V(41), would reach past the housing's top (all the values).
+// the apex V(40) at the slope V(41), would reach past the housing's top from an apex at or above it,
+// or meet the top on its rounded corners (all the values); lower lines past the base likewise.
 void checkWaistInHeight(const char* routine, const Values& V, const HousingModel& k);
 
 // The band ends of the side view (2) and the end sections (4, 5) run V(33) tan V(31) up and down:
