@@ -97,8 +97,9 @@ void housingSideView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     // meets the top, and the face's line and the flange's inner edge run up to the top's rounded
     // corners in their place (the corners the outline draws).
     const double top = V(66) - V(65);
-    const WaistTopClip clip = waistTopClip(V);
-    const int32_t Q23 = clip.face ? at(R, clip.faceX, top) : P23, Q24 = clip.flange ? at(R, clip.flangeX, top) : P24;
+    const WaistTopClip clip = waistTopClip(V, o.cornerRadius, noInnerEdge ? 0 : V(46) / 2);
+    const int32_t Q23 = clip.face ? at(R, clip.faceX, clip.faceY) : P23;
+    const int32_t Q24 = clip.flange ? at(R, clip.flangeX, clip.flangeY) : P24;
     const int32_t T23 = clip.face ? at(R, face, top - o.cornerRadius) : P23;
     const int32_t T24 = clip.flange ? at(R, inner, noInnerEdge ? top : top - V(46) / 2) : P24;
     const int32_t P25 = at(R, inner, yu), P26 = at(R, face, yu);
