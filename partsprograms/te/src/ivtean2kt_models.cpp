@@ -640,13 +640,51 @@ void checkWaistInHeight(const char* routine, const Values& V, const HousingModel
                             "ending on the lower chamfer they must stay within the base -V(65) = " +
                             Num(-V(65)));
     if (!e.upperFaceOnChamfer) return;
-    const double reach = V(40) + rise;
-    if (!(reach <= V(66) - V(65)))
+    // Upper lines past the top end on it (waistTopClip), from an apex below the top.
+    const double reach = V(40) + rise, top = V(66) - V(65);
+    if (!(reach <= top) && !(V(40) < top - kKernelTolerance))
         Refuse(routine, "the waist's upper lines from the apex V(40) = " + Num(V(40)) + " at V(41) = " + Num(V(41)) +
                             " degrees reach " + Num(reach) +
-                            " (V(32), V(34), V(36)): with the waist's face ending on "
-                            "the top chamfer they must stay within the housing's top V(66) - V(65) = " +
-                            Num(V(66) - V(65)));
+                            " (V(32), V(34), V(36)): with the waist's face ending on the top chamfer they end on the "
+                            "housing's top V(66) - V(65) = " +
+                            Num(top) + ", and the apex must lie below it");
+}
+
+namespace {
+
+// Where the line from (ax, ay) to (x, y) leaves the housing across its top at `top`, the corner
+// at cx rounded by R (its inside towards `in`, +1 or -1 along x): on the top, or on the arc.
+void leaveAtTop(double ax, double ay, double x, double y, double top, double cx, double R, double in, double* ex,
+                double* ey) {
+    const double s = (top - ay) / (y - ay);
+    *ex = ax + (x - ax) * s;
+    *ey = top;
+    if (!(R > 0) || !((*ex - cx) * in < R)) return;
+    // The arc about (cx + in R, top - R): the line's last crossing of its circle.
+    const double ox = cx + in * R, oy = top - R, dx = x - ax, dy = y - ay, fx = ax - ox, fy = ay - oy;
+    const double A = dx * dx + dy * dy, B = 2 * (fx * dx + fy * dy), C = fx * fx + fy * fy - R * R;
+    const double disc = B * B - 4 * A * C;
+    if (!(disc >= 0) || !(A > 0)) return;
+    const double u = (-B + std::sqrt(disc)) / (2 * A), px = ax + dx * u, py = ay + dy * u;
+    if ((ox - px) * in >= 0 && py >= oy) {
+        *ex = px;
+        *ey = py;
+    }
+}
+
+}  // namespace
+
+WaistTopClip waistTopClip(const Values& V, double faceCorner, double flangeCorner) {
+    const double t = TanDeg(V(41)), top = V(66) - V(65), apex = V(37) - V(34);
+    WaistTopClip c;
+    if (!(V(40) < top)) return c;
+    const double face = V(37) - V(36), inner = V(37) - V(32);
+    const double faceY = V(40) + (V(36) - V(34)) * t, flangeY = V(40) + (V(34) - V(32)) * t;
+    c.face = faceY > top + kKernelTolerance;
+    c.flange = flangeY > top + kKernelTolerance;
+    if (c.face) leaveAtTop(apex, V(40), face, faceY, top, face, faceCorner, 1, &c.faceX, &c.faceY);
+    if (c.flange) leaveAtTop(apex, V(40), inner, flangeY, top, inner, flangeCorner, -1, &c.flangeX, &c.flangeY);
+    return c;
 }
 
 void checkHousingSection(const char* routine, const Values& V, const HousingModel& k) {

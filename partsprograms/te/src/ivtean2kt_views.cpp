@@ -93,11 +93,20 @@ void housingSideView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t P22 = at(R, V(37) - V(34), V(40));
     const int32_t P23 = at(P22, V(34) - V(36), (V(36) - V(34)) * t41);
     const int32_t P24 = at(P22, V(34) - V(32), (V(34) - V(32)) * t41);
+    // Upper waist lines that would rise past the housing's top end on it: each is cut where it
+    // meets the top, and the face's line and the flange's inner edge run up to the top's rounded
+    // corners in their place (the corners the outline draws).
+    const double top = V(66) - V(65);
+    const WaistTopClip clip = waistTopClip(V, o.cornerRadius, noInnerEdge ? 0 : V(46) / 2);
+    const int32_t Q23 = clip.face ? at(R, clip.faceX, clip.faceY) : P23;
+    const int32_t Q24 = clip.flange ? at(R, clip.flangeX, clip.flangeY) : P24;
+    const int32_t T23 = clip.face ? at(R, face, top - o.cornerRadius) : P23;
+    const int32_t T24 = clip.flange ? at(R, inner, noInnerEdge ? top : top - V(46) / 2) : P24;
     const int32_t P25 = at(R, inner, yu), P26 = at(R, face, yu);
     const int32_t P27 = at(R, V(37) - V(35), yu), P28 = at(R, V(37) - V(33), yu);
     const int32_t P29 = at(R, V(37) - V(35), yl), P30 = at(R, V(37) - V(33), yl);
     const int32_t L1 = line(P1, P2), L2 = line(P3, P4);
-    int32_t L3 = line(P20, P11), L4 = line(P12, P21), L5 = line(P26, P23), L6 = line(P24, P25);
+    int32_t L3 = line(P20, P11), L4 = line(P12, P21), L5 = line(P26, T23), L6 = line(T24, P25);
     // Waist apexes at the housing face (V(34) = V(36)) leave the waist's lines towards it no length:
     // they are left out, the face's line running on from the apexes. The band piece's end at
     // V(35) crosses the waist's lines towards the face, or, the apexes at it or nearer the face,
@@ -106,7 +115,13 @@ void housingSideView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const bool towardsFace = !apexAtFace && V(34) < V(35);
     const int32_t L7 = line(P29, P27), L8 = line(P30, P28), L10 = line(P21, P19), L12 = line(P22, P24);
     const int32_t L9 = apexAtFace ? 0 : line(P19, P20), L11 = apexAtFace ? 0 : line(P23, P22);
-    const int32_t X1 = crossing(L7, towardsFace ? L11 : L12), X2 = crossing(L8, L12);
+    // The band piece's ends run up to the upper waist line, or to the top where it stands past it.
+    const auto upperEnd = [&](int32_t end, int32_t waist, double x, double sign) {
+        return V(40) < top && V(40) + sign * (V(37) - V(34) - x) * t41 > top + kKernelTolerance ? at(R, x, top)
+                                                                                                : crossing(end, waist);
+    };
+    const int32_t X1 = upperEnd(L7, towardsFace ? L11 : L12, V(37) - V(35), towardsFace ? 1 : -1);
+    const int32_t X2 = upperEnd(L8, L12, V(37) - V(33), -1);
     const int32_t X3 = crossing(L7, towardsFace ? L9 : L10), X4 = crossing(L8, L10);
     // The band ends: the upper band's points mirrored about its mid-line L1, the lower's about L2.
     const int32_t P31 = at(P6, -V(33), 0), P32 = at(P6, -V(33), t31);
@@ -157,10 +172,10 @@ void housingSideView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t L35 = apexAtFace ? 0 : line(P19, P20), L36 = line(P21, P19);
     if (!apexAtFace) fillet(L35, L3, V(46));
     fillet(L4, L36, V(46));
-    const int32_t L37 = line(P25, P26), L38 = apexAtFace ? 0 : line(P23, P22), L39 = line(P22, P24);
+    const int32_t L37 = line(P25, P26), L38 = apexAtFace ? 0 : line(Q23, P22), L39 = line(P22, Q24);
     fillet(L37, L5, V(46));
-    if (!apexAtFace) fillet(L5, L38, V(46));
-    fillet(L39, L6, V(46));
+    if (!apexAtFace && !clip.face) fillet(L5, L38, V(46));
+    if (!clip.flange) fillet(L39, L6, V(46));
     fillet(L6, L37, V(46));
     line(X3, X1);
     line(X4, X2);

@@ -162,8 +162,19 @@ HousingModel an3Section(const Values& V);
 // The housing's section as the detailed model and the 2D views build it: refused, before anything
 // is built or drawn, on the values of checkHousingModel and checkFaceWidth.
 void checkHousingSection(const char* routine, const Values& V, const HousingModel& k);
+// Where the side view's upper waist lines, from the apex V(40) at the slope V(41) out to the
+// housing face (face) and the flange's inner face (flange), rise past the housing's top V(66) - V(65):
+// each ends where it leaves the housing, on the top or on its corner there, rounded by faceCorner
+// at the housing face and flangeCorner at the flange (0: sharp), at (faceX, faceY) and
+// (flangeX, flangeY) from the shaft's end.
+struct WaistTopClip {
+    bool face = false, flange = false;
+    double faceX = 0, faceY = 0, flangeX = 0, flangeY = 0;
+};
+WaistTopClip waistTopClip(const Values& V, double faceCorner, double flangeCorner);
 // Refuses a waist whose face ends on the top chamfer where the side view's upper waist lines, from
-// the apex V(40) at the slope V(41), would reach past the housing's top (all the values).
+// the apex V(40) at the slope V(41), would reach past the housing's top from an apex at or above it
+// (all the values); lower lines past the base likewise.
 void checkWaistInHeight(const char* routine, const Values& V, const HousingModel& k);
 
 // The band ends of the side view (2) and the end sections (4, 5) run V(33) tan V(31) up and down:

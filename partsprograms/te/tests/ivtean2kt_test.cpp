@@ -302,7 +302,9 @@ const parttest::Table kTable(
         {.values = kMain, .label = "sidesashigh", .changes = "V(19) = 300", .code = 41, .at = kBelow, .extents = kEnd4},
         // The upper apex at 130 with level lines puts the waist's upper corner out past the top
         // chamfer: its face (V(26)/2 = 120) ends on the chamfer, no upper line left (every code
-        // refused it). Sloping at V(41) = 10 the side view's lines would reach past the top.
+        // refused it). Sloping at V(41) = 10 the side view's lines rise past the top (156.4 against
+        // 150): each ends where it leaves the housing (every code refused it); an apex at the top
+        // itself is refused in every code.
         {.values = kMain,
          .label = "waistfacetochamfer",
          .changes = "V(40) = 130\nV(41) = 0",
@@ -327,14 +329,18 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 17,
          .boxes = {{140, -60, 140, 360, 100, 150}, {140, -60, -150, 360, 100, -140}}},
+        {.values = kMain, .label = "waistpasttop", .changes = "V(40) = 130", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "waistpasttop", .changes = "V(40) = 130", .code = 11, .at = kBom, .solids = 17},
+        {.values = kMain, .label = "waistbelowtop", .changes = "V(40) = 149.9", .code = 21, .at = kBelow},
         {.values = kMain,
-         .label = "waistpasttop",
-         .changes = "V(40) = 130",
-         .code = 21,
+         .label = "waistapexattop",
+         .changes = "V(40) = 150",
+         .code = 11,
          .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the waist's upper lines from the apex V(40) = 130 at V(41) = 10 degrees "
-                  "reach 156.449 (V(32), V(34), V(36)): with the waist's face ending on the top chamfer they must stay "
-                  "within the housing's top V(66) - V(65) = 150"},
+         .fault =
+             "IVTEAN2KT: IVTEAN2KT_SOLID11: the waist's upper lines from the apex V(40) = 150 at V(41) = 10 degrees "
+             "reach 176.449 (V(32), V(34), V(36)): with the waist's face ending on the top chamfer they end on "
+             "the housing's top V(66) - V(65) = 150, and the apex must lie below it"},
         // A waist 5 deep (V(26)/2 = 145 against 150) with level lines (V(41) = 0): the end view's
         // fillets V(49) = 10 at its corners shrink to fit (they ran out past the side faces).
         {.values = kMain,

@@ -448,7 +448,10 @@ const parttest::Table kTable(
         // The upper apex at 130 with level lines, far past the side faces' end (90): the waist's
         // upper corner lies out past the top chamfer, so its face (V(26)/2 = 120) runs up to the
         // chamfer and ends there, no upper line left (every code refused it). Sloping at V(41) = 10
-        // the side view's waist lines would reach past the housing's top: refused in every code.
+        // the side view's waist lines rise past the housing's top (156.4 against 150): each ends on
+        // the top (every code refused it), or on the top's corner rounded by V(49) where it leaves
+        // the housing there (V(40) = 124, a line main drew up to 150.45 past the face's corner). An
+        // apex at the top itself is refused in every code; just below it the lines end on the top.
         {.values = kMain,
          .label = "waistfacetochamfer",
          .changes = "V(40) = 130\nV(41) = 0",
@@ -472,15 +475,28 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 41},
         {.values = kMain, .label = "lowwaistlevel", .changes = "V(39) = 130\nV(41) = 0", .code = 41, .at = kBelow},
+        {.values = kMain, .label = "waistpasttop", .changes = "V(40) = 130", .code = 13, .at = kBom, .solids = 7},
+        {.values = kMain, .label = "waistpasttop", .changes = "V(40) = 130", .code = 11, .at = kBom, .solids = 41},
+        {.values = kMain, .label = "waistpasttop", .changes = "V(40) = 130", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "waistpasttop", .changes = "V(40) = 130", .code = 41, .at = kBelow},
+        {.values = kMain, .label = "waistoncorner", .changes = "V(40) = 124", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "waistbelowtop", .changes = "V(40) = 149.9", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "waistbelowtop", .changes = "V(40) = 149.9", .code = 11, .at = kBom, .solids = 41},
         {.values = kMain,
-         .label = "waistpasttop",
-         .changes = "V(40) = 130",
+         .label = "waistapexattop",
+         .changes = "V(40) = 150",
          .code = 13,
          .status = kRefused,
          .fault =
-             "IVTEAN3KT: IVTEAN3KT_SOLID13: the waist's upper lines from the apex V(40) = 130 at V(41) = 10 degrees "
-             "reach 156.449 (V(32), V(34), V(36)): with the waist's face ending on the top chamfer they must stay "
-             "within the housing's top V(66) - V(65) = 150"},
+             "IVTEAN3KT: IVTEAN3KT_SOLID13: the waist's upper lines from the apex V(40) = 150 at V(41) = 10 degrees "
+             "reach 176.449 (V(32), V(34), V(36)): with the waist's face ending on the top chamfer they end on "
+             "the housing's top V(66) - V(65) = 150, and the apex must lie below it"},
+        {.values = kMain,
+         .label = "waistapexattop",
+         .changes = "V(40) = 150",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the waist's upper lines from the apex V(40) = 150"},
         // Values the routines refuse.
         {.values = kMain, .label = "noholes", .changes = "V(63) = 0  # no holes", .code = 41, .at = kBelow},
         {.values = kMain,
