@@ -106,12 +106,21 @@ bool Gh1HolesAcrossCuts(const std::vector<build3d::Planar>& centres, double half
     const std::vector<build3d::Planar> square{{h, h}, {h, -h}, {-h, -h}, {-h, h}};
     const std::vector<build3d::Planar> octagon{{cut, h},   {h, cut},   {h, -cut}, {cut, -h},
                                                {-cut, -h}, {-h, -cut}, {-h, cut}, {-cut, h}};
+    // A hole crossing one edge and touching another would leave a wall of no width there.
+    auto touchesAnEdge = [&](build3d::Planar c) {
+        for (size_t i = 0; i < octagon.size(); ++i)
+            if (std::fabs(build3d::distanceToSide(octagon[i], octagon[(i + 1) % octagon.size()], c) - r) <=
+                kKernelTolerance)
+                return true;
+        return false;
+    };
     if (!build3d::holesApart(centres, diameter)) return false;
     for (const build3d::Planar& c : centres) {
         const build3d::HoleIn cuts = build3d::HoleMeetsOutline(octagon, c, r);
-        if (build3d::HoleMeetsOutline(square, c, r) != build3d::HoleIn::Inside ||
-            (cuts != build3d::HoleIn::Across && cuts != build3d::HoleIn::Clear))
-            return false;
+        // A hole wholly beyond a cut lies in the corner the foot plates fill, inside the square.
+        if (cuts == build3d::HoleIn::Clear && build3d::HoleMeetsOutline(square, c, r) == build3d::HoleIn::Inside)
+            continue;
+        if (cuts != build3d::HoleIn::Across || touchesAnEdge(c)) return false;
     }
     return true;
 }
