@@ -152,7 +152,9 @@ void checkGh1Plate(const Values& a, bool v04) {
     if (!holesInsidePlates(a, v04) && !gh1HolesNotchPlates(a, v04))
         Refuse("IVTUGH1KT_SOLID11", "the plates' holes V(20) = " + Num(a(11)) + " on the bolt circle V(18) = " +
                                         Num(a(9)) + " do not lie inside the plates (V(27) = " + Num(side) +
-                                        " square, corners cut or rounded by V(25) = " + Num(circle) + ")");
+                                        " square, corners cut or rounded by V(25) = " + Num(circle) +
+                                        "): they must lie apart, each inside the plates, across their edges touching "
+                                        "none, or beyond a corner cut inside the square");
 }
 
 // G2 stands 1 above the plates' corner cut beside the square's side and reaches the plate across
