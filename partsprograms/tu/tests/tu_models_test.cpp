@@ -560,9 +560,25 @@ const parttest::Table
              // Holes wholly beyond the corner cuts, inside the square: they bore the foot plates filling
              // the corners alone.
              gh1Detailed("holesincorners", "V(18) = 198\nV(25) = 180", 91, 8 + 12),
-             // Holes across the cuts and the square's sides beside them notch the plates there too.
-             gh1Detailed("holesacrosssides", "V(18) = 207", 91, 8 + 12),
-             gh1Detailed("holesnearlybeyond", "V(18) = 213", 91, 8 + 12),
+             // Holes across the cuts and the square's sides beside them notch the plates there too;
+             // running on through the upper foot plates' corners beyond the cuts they part each
+             // corner's tip at the square's side from the rest (a piece of its own in the file).
+             {.values = "IVTUGH1KT",
+              .label = "holesacrosssides",
+              .changes = "V(18) = 207",
+              .code = 11,
+              .solids = 91,
+              .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 8 + 12}},
+              .whole = kGH1Box,
+              .stepSolids = 95},
+             {.values = "IVTUGH1KT",
+              .label = "holesnearlybeyond",
+              .changes = "V(18) = 213",
+              .code = 11,
+              .solids = 91,
+              .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 8 + 12}},
+              .whole = kGH1Box,
+              .stepSolids = 95},
              {.values = "IVTUGH1KT",
               .label = "holesbeyondsquare",
               .changes = "V(18) = 215",
