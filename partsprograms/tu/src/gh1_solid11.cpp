@@ -106,12 +106,22 @@ bool Gh1HolesAcrossCuts(const std::vector<build3d::Planar>& centres, double half
     const std::vector<build3d::Planar> square{{h, h}, {h, -h}, {-h, -h}, {-h, h}};
     const std::vector<build3d::Planar> octagon{{cut, h},   {h, cut},   {h, -cut}, {cut, -h},
                                                {-cut, -h}, {-h, -cut}, {-h, cut}, {-cut, h}};
+    // A hole crossing one edge and touching another would leave a wall of no width there.
+    auto touchesAnEdge = [&](const std::vector<build3d::Planar>& outline, build3d::Planar c) {
+        for (size_t i = 0; i < outline.size(); ++i)
+            if (std::fabs(build3d::distanceToSide(outline[i], outline[(i + 1) % outline.size()], c) - r) <=
+                kKernelTolerance)
+                return true;
+        return false;
+    };
     if (!build3d::holesApart(centres, diameter)) return false;
     for (const build3d::Planar& c : centres) {
         const build3d::HoleIn cuts = build3d::HoleMeetsOutline(octagon, c, r);
-        if (build3d::HoleMeetsOutline(square, c, r) != build3d::HoleIn::Inside ||
-            (cuts != build3d::HoleIn::Across && cuts != build3d::HoleIn::Clear))
-            return false;
+        // A hole wholly beyond a cut, its centre inside the square, lies in the corner the foot
+        // plates fill (and may run over the square's sides beside it).
+        const bool centreInSquare = std::fabs(c.u) < h - kKernelTolerance && std::fabs(c.v) < h - kKernelTolerance;
+        if (cuts == build3d::HoleIn::Clear && centreInSquare && !touchesAnEdge(square, c)) continue;
+        if (cuts != build3d::HoleIn::Across || touchesAnEdge(octagon, c)) return false;
     }
     return true;
 }
@@ -143,7 +153,9 @@ void checkGh1Plate(const Values& a, bool v04) {
     if (!holesInsidePlates(a, v04) && !gh1HolesNotchPlates(a, v04))
         Refuse("IVTUGH1KT_SOLID11", "the plates' holes V(20) = " + Num(a(11)) + " on the bolt circle V(18) = " +
                                         Num(a(9)) + " do not lie inside the plates (V(27) = " + Num(side) +
-                                        " square, corners cut or rounded by V(25) = " + Num(circle) + ")");
+                                        " square, corners cut or rounded by V(25) = " + Num(circle) +
+                                        "): they must lie apart, each inside the plates, across their edges touching "
+                                        "none, or beyond a corner cut about a centre inside the square");
 }
 
 // G2 stands 1 above the plates' corner cut beside the square's side and reaches the plate across

@@ -59,10 +59,10 @@ int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position);
 // The simplified model's checks of its pieces, outlines and holes (position: the first three
 // characters of the mounting position), refusing what it cannot build: every code makes them.
 void RefuseGh1Solid13Size(const Values& a, std::string_view position);
-// Whether holes of the diameter about the centres lie apart, inside the square of half-width
-// `half` and across its corner cuts, which end `cut` from the middle of each side, or wholly beyond
-// them in the corners: the holes that notch the cut corners or lie in the foot plates filling them
-// (both models of IVTUGH1KT bore them).
+// Whether holes of the diameter about the centres lie apart and across the edges of the square of
+// half-width `half` with its corner cuts, which end `cut` from the middle of each side, touching
+// none, or wholly beyond the cuts about centres inside the square: the holes that notch the cut corners (and the
+// square's sides beside them) or lie in the foot plates filling the corners (both models of IVTUGH1KT bore them).
 bool Gh1HolesAcrossCuts(const std::vector<build3d::Planar>& centres, double half, double cut, double diameter);
 
 // IVTUFUKT: the drivers of the codes 11 and 13 build the detailed and the simplified model in the

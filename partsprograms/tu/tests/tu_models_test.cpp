@@ -553,20 +553,41 @@ const parttest::Table
               .solids = 91},
              // Holes across the corner cuts notch the plates and run on through the foot plates
              // that fill the square's corners beyond the cuts (the cuts through the holes'
-             // centres, or the holes 99 out on the circle 198); holes beyond the square (from
-             // V(18) = 206.5 on) are refused.
+             // centres, or the holes 99 out on the circle 198); holes about centres beyond the
+             // square (from V(18) = 226.3 on) are refused.
              gh1Detailed("cutsthroughholes", "V(25) = 150", 91, 8 + 12),
              gh1Detailed("holesacrosscuts", "V(18) = 198", 91, 8 + 12),
              // Holes wholly beyond the corner cuts, inside the square: they bore the foot plates filling
              // the corners alone.
              gh1Detailed("holesincorners", "V(18) = 198\nV(25) = 180", 91, 8 + 12),
+             // So do holes over the square's sides beside mirrored cuts, their centres inside it.
+             gh1Detailed("holesovercorners", "V(18) = 213\nV(25) = 300", 91, 8 + 12),
+             // Holes across the cuts and the square's sides beside them notch the plates there too;
+             // running on through the upper foot plates' corners beyond the cuts they part each
+             // corner's tip at the square's side from the rest (a piece of its own in the file).
+             {.values = "IVTUGH1KT",
+              .label = "holesacrosssides",
+              .changes = "V(18) = 207",
+              .code = 11,
+              .solids = 91,
+              .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 8 + 12}},
+              .whole = kGH1Box,
+              .stepSolids = 95},
+             {.values = "IVTUGH1KT",
+              .label = "holesnearlybeyond",
+              .changes = "V(18) = 213",
+              .code = 11,
+              .solids = 91,
+              .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 8 + 12}},
+              .whole = kGH1Box,
+              .stepSolids = 95},
              {.values = "IVTUGH1KT",
               .label = "holesbeyondsquare",
-              .changes = "V(18) = 207",
+              .changes = "V(18) = 230",
               .code = 11,
               .status = parttest::kRefused,
               .fault = "IVTUGH1KT_SOLID11: the plates' holes V(20) = 14 on the bolt circle V(18) = "
-                       "207 do not lie inside the plates"},
+                       "230 do not lie inside the plates"},
              // The foot plates' fillets of radius 1: G3's and G4's side V(66) - 80 holds
              // two of them from 2 on, a shorter one two smaller ones; G2's side down to
              // its step 1 above the corner cut (61.4) holds one from V(73) = 64.4 on, a

@@ -937,11 +937,24 @@ const parttest::Table kGH1(
         {.values = "IVTUGH1KT", .label = "cutsmirrored", .changes = "V(25) = 260", .code = 13, .at = kGH1Bom},
         gh1("IVTUGH1KT-views", 21, "cutsmirrored", "V(25) = 260"),
         gh1("IVTUGH1KT-views", 41, "cutsmirrored", "V(25) = 260"),
-        // Holes across the corner cuts (99 out on the bolt circle 198) notch the centre sections;
-        // beyond the square (207) every code refuses them.
+        // Holes across the corner cuts (99 out on the bolt circle 198) notch the centre sections, and
+        // so do holes across the cuts and the square's sides beside them (207, 213); holes about
+        // centres beyond the square (230) are refused by every code.
         {.values = "IVTUGH1KT", .label = "holesacrosscuts", .changes = "V(18) = 198", .code = 13, .at = kGH1Bom},
-        refusedView("IVTUGH1KT-views", "holesbeyondsquare", "V(18) = 207", 21,
-                    "IVTUGH1KT_SOLID11: the plates' holes V(20) = 14 on the bolt circle V(18) = 207 do not lie inside "
+        {.values = "IVTUGH1KT", .label = "holesacrosssides", .changes = "V(18) = 207", .code = 13, .at = kGH1Bom},
+        {.values = "IVTUGH1KT", .label = "holesnearlybeyond", .changes = "V(18) = 213", .code = 13, .at = kGH1Bom},
+        gh1("IVTUGH1KT-views", 21, "holesacrosssides", "V(18) = 207"),
+        gh1("IVTUGH1KT-views", 41, "holesnearlybeyond", "V(18) = 213"),
+        // Holes wholly beyond mirrored cuts (V(25) = 300), their centres inside the square and their
+        // edges over its sides, lie in the foot plates' corners: every code draws and builds them.
+        {.values = "IVTUGH1KT",
+         .label = "holesovercorners",
+         .changes = "V(18) = 213\nV(25) = 300",
+         .code = 13,
+         .at = kGH1Bom},
+        gh1("IVTUGH1KT-views", 21, "holesovercorners", "V(18) = 213\nV(25) = 300"),
+        refusedView("IVTUGH1KT-views", "holesbeyondsquare", "V(18) = 230", 21,
+                    "IVTUGH1KT_SOLID11: the plates' holes V(20) = 14 on the bolt circle V(18) = 230 do not lie inside "
                     "the plates"),
         refusedView("IVTUGH1KT-views", "cutspastsides", "V(25) = 340", 31,
                     "IVTUGH1KT_SOLID11: the plates' corner cuts |V(27) - V(25)/sqrt 2| = 80.4163 from the corners "
