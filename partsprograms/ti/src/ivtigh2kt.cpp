@@ -933,9 +933,15 @@ bool discMeetsPolygon(double cx, double cy, double radius, const std::vector<std
     return inside && std::fabs(area) > 0;
 }
 
+std::vector<std::pair<double, double>> box(double x0, double x1, double y0, double y1) {
+    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
+
+}  // namespace
+
 // Whether the disc of radius `radius` about c meets the closed outline, convex or not (touching
 // counts): its centre lies inside or an edge comes within the radius.
-bool discMeetsOutline(double cx, double cy, double radius, const std::vector<std::pair<double, double>>& outline) {
+bool DiscMeetsOutline(double cx, double cy, double radius, const std::vector<std::pair<double, double>>& outline) {
     const double tolerance = 1e-9 * (radius + std::fabs(cx) + std::fabs(cy));
     bool inside = false;
     for (size_t i = 0; i < outline.size(); ++i) {
@@ -948,12 +954,6 @@ bool discMeetsOutline(double cx, double cy, double radius, const std::vector<std
     }
     return inside;
 }
-
-std::vector<std::pair<double, double>> box(double x0, double x1, double y0, double y1) {
-    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-}
-
-}  // namespace
 
 // The coloured model's screw head, V86 across about (-V87, -V88), fills z from
 // V31/2 + V86/2 - V50 - V51/2 down 0.7 V86 in the housing's frame (its top face z = 0, its bottom
@@ -974,7 +974,7 @@ std::string Gh2ScrewApart(const Values& v) {
     const bool inCovers = spans(plateTop, 0) || spans(-v(31), plateBottom);
     if (inCovers) {
         const auto outline = Gh2CoverOutline(v);
-        if (outline.empty() || discMeetsOutline(cx, cy, radius, outline)) return {};
+        if (outline.empty() || DiscMeetsOutline(cx, cy, radius, outline)) return {};
     }
     const double inner = std::fmin(v(49), v(15));
     const double xs = v(45) / 2 + v(46), xr1 = v(45) / 2 + v(46) / 2 + v(47) / 2,

@@ -290,7 +290,8 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
                           double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
                           double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
-                          double* a36, double* a37, std::string_view code, std::string* missing) {
+                          double* a36, double* a37, std::string_view code, std::string* missing,
+                          std::vector<std::pair<double, double>>* section) {
     static const char* kName = "IVTIGH2KT_SOLID13";
     const double T = flankTangent(kName, *a13);
     checkFootPlate(kName, *a26, *a27, *a22, *a23);
@@ -491,6 +492,7 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
                   {{15, A1}, {16, A2},  {18, A6},   {19, *a5},  {22, A25},  {23, A12},  {24, A11},  {26, *a17},
                    {27, A9}, {28, A10}, {32, *a19}, {35, *a18}, {47, A15},  {48, A14},  {49, A16},  {55, *a7},
                    {62, A4}, {63, A3},  {65, A8},   {80, *a35}, {81, *a20}, {82, *a36}, {83, *a37}, {85, *a13}});
+    if (section) *section = corners;
     const int32_t face = PolygonFace(g2, corners);
     int32_t housing = Extrude(g2, face, -1, *a21);
     if (housing && cylinder) {
@@ -520,6 +522,24 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
         missing);
 }
 
+namespace {
+
+// Why the simplified model's screw head, V86 across about (-V87, -V88), stands apart from the
+// housing prism's section and the foot plate (empty when one of them holds it).
+std::string screwApartFromSection(const RootRequest& r, const std::vector<std::pair<double, double>>& section) {
+    const double cx = -r.V(87), cy = -r.V(88), radius = r.V(86) / 2;
+    const double footStart = -r.V(23) - r.V(48) / 2, footEnd = r.V(24) - r.V(23) + r.V(47) / 2;
+    const std::vector<std::pair<double, double>> footPlate = {
+        {footStart, -r.V(18)}, {footEnd, -r.V(18)}, {footEnd, r.V(22) - r.V(18)}, {footStart, r.V(22) - r.V(18)}};
+    if (section.empty() || DiscMeetsOutline(cx, cy, radius, section) || DiscMeetsOutline(cx, cy, radius, footPlate))
+        return {};
+    return "V(86) = " + Num(r.V(86)) + " across at x = -V(87) = " + Num(cx) + ", y = -V(88) = " + Num(cy) +
+           " misses the simplified housing's section and the foot plate from -V(23) - V(48)/2 = " + Num(footStart) +
+           " to V(24) - V(23) + V(47)/2 = " + Num(footEnd) + ", V(22) = " + Num(r.V(22)) +
+           " above the underside -V(18) = " + Num(-r.V(18)) + ": it stands apart";
+}
+}  // namespace
+
 void IVTIGH2KT_VIEW13(int32_t point, RootRequest& r, std::string_view pos3) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     checkSideComponent("IVTIGH2KT_SOLID13_PART1", r.V(38), r.V(43), r.V(36), r.V(41), r.V(42), r.V(45), r.V(37));
@@ -540,14 +560,24 @@ void IVTIGH2KT_VIEW13(int32_t point, RootRequest& r, std::string_view pos3) {
             FIX_ENT(&one, &end);
         }
         double v49 = Gh2InnerLeftEdge(r);
+        std::vector<std::pair<double, double>> section;
         int32_t housing = IVTIGH2KT_SOLID13(v(15), v(16), v(63), v(62), v(19), v(18), v(55), v(65), v(27), v(28), v(24),
                                             v(23), v(85), v(48), v(47), &v49, v(26), v(35), v(32), v(81), v(31), v(17),
                                             v(21), v(14), v(22), v(25), v(51), v(58), v(50), v(95), v(94), v(98), v(40),
-                                            v(41), v(80), v(82), v(83), pos3, missing);
+                                            v(41), v(80), v(82), v(83), pos3, missing, &section);
         if (housing != 0) FIX_ENT(&one, &housing);
         // The screw the coloured model goes without, standing apart from its housing, is left out
         // here too, named.
         if (const std::string apart = Gh2ScrewApart(r.v); !apart.empty()) {
+            build3d::optionalPiece("the screw", apart, [] { return 0; });
+            return 0;
+        }
+        // Its head here reaches into the housing prism by half its size from the back face, so the
+        // prism's section holds it where the head's circle meets it; the foot plate under the feet,
+        // from the first foot's outer end to the second's, V22 high from the underside, holds it too.
+        // A head that misses both stands apart in this model alone (the coloured model's ribs and
+        // blocks beside the feet hold it there): left out, named.
+        if (const std::string apart = screwApartFromSection(r, section); !apart.empty()) {
             build3d::optionalPiece("the screw", apart, [] { return 0; });
             return 0;
         }

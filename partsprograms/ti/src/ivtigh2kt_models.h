@@ -29,13 +29,14 @@ int32_t IVTIGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
 // housing prism a21 thick with its through bore, the light-grey cylinder in the bore, and four
 // blind bores in the bossed end face for "6L " and " 8 ". It refuses a flank angle a13 whose
 // tangent is 0 and a foot plate no wider at its feet (a26) than a27 or the foot holes' span
-// a22 + a23.
+// a22 + a23. The housing prism's section (x along the axis, y up) goes to *section when given.
 int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
                           double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
                           double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
-                          double* a36, double* a37, std::string_view code, std::string* missing);
+                          double* a36, double* a37, std::string_view code, std::string* missing,
+                          std::vector<std::pair<double, double>>* section = nullptr);
 
 // The coloured side component at the end centre *b1 along the z axis (end selector 1; 2 built
 // there too and turned by its driver), in the style: the plate b11 across with its flat at
@@ -78,6 +79,9 @@ void RequireFlatInPlate(const char* name, const std::string& flat, double half, 
 void CheckSidePlate(const char* name, const RootRequest& r);
 // The inner left edge the lugs' flanks slope in to: V49, or the end face V15 where V49 reaches it.
 double Gh2InnerLeftEdge(const RootRequest& r);
+// Whether the disc of radius `radius` about c meets the closed outline, convex or not (touching
+// counts).
+bool DiscMeetsOutline(double cx, double cy, double radius, const std::vector<std::pair<double, double>>& outline);
 // Why the coloured model's screw at (-V87, -V88) stands apart from the housing (empty when it is
 // held): every code then goes without it, the models naming it.
 std::string Gh2ScrewApart(const Values& v);

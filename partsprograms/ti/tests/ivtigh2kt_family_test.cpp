@@ -1092,6 +1092,22 @@ const parttest::Table kTable(
             row.note = kScrewInBay;
             return row;
         }(),
+        // Right of the second foot the simplified housing's underside rises by its flank, where the
+        // coloured model's ribs and block still hold the screw head: on the flank (V87 = -130) it builds;
+        // clear of it (V87 = -150) it stood apart in the simplified model alone (two groups of solids),
+        // which now goes without it, naming it.
+        model("IVTIGH2KT", 12, "screwonflank", "V(87) = -130\nV(88) = 100"),
+        [] {
+            parttest::Row row = model("IVTIGH2KT", 12, "screwpastflank", "V(87) = -150\nV(88) = 100");
+            row.solids -= 1;
+            row.styles.erase("solid_surface_lightgray");
+            row.note =
+                "left out the screw (V(86) = 24 across at x = -V(87) = 150, y = -V(88) = -100 misses the simplified "
+                "housing's section and the foot plate from -V(23) - V(48)/2 = -110 to V(24) - V(23) + V(47)/2 = 105, "
+                "V(22) = 25 above the underside -V(18) = -120: it stands apart)";
+            return row;
+        }(),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "screwpastflank", "V(87) = -150\nV(88) = 100"),
         front("IVTIGH2KT", 71, true, "screwbelow", "V(31) = 140\nV(87) = -132.5"),
         // The upper end-face pad's top V27 + V65/2 = 82 on the top level V55 = 82, its face -V15 + V48 = -94
         // right of the recess top -V73 = -121: the middle plate's outline ran out to -V73 and back along
