@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <set>
 #include <string>
@@ -153,7 +154,7 @@ std::vector<Row> rows() {
          .changes = "V(16) = 49.5",
          .code = 41,
          .at = kInfo,
-         .counts = {{"CIRCLE", 1}}},
+         .counts = {{"ARC", 5}}},
         {.values = "IVSYSD4KT",
          .label = "nearcorners",
          .changes = "V(16) = 49.5",
@@ -163,7 +164,7 @@ std::vector<Row> rows() {
         {.values = "IVSYSD4KT", .label = "nearcorners", .changes = "V(16) = 49.5", .code = 21, .at = kInfo},
         {.values = "IVSYSD4KT", .label = "nearcorners", .changes = "V(16) = 49.5", .code = 31, .at = kHalfWidth},
         {.values = "IVSYSD4KT",
-         .label = "nearcorners",
+         .label = "tiecorners",
          .changes = "V(16) = 49.59",
          .code = 11,
          .note = "left out the jaws (the hub V(17) = 70 reaches within V(17)/1000 = 0.07 of the corners of the square "
@@ -481,6 +482,21 @@ TEST(IVSYSD4KT, BaseLineOfTheEndView) {
     const auto lines = segments(kTable.result("IVSYSD4KT", 51).drawing);
     const Segment base{std::lround(-w * 1e6), -100000000, std::lround(w * 1e6), -100000000};
     EXPECT_EQ(lines.count(base), 1u);
+}
+
+// Jaws standing out of the hub 70 by a tenth (the square 49.6, k = 24.8, the circle meeting its
+// sides at t = 24.697): the fillets 2 do not fit on their sides (they ran the sides out to 25.51,
+// past the square's corners); half the largest that fits keeps every side within the square.
+TEST(IVSYSD4KT, ShortJawsKeepTheirSidesWithinTheSquare) {
+    const auto lines = segments(kTable.result("IVSYSD4KT", 41, "pastcorners").drawing);
+    const long k = 24800000, slack = 1;
+    int shortSides = 0;
+    for (const auto& [x1, y1, x2, y2] : lines) {
+        if (std::abs(x1 - x2) + std::abs(y1 - y2) > 3000000) continue;
+        ++shortSides;
+        for (long c : {x1, y1, x2, y2}) EXPECT_LE(std::abs(c), k + slack);
+    }
+    EXPECT_EQ(shortSides, 4);
 }
 
 // The plate of the coloured model: B = 60, LC = 80, LF = 100 cut the lower half circle 20 below
