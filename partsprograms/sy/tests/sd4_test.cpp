@@ -171,6 +171,40 @@ std::vector<Row> rows() {
                  "V(16) = 49.59: the hub is round)",
          .at = kBom,
          .solids = 11},
+        // A plate a thousandth wide was not built in the models (naming no value) and failed the end
+        // views at 0 (error 117 in ARCR2P): every code refuses it up to a thousandth of the lower
+        // edge's depth V(14) = 100; just past it the plate is built.
+        {.values = "IVSYSD4KT",
+         .label = "thinplate",
+         .changes = "V(11) = 0.1",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYSD4KT: the plate, flat in the model's file below a thousandth of the lower edge's depth, "
+                  "V(11) = 0.1 must be above 0.001 V(14) = 0.1"},
+        {.values = "IVSYSD4KT",
+         .label = "thinplate",
+         .changes = "V(11) = 0.001",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYSD4KT: the plate, flat in the model's file below a thousandth of the lower edge's depth, "
+                  "V(11) = 0.001 must be above 0.001 V(14) = 0.1"},
+        {.values = "IVSYSD4KT",
+         .label = "noplate",
+         .changes = "V(11) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVSYSD4KT: the plate, flat in the model's file below a thousandth of the lower edge's depth, "
+                  "V(11) = 0 must be above 0.001 V(14) = 0.1"},
+        {.values = "IVSYSD4KT",
+         .label = "narrowplate",
+         .changes = "V(11) = 0.11",
+         .code = 11,
+         .note = "left out a screw head (its place V(26) = 60 below the axis, V(25) = 15 across, does not reach onto "
+                 "the plate's front face); left out a screw head (its place V(26) = 60 below the axis, V(24) = 15 "
+                 "across, does not reach onto the plate's front face)",
+         .at = kBom},
+        {.values = "IVSYSD4KT", .label = "narrowplate", .changes = "V(11) = 0.11", .code = 13, .at = kBom},
+        {.values = "IVSYSD4KT", .label = "narrowplate", .changes = "V(11) = 0.11", .code = 51, .at = kInfo},
         {.values = "IVSYSD4KT",
          .label = "pastcorners",
          .changes = "V(16) = 49.6",
