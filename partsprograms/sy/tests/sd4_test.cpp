@@ -205,6 +205,17 @@ std::vector<Row> rows() {
          .at = kBom},
         {.values = "IVSYSD4KT", .label = "narrowplate", .changes = "V(11) = 0.11", .code = 13, .at = kBom},
         {.values = "IVSYSD4KT", .label = "narrowplate", .changes = "V(11) = 0.11", .code = 51, .at = kInfo},
+        // The fixed-colour bar a thousandth wide was not built, naming no value: below a thousandth of
+        // its end face V(19) = 120 the model goes without it; just past that it is built.
+        {.values = "IVSYSD4KT",
+         .label = "thinbar",
+         .changes = "V(17) = 0.001",
+         .code = 13,
+         .note = "left out the bar (its width V(17) = 0.001 is below a thousandth of its end face V(19) = 120: flat at "
+                 "the precision of the model's file)",
+         .at = kBom,
+         .solids = 1},
+        {.values = "IVSYSD4KT", .label = "narrowbar", .changes = "V(17) = 0.13", .code = 13, .at = kBom, .solids = 2},
         {.values = "IVSYSD4KT",
          .label = "pastcorners",
          .changes = "V(16) = 49.6",
