@@ -5,14 +5,17 @@
 // the square V16 cut by the circle V18, and two screws. The routines by their names take every
 // argument by address.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
-// IVSYSD4KT's hub D reaching the corners of the square S (D at least S sqrt 2, within a millionth
-// where the grooved or jawed construction would have corners of no size) holds the whole square:
-// the hub is round, in the models and the views alike.
-inline bool HubHoldsSquare(double S, double D) { return S < D && D * D >= 2 * S * S * (1 - 2e-6); }
+// How far the corners of IVSYSD4KT's square S stand out of its hub D, radially.
+inline double CornersStandOut(double S, double D) { return S / std::sqrt(2.0) - D / 2; }
+// IVSYSD4KT's hub D reaching the corners of the square S, or within a thousandth of D of them (the
+// jaws' corners would stand out less than the model's file holds a solid: they came out flat) holds
+// the whole square: the hub is round, in the models and the views alike.
+inline bool HubHoldsSquare(double S, double D) { return S < D && CornersStandOut(S, D) < D / 1000; }
 
 // The sixteen corners of IVSYSD4KT's grooved shaft end, counterclockwise from the top: the square of
 // half side k, the circle D's arcs past its sides ending t off the middle, and the grooves' floors

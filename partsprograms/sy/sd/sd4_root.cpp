@@ -30,7 +30,9 @@ const ValueRule kSd4Rules[] = {
     {14, "the lower edge", '>', "0"},
     // Slots V(16) as wide as the hub V(17) or wider leave no jaws: the hub is the square with its
     // corners cut by the jaws' circle, standing out of the neck (the models and the views alike).
-    {11, "the plate", '>', "0", InViews({3, 6})},
+    // A plate narrower than a thousandth of its lower edge's depth is flat at the precision of the
+    // model's file (it was not built, naming no value) and leaves the end views' arcs no room.
+    {11, "the plate, flat in the model's file below a thousandth of the lower edge's depth,", '>', "0.001 V(14)"},
     {16, "the slots", '>', "0", InViews({2, 3, 4, 5, 6})},
     // A hub reaching the square's corners (V(17) at least V(16) sqrt 2) holds the whole square: it is
     // round, without jaws or flats, in the models and every view alike.

@@ -61,10 +61,14 @@ void screwSide(int32_t at0, int32_t W, int32_t F, double length, double diameter
     CYL_SIDE_VIEW_EXT(&p, &w, &f, &length, &diameter, &behind);
 }
 
+// The largest fillet between the circle V17 (radius hypot(k, t)) and a jaw's side from t out to u
+// along the square's side at k: a larger one would touch the side past the jaw's end.
+double jawFillet(double k, double t, double u) { return (u * u - t * t) / (2 * (std::hypot(k, t) - k)); }
+
 // The shaft end's profile about A: the circle V17's arcs between the square's sides, the square's
 // sides out to the circle V18 and its arcs across the corners; the fillets V20 where the circle
-// V17 meets the sides. Its points and normal are made at once (before any group is opened), the
-// curves by draw().
+// V17 meets the sides (on jaws too short for them, half the largest that fits). Its points and normal are made at once
+// (before any group is opened), the curves by draw().
 struct ShaftProfile {
     int32_t VA;
     std::vector<int32_t> p;
@@ -76,6 +80,7 @@ struct ShaftProfile {
           round(s.round) {
         const double k = s.k, t = s.t, u = s.u;
         if (round) return;
+        if (!stands && u > t) r = std::min(r, jawFillet(k, t, u) / 2);
         if (stands) {  // the square's sides from u to -u, the circle V18's arcs across the corners
             for (auto [x, y] : std::vector<std::pair<double, double>>{
                      {u, k}, {-u, k}, {-k, u}, {-k, -u}, {-u, -k}, {u, -k}, {k, -u}, {k, u}})

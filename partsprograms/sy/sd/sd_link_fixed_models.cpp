@@ -146,7 +146,18 @@ int32_t linkFixed(const char* model, const LinkFixed& f) {
         return rotated(first, pivot, 0, -2 * f.WR, 0);
     };
     switch (f.kind) {
-    case Link::kSD4: solids.push_back({"bar", f.DJ <= f.D ? cylinder(f, f.X, f.D, f.X - f.T - f.KH) : bar(f)}); break;
+    case Link::kSD4:
+        // A bar narrower than a thousandth of its reach X is flat at the precision of the model's
+        // file (it was not built, naming no value): the model goes without it.
+        if (!(f.D >= 0.001 * f.X)) {
+            build3d::optionalPiece("the bar",
+                                   "its width V(17) = " + Num(f.D) + " is below a thousandth of its end face V(19) = " +
+                                       Num(f.X) + ": flat at the precision of the model's file",
+                                   [] { return 0; });
+            break;
+        }
+        solids.push_back({"bar", f.DJ <= f.D ? cylinder(f, f.X, f.D, f.X - f.T - f.KH) : bar(f)});
+        break;
     case Link::kSD5: solids.push_back({"cylinder", cylinder(f, f.X, f.D1, f.LC1)}); break;
     case Link::kSD6: {
         solids.push_back({"first cylinder", cylinder(f, f.X, f.D1, f.LC1)});

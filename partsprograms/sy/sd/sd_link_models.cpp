@@ -357,8 +357,11 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
     } else if (jaws) {
         const std::string why =
             coversSquare
-                ? "the hub " + LinkName(l.keys.D, "D") + " = " + Num(l.D) + " reaches past the corners of the square " +
-                      LinkName(l.keys.S, "S") + " = " + Num(l.S) + ": the hub is round"
+                ? "the hub " + LinkName(l.keys.D, "D") + " = " + Num(l.D) +
+                      (CornersStandOut(l.S, l.D) > 1e-6 * l.D ? " reaches within " + LinkName(l.keys.D, "D") +
+                                                                    "/1000 = " + Num(l.D / 1000) + " of the corners"
+                                                              : " reaches past the corners") +
+                      " of the square " + LinkName(l.keys.S, "S") + " = " + Num(l.S) + ": the hub is round"
             : collar ? "the square section " + LinkName(l.keys.S, "S") + " = " + Num(l.S) + " stands out of the hub " +
                            LinkName(l.keys.D, "D") + " = " + Num(l.D) + ": the corners' circle " +
                            LinkName(l.keys.DJ, "DJ") + " = " + Num(l.DJ) +

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <set>
 #include <string>
@@ -137,6 +138,96 @@ std::vector<Row> rows() {
                  "hub is round)",
          .at = kBom},
         {.values = "IVSYSD4KT", .label = "cornerhub", .changes = "V(17) = 84.8528", .code = 51, .at = kInfo},
+        // Corners standing out of the hub by a few thousandths (60 sqrt 2 = 70.004 for the hub 70) made
+        // jaws whose solids came out flat in the model's file, naming no value: within a thousandth of
+        // the hub (up to 49.5959) the hub is round in every code; past it the jaws are built.
+        {.values = "IVSYSD4KT",
+         .label = "nearcorners",
+         .changes = "V(16) = 49.5\nV(26) = 41",
+         .code = 11,
+         .note = "left out the jaws (the hub V(17) = 70 reaches within V(17)/1000 = 0.07 of the corners of the square "
+                 "V(16) = 49.5: the hub is round)",
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVSYSD4KT",
+         .label = "nearcorners",
+         .changes = "V(16) = 49.5",
+         .code = 41,
+         .at = kInfo,
+         .counts = {{"ARC", 5}}},
+        {.values = "IVSYSD4KT",
+         .label = "nearcorners",
+         .changes = "V(16) = 49.5",
+         .code = 51,
+         .at = kInfo,
+         .counts = {{"CIRCLE", 3}}},
+        {.values = "IVSYSD4KT", .label = "nearcorners", .changes = "V(16) = 49.5", .code = 21, .at = kInfo},
+        {.values = "IVSYSD4KT", .label = "nearcorners", .changes = "V(16) = 49.5", .code = 31, .at = kHalfWidth},
+        {.values = "IVSYSD4KT",
+         .label = "tiecorners",
+         .changes = "V(16) = 49.59",
+         .code = 11,
+         .note = "left out the jaws (the hub V(17) = 70 reaches within V(17)/1000 = 0.07 of the corners of the square "
+                 "V(16) = 49.59: the hub is round)",
+         .at = kBom,
+         .solids = 11},
+        // A plate a thousandth wide was not built in the models (naming no value) and failed the end
+        // views at 0 (error 117 in ARCR2P): every code refuses it up to a thousandth of the lower
+        // edge's depth V(14) = 100; just past it the plate is built.
+        {.values = "IVSYSD4KT",
+         .label = "thinplate",
+         .changes = "V(11) = 0.1",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYSD4KT: the plate, flat in the model's file below a thousandth of the lower edge's depth, "
+                  "V(11) = 0.1 must be above 0.001 V(14) = 0.1"},
+        {.values = "IVSYSD4KT",
+         .label = "thinplate",
+         .changes = "V(11) = 0.001",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYSD4KT: the plate, flat in the model's file below a thousandth of the lower edge's depth, "
+                  "V(11) = 0.001 must be above 0.001 V(14) = 0.1"},
+        {.values = "IVSYSD4KT",
+         .label = "noplate",
+         .changes = "V(11) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVSYSD4KT: the plate, flat in the model's file below a thousandth of the lower edge's depth, "
+                  "V(11) = 0 must be above 0.001 V(14) = 0.1"},
+        {.values = "IVSYSD4KT",
+         .label = "narrowplate",
+         .changes = "V(11) = 0.11",
+         .code = 11,
+         .note = "left out a screw head (its place V(26) = 60 below the axis, V(25) = 15 across, does not reach onto "
+                 "the plate's front face); left out a screw head (its place V(26) = 60 below the axis, V(24) = 15 "
+                 "across, does not reach onto the plate's front face)",
+         .at = kBom},
+        {.values = "IVSYSD4KT", .label = "narrowplate", .changes = "V(11) = 0.11", .code = 13, .at = kBom},
+        {.values = "IVSYSD4KT", .label = "narrowplate", .changes = "V(11) = 0.11", .code = 51, .at = kInfo},
+        // The fixed-colour bar a thousandth wide was not built, naming no value: below a thousandth of
+        // its end face V(19) = 120 the model goes without it; just past that it is built.
+        {.values = "IVSYSD4KT",
+         .label = "thinbar",
+         .changes = "V(17) = 0.001",
+         .code = 13,
+         .note = "left out the bar (its width V(17) = 0.001 is below a thousandth of its end face V(19) = 120: flat at "
+                 "the precision of the model's file)",
+         .at = kBom,
+         .solids = 1},
+        {.values = "IVSYSD4KT", .label = "narrowbar", .changes = "V(17) = 0.13", .code = 13, .at = kBom, .solids = 2},
+        {.values = "IVSYSD4KT",
+         .label = "pastcorners",
+         .changes = "V(16) = 49.6",
+         .code = 11,
+         .at = kBom,
+         .solids = 15},
+        {.values = "IVSYSD4KT",
+         .label = "pastcorners",
+         .changes = "V(16) = 49.6",
+         .code = 41,
+         .at = kInfo,
+         .counts = {{"CIRCLE", 0}}},
         {.values = "IVSYSD4KT",
          .label = "smallcorners",
          .changes = "V(18) = 50",
@@ -436,6 +527,21 @@ TEST(IVSYSD4KT, BaseLineOfTheEndView) {
     const auto lines = segments(kTable.result("IVSYSD4KT", 51).drawing);
     const Segment base{std::lround(-w * 1e6), -100000000, std::lround(w * 1e6), -100000000};
     EXPECT_EQ(lines.count(base), 1u);
+}
+
+// Jaws standing out of the hub 70 by a tenth (the square 49.6, k = 24.8, the circle meeting its
+// sides at t = 24.697): the fillets 2 do not fit on their sides (they ran the sides out to 25.51,
+// past the square's corners); half the largest that fits keeps every side within the square.
+TEST(IVSYSD4KT, ShortJawsKeepTheirSidesWithinTheSquare) {
+    const auto lines = segments(kTable.result("IVSYSD4KT", 41, "pastcorners").drawing);
+    const long k = 24800000, slack = 1;
+    int shortSides = 0;
+    for (const auto& [x1, y1, x2, y2] : lines) {
+        if (std::abs(x1 - x2) + std::abs(y1 - y2) > 3000000) continue;
+        ++shortSides;
+        for (long c : {x1, y1, x2, y2}) EXPECT_LE(std::abs(c), k + slack);
+    }
+    EXPECT_EQ(shortSides, 4);
 }
 
 // The plate of the coloured model: B = 60, LC = 80, LF = 100 cut the lower half circle 20 below
