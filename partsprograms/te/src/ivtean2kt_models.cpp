@@ -86,16 +86,16 @@ void chamferRows(int32_t O, const Values& V, const HousingModel& k, int32_t S5, 
                  const std::string& Sr, std::vector<Built>& solids) {
     const double m = 1.3 * V(60), side = V(67) / 2, wx = V(36) - V(59) - V(58);
     auto at = [&](double x, double y, double z) { return build3d::at(O, {x, y, z}); };
-    auto ring = [&](double y, double z, double length) {
+    auto ring = [&](double y, double z) {
         int32_t P = at(wx, y, z);
-        double d1 = V(60), d2 = 0.84 * V(60), angle = 45;
+        double d1 = V(60), d2 = 0.84 * V(60), angle = 45, length = m;
         const int32_t id = SLD_RING_TRAPEZOID(&P, &d1, &d2, &length, &angle, Sr.data(), 40);
         rotate(id, P, 0, 0, 90);
         return id;
     };
     build3d::surfaceStyle(Sb);
     const int32_t lugSolid = build3d::extrude(S5, {0, 0, -1}, m);
-    const int32_t R1 = ring(V(56), side, m);
+    const int32_t R1 = ring(V(56), side);
     const bool upperOn = onSideFace(V, k, V(56));
     const double rows[2] = {V(56), -V(57)};
     int group = 0;
@@ -121,7 +121,7 @@ void chamferRows(int32_t O, const Values& V, const HousingModel& k, int32_t S5, 
         // meet: one bore runs across it (two that overlap along one axis left the housing open).
         const double z = sideHoleStart(V, k, y);
         const bool across = z <= m + kKernelTolerance;
-        const double depth = across ? 2 * side : side - z + m, length = across ? z : m;
+        const double depth = across ? 2 * side : side - z + m;
         std::vector<double> xs{wx};
         if (V(58) != 0) xs.push_back(wx + V(58));
         for (double x : xs) {
@@ -141,12 +141,12 @@ void chamferRows(int32_t O, const Values& V, const HousingModel& k, int32_t S5, 
             solids[0].id = DIFFERENCE_SLD(&solids[0].id, &bore, &cad);
             if (!across) solids[0].id = DIFFERENCE_SLD(&solids[0].id, &farBore, &cad);
         }
-        const int32_t r1 = ring(y, z, length), r2 = V(58) != 0 ? shifted(r1, {V(58), 0, 0}) : 0;
+        const int32_t r1 = ring(y, z), r2 = V(58) != 0 ? shifted(r1, {V(58), 0, 0}) : 0;
         ++group;
         add("ring 1", r1);
         if (r2 != 0) add("ring 2", r2);
-        far.push_back(shifted(r1, {0, 0, length - 2 * z}));
-        if (r2 != 0) far.push_back(shifted(r2, {0, 0, length - 2 * z}));
+        far.push_back(shifted(r1, {0, 0, m - 2 * z}));
+        if (r2 != 0) far.push_back(shifted(r2, {0, 0, m - 2 * z}));
     }
     ++group;
     for (int32_t id : far) add("far side", id);
