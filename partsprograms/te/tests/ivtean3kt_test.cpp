@@ -952,7 +952,8 @@ const parttest::Table kTable(
                  "(the gap between the bands from V(30) - V(28) = 0 to V(30) = 20 lies below the side faces' foot "
                  "at 80, outside the lower chamfer)",
          .at = kBom,
-         .solids = 35},
+         .solids = 35,
+         .stepSolids = 31},
         {.values = kMain, .label = "platesbelowchamfer", .changes = "V(66) = 470\nV(57) = 45", .code = 13, .at = kBom},
         {.values = kMain,
          .label = "platesbelowchamfer",
