@@ -117,7 +117,11 @@ void chamferRows(int32_t O, const Values& V, const HousingModel& k, int32_t S5, 
         }
         build3d::optionalPiece(y > 0 ? "the upper side holes' pads" : "the lower side holes' pads",
                                "their holes lie off the side faces, on the chamfer", [] { return 0; });
-        const double z = sideHoleStart(V, k, y), depth = side - z + m;
+        // Where the section there is no wider than the two holes' depths, the holes from both sides
+        // meet: one bore runs across it (two that overlap along one axis left the housing open).
+        const double z = sideHoleStart(V, k, y);
+        const bool across = z <= m + kKernelTolerance;
+        const double depth = across ? 2 * side : side - z + m;
         std::vector<double> xs{wx};
         if (V(58) != 0) xs.push_back(wx + V(58));
         for (double x : xs) {
@@ -126,16 +130,16 @@ void chamferRows(int32_t O, const Values& V, const HousingModel& k, int32_t S5, 
             const int32_t face = build3d::surface(build3d::contour({build3d::circle(V(60) / 2, Q, 0)}));
             build3d::surfaceStyle(Sb);
             int32_t bore = build3d::extrude(face, {0, 0, -1}, depth);
-            int32_t farBore = shifted(bore, {0, 0, depth - V(67)});
+            int32_t farBore = across ? 0 : shifted(bore, {0, 0, depth - V(67)});
             // Through the waist plates too, where the holes lie on them.
             const bool throughPlates = holesOnWaistPlates(V, k) && y - V(60) / 2 < V(40) && y + V(60) / 2 > -V(39);
             for (Built& plate : solids) {
                 if (!throughPlates || (plate.name != "waist plate 1" && plate.name != "waist plate 2")) continue;
-                int32_t cut = shifted(plate.name == "waist plate 1" ? bore : farBore, {0, 0, 0});
+                int32_t cut = shifted(plate.name == "waist plate 1" || across ? bore : farBore, {0, 0, 0});
                 plate.id = DIFFERENCE_SLD(&plate.id, &cut, &cad);
             }
             solids[0].id = DIFFERENCE_SLD(&solids[0].id, &bore, &cad);
-            solids[0].id = DIFFERENCE_SLD(&solids[0].id, &farBore, &cad);
+            if (!across) solids[0].id = DIFFERENCE_SLD(&solids[0].id, &farBore, &cad);
         }
         const int32_t r1 = ring(y, z), r2 = V(58) != 0 ? shifted(r1, {V(58), 0, 0}) : 0;
         ++group;
@@ -469,9 +473,16 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
                                        at(-1, low, sign * wide), at(-1, low, sign * zLow)});
             build3d::surfaceStyle(Sb);
             const int32_t prism = build3d::extrude(build3d::surface(build3d::contour({outside})), {1, 0, 0}, V(36) + 2);
+            // A plate wholly below the chamfer (the bands' gap far below the side faces' foot)
+            // comes out empty: the housing goes without it.
+            const std::string because = "the gap between the bands from V(30) - V(28) = " + Num(V(30) - V(28)) +
+                                        " to V(30) = " + Num(V(30)) + " lies below the side faces' foot at " +
+                                        Num(k.sideFoot) + ", outside the lower chamfer";
             for (int i : {sign > 0 ? 0 : 1, sign > 0 ? 2 : 3}) {
-                int32_t cut = shifted(prism, {0, 0, 0});
-                B[i] = DIFFERENCE_SLD(&B[i], &cut, &cad);
+                B[i] = build3d::optionalPiece("inclined plate " + std::to_string(i + 1), because, [&] {
+                    int32_t cut = shifted(prism, {0, 0, 0});
+                    return DIFFERENCE_SLD(&B[i], &cut, &cad);
+                });
             }
         }
     }

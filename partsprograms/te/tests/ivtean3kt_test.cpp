@@ -921,6 +921,45 @@ const parttest::Table kTable(
          .changes = "V(19) = 80\nV(57) = 40\nV(51) = 10.5",
          .code = 61,
          .at = kBelow},
+        // Lower side holes on the chamfers near where they meet (at -120): the section there, 15
+        // either side, is narrower than the holes' depths 1.3 V(60) = 15.6, and one bore runs
+        // across it (two bores overlapping along one axis left the housing open).
+        {.values = kMain,
+         .label = "sideholesmeet",
+         .changes = "V(66) = 420\nV(57) = 105",
+         .code = 11,
+         .note = "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer); left out "
+                 "the base pads (the lower chamfers meet above the base, leaving no bottom face)",
+         .at = kBom,
+         .solids = 37},
+        {.values = kMain, .label = "sideholesmeet", .changes = "V(66) = 420\nV(57) = 105", .code = 13, .at = kBom},
+        {.values = kMain, .label = "sideholesmeet", .changes = "V(66) = 420\nV(57) = 105", .code = 41, .at = kBelow},
+        // The gap between the bands (0 to 20) wholly below the side faces' foot (80), where the
+        // lower chamfer lies 60 to 90 from the axis, inside the waist (120): the inclined plates
+        // are left out, named (they came out empty and failed the model).
+        {.values = kMain,
+         .label = "platesbelowchamfer",
+         .changes = "V(66) = 470\nV(57) = 45",
+         .code = 11,
+         .note = "left out the upper side holes' pads (their holes lie off the side faces, on the chamfer); left out "
+                 "the lower side holes' pads (their holes lie off the side faces, on the chamfer); left out the base "
+                 "pads (the lower chamfers meet above the base, leaving no bottom face); left out inclined plate 1 "
+                 "(the gap between the bands from V(30) - V(28) = 0 to V(30) = 20 lies below the side faces' foot "
+                 "at 80, outside the lower chamfer); left out inclined plate 3 (the gap between the bands from "
+                 "V(30) - V(28) = 0 to V(30) = 20 lies below the side faces' foot at 80, outside the lower "
+                 "chamfer); left out inclined plate 2 (the gap between the bands from V(30) - V(28) = 0 to V(30) = "
+                 "20 lies below the side faces' foot at 80, outside the lower chamfer); left out inclined plate 4 "
+                 "(the gap between the bands from V(30) - V(28) = 0 to V(30) = 20 lies below the side faces' foot "
+                 "at 80, outside the lower chamfer)",
+         .at = kBom,
+         .solids = 35,
+         .stepSolids = 31},
+        {.values = kMain, .label = "platesbelowchamfer", .changes = "V(66) = 470\nV(57) = 45", .code = 13, .at = kBom},
+        {.values = kMain,
+         .label = "platesbelowchamfer",
+         .changes = "V(66) = 470\nV(57) = 45",
+         .code = 21,
+         .at = kBelow},
         // Top and bottom faces V(16) narrower than the base recess: the simplified model's recess
         // cuts into its lower chamfers; the detailed section's bottom face (270) carries it.
         {.values = kMain, .label = "facesinsiderecess", .changes = "V(16) = 90", .code = 13, .at = kBom},
