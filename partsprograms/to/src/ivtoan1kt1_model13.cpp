@@ -116,18 +116,20 @@ int32_t IVTOAN1KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
         acrossY, frameLoopArea(acrossY, {{zR, *a24}, {uR, w0}, {zR2, w0}, {zR2, -w0}, {uR, -w0}, {zR, -*a25}}), 1,
         *a22);
     // The foot holes: cylinders 0.1 longer than the hole, through the top or bottom edge.
-    auto footHole = [&](double x, double y, double z, double sign) {
-        SolidFrame f({0, 0, 1}, {0, 1, 0}, {x, y, z});
-        return extrudeSimplified(f, circleArea(f.circle(*a26, 0, 0)), sign, *a30 + kSingle0p1);
+    auto footHole = [&](double x, double depth, double z, double sign) {
+        SolidFrame f({0, 0, 1}, {0, 1, 0}, {x, sign > 0 ? *a1 - depth : depth - *a8, z});
+        return extrudeSimplified(f, circleArea(f.circle(*a26, 0, 0)), sign, depth + kSingle0p1);
     };
     std::vector<int32_t> cutters;
     const double xh = *a28 / 2, zh = *a29 / 2;
+    const double topDepth = FootHoleDepthPastLeftFace(*a30, *a1 - *a3, -xh, *a26 / 2, -*a2 + *a4, *a15 - *a2);
+    const double bottomDepth = FootHoleDepthPastLeftFace(*a30, *a8 - *a12, -xh, *a26 / 2, -*a2 + *a4, *a15 - *a2);
     if (topHoles)
         for (UV p : {UV{xh, zC - zh}, UV{xh, zC + zh}, UV{-xh, zC + zh}, UV{-xh, zC - zh}})
-            cutters.push_back(footHole(p.u, *a1 - *a30, p.v, 1));
+            cutters.push_back(footHole(p.u, p.u < 0 ? topDepth : *a30, p.v, 1));
     if (bottomHoles)
         for (UV p : {UV{xh, zC - zh}, UV{xh, zC + zh}, UV{-xh, zC - zh}, UV{-xh, zC + zh}})
-            cutters.push_back(footHole(p.u, *a30 - *a8, p.v, -1));
+            cutters.push_back(footHole(p.u, p.u < 0 ? bottomDepth : *a30, p.v, -1));
     int32_t housing = block;
     for (int32_t cutter : cutters) housing = differenceSimplified(housing, cutter);
     return build3d::gatherBuilt("IVTOAN1KT1_SOLID13",

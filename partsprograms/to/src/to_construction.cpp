@@ -467,6 +467,12 @@ std::vector<UV> Kt1EdgeOverBosses(double xB, double xL, double end, double top, 
     return edge;
 }
 
+double FootHoleDepthPastLeftFace(double depth, double face, double x, double r, double from, double to) {
+    const bool over = std::max(x - r, std::min(from, to)) < std::min(x + r, std::max(from, to));
+    if (!over || std::fabs(depth - face) > kKernelTolerance) return depth;
+    return std::max(depth, face + kKernelTolerance);
+}
+
 std::vector<int32_t> An1HousingOutline(const RelativeModel& m, const std::vector<UV>& upper,
                                        const std::vector<UV>& lower, const An1FootNotches& notches, double z,
                                        const std::vector<UV>& upperTail) {

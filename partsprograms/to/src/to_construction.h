@@ -200,6 +200,13 @@ std::vector<int32_t> An1HousingOutline(const RelativeModel& m, const std::vector
 // meet before they reach it meet at the axis), to the right boss's step; the right end follows.
 std::vector<UV> Kt1EdgeOverBosses(double xB, double xL, double end, double top, double boss, double width, double step);
 
+// The depth to cut a foot hole `depth` deep, radius `r` about x = `x`, from an edge lying `face` above
+// the face of the housing's left part, which spans x from `from` to `to`: a hole whose floor lies
+// level with that face, where the face reaches over the hole, goes on past the face by the kernel's
+// tolerance (the floor and the face in one plane leave the hole's solid unclosed); any other hole
+// keeps its depth.
+double FootHoleDepthPastLeftFace(double depth, double face, double x, double r, double from, double to);
+
 // The upper edge of the IVTOAN1KT1/KT2 housings' right end, V(41) = `end`, in x order: from the
 // set-back V(42) = `setBack` on the steps' level V(47) = `step`, 45 degrees up to the upper edge
 // V(61) = `upper` and along it to the right face. A set-back no longer than the rise leaves the

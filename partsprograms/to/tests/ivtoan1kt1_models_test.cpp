@@ -112,6 +112,22 @@ const parttest::Table
               .changes = "T(100) = \"7VH\"\nV(13) = 122.5\nV(69) = 108",
               .code = 13,
               .solids = 8},
+             // The left part V(53) 100 (90) long ends over the left foot holes, leaning back to the
+             // boss; holes V(73) deep whose floors lie level with its faces V(43) and V(39) (at the
+             // top only, V(43) 80) go on past the faces by the kernel's tolerance: cut to the faces
+             // the housing block did not close.
+             {.values = "IVTOAN1KT1",
+              .label = "holeFloorsOnLeftFaces",
+              .changes = "V(53) = 100\nV(73) = 40",
+              .code = 13,
+              .solids = 8,
+              .styles = {{"solid_surface_deepskyblue4", 8}}},
+             {.values = "IVTOAN1KT1",
+              .label = "holeFloorOnLeftTopFace",
+              .changes = "V(53) = 90\nV(43) = 80\nV(73) = 30",
+              .code = 13,
+              .solids = 8,
+              .styles = {{"solid_surface_deepskyblue4", 8}}},
          },
          modelParts());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT1, kKT1);
