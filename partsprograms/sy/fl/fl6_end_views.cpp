@@ -2,6 +2,7 @@
 // of the flange outline in the top left quadrant turned three times by a quarter about the centre,
 // the collar circle as silhouette, the spigot, the pitch circles and four tapped holes turned to
 // the diagonals; and IVSYFL6KT3's left view (4), four flange lobes outside the cross of its slots.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -191,6 +192,26 @@ void plainEnd(const EndView& e, const std::vector<int32_t>& quarter, double cent
     setDefaults(e.F, e.W);
 }
 
+// IVSYFL6KT3's left slot inside the collar circle, a group for its silhouette (0 where the slot
+// ends outside the collar): from the collar circle's crossings with the slot's walls (or from the
+// flange's rim where the flange lies within the collar) across, along the walls and round the
+// slot's end. A collar that passes inside the walls' ends, hypot(db, w) >= dh, cuts the round end
+// alone: the lens between the two circles' crossings, the end's arc within the collar and the
+// collar's arc within the end (a collar that only touches the end has none of it).
+int32_t fl6SlotInCollar(const EndView& e, int32_t collarCircle) {
+    const Fl6Flange& v = e.v;
+    const double R = v.dh / 2, c = v.db / 2, h = v.w / 2, near = 1e-6 * std::max(1.0, R);
+    if (!(c - h < R - near)) return 0;
+    if (v.df < v.dh || (R > h && std::sqrt(R * R - h * h) > c + near)) {
+        const int32_t J1 = v.df < v.dh ? e.I1 : draw2d::crossing(collarCircle, draw2d::line(e.Q2, e.Q3)),
+                      J2 = mirror(J1, e.AX);
+        return draw2d::gather({draw2d::line(J2, J1), draw2d::line(J1, e.Q3), e.slotEnd(), draw2d::line(e.Q5, J2)});
+    }
+    const double x = (h * h - R * R - c * c) / (2 * c), y = std::sqrt(std::max(0.0, R * R - x * x));
+    const int32_t K1 = at(e.C, x, y), K2 = at(e.C, x, -y), K0 = at(e.C, -R, 0);
+    return draw2d::gather({arcThrough(K2, K0, K1), arcThrough(K1, e.Q4, K2)});
+}
+
 }  // namespace
 
 void IVSYFL6KT1_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds, double* dr, double* df, double* w,
@@ -263,17 +284,11 @@ void IVSYFL6KT3_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds
         closeGroup(G2);
     }
 
-    // The slots inside the collar circle, each a silhouette of its own, not drawn: from the collar
-    // circle's crossing with their walls, or from the flange's rim where the flange lies within
-    // the collar; none where the slots end outside the collar.
+    // The slots inside the collar circle, each a silhouette of its own, not drawn.
     fldraw::nextLevel(T, 0.1);
-    if (v.db - v.w < v.dh) {
-        const int32_t J1 = v.df < v.dh ? e.I1 : draw2d::crossing(collarCircle, draw2d::line(e.Q2, e.Q3)),
-                      J2 = mirror(J1, e.AX);
-        const int32_t Y0 =
-            draw2d::gather({draw2d::line(J2, J1), draw2d::line(J1, e.Q3), e.slotEnd(), draw2d::line(e.Q5, J2)});
+    const int32_t Y0 = fl6SlotInCollar(e, collarCircle);
+    if (Y0 != 0)
         for (int32_t y : fldraw::fourOf(Y0, e.C, 90)) silhouette(contour(y));
-    }
     e.slotCentreLines(v.w / 2 + 3);
 
     const int32_t G3 = draw2d::openGroup();
