@@ -104,8 +104,9 @@ struct EndView {
     }
     // A tapped hole that notches the rim, its outward radius at the angle beta of its own system:
     // the hole's circle is the notch in the flange outline; the thread's three-quarter arc within
-    // the flange and the centre lines as a whole hole's.
-    int32_t notchedThread(int32_t t, double beta, int32_t mode) const {
+    // the flange and the centre lines as a whole hole's. A hole inside the rim whose thread is the
+    // wider and reaches past it (`whole`) keeps its circle, the thread cut back to the flange.
+    int32_t notchedThread(int32_t t, double beta, int32_t mode, bool whole = false) const {
         setDefaults(F, W);
         int32_t xPoint = at(t, 1.0, 0.0), planePoint = at(t, 0.0, 1.0);
         int32_t system = LCSGEN(&t, &xPoint, &planePoint);
@@ -128,7 +129,9 @@ struct EndView {
                 }
                 pieces = left;
             }
+        const int32_t normal = whole ? normalAt(t) : 0;
         const int32_t g = draw2d::openGroup();
+        if (whole) circle(v.dt1 / 2, normal);
         for (auto [a, e] : pieces) {
             double radius = v.dt2 / 2, start = a, end = e;
             int32_t constr = kConstruction;
@@ -148,9 +151,10 @@ struct EndView {
         const int32_t modes[] = {3, 1, 3, 1};
         const double outward[] = {90, 180, 270, 0};
         const bool notched = corner || Fl6NotchOf(v.df, v.dp, v.dt1).cuts;
+        const bool threadPast = !notched && v.dt2 > v.dt1 && Fl6NotchOf(v.df, v.dp, v.dt2).cuts;
         for (int i = 0; i < 4; ++i) {
-            if (notched) {
-                groups.push_back(notchedThread(T[i], outward[i], modes[i]));
+            if (notched || threadPast) {
+                groups.push_back(notchedThread(T[i], outward[i], modes[i], threadPast));
                 continue;
             }
             int32_t t = T[i], m = modes[i], f = F, w = W, two = 2, g = 0;

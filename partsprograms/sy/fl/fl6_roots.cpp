@@ -418,8 +418,9 @@ void fl6CheckSpigot(const char* family, const Request& r) {
 void fl6CheckHoles(const char* family, Fl6Kind kind, const Request& r, double fillet) {
     const double R = r.V(17) / 2, reach = r.V(18) / 2 + r.V(19) / 2;
     // The end views draw each hole's thread as a three-quarter circle V(34): one larger than the
-    // hole lies inside the rim with it, or is cut back to the flange where the hole notches it.
-    if (r.V(34) > r.V(19) && reach < R && !(r.V(18) / 2 + r.V(34) / 2 < R))
+    // hole is cut back to the round flange where it reaches past the rim; the square flange's
+    // holes inside the corner circle keep it inside the rim with them.
+    if (kind == Fl6Kind::square && r.V(34) > r.V(19) && reach < R && !(r.V(18) / 2 + r.V(34) / 2 < R))
         Refuse(family, "the tapped holes' thread V(34) = " + Num(r.V(34)) + " on the circle V(18) = " + Num(r.V(18)) +
                            " must lie inside the flange's rim V(17) = " + Num(r.V(17)) +
                            ", or the holes V(19) = " + Num(r.V(19)) + " notch it");

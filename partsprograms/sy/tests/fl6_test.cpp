@@ -253,21 +253,19 @@ std::vector<Row> rows1() {
                           "the tapped holes' core V(34) = 0.001 must be above 0.001"));
     // A thread's three-quarter circle V(34) = 9.5 wider than its hole M8: the views draw it about
     // the hole, the detailed model goes without the threads, which have no ring, and says so (it was
-    // refused in every code). One reaching past the flange's rim is refused in every code.
-    for (int code : {11, 13, 51})
-        r.push_back({.values = "IVSYFL6KT1",
-                     .label = "widecore",
-                     .changes = "V(34) = 9.5",
-                     .code = code,
-                     .note = code == 11 ? "left out the four threads (their core V(34) = 9.5 not within the holes "
-                                          "V(19) = 8)"
-                                        : "",
-                     .at = code == 51 ? Point{0, -70} : Point{0, -70, 0},
-                     .solids = code == 51 ? -1 : 7});
-    for (int code : {11, 51})
-        r.push_back(refusedAs("IVSYFL6KT1", "corepastrim", "V(34) = 22", code,
-                              "the tapped holes' thread V(34) = 22 on the circle V(18) = 140 must lie inside the "
-                              "flange's rim V(17) = 160, or the holes V(19) = 8 notch it"));
+    // refused in every code). One reaching past the flange's rim (70 + 11 of 80) is cut back to
+    // the flange about the whole hole (it was refused in every code).
+    for (const auto& [label, core] : {std::pair{"widecore", "9.5"}, std::pair{"corepastrim", "22"}})
+        for (int code : {11, 13, 51})
+            r.push_back({.values = "IVSYFL6KT1",
+                         .label = label,
+                         .changes = std::string("V(34) = ") + core,
+                         .code = code,
+                         .note = code == 11 ? std::string("left out the four threads (their core V(34) = ") + core +
+                                                  " not within the holes V(19) = 8)"
+                                            : "",
+                         .at = code == 51 ? Point{0, -70} : Point{0, -70, 0},
+                         .solids = code == 51 ? -1 : 7});
     // Tapped holes M8 on the circle 154 reach past the flange 158: they notch its rim, the threads
     // turned over the holes' part within it (refused in every code before). Their centres past the
     // rim (165 of 160) notch it too, the threads over the cores' part within it (refused before);
@@ -594,6 +592,17 @@ std::vector<Row> rows3() {
                          .changes = changes,
                          .code = code,
                          .at = code < 20 ? Point{0, half, 0} : Point{0, -half}});
+    // A thread wider than its hole reaching past the rim, cut back to the flange as IVSYFL6KT1's.
+    for (int code : {11, 51})
+        r.push_back({.values = "IVSYFL6KT3",
+                     .label = "corepastrim",
+                     .changes = "V(34) = 22",
+                     .code = code,
+                     .note = code == 11
+                                 ? "left out the four threads (their core V(34) = 22 not within the holes V(19) = 8)"
+                                 : "",
+                     .at = code == 51 ? Point{0, -70} : Point{0, 70, 0},
+                     .solids = code == 51 ? -1 : 10});
     r.push_back({.values = "IVSYFL6KT3",
                  .label = "slotends139",
                  .changes = "V(27) = 139\nV(16) = 138\nV(28) = 130",
