@@ -2,6 +2,7 @@
 // of the flange outline in the top left quadrant turned three times by a quarter about the centre,
 // the collar circle as silhouette, the spigot, the pitch circles and four tapped holes turned to
 // the diagonals; and IVSYFL6KT3's left view (4), four flange lobes outside the cross of its slots.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -103,8 +104,9 @@ struct EndView {
     }
     // A tapped hole that notches the rim, its outward radius at the angle beta of its own system:
     // the hole's circle is the notch in the flange outline; the thread's three-quarter arc within
-    // the flange and the centre lines as a whole hole's.
-    int32_t notchedThread(int32_t t, double beta, int32_t mode) const {
+    // the flange and the centre lines as a whole hole's. A hole inside the rim whose thread is the
+    // wider and reaches past it (`whole`) keeps its circle, the thread cut back to the flange.
+    int32_t notchedThread(int32_t t, double beta, int32_t mode, bool whole = false) const {
         setDefaults(F, W);
         int32_t xPoint = at(t, 1.0, 0.0), planePoint = at(t, 0.0, 1.0);
         int32_t system = LCSGEN(&t, &xPoint, &planePoint);
@@ -127,7 +129,9 @@ struct EndView {
                 }
                 pieces = left;
             }
+        const int32_t normal = whole ? normalAt(t) : 0;
         const int32_t g = draw2d::openGroup();
+        if (whole) circle(v.dt1 / 2, normal);
         for (auto [a, e] : pieces) {
             double radius = v.dt2 / 2, start = a, end = e;
             int32_t constr = kConstruction;
@@ -147,9 +151,10 @@ struct EndView {
         const int32_t modes[] = {3, 1, 3, 1};
         const double outward[] = {90, 180, 270, 0};
         const bool notched = corner || Fl6NotchOf(v.df, v.dp, v.dt1).cuts;
+        const bool threadPast = !notched && v.dt2 > v.dt1 && Fl6NotchOf(v.df, v.dp, v.dt2).cuts;
         for (int i = 0; i < 4; ++i) {
-            if (notched) {
-                groups.push_back(notchedThread(T[i], outward[i], modes[i]));
+            if (notched || threadPast) {
+                groups.push_back(notchedThread(T[i], outward[i], modes[i], threadPast));
                 continue;
             }
             int32_t t = T[i], m = modes[i], f = F, w = W, two = 2, g = 0;
@@ -189,6 +194,26 @@ void plainEnd(const EndView& e, const std::vector<int32_t>& quarter, double cent
     fixAll(fixed);
     if (GT != 0) fix(GT);
     setDefaults(e.F, e.W);
+}
+
+// IVSYFL6KT3's left slot inside the collar circle, a group for its silhouette (0 where the slot
+// ends outside the collar): from the collar circle's crossings with the slot's walls (or from the
+// flange's rim where the flange lies within the collar) across, along the walls and round the
+// slot's end. A collar that passes inside the walls' ends, hypot(db, w) >= dh, cuts the round end
+// alone: the lens between the two circles' crossings, the end's arc within the collar and the
+// collar's arc within the end (a collar that only touches the end has none of it).
+int32_t fl6SlotInCollar(const EndView& e, int32_t collarCircle) {
+    const Fl6Flange& v = e.v;
+    const double R = v.dh / 2, c = v.db / 2, h = v.w / 2, near = 1e-6 * std::max(1.0, R);
+    if (!(c - h < R - near)) return 0;
+    if (v.df < v.dh || (R > h && std::sqrt(R * R - h * h) > c + near)) {
+        const int32_t J1 = v.df < v.dh ? e.I1 : draw2d::crossing(collarCircle, draw2d::line(e.Q2, e.Q3)),
+                      J2 = mirror(J1, e.AX);
+        return draw2d::gather({draw2d::line(J2, J1), draw2d::line(J1, e.Q3), e.slotEnd(), draw2d::line(e.Q5, J2)});
+    }
+    const double x = (h * h - R * R - c * c) / (2 * c), y = std::sqrt(std::max(0.0, R * R - x * x));
+    const int32_t K1 = at(e.C, x, y), K2 = at(e.C, x, -y), K0 = at(e.C, -R, 0);
+    return draw2d::gather({arcThrough(K2, K0, K1), arcThrough(K1, e.Q4, K2)});
 }
 
 }  // namespace
@@ -263,17 +288,11 @@ void IVSYFL6KT3_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds
         closeGroup(G2);
     }
 
-    // The slots inside the collar circle, each a silhouette of its own, not drawn: from the collar
-    // circle's crossing with their walls, or from the flange's rim where the flange lies within
-    // the collar; none where the slots end outside the collar.
+    // The slots inside the collar circle, each a silhouette of its own, not drawn.
     fldraw::nextLevel(T, 0.1);
-    if (v.db - v.w < v.dh) {
-        const int32_t J1 = v.df < v.dh ? e.I1 : draw2d::crossing(collarCircle, draw2d::line(e.Q2, e.Q3)),
-                      J2 = mirror(J1, e.AX);
-        const int32_t Y0 =
-            draw2d::gather({draw2d::line(J2, J1), draw2d::line(J1, e.Q3), e.slotEnd(), draw2d::line(e.Q5, J2)});
+    const int32_t Y0 = fl6SlotInCollar(e, collarCircle);
+    if (Y0 != 0)
         for (int32_t y : fldraw::fourOf(Y0, e.C, 90)) silhouette(contour(y));
-    }
     e.slotCentreLines(v.w / 2 + 3);
 
     const int32_t G3 = draw2d::openGroup();

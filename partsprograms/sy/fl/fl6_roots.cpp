@@ -176,7 +176,7 @@ bool handOver(const Request& r, Fl6Kind kind) {
 // codes that draw or build them, the part's shape (a flange of no thickness, tapped holes past the
 // flange's rim, the slots, seats, shaft and key between their neighbours) in every code: the model's pieces of some
 // size, the tapped holes inside the flange, the slot ends (IVSYFL6KT1, IVSYFL6KT3) or screws inside the flange (the
-// slots of IVSYFL6KT3 reaching the collar; IVSYFL6KT1's may end outside it), the washer seats off the first step's and
+// slots reaching into the collar, cutting its rim or ending outside it), the washer seats off the first step's and
 // the collar's rims; IVSYFL6KT2's corner circle between its flats and their diagonal; IVSYFL6KT3's lugs between the
 // slot ends and the slots.
 const ValueRule kFl6Rules1[] = {
@@ -287,7 +287,6 @@ const ValueRule kFl6Rules3[] = {
     {26, "the first step's length", '>', "0.001", InViews({1})},
     {27, "the slot ends' circle", '>', "0.001", InViews({1})},
     {27, "the slot ends' circle", '<', "V(17)"},
-    // The slots against the collar: fl6CheckSlotsInCollar.
     {28, "the spigot's bore", '>', "0", InViews({5}), false, 12},
     {29, "the shaft collar", '>', "0", InViews({5})},
     {30, "the washer seats", '>', "0.001", InViews({1})},
@@ -419,8 +418,9 @@ void fl6CheckSpigot(const char* family, const Request& r) {
 void fl6CheckHoles(const char* family, Fl6Kind kind, const Request& r, double fillet) {
     const double R = r.V(17) / 2, reach = r.V(18) / 2 + r.V(19) / 2;
     // The end views draw each hole's thread as a three-quarter circle V(34): one larger than the
-    // hole lies inside the rim with it, or is cut back to the flange where the hole notches it.
-    if (r.V(34) > r.V(19) && reach < R && !(r.V(18) / 2 + r.V(34) / 2 < R))
+    // hole is cut back to the round flange where it reaches past the rim; the square flange's
+    // holes inside the corner circle keep it inside the rim with them.
+    if (kind == Fl6Kind::square && r.V(34) > r.V(19) && reach < R && !(r.V(18) / 2 + r.V(34) / 2 < R))
         Refuse(family, "the tapped holes' thread V(34) = " + Num(r.V(34)) + " on the circle V(18) = " + Num(r.V(18)) +
                            " must lie inside the flange's rim V(17) = " + Num(r.V(17)) +
                            ", or the holes V(19) = " + Num(r.V(19)) + " notch it");
@@ -577,24 +577,10 @@ bool fl6HandOver2(const Request& r) {
     fl6CheckSpigot("IVSYFL6KT2", r);
     return handOver(r, Fl6Kind::square);
 }
-// IVSYFL6KT3's end view draws the slots inside the collar V(24) from its crossings with their
-// walls, which run in to the slot ends' centres on V(27): the collar's circle reaches beyond them,
-// or the slots end wholly outside it, their inner ends (V(27) - V(31))/2 at or past its rim, with
-// none of them inside. A collar between the two cuts the slots' round ends alone.
-void fl6CheckSlotsInCollar(const Request& r) {
-    const double dh = r.V(24), w = r.V(31), db = r.V(27);
-    const double leg = dh > w ? std::sqrt(dh * dh - w * w) : 0;
-    if (db < leg || db - w >= dh) return;
-    Refuse("IVSYFL6KT3", "the slot ends' circle V(27) = " + Num(db) + " must be below leg(V(24), V(31)) = " + Num(leg) +
-                             ", where the slots' walls run into the collar V(24) = " + Num(dh) +
-                             ", or at least V(24) + V(31) = " + Num(dh + w) + ", where the slots end outside it");
-}
-
 bool fl6HandOver3(const Request& r) {
     CheckValueRules("IVSYFL6KT3", r.v, r.view, kFl6Rules3);
     fl6CheckFlangeThickness("IVSYFL6KT3", r);
     fl6CheckSlotsOpen("IVSYFL6KT3", r);
-    fl6CheckSlotsInCollar(r);
     fl6CheckHoles("IVSYFL6KT3", Fl6Kind::filleted, r, 0.1);
     fl6CheckSpigot("IVSYFL6KT3", r);
     fl6CheckSeats("IVSYFL6KT3", r);

@@ -253,21 +253,19 @@ std::vector<Row> rows1() {
                           "the tapped holes' core V(34) = 0.001 must be above 0.001"));
     // A thread's three-quarter circle V(34) = 9.5 wider than its hole M8: the views draw it about
     // the hole, the detailed model goes without the threads, which have no ring, and says so (it was
-    // refused in every code). One reaching past the flange's rim is refused in every code.
-    for (int code : {11, 13, 51})
-        r.push_back({.values = "IVSYFL6KT1",
-                     .label = "widecore",
-                     .changes = "V(34) = 9.5",
-                     .code = code,
-                     .note = code == 11 ? "left out the four threads (their core V(34) = 9.5 not within the holes "
-                                          "V(19) = 8)"
-                                        : "",
-                     .at = code == 51 ? Point{0, -70} : Point{0, -70, 0},
-                     .solids = code == 51 ? -1 : 7});
-    for (int code : {11, 51})
-        r.push_back(refusedAs("IVSYFL6KT1", "corepastrim", "V(34) = 22", code,
-                              "the tapped holes' thread V(34) = 22 on the circle V(18) = 140 must lie inside the "
-                              "flange's rim V(17) = 160, or the holes V(19) = 8 notch it"));
+    // refused in every code). One reaching past the flange's rim (70 + 11 of 80) is cut back to
+    // the flange about the whole hole (it was refused in every code).
+    for (const auto& [label, core] : {std::pair{"widecore", "9.5"}, std::pair{"corepastrim", "22"}})
+        for (int code : {11, 13, 51})
+            r.push_back({.values = "IVSYFL6KT1",
+                         .label = label,
+                         .changes = std::string("V(34) = ") + core,
+                         .code = code,
+                         .note = code == 11 ? std::string("left out the four threads (their core V(34) = ") + core +
+                                                  " not within the holes V(19) = 8)"
+                                            : "",
+                         .at = code == 51 ? Point{0, -70} : Point{0, -70, 0},
+                         .solids = code == 51 ? -1 : 7});
     // Tapped holes M8 on the circle 154 reach past the flange 158: they notch its rim, the threads
     // turned over the holes' part within it (refused in every code before). Their centres past the
     // rim (165 of 160) notch it too, the threads over the cores' part within it (refused before);
@@ -566,17 +564,26 @@ std::vector<Row> rows3() {
                      .at = Point{0, 70, 0},
                      .solids = solids});
     // The end view's slots inside the collar, from the collar's crossings with their walls, which
-    // end at the slot ends' centres: a collar that does not reach past them (error 86 in the 2D
-    // routine at 139.5, leg(140, 12) = 139.485) but still cuts their round ends is refused in every
-    // code; 139 draws (with lugs 138/130 that cut into the slot ends, 63.5 from the axis). Slots
-    // ending outside a collar 78, or on a collar 88, have none inside it: every code draws and
+    // end at the slot ends' centres; 139 draws (with lugs 138/130 that cut into the slot ends, 63.5
+    // from the axis). A collar that does not reach past the walls' ends (139.5, leg(140, 12) =
+    // 139.485) cuts the round ends alone: the slots inside it are the lenses between the ends and
+    // the collar (they failed in the 2D routine with error 86, then were refused in every code),
+    // here with lugs 138/130 whose circles the slot ends hide; a collar that the slot ends all but
+    // touch (151.9 - 12 = 139.9) cuts a sliver.
+    // Slots ending outside a collar 78, or on a collar 88, have none inside it: every code draws and
     // builds them (they were refused).
     r.push_back(thinFlange("IVSYFL6KT3", 13));  // it came out flat (the views drew it)
-    for (int code : {11, 51})
-        r.push_back(refusedAs("IVSYFL6KT3", "slotendsatcollar", "V(27) = 139.5", code,
-                              "the slot ends' circle V(27) = 139.5 must be below leg(V(24), V(31)) = 139.485, where "
-                              "the slots' walls run into the collar V(24) = 140, or at least V(24) + V(31) = 152, "
-                              "where the slots end outside it"));
+    for (const auto& [label, changes] : {std::pair{"slotendsatcollar", "V(27) = 139.5\nV(16) = 138\nV(28) = 130"},
+                                         std::pair{"slotendsgrazecollar", "V(27) = 151.9"}})
+        for (int code : {11, 13, 51})
+            r.push_back({.values = "IVSYFL6KT3",
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .at = code == 51 ? Point{0, -70} : Point{0, 70, 0},
+                         .solids = code == 51   ? -1
+                                   : code == 11 ? 14
+                                                : 10});
     for (const auto& [label, changes, half] :
          {std::tuple{"slotspastcollar", "V(24) = 78", 39.0}, std::tuple{"slotsoncollar", "V(24) = 88", 44.0}})
         for (int code : {11, 13, 41, 51})
@@ -585,6 +592,17 @@ std::vector<Row> rows3() {
                          .changes = changes,
                          .code = code,
                          .at = code < 20 ? Point{0, half, 0} : Point{0, -half}});
+    // A thread wider than its hole reaching past the rim, cut back to the flange as IVSYFL6KT1's.
+    for (int code : {11, 51})
+        r.push_back({.values = "IVSYFL6KT3",
+                     .label = "corepastrim",
+                     .changes = "V(34) = 22",
+                     .code = code,
+                     .note = code == 11
+                                 ? "left out the four threads (their core V(34) = 22 not within the holes V(19) = 8)"
+                                 : "",
+                     .at = code == 51 ? Point{0, -70} : Point{0, 70, 0},
+                     .solids = code == 51 ? -1 : 10});
     r.push_back({.values = "IVSYFL6KT3",
                  .label = "slotends139",
                  .changes = "V(27) = 139\nV(16) = 138\nV(28) = 130",
@@ -707,6 +725,16 @@ TEST(IVSYFL6KT2, ScrewsInTheDetailedModelOnly) {
     using Centres = std::map<std::pair<long, long>, int>;
     EXPECT_EQ(heads, (Centres{{{-70, 0}, 4}, {{0, -70}, 4}, {{0, 70}, 4}, {{70, 0}, 4}}));
     EXPECT_EQ(simple["solids"].size(), 7u);
+}
+
+// Slot ends that the collar 140 cuts alone (on the circle 139.5) hide the lugs' circles 138 and
+// 130 where they cross them: each circle is drawn as four arcs between the slots.
+TEST(IVSYFL6KT3, SlotEndsInTheCollarHideTheLugs) {
+    const auto& r = kTable3.result("IVSYFL6KT3", 51, "slotendsatcollar");
+    for (double radius : {69.0, 65.0}) {
+        EXPECT_EQ(circlesOfRadius(r, radius), 0) << radius;
+        EXPECT_EQ(r.drawing.arcsOfRadius(radius), 4) << radius;
+    }
 }
 
 TEST(IVSYFL6KT3, BuildsIntoTheSetOfIVSYFL6KT1) {
