@@ -116,23 +116,11 @@ UpperSection Section(const Values& v, const KurktRequest& k) {
     return {v(16), v(21), k.hb, v(48), k.hc, v(46), v(12), v(17), k.alpha};
 }
 
-// Whether a fitting's inner end, a disc of radius rho about (xc, zc) in the plane `inner` from the
-// axis, meets the upper body there: the band of heights where the section reaches past `inner`,
-// between the body's ends x0 and xe, less the far end's inclined cut (the bar Db/2 thick, or
-// `thick` where it is made thicker, 1.6 Db long from (xe + 2, H - s + 2), leaning 20 degrees down).
-bool FittingMeetsBody(const UpperSection& section, double inner, double x0, double xe, double thick, double Db,
-                      double xc, double zc, double rho) {
-    const double low = section.H - section.e - section.hb, step = section.H - section.s;
-    if (!(section.halfWidth(step) > inner)) return false;
-    auto edge = [&](double from, double to) {  // halfWidth passes inner between from (inside) and to
-        for (int i = 0; i < 200; ++i) {
-            const double mid = (from + to) / 2;
-            (section.halfWidth(mid) > inner ? from : to) = mid;
-        }
-        return from;
-    };
-    const double zlo = section.halfWidth(low) > inner ? low : edge(step, low);
-    const double zhi = section.halfWidth(section.H) > inner ? section.H : edge(step, section.H);
+// Whether the disc of radius rho about (xc, zc) meets the body's band of heights zlo .. zhi between
+// its ends x0 and xe, less the far end's inclined cut.
+bool fittingMeetsBand(const UpperSection& section, double zlo, double zhi, double x0, double xe, double thick,
+                      double Db, double xc, double zc, double rho) {
+    const double step = section.H - section.s;
     // Half-planes a x + b z <= c.
     struct HalfPlane {
         double a, b, c;
@@ -174,6 +162,17 @@ bool FittingMeetsBody(const UpperSection& section, double inner, double x0, doub
         }
         if (inside || nearest < rho) return true;
     }
+    return false;
+}
+
+// Whether a fitting's inner end, a disc of radius rho about (xc, zc) in the plane `inner` from the
+// axis, meets the upper body there: the bands of heights where the section reaches past `inner`,
+// between the body's ends x0 and xe, less the far end's inclined cut (the bar Db/2 thick, or
+// `thick` where it is made thicker, 1.6 Db long from (xe + 2, H - s + 2), leaning 20 degrees down).
+bool FittingMeetsBody(const UpperSection& section, double inner, double x0, double xe, double thick, double Db,
+                      double xc, double zc, double rho) {
+    for (const auto& [zlo, zhi] : section.bandsPast(inner))
+        if (fittingMeetsBand(section, zlo, zhi, x0, xe, thick, Db, xc, zc, rho)) return true;
     return false;
 }
 
@@ -289,10 +288,49 @@ double UpperSection::halfWidth(double z) const {
 }
 
 double UpperSection::widestWithin(double zc, double rho) const {
-    // The section is widest at the side steps and narrows above and below them.
+    // The flanks and shoulders are straight and the crown narrows upwards: the section is widest at
+    // an end of the band or at a corner within it (the side steps, or the lower face's ends where the
+    // flanks lean in).
     const double lo = std::max(zc - rho, H - e - hb), hi = std::min(zc + rho, H);
     if (!(lo <= hi)) return -1;
-    return halfWidth(std::clamp(H - s, lo, hi));
+    double widest = std::max(halfWidth(lo), halfWidth(hi));
+    for (double z : {H - s, H - hc})
+        if (z > lo && z < hi) widest = std::max(widest, halfWidth(z));
+    return widest;
+}
+
+std::vector<std::pair<double, double>> UpperSection::bandsPast(double reach) const {
+    // The half-width runs straight from the lower face's ends to the side steps and on to the crown's
+    // edges, then falls along the crown: on each piece it passes `reach` once at most.
+    const double low = H - e - hb, step = H - s, edge = H - hc;
+    std::vector<std::pair<double, double>> bands;
+    auto add = [&](double a, double b) {
+        if (!bands.empty() && std::fabs(bands.back().second - a) <= 1e-9)
+            bands.back().second = b;
+        else
+            bands.push_back({a, b});
+    };
+    const double cuts[4] = {low, std::clamp(step, low, H), std::clamp(edge, std::clamp(step, low, H), H), H};
+    for (int i = 0; i < 3; ++i) {
+        const double a = cuts[i], b = cuts[i + 1];
+        if (!(b > a)) continue;
+        const bool inA = halfWidth(a) > reach, inB = halfWidth(b) > reach;
+        if (inA && inB) {
+            add(a, b);
+            continue;
+        }
+        if (inA == inB) continue;
+        double in = inA ? a : b, out = inA ? b : a;
+        for (int n = 0; n < 200; ++n) {
+            const double mid = (in + out) / 2;
+            (halfWidth(mid) > reach ? in : out) = mid;
+        }
+        if (inA)
+            add(a, in);
+        else
+            add(in, b);
+    }
+    return bands;
 }
 
 double UpperSection::widestBesideLowerFace(double lo, double hi, double reach) const {

@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dm_motor_root.h"
 
@@ -43,6 +45,8 @@ struct UpperSection {
     // Its greatest half-width within the heights zc - rho .. zc + rho: where a fitting of radius
     // rho about the height zc meets it at the most; -1 where the band misses it.
     double widestWithin(double zc, double rho) const;
+    // The bands of heights, from the lowest up, where it reaches past `reach` from the axis.
+    std::vector<std::pair<double, double>> bandsPast(double reach) const;
     // Its greatest half-width within the heights lo .. hi where the body reaches in within `reach`
     // of the axis: below the lower face's top the body lies outside the lower face's arc, so a strip
     // out to `reach` meets it only above the height where that arc lies `reach` from the axis.

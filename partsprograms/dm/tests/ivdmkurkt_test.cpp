@@ -181,7 +181,7 @@ const parttest::Table kTable(
          .changes = "V(12) = 70\nV(47) = 136",
          .code = 11,
          .note = "left out the fittings (at z = V50 = 80, collars 16 across, reach in to 57.5 from the axis (from "
-                 "V12, V13, V23): the upper body within their height reaches out to 35 only)",
+                 "V12, V13, V23): the upper body within their height reaches out to 42.6696 only)",
          .at = parttest::Point{0, -35, 0},
          .solids = 5},
         {.values = "IVDMKURKT",
@@ -197,6 +197,21 @@ const parttest::Table kTable(
          .fault = "IVDMKURKT: the rails' inner edges V47/2 - V15 = 59 must lie within the upper body's half-width "
                   "within the rails' heights V16 - V14 = 55 to V16 - V21 = 70, 58.9675 (its flanks from V46/2 = 60 "
                   "to V12/2 = 35): the rails hang from it"},
+        // A body 80 wide at the side steps, its flanks leaning in from the lower face's ends (60 out
+        // at 53.92): fittings at 48, reaching in to 56 from the axis, meet it below the height where
+        // it narrows to 56 (59.14), though the side steps lie within that (they were refused as
+        // missing the body). The model builds them and they stand on it.
+        {.values = "IVDMKURKT",
+         .label = "fittingsunderflanks",
+         .changes = "V(12) = 80\nV(50) = 48",
+         .code = 11,
+         .at = parttest::Point{0, -40, 0},
+         .solids = 17},
+        {.values = "IVDMKURKT",
+         .label = "fittingsunderflanks",
+         .changes = "V(12) = 80\nV(50) = 48",
+         .code = 41,
+         .at = parttest::Point{0, -40}},
         // The same rails over a base block 136 square (68 either side of the axis, the rails from
         // x = -23 on) run into it and it holds them, in every code; a block 134 square only meets
         // their inner faces (67 out) with its sides.
@@ -572,6 +587,27 @@ const parttest::Table kPlated(
          .fault = "IVDMKUGKT: the rails' inner edges V47/2 - V15 = 55 must lie within the upper body's half-width "
                   "within the rails' heights V16 - V14 = 55 to V16 - V21 = 70, 54.5315 (its flanks from V46/2 = 42.5 "
                   "to V12/2 = 70): the rails hang from it"},
+        // Flanks leaning in from the lower face's ends (60 out) to side steps 40 out: fittings at 65
+        // reach in to 56 from the axis and meet the body where it is widest, at its lower corners;
+        // they and the plate on fitting 1 are built (they were left out, the body's width within
+        // their height taken at its narrowest), and at 48 too (there they were refused).
+        {.values = "IVDMKUGKT",
+         .label = "fittingsunderflanks",
+         .changes = "V(12) = 80\nV(50) = 65",
+         .code = 11,
+         .at = parttest::Point{0, -40, 0},
+         .solids = 20},
+        {.values = "IVDMKUGKT",
+         .label = "fittingsunderflanks",
+         .changes = "V(12) = 80\nV(50) = 65",
+         .code = 61,
+         .at = parttest::Point{0, -40}},
+        {.values = "IVDMKUGKT",
+         .label = "fittingslowunderflanks",
+         .changes = "V(12) = 80\nV(50) = 48",
+         .code = 13,
+         .at = parttest::Point{0, -40, 0},
+         .solids = 11},
         // Fittings lowered to 40, under the body (from 53.92 up), are left out, and with them the
         // plate that hangs from fitting 1's tip: the models name both, no view draws them (every
         // code refused the size).
