@@ -933,13 +933,67 @@ const parttest::Table kTable(
                 "the square plate's side, within the near end, V(45) = 401 must be below 2 V(46) = 400"),
         refused("platepastnearend", "V(45) = 400", 21,
                 "the square plate's side, within the near end, V(45) = 400 must be below 2 V(46) = 400"),
-        // A housing so short that the far foot reaches the foot walls' far end: the coloured model
-        // refused it naming no value, the views drew the foot past the tapered plate. A foot just
-        // inside builds, its arch standing out past the walls' end.
+        // A housing so short that the far foot starts at or past the foot walls' far end: the walls
+        // have nothing to stand on there (the coloured model refused it naming no value, the views
+        // drew the foot past the tapered plate).
         refused("shorthousing", "V(102) = 315", 21,
-                "the far foot, ending at V(120) + (V(28) - V(29))/2 = 162.5, must end before the foot walls' far end "
-                "min(V(102), V(99)) - V(46) - V(26) = 85"),
-        refused("shorthousing", "V(102) = 392.5\nV(99) = 392.5", 11, "the far foot, ending at"),
+                "the far foot, starting at V(120) - (V(28) - V(29))/2 = 137.5, must start before the foot walls' far "
+                "end min(V(102), V(99)) - V(46) - V(26) = 85: the walls stand on it"),
+        refused("shorthousing", "V(102) = 367.5\nV(99) = 367.5", 11, "the far foot, starting at"),
+        // A far foot reaching the walls' far end (refused before): the walls, the side plates and the
+        // foot plate end over it, standing on it, at V(99) - V(46) - V(26) + 0.1 = 162.6, on its leg
+        // 0.1 past the foot's end 162.5 (the far arch left out); past the sector's slant end with
+        // V(99) = 500, the -z wall rises from that leg to the top's end 270.1; and with V(120) = 265
+        // they end over the foot's slot, the arch-cut walls (V(12) = 110) as well.
+        {.values = "IVTIGH3KT",
+         .label = "farfootonleg",
+         .changes = "V(102) = 392.5\nV(99) = 392.5\nV(58) = 52\nV(56) = 37\nV(23) = 135",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4,
+         .boxes = {{-175, -220, -30, 162.6, -119, -5}, {-200, -220, -10, 162.6, 160, -5}}},
+        {.values = "IVTIGH3KT",
+         .label = "farfootonleg",
+         .changes = "V(102) = 392.5\nV(99) = 392.5\nV(58) = 52\nV(56) = 37\nV(23) = 135",
+         .code = 13,
+         .at = kBom,
+         .solids = 14,
+         .boxes = {{-200, -220, -95, 162.6, 160, -5}}},
+        {.values = "IVTIGH3KT",
+         .label = "farfootonleg",
+         .changes = "V(102) = 392.5\nV(99) = 392.5\nV(58) = 52\nV(56) = 37\nV(23) = 135",
+         .code = 61,
+         .at = kPlaneInfo},
+        {.values = "IVTIGH3KT",
+         .label = "farfootslant",
+         .changes = "V(102) = 392.5\nV(58) = 52\nV(56) = 37\nV(23) = 135",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4,
+         .boxes = {{-175, -220, -95, 270.1, -119, -70}}},
+        {.values = "IVTIGH3KT",
+         .label = "farfootoverslot",
+         .changes = "V(120) = 265\nV(39) = 60",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4,
+         .boxes = {{-175, -220, -30, 270.1, -119, -5}, {100, -220, -30, 277.5, -130, -5}}},
+        {.values = "IVTIGH3KT",
+         .label = "farfootoverslot",
+         .changes = "V(120) = 265\nV(39) = 60",
+         .code = 13,
+         .at = kBom,
+         .solids = 14,
+         .boxes = {kFootPlate}},
+        {.values = "IVTIGH3KT",
+         .label = "farfootovercutwall",
+         .changes = "V(120) = 265\nV(39) = 60\nV(12) = 110",
+         .code = 11,
+         .note = "left out the tie bar's and the ring segment's dovetail (its flanks meet before the arch tops: "
+                 "V(12) + V(68)/2 - V(95) + V(113) = -55)",
+         .at = Point{0, -110, -50},
+         .solids = 34 + 28 + 4 + 2,
+         .boxes = {{185.9775, -220, -30, 270.1, -119, -5}}},
         // Its floor bar, from V(23) = 220 to the tapered plate's inner face at 170, has no length
         // (it was built turned round, standing out 20 past the far end): left out, naming it. The
         // bosses' corner V(58) = 60 ends on the drum's edge, which a housing this short needs.
