@@ -149,14 +149,20 @@ bool gh3Dispatch(RootRequest& r) {
         Refuse("IVTIGH3KT", "the far foot, starting at V(120) - (V(28) - V(29))/2 = " + Num(farStart) +
                                 ", must start before the foot walls' far end min(V(102), V(99)) - V(46) - V(26) = " +
                                 Num(wallsEnd) + ": the walls stand on it");
-    // Views 3 and 6 run the housing's outline from the bosses' 45-degree corner, V(102) - V(46) - V(58),
-    // along the foot plate's face to the drum's edge V(48)/2: a corner short of that edge folds the
-    // outline back over the drum (it crosses itself), in every code so that a size has one answer.
-    const double cornerEnd = r.V(102) - r.V(46) - r.V(58);
-    if (cornerEnd < r.V(48) / 2)
-        Refuse("IVTIGH3KT", "the bosses' 45-degree corner V(102) - V(46) - V(58) = " + Num(cornerEnd) +
-                                " must lie at or beyond the drum's edge V(48)/2 = " + Num(r.V(48) / 2) +
-                                ": the housing's outline would fold back over the drum");
+    // Views 3 and 6 run the housing's outline from its step at the far end, XR - V52 (view 3) and
+    // XR - V25 - V24 (view 6) with XR = V102 - V46, along the front face past the bosses' 45-degree
+    // corner cut, ending at XR - V58, and along the foot plate's face to the drum's edge V48/2: a cut
+    // ending over the drum has the drum take in what lies over its width, and a drum whose edge
+    // reaches a step as well would stand under the shaft sector and the flange (its outline folds
+    // back over the step), in every code so that a size has one answer.
+    if (const double xr = r.V(102) - r.V(46), cornerEnd = xr - r.V(58),
+        step = std::min(xr - r.V(52), xr - r.V(25) - r.V(24));
+        cornerEnd < r.V(48) / 2 && !(r.V(48) / 2 < step))
+        Refuse("IVTIGH3KT", "the drum's edge V(48)/2 = " + Num(r.V(48) / 2) +
+                                ", past the bosses' 45-degree corner V(102) - V(46) - V(58) = " + Num(cornerEnd) +
+                                ", must lie before the outline's step at the far end min(V(102) - V(46) - V(52), "
+                                "V(102) - V(46) - V(25) - V(24)) = " +
+                                Num(step) + ": the housing's outline would fold back over the step");
     // The near arch, between the near foot's end V28 - V29 - V46 and the far foot's start
     // V120 - (V28 - V29)/2, rounds its two corners by V95 - V12 from 0.1 clear of each foot: roundings
     // that do not fit meet before the arch top and its outline crosses itself (the coloured model's

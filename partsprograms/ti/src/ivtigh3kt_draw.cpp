@@ -38,6 +38,23 @@ void append(std::vector<int32_t>& to, const std::vector<int32_t>& more) {
     to.insert(to.end(), more.begin(), more.end());
 }
 
+std::vector<std::pair<double, double>> FrontFaceRun(double xs, double ys, double x8, double e, double xd) {
+    const bool onCut = ys != 0;
+    if (!(x8 < xd)) {
+        std::vector<std::pair<double, double>> run = {{xs, ys}};
+        if (!onCut) run.emplace_back(x8 + e, 0);
+        run.insert(run.end(), {{x8, e}, {xd, e}, {xd, 0}});
+        return run;
+    }
+    if (e > 0 && xd < x8 + e) {
+        std::vector<std::pair<double, double>> run = {{xs, ys}};
+        if (!onCut) run.emplace_back(x8 + e, 0);
+        run.insert(run.end(), {{xd, x8 + e - xd}, {xd, 0}});
+        return run;
+    }
+    return {{xs, ys}, {xd, 0}};
+}
+
 bool withFootHoles(const char* variant) { return variant != nullptr && std::memcmp(variant, "5, 6, 8", 7) == 0; }
 
 bool upperScrewsOnPlate(double v108, double v95, double v12, double v13) {

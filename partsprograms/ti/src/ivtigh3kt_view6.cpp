@@ -93,21 +93,22 @@ void IVTIGH3KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* v46,
 
     const int32_t w = *width;
     const int32_t axis = line(p[2], p[17]);
-    const std::vector<int32_t> outline = lines({{p[2], p[3]},
-                                                {p[3], p[4]},
-                                                {p[4], p[5]},
-                                                {p[5], p[6]},
-                                                {p[6], p[7]},
-                                                {p[7], p[8]},
-                                                {p[8], p[9]},
-                                                {p[9], p[10]},
-                                                {p[10], p[11]},
-                                                {p[11], p[12]},
-                                                {p[12], p[13]},
-                                                {p[13], p[14]},
-                                                {p[14], p[15]},
-                                                {p[15], p[16]},
-                                                {p[16], p[17]}});
+    std::vector<int32_t> outline = lines({{p[2], p[3]}, {p[3], p[4]}, {p[4], p[5]}, {p[5], p[6]}});
+    if (const double x8 = XA - V(58), xd = V(48) / 2; x8 < xd) {
+        // The corner cut ends over the drum, which takes in what lies over its width (the run is
+        // worked out with y from the face towards the mid-plane, -y here).
+        const auto run = FrontFaceRun(XB - V(24), 0, x8, -YH, xd);
+        int32_t from = p[6];
+        for (size_t k = 0; k < run.size(); ++k) {
+            const int32_t to = k == 0 ? p[7] : k + 1 == run.size() ? p[11] : at(*point, run[k].first, -run[k].second);
+            outline.push_back(line(from, to));
+            from = to;
+        }
+    } else {
+        append(outline, lines({{p[6], p[7]}, {p[7], p[8]}, {p[8], p[9]}, {p[9], p[10]}, {p[10], p[11]}}));
+    }
+    append(outline,
+           lines({{p[11], p[12]}, {p[12], p[13]}, {p[13], p[14]}, {p[14], p[15]}, {p[15], p[16]}, {p[16], p[17]}}));
     std::vector<int32_t> edges = lines({{p[5], p[18]}, {p[7], p[29]}});
     append(edges, thinLines(w, {{p[9], p[51]}}));
     append(edges, lines({{p[13], p[18]},

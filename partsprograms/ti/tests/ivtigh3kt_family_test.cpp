@@ -655,14 +655,36 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 66},
-        // A housing so short that the bosses' 45-degree corner falls short of the drum's edge folded
-        // the outline of views 3 and 6 back over the drum (error 97 in SORT_EL): every code refuses
-        // it; a corner ending on the drum's edge still draws.
-        refused("cornerpastdrum", "V(102) = 399", 31,
-                "the bosses' 45-degree corner V(102) - V(46) - V(58) = 135 must lie at or beyond the drum's edge "
-                "V(48)/2 = 140: the housing's outline would fold back over the drum"),
-        refused("cornerpastdrum", "V(102) = 399", 61, "the bosses' 45-degree corner V(102) - V(46) - V(58) = 135"),
-        refused("cornerpastdrum", "V(102) = 403.9", 11, "the bosses' 45-degree corner V(102) - V(46) - V(58) = 139.9"),
+        // A housing so short that the bosses' 45-degree corner cut ends over the drum (refused before,
+        // the outline of views 3 and 6 folding back over the drum, error 97 in SORT_EL): the drum
+        // takes in what lies over its width. The cut starts on the drum's edge (V(102) = 399), or
+        // past it and runs down to that edge (403: from (144, 0) to (140, 4), then down the edge);
+        // a foot plate deeper than the plate (V(28) = 110) has the face run straight on to the drum.
+        // A drum whose edge reaches the outline's step at the far end, 199 - 40 = 159, is refused.
+        {.values = "IVTIGH3KT", .label = "cornerpastdrum", .changes = "V(102) = 399", .code = 31, .at = kPlaneInfo},
+        {.values = "IVTIGH3KT",
+         .label = "cornerpastdrum",
+         .changes = "V(102) = 399",
+         .code = 13,
+         .at = kBom,
+         .solids = 14},
+        {.values = "IVTIGH3KT", .label = "cornerondrumcut", .changes = "V(102) = 403", .code = 31, .at = kPlaneInfo},
+        {.values = "IVTIGH3KT", .label = "cornerondrumcut", .changes = "V(102) = 403", .code = 61, .at = kPlaneInfo},
+        {.values = "IVTIGH3KT",
+         .label = "cornerpastdrumdeepfoot",
+         .changes = "V(102) = 399\nV(28) = 110",
+         .code = 61,
+         .at = kPlaneInfo},
+        {.values = "IVTIGH3KT",
+         .label = "drumbeforestep",
+         .changes = "V(102) = 399\nV(48) = 317",
+         .code = 31,
+         .at = kPlaneInfo},
+        refused("drumatstep", "V(102) = 399\nV(48) = 318", 61,
+                "the drum's edge V(48)/2 = 159, past the bosses' 45-degree corner V(102) - V(46) - V(58) = 135, must "
+                "lie before the outline's step at the far end min(V(102) - V(46) - V(52), V(102) - V(46) - V(25) - "
+                "V(24)) = 159: the housing's outline would fold back over the step"),
+        refused("drumatstep", "V(102) = 399\nV(48) = 318", 11, "the drum's edge V(48)/2 = 159, past the bosses'"),
         {.values = "IVTIGH3KT", .label = "cornerondrum", .changes = "V(102) = 404", .code = 31, .at = kPlaneInfo},
         {.values = "IVTIGH3KT", .label = "cornerondrum", .changes = "V(102) = 404", .code = 61, .at = kPlaneInfo},
         refused("nosetback", "V(55) = 0", 31,
