@@ -149,20 +149,18 @@ bool gh3Dispatch(RootRequest& r) {
         Refuse("IVTIGH3KT", "the far foot, starting at V(120) - (V(28) - V(29))/2 = " + Num(farStart) +
                                 ", must start before the foot walls' far end min(V(102), V(99)) - V(46) - V(26) = " +
                                 Num(wallsEnd) + ": the walls stand on it");
-    // Views 3 and 6 run the housing's outline from its step at the far end, XR - V52 (view 3) and
-    // XR - V25 - V24 (view 6) with XR = V102 - V46, along the front face past the bosses' 45-degree
-    // corner cut, ending at XR - V58, and along the foot plate's face to the drum's edge V48/2: a cut
-    // ending over the drum has the drum take in what lies over its width, and a drum whose edge
-    // reaches a step as well would stand under the shaft sector and the flange (its outline folds
-    // back over the step), in every code so that a size has one answer.
-    if (const double xr = r.V(102) - r.V(46), cornerEnd = xr - r.V(58),
-        step = std::min(xr - r.V(52), xr - r.V(25) - r.V(24));
-        cornerEnd < r.V(48) / 2 && !(r.V(48) / 2 < step))
-        Refuse("IVTIGH3KT", "the drum's edge V(48)/2 = " + Num(r.V(48) / 2) +
-                                ", past the bosses' 45-degree corner V(102) - V(46) - V(58) = " + Num(cornerEnd) +
-                                ", must lie before the outline's step at the far end min(V(102) - V(46) - V(52), "
-                                "V(102) - V(46) - V(25) - V(24)) = " +
-                                Num(step) + ": the housing's outline would fold back over the step");
+    // Views 3 and 6 run the housing's outline from its step at the far end along the front face past
+    // the bosses' 45-degree corner cut, from XR - V58 + (V27 - V28)/2 to XR - V58 with XR = V102 - V46,
+    // and along the foot plate's face to the drum's edge V48/2: a drum whose edge lies past the cut's
+    // nearer end takes in what lies over its width, from the step on where it reaches that far. One
+    // reaching the tapered plate's inner face XR - V26 would run into the plate: refused in every
+    // code, so that a size has one answer.
+    if (const double xr = r.V(102) - r.V(46), x8 = xr - r.V(58), e = (r.V(27) - r.V(28)) / 2, xd = r.V(48) / 2;
+        xd > std::min(x8, x8 + e) && !(xd < xr - r.V(26)))
+        Refuse("IVTIGH3KT", "the drum's edge V(48)/2 = " + Num(xd) +
+                                ", past the bosses' 45-degree corner cut, must lie before the tapered plate's inner "
+                                "face V(102) - V(46) - V(26) = " +
+                                Num(xr - r.V(26)) + ": the drum would run into the plate");
     // The near arch, between the near foot's end V28 - V29 - V46 and the far foot's start
     // V120 - (V28 - V29)/2, rounds its two corners by V95 - V12 from 0.1 clear of each foot: roundings
     // that do not fit meet before the arch top and its outline crosses itself (the coloured model's

@@ -1,6 +1,7 @@
 // The drawing helpers of the IVTIGH3KT views.
 #include "ivtigh3kt_draw.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -39,20 +40,19 @@ void append(std::vector<int32_t>& to, const std::vector<int32_t>& more) {
 }
 
 std::vector<std::pair<double, double>> FrontFaceRun(double xs, double ys, double x8, double e, double xd) {
+    if (!(xd < xs)) return {{xs, 0}};
+    std::vector<std::pair<double, double>> run = {{xs, ys}};
     const bool onCut = ys != 0;
-    if (!(x8 < xd)) {
-        std::vector<std::pair<double, double>> run = {{xs, ys}};
+    if (!(xd > std::min(x8, x8 + e))) {
         if (!onCut) run.emplace_back(x8 + e, 0);
         run.insert(run.end(), {{x8, e}, {xd, e}, {xd, 0}});
-        return run;
-    }
-    if (e > 0 && xd < x8 + e) {
-        std::vector<std::pair<double, double>> run = {{xs, ys}};
+    } else if (e > 0 && xd < x8 + e) {
         if (!onCut) run.emplace_back(x8 + e, 0);
         run.insert(run.end(), {{xd, x8 + e - xd}, {xd, 0}});
-        return run;
+    } else {
+        run.emplace_back(xd, 0);
     }
-    return {{xs, ys}, {xd, 0}};
+    return run;
 }
 
 bool withFootHoles(const char* variant) { return variant != nullptr && std::memcmp(variant, "5, 6, 8", 7) == 0; }

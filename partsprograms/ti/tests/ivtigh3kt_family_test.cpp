@@ -659,8 +659,11 @@ const parttest::Table kTable(
         // the outline of views 3 and 6 folding back over the drum, error 97 in SORT_EL): the drum
         // takes in what lies over its width. The cut starts on the drum's edge (V(102) = 399), or
         // past it and runs down to that edge (403: from (144, 0) to (140, 4), then down the edge);
-        // a foot plate deeper than the plate (V(28) = 110) has the face run straight on to the drum.
-        // A drum whose edge reaches the outline's step at the far end, 199 - 40 = 159, is refused.
+        // a foot plate deeper than the plate (V(28) = 110) has the face run straight on to the drum,
+        // also where the drum's edge lies only past the cut's start 231 (V(48) = 466; the outline's
+        // drum edge crossed the cut before).
+        // A drum reaching past the outline's step at the far end, 199 - 40 = 159, has the face run
+        // straight on from the step; one reaching the tapered plate's inner face 169 is refused.
         {.values = "IVTIGH3KT", .label = "cornerpastdrum", .changes = "V(102) = 399", .code = 31, .at = kPlaneInfo},
         {.values = "IVTIGH3KT",
          .label = "cornerpastdrum",
@@ -676,15 +679,24 @@ const parttest::Table kTable(
          .code = 61,
          .at = kPlaneInfo},
         {.values = "IVTIGH3KT",
-         .label = "drumbeforestep",
-         .changes = "V(102) = 399\nV(48) = 317",
+         .label = "drumovercutdeepfoot",
+         .changes = "V(28) = 110\nV(48) = 466",
          .code = 31,
          .at = kPlaneInfo},
-        refused("drumatstep", "V(102) = 399\nV(48) = 318", 61,
-                "the drum's edge V(48)/2 = 159, past the bosses' 45-degree corner V(102) - V(46) - V(58) = 135, must "
-                "lie before the outline's step at the far end min(V(102) - V(46) - V(52), V(102) - V(46) - V(25) - "
-                "V(24)) = 159: the housing's outline would fold back over the step"),
-        refused("drumatstep", "V(102) = 399\nV(48) = 318", 11, "the drum's edge V(48)/2 = 159, past the bosses'"),
+        {.values = "IVTIGH3KT",
+         .label = "drumpaststep",
+         .changes = "V(102) = 399\nV(48) = 330",
+         .code = 31,
+         .at = kPlaneInfo},
+        {.values = "IVTIGH3KT",
+         .label = "drumpaststep",
+         .changes = "V(102) = 399\nV(48) = 336",
+         .code = 61,
+         .at = kPlaneInfo},
+        refused("druminplate", "V(102) = 399\nV(48) = 338", 61,
+                "the drum's edge V(48)/2 = 169, past the bosses' 45-degree corner cut, must lie before the tapered "
+                "plate's inner face V(102) - V(46) - V(26) = 169: the drum would run into the plate"),
+        refused("druminplate", "V(102) = 399\nV(48) = 338", 11, "the drum's edge V(48)/2 = 169, past the bosses'"),
         {.values = "IVTIGH3KT", .label = "cornerondrum", .changes = "V(102) = 404", .code = 31, .at = kPlaneInfo},
         {.values = "IVTIGH3KT", .label = "cornerondrum", .changes = "V(102) = 404", .code = 61, .at = kPlaneInfo},
         refused("nosetback", "V(55) = 0", 31,
