@@ -338,6 +338,9 @@ void NoteFootHolesLeftOut(const Values& V, const char* variant) {
 }
 
 BossHoles BossHolesFit(const Values& V) {
+    // A hole touching the face's edge within the kernel's tolerance leaves the boss unbuilt: it needs
+    // that much clearance as well.
+    const double radius = kBossHole / 2 + kKernelTolerance;
     const double XF = V(102) - V(46), xi = XF - V(26), h64 = V(64) / 2, d = V(57) - V(58);
     const double yc = -V(59) - V(101), xn = XF + V(27) / 2 - V(28) / 2 - V(58);
     const double yb = V(119) - V(95), xb = XF - V(78) - V(80), xe = xb + V(63) / 2 - h64;
@@ -348,7 +351,7 @@ BossHoles BossHolesFit(const Values& V) {
                                                       {XF - V(57), yc + h64},
                                                       {xi, yc + h64}},
                                                      xi),
-                                            {XF - V(56), yc}, kBossHole / 2);
+                                            {XF - V(56), yc}, radius);
     const std::vector<build3d::Planar> minusFace = BossFace({{xi, yb + h64},
                                                              {xi, yb - h64},
                                                              {xb - d, yb - h64},
@@ -356,9 +359,9 @@ BossHoles BossHolesFit(const Values& V) {
                                                              {xe, yb + d + V(63) / 2},
                                                              {xb - d, yb + h64}},
                                                             xi);
-    const bool minus = build3d::circleInside(minusFace, {XF - V(78), yb}, kBossHole / 2);
+    const bool minus = build3d::circleInside(minusFace, {XF - V(78), yb}, radius);
     // The -z plug is set at x = XF - V56, like the +z one: it needs a seat of 13 on that boss too.
-    return {plus, minus, minus && build3d::circleInside(minusFace, {XF - V(56), yb}, kBossHole / 2)};
+    return {plus, minus, minus && build3d::circleInside(minusFace, {XF - V(56), yb}, radius)};
 }
 
 std::string BossHoleLeftOut(const Values& V, bool plus) {

@@ -699,6 +699,22 @@ const parttest::Table kTable(
         refused("druminplate", "V(102) = 399\nV(48) = 338", 11, "the drum's edge V(48)/2 = 169, past the bosses'"),
         {.values = "IVTIGH3KT", .label = "cornerondrum", .changes = "V(102) = 404", .code = 31, .at = kPlaneInfo},
         {.values = "IVTIGH3KT", .label = "cornerondrum", .changes = "V(102) = 404", .code = 61, .at = kPlaneInfo},
+        // The +z boss's hole of 13 at x = 244 touching, within the kernel's tolerance, the tapered
+        // plate's inner face 250.5 that cuts a boss whose straight part ends inside the plate: the
+        // coloured model refused it naming no value ("the +z boss was not built"); it goes without
+        // the hole (and its plug, as views 2 and 7 do).
+        {.values = "IVTIGH3KT",
+         .label = "bossholeatplate",
+         .changes = "V(102) = 455\nV(46) = 170.5\nV(26) = 34\nV(56) = 40.5\nV(57) = 31.5\nV(58) = 60\nV(27) = "
+                    "87.5\nV(28) = 95.5\nV(64) = 84",
+         .code = 11,
+         .note = "left out the +z boss's hole of 13 and its plug (its hole at x = XF - V56 = 244 (V64 = 84, the boss "
+                 "from the tapered plate's inner face x = XF - V26 = 250.5 back to XF - V57 = 253, narrowing to XF + "
+                 "V27/2 - V28/2 - V58 = 220.5) does not fit inside the boss's face); left out the -z boss's plug (its "
+                 "plug's seat of 13 at x = XF - V56 = 244 (its hole at x = XF - V78 = 234.5, V64 = 84, V63 = 90) does "
+                 "not fit inside the boss's face)",
+         .at = Point{0, -180, -43.75},
+         .solids = 58},
         refused("nosetback", "V(55) = 0", 31,
                 "the ribs' and lugs' set-back from the far end, outside the tapered plate, V(55) = 0 must be above "
                 "V(26) = 30"),
