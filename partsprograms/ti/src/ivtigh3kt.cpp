@@ -139,23 +139,28 @@ bool gh3Dispatch(RootRequest& r) {
                    Num(r.V(29)) + ", V(28) = " + Num(r.V(28)) + "), must be deeper than " + Num(thinnest) +
                    ", the thinnest the model's file holds for the housing's length V(102) = " + Num(r.V(102)));
     // The foot walls run along the feet's undersides to their far ends, the tapered plate's inner
-    // face (the -z wall) and V99 - V46 - V26 (the +z wall): a far foot V120 reaching them or beyond,
-    // to V120 + (V28 - V29)/2, leaves the walls' outlines crossing themselves (the coloured model),
-    // and the views draw the foot past the housing's far end.
-    const double footEnd = r.V(120) + (r.V(28) - r.V(29)) / 2;
+    // face (the -z wall's lower edge) and V99 - V46 - V26 (the +z wall and the top of both), and stand
+    // on the far foot V120 beside its slot: a foot reaching those ends has the walls (the coloured
+    // model's side plates, the simplified model's foot plate) end over it, standing on it; one that
+    // starts, V120 - (V28 - V29)/2, at or beyond an end leaves that wall nothing to stand on.
+    const double farStart = r.V(120) - (r.V(28) - r.V(29)) / 2;
     const double wallsEnd = std::min(r.V(102), r.V(99)) - r.V(46) - r.V(26);
-    if (!(footEnd < wallsEnd))
-        Refuse("IVTIGH3KT",
-               "the far foot, ending at V(120) + (V(28) - V(29))/2 = " + Num(footEnd) +
-                   ", must end before the foot walls' far end min(V(102), V(99)) - V(46) - V(26) = " + Num(wallsEnd));
-    // Views 3 and 6 run the housing's outline from the bosses' 45-degree corner, V(102) - V(46) - V(58),
-    // along the foot plate's face to the drum's edge V(48)/2: a corner short of that edge folds the
-    // outline back over the drum (it crosses itself), in every code so that a size has one answer.
-    const double cornerEnd = r.V(102) - r.V(46) - r.V(58);
-    if (cornerEnd < r.V(48) / 2)
-        Refuse("IVTIGH3KT", "the bosses' 45-degree corner V(102) - V(46) - V(58) = " + Num(cornerEnd) +
-                                " must lie at or beyond the drum's edge V(48)/2 = " + Num(r.V(48) / 2) +
-                                ": the housing's outline would fold back over the drum");
+    if (!(farStart < wallsEnd))
+        Refuse("IVTIGH3KT", "the far foot, starting at V(120) - (V(28) - V(29))/2 = " + Num(farStart) +
+                                ", must start before the foot walls' far end min(V(102), V(99)) - V(46) - V(26) = " +
+                                Num(wallsEnd) + ": the walls stand on it");
+    // Views 3 and 6 run the housing's outline from its step at the far end along the front face past
+    // the bosses' 45-degree corner cut, from XR - V58 + (V27 - V28)/2 to XR - V58 with XR = V102 - V46,
+    // and along the foot plate's face to the drum's edge V48/2: a drum whose edge lies past the cut's
+    // nearer end takes in what lies over its width, from the step on where it reaches that far. One
+    // reaching the tapered plate's inner face XR - V26 would run into the plate: refused in every
+    // code, so that a size has one answer.
+    if (const double xr = r.V(102) - r.V(46), x8 = xr - r.V(58), e = (r.V(27) - r.V(28)) / 2, xd = r.V(48) / 2;
+        xd > std::min(x8, x8 + e) && !(xd < xr - r.V(26)))
+        Refuse("IVTIGH3KT", "the drum's edge V(48)/2 = " + Num(xd) +
+                                ", past the bosses' 45-degree corner cut, must lie before the tapered plate's inner "
+                                "face V(102) - V(46) - V(26) = " +
+                                Num(xr - r.V(26)) + ": the drum would run into the plate");
     // The near arch, between the near foot's end V28 - V29 - V46 and the far foot's start
     // V120 - (V28 - V29)/2, rounds its two corners by V95 - V12 from 0.1 clear of each foot: roundings
     // that do not fit meet before the arch top and its outline crosses itself (the coloured model's

@@ -1,6 +1,7 @@
 // The drawing helpers of the IVTIGH3KT views.
 #include "ivtigh3kt_draw.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -36,6 +37,22 @@ std::vector<int32_t> thinLines(int32_t width, std::initializer_list<std::pair<in
 
 void append(std::vector<int32_t>& to, const std::vector<int32_t>& more) {
     to.insert(to.end(), more.begin(), more.end());
+}
+
+std::vector<std::pair<double, double>> FrontFaceRun(double xs, double ys, double x8, double e, double xd) {
+    if (!(xd < xs)) return {{xs, 0}};
+    std::vector<std::pair<double, double>> run = {{xs, ys}};
+    const bool onCut = ys != 0;
+    if (!(xd > std::min(x8, x8 + e))) {
+        if (!onCut) run.emplace_back(x8 + e, 0);
+        run.insert(run.end(), {{x8, e}, {xd, e}, {xd, 0}});
+    } else if (e > 0 && xd < x8 + e) {
+        if (!onCut) run.emplace_back(x8 + e, 0);
+        run.insert(run.end(), {{xd, x8 + e - xd}, {xd, 0}});
+    } else {
+        run.emplace_back(xd, 0);
+    }
+    return run;
 }
 
 bool withFootHoles(const char* variant) { return variant != nullptr && std::memcmp(variant, "5, 6, 8", 7) == 0; }

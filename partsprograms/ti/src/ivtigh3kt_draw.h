@@ -40,6 +40,16 @@ std::vector<int32_t> lines(std::initializer_list<std::pair<int32_t, int32_t>> pa
 std::vector<int32_t> thinLines(int32_t width, std::initializer_list<std::pair<int32_t, int32_t>> pairs);
 void append(std::vector<int32_t>& to, const std::vector<int32_t>& more);
 
+// The outline of the views 3 and 6 along the front face, from its step at (xs, ys) (on the face,
+// ys = 0, or on the bosses' corner cut) past that cut, from (x8 + e, 0) to (x8, e), along the foot
+// plate's face y = e to the drum's edge xd and down that edge to the face: the points up to the
+// one from which the face runs on over the drum, y counting from the face towards the mid-plane.
+// A drum whose edge lies past the cut's nearer end, min(x8, x8 + e), takes in what lies over its
+// width: the cut runs on only down to that edge where a foot plate set back behind the face
+// (e > 0) leaves the cut's start beyond it, else the face runs straight on to the drum, from the
+// step itself where the drum reaches it.
+std::vector<std::pair<double, double>> FrontFaceRun(double xs, double ys, double x8, double e, double xd);
+
 // VARIANT, the first 7 characters of PartTexts(124), adds the foot holes only when it is exactly
 // "5, 6, 8".
 bool withFootHoles(const char* variant);

@@ -67,10 +67,27 @@ struct FootWallSolids {
     bool cut = false;
 };
 
+// A foot wall (its points as FootWall numbers them) whose end, from x = xe on the arches' level up
+// to the top's end xr, meets the far foot: the far arch and the level go, the end rising from the
+// far leg's foot where only its lower point xe lies on or before the leg, else standing at xr, on
+// the leg or over the slot (the wall then ends over the foot beside the slot's near side). The
+// curves left without length drop out of the contour.
+void EndOverFarFoot(const Values& V, ProfilePoints& points, double top, double xe, double xr) {
+    auto at = [&points](int k) -> std::pair<double, double>& { return points.at(static_cast<size_t>(k - 1)); };
+    if (FarFootEndAt(V, std::min(xe, xr)) == FarFootEnd::pastLeg) return;
+    std::pair<double, double> end = at(8);
+    if (const FarFootEnd meet = FarFootEndAt(V, xr); meet == FarFootEnd::onLeg) {
+        end = at(8) = {xr, -V(95)};
+    } else if (meet == FarFootEnd::overSlot) {
+        end = at(8) = at(15) = at(5) = {xr, top};
+    }
+    at(12) = at(13) = at(17) = end;
+}
+
 // The foot wall cut through by arches rising to or past its top, -V12 not below top + 1: the part
 // under the near foot, from the near end to where the near arch's rounding reaches the top, and the
 // part under the far foot (the slot about its hole and the bridge over it) between the two arches'
-// roundings, ended at x = xe where the far arch's rounding runs past the wall's end.
+// roundings, ended at x = xe where the far arch's rounding or the far foot runs past the wall's end.
 FootWallSolids CutFootWall(const Step& sweep, const Values& V, SolidFrame& f, double side, double xe) {
     const double s = kSingle0p1, w = V(28) - V(29), h = w / 2, xl = w - V(46);
     const double top = -V(59) - V(101), y0 = top + 1, yb = -V(95), r = V(95) - V(12);
@@ -84,7 +101,8 @@ FootWallSolids CutFootWall(const Step& sweep, const Values& V, SolidFrame& f, do
     const ProfilePoints slot = {
         {V(120) - h - s, yb}, {V(120) - h, yb}, {V(120) - h, top}, {V(120) + h, top}, {V(120) + h, yb},
         {V(120) + h + s, yb}, {x3, yb},         {x3 + d, y0},      {x17, yb}};
-    if (x17 - d <= xe) {
+    const FarFootEnd meet = FarFootEndAt(V, xe);
+    if (meet == FarFootEnd::pastLeg && x17 - d <= xe) {
         ProfilePoints points = slot;
         points.push_back({x17 - d, y0});
         out.wall = sweep(f, points, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {10, 6, 9}, {10, 8}, {1, 8, 7}}, -side, w);
@@ -92,6 +110,9 @@ FootWallSolids CutFootWall(const Step& sweep, const Values& V, SolidFrame& f, do
         ProfilePoints points = slot;
         points.push_back({xe, yb + std::sqrt(std::max(0.0, r * r - (x17 - xe) * (x17 - xe)))});
         points.push_back({xe, y0});
+        // An end on the far foot: the rounding goes, the end rising from the leg or over the slot.
+        if (meet == FarFootEnd::onLeg) points[5] = points[8] = points[9] = {xe, yb};
+        if (meet == FarFootEnd::overSlot) points[3] = points[4] = points[5] = points[8] = points[9] = {xe, top};
         out.wall = sweep(f, points, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {10, 6, 9}, {10, 11}, {11, 8}, {1, 8, 7}},
                          -side, w);
     }
@@ -99,30 +120,31 @@ FootWallSolids CutFootWall(const Step& sweep, const Values& V, SolidFrame& f, do
 }
 
 // The foot wall at the frame face z = ZM + side V28/2, extruded inward by V28 - V29; its right end
-// at x = xe on the arches' level.
+// rises from x = xe on the arches' level to the top's end V99 - V46 - V26 + 0.1.
 FootWallSolids FootWall(const Step& sweep, const Values& V, double side, double xe) {
     const double ZM = -V(27) / 2, s = kSingle0p1, w = V(28) - V(29), h = w / 2;
     const double xl = w - V(46), top = -V(59) - V(101), xr = V(99) - V(46) - V(26) + s;
     SolidFrame f = across(ZM + side * V(28) / 2);
     if (-V(12) >= top + 1) return CutFootWall(sweep, V, f, side, xe);
-    return {sweep(f,
-                  {{-V(12) + xl + V(95) + s, -V(95)},
-                   {xl, top + 1},
-                   {V(12) - h - V(95) + V(120) - s, -V(95)},
-                   {-h + V(120), -V(95)},
-                   {h + V(120), top},
-                   {-h + V(120) - s, -V(95)},
-                   {xl + s, -V(95)},
-                   {h + V(120) + s, -V(95)},
-                   {-V(12) + xl + V(95) + s, -V(12)},
-                   {xr, top + 1},
-                   {-h + V(120), top},
-                   FarArchTop(-V(12) + h + V(95) + V(120) + s, -V(95), V(95) - V(12), xe),
-                   {xe, -V(12)},
-                   {V(12) - h - V(95) + V(120) - s, -V(12)},
-                   {h + V(120), -V(95)},
-                   {xl, -V(95)},
-                   {-V(12) + h + V(95) + V(120) + s, -V(95)}},
+    ProfilePoints points = {{-V(12) + xl + V(95) + s, -V(95)},
+                            {xl, top + 1},
+                            {V(12) - h - V(95) + V(120) - s, -V(95)},
+                            {-h + V(120), -V(95)},
+                            {h + V(120), top},
+                            {-h + V(120) - s, -V(95)},
+                            {xl + s, -V(95)},
+                            {h + V(120) + s, -V(95)},
+                            {-V(12) + xl + V(95) + s, -V(12)},
+                            {xr, top + 1},
+                            {-h + V(120), top},
+                            FarArchTop(-V(12) + h + V(95) + V(120) + s, -V(95), V(95) - V(12), xe),
+                            {xe, -V(12)},
+                            {V(12) - h - V(95) + V(120) - s, -V(12)},
+                            {h + V(120), -V(95)},
+                            {xl, -V(95)},
+                            {-V(12) + h + V(95) + V(120) + s, -V(95)}};
+    EndOverFarFoot(V, points, top, xe, xr);
+    return {sweep(f, points,
                   {{6, 4},
                    {9, 7, 1},
                    {2, 10},
@@ -147,36 +169,42 @@ int32_t SidePlate(const Step& sweep, const Values& V, double side) {
     const double xg = -V(45) / 2 - V(60) + V(61) / 2 + V(96) + V(101), yr = V(60) - V(61) / 2 - V(101);
     const double xr = V(99) - V(46) - V(26) + s, pad = -V(95) + V(115);
     SolidFrame f = across(ZM + side * V(28) / 2);
-    return sweep(f,
-                 {{xg + FTL + 1, V(96) - 3},
-                  {-V(46), V(97)},
-                  {-V(12) + xl + V(95) + s, -V(95)},
-                  {V(12) - h - V(95) + V(120) - s, -V(95)},
-                  {xl, pad},
-                  {-h + V(120), -V(95)},
-                  {-h + V(120) - s, -V(95)},
-                  {h + V(120), pad},
-                  {xl + s, -V(95)},
-                  {h + V(120) + s, -V(95)},
-                  {xg + FTL + 1, V(96)},
-                  {-V(12) + xl + V(95) + s, -V(12)},
-                  {-V(46), pad},
-                  {xr, V(96)},
-                  {-h + V(120), pad},
-                  {-V(45) / 2, yr - FTL - 1},
-                  {xg - FTC + 1, V(96) - FTS},
-                  FarArchTop(-V(12) + h + V(95) + V(120) + s, -V(95), V(95) - V(12), xr),
-                  {xr, -V(12)},
-                  {-V(45) / 2, V(97)},
-                  {-V(45) / 2 + FTC, yr + FTS - 1},
-                  {V(12) - h - V(95) + V(120) - s, -V(12)},
-                  {h + V(120), -V(95)},
-                  {xl, -V(95)},
-                  {-V(12) + h + V(95) + V(120) + s, -V(95)},
-                  {-V(45) / 2 + 3, yr - FTL - 1}},
-                 {{7, 6},  {12, 9, 3}, {14, 11},   {13, 5},      {11, 17, 1}, {21, 16, 26}, {18, 19},
-                  {15, 6}, {19, 14},   {2, 20},    {5, 24},      {23, 10},    {21, 17},     {2, 13},
-                  {15, 8}, {12, 22},   {7, 22, 4}, {18, 10, 25}, {24, 9},     {8, 23},      {20, 16}},
+    ProfilePoints points = {{xg + FTL + 1, V(96) - 3},
+                            {-V(46), V(97)},
+                            {-V(12) + xl + V(95) + s, -V(95)},
+                            {V(12) - h - V(95) + V(120) - s, -V(95)},
+                            {xl, pad},
+                            {-h + V(120), -V(95)},
+                            {-h + V(120) - s, -V(95)},
+                            {h + V(120), pad},
+                            {xl + s, -V(95)},
+                            {h + V(120) + s, -V(95)},
+                            {xg + FTL + 1, V(96)},
+                            {-V(12) + xl + V(95) + s, -V(12)},
+                            {-V(46), pad},
+                            {xr, V(96)},
+                            {-h + V(120), pad},
+                            {-V(45) / 2, yr - FTL - 1},
+                            {xg - FTC + 1, V(96) - FTS},
+                            FarArchTop(-V(12) + h + V(95) + V(120) + s, -V(95), V(95) - V(12), xr),
+                            {xr, -V(12)},
+                            {-V(45) / 2, V(97)},
+                            {-V(45) / 2 + FTC, yr + FTS - 1},
+                            {V(12) - h - V(95) + V(120) - s, -V(12)},
+                            {h + V(120), -V(95)},
+                            {xl, -V(95)},
+                            {-V(12) + h + V(95) + V(120) + s, -V(95)},
+                            {-V(45) / 2 + 3, yr - FTL - 1}};
+    // An end on the far foot: the far arch and the level go, the end standing on the leg or over
+    // the foot's slot at the pads' top (the curves left without length drop out).
+    auto at = [&points](int k) -> std::pair<double, double>& { return points.at(static_cast<size_t>(k - 1)); };
+    if (const FarFootEnd meet = FarFootEndAt(V, xr); meet == FarFootEnd::onLeg)
+        at(10) = at(18) = at(19) = at(25) = {xr, -V(95)};
+    else if (meet == FarFootEnd::overSlot)
+        at(8) = at(10) = at(18) = at(19) = at(23) = at(25) = {xr, pad};
+    return sweep(f, points, {{7, 6},  {12, 9, 3}, {14, 11},   {13, 5},      {11, 17, 1}, {21, 16, 26}, {18, 19},
+                             {15, 6}, {19, 14},   {2, 20},    {5, 24},      {23, 10},    {21, 17},     {2, 13},
+                             {15, 8}, {12, 22},   {7, 22, 4}, {18, 10, 25}, {24, 9},     {8, 23},      {20, 16}},
                  -side, (V(71) - V(70)) / 2);
 }
 
@@ -310,6 +338,9 @@ void NoteFootHolesLeftOut(const Values& V, const char* variant) {
 }
 
 BossHoles BossHolesFit(const Values& V) {
+    // A hole touching the face's edge within the kernel's tolerance leaves the boss unbuilt: it needs
+    // that much clearance as well.
+    const double radius = kBossHole / 2 + kKernelTolerance;
     const double XF = V(102) - V(46), xi = XF - V(26), h64 = V(64) / 2, d = V(57) - V(58);
     const double yc = -V(59) - V(101), xn = XF + V(27) / 2 - V(28) / 2 - V(58);
     const double yb = V(119) - V(95), xb = XF - V(78) - V(80), xe = xb + V(63) / 2 - h64;
@@ -320,7 +351,7 @@ BossHoles BossHolesFit(const Values& V) {
                                                       {XF - V(57), yc + h64},
                                                       {xi, yc + h64}},
                                                      xi),
-                                            {XF - V(56), yc}, kBossHole / 2);
+                                            {XF - V(56), yc}, radius);
     const std::vector<build3d::Planar> minusFace = BossFace({{xi, yb + h64},
                                                              {xi, yb - h64},
                                                              {xb - d, yb - h64},
@@ -328,9 +359,9 @@ BossHoles BossHolesFit(const Values& V) {
                                                              {xe, yb + d + V(63) / 2},
                                                              {xb - d, yb + h64}},
                                                             xi);
-    const bool minus = build3d::circleInside(minusFace, {XF - V(78), yb}, kBossHole / 2);
+    const bool minus = build3d::circleInside(minusFace, {XF - V(78), yb}, radius);
     // The -z plug is set at x = XF - V56, like the +z one: it needs a seat of 13 on that boss too.
-    return {plus, minus, minus && build3d::circleInside(minusFace, {XF - V(56), yb}, kBossHole / 2)};
+    return {plus, minus, minus && build3d::circleInside(minusFace, {XF - V(56), yb}, radius)};
 }
 
 std::string BossHoleLeftOut(const Values& V, bool plus) {

@@ -29,6 +29,12 @@ std::pair<double, double> FarArchTop(double cx, double yb, double r, double xEnd
     return {xEnd, yb + std::sqrt(std::max(0.0, r * r - (cx - xEnd) * (cx - xEnd)))};
 }
 
+FarFootEnd FarFootEndAt(const Values& V, double xEnd) {
+    const double far = V(120) + (V(28) - V(29)) / 2;
+    if (far + kSingle0p1 + kKernelTolerance < xEnd) return FarFootEnd::pastLeg;
+    return far + kKernelTolerance < xEnd ? FarFootEnd::onLeg : FarFootEnd::overSlot;
+}
+
 std::optional<ProfilePoints> CutBossProfile(const std::vector<build3d::Planar>& corners, double xi) {
     const std::vector<build3d::Planar> face = BossFace(corners, xi);
     if (face.size() != 4) return std::nullopt;

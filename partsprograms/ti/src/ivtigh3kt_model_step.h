@@ -41,6 +41,14 @@ std::optional<ProfilePoints> CutBossProfile(const std::vector<build3d::Planar>& 
 // where the rounding meets that end (the outline runs on up the end from there).
 std::pair<double, double> FarArchTop(double cx, double yb, double r, double xEnd);
 
+// Where a housing part's end x = xEnd meets the far foot, which stands from V120 - (V28 - V29)/2
+// to V120 + (V28 - V29)/2 with the leg 0.1 beyond it: past the leg (the far arch's rounding follows,
+// cut at the end where it runs past it), on the leg, or over the foot's slot (the part ends over
+// the foot, standing on it beside the slot's near side). The root keeps the foot's start before
+// every such end.
+enum class FarFootEnd { pastLeg, onLeg, overSlot };
+FarFootEnd FarFootEndAt(const Values& V, double xEnd);
+
 // The sweeps and differences of one model, each after the model's surface style.
 class ModelSteps {
 public:

@@ -2,6 +2,7 @@
 // horizontal mid-plane y = V27/2 above the base point: the half outline and its inner lines
 // below the mid-plane, mirrored to the other side; the shaft sector's slope, two screw heads and
 // the centre lines drawn once.
+#include <algorithm>
 #include <cstdint>
 
 #include "draw2d.h"
@@ -107,15 +108,22 @@ void IVTIGH3KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* v46,
     const bool onCut = !(x6 > x8 + E);
     const int32_t q = onCut ? at(*point, x6, E - (x6 - x8)) : p[6];
     std::vector<int32_t> outline = lines({{p[1], p[2]}, {p[2], p[3]}, {p[3], p[4]}, {p[4], p[5]}});
-    append(outline, onCut ? lines({{p[5], q}, {q, p[8]}}) : lines({{p[5], p[6]}, {p[6], p[7]}, {p[7], p[8]}}));
-    append(outline, lines({{p[8], p[9]},
-                           {p[9], p[10]},
-                           {p[10], p[11]},
-                           {p[11], p[12]},
-                           {p[12], p[13]},
-                           {p[13], p[14]},
-                           {p[14], p[15]},
-                           {p[15], p[16]}}));
+    if (const double xd = V(48) / 2; xd > std::min(x8, x8 + E)) {
+        // The drum's edge past the corner cut's nearer end: the drum takes in what lies over its width.
+        const auto run = FrontFaceRun(x6, onCut ? E - (x6 - x8) : 0, x8, E, xd);
+        int32_t from = p[5];
+        for (size_t k = 0; k < run.size(); ++k) {
+            const auto [x, y] = run[k];
+            const int32_t to = k == 0 ? (y == 0 ? p[6] : q) : k + 1 == run.size() ? p[10] : at(*point, x, y);
+            outline.push_back(line(from, to));
+            from = to;
+        }
+        outline.push_back(line(from, p[11]));
+    } else {
+        append(outline, onCut ? lines({{p[5], q}, {q, p[8]}}) : lines({{p[5], p[6]}, {p[6], p[7]}, {p[7], p[8]}}));
+        append(outline, lines({{p[8], p[9]}, {p[9], p[10]}, {p[10], p[11]}}));
+    }
+    append(outline, lines({{p[11], p[12]}, {p[12], p[13]}, {p[13], p[14]}, {p[14], p[15]}, {p[15], p[16]}}));
     const int32_t w = *width;
     std::vector<int32_t> inner = lines({{q, p[31]}, {p[13], p[30]}, {p[15], p[17]}, {p[17], p[18]}});
     append(inner, thinLines(w, {{p[17], p[20]}}));

@@ -3,6 +3,7 @@
 // the mid-plane and the front face and its inner edges, both mirrored about the mid-plane, the
 // plug end-on, the centre lines and, for "5, 6, 8", the four foot holes end-on. The view leaves
 // the hidden-line mode and the view value alone.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -93,21 +94,24 @@ void IVTIGH3KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* v46,
 
     const int32_t w = *width;
     const int32_t axis = line(p[2], p[17]);
-    const std::vector<int32_t> outline = lines({{p[2], p[3]},
-                                                {p[3], p[4]},
-                                                {p[4], p[5]},
-                                                {p[5], p[6]},
-                                                {p[6], p[7]},
-                                                {p[7], p[8]},
-                                                {p[8], p[9]},
-                                                {p[9], p[10]},
-                                                {p[10], p[11]},
-                                                {p[11], p[12]},
-                                                {p[12], p[13]},
-                                                {p[13], p[14]},
-                                                {p[14], p[15]},
-                                                {p[15], p[16]},
-                                                {p[16], p[17]}});
+    std::vector<int32_t> outline = lines({{p[2], p[3]}, {p[3], p[4]}, {p[4], p[5]}, {p[5], p[6]}});
+    if (const double x8 = XA - V(58), xd = V(48) / 2, e = -YH; xd > std::min(x8, x8 + e)) {
+        // The drum's edge past the corner cut's nearer end: the drum takes in what lies over its
+        // width (the run is worked out with y from the face towards the mid-plane, -y here).
+        const auto run = FrontFaceRun(XB - V(24), 0, x8, e, xd);
+        int32_t from = p[6];
+        for (size_t k = 0; k < run.size(); ++k) {
+            const auto [x, y] = run[k];
+            const int32_t to = k == 0 ? p[7] : k + 1 == run.size() ? p[11] : at(*point, x, -y);
+            outline.push_back(line(from, to));
+            from = to;
+        }
+        outline.push_back(line(from, p[12]));
+    } else {
+        append(outline,
+               lines({{p[6], p[7]}, {p[7], p[8]}, {p[8], p[9]}, {p[9], p[10]}, {p[10], p[11]}, {p[11], p[12]}}));
+    }
+    append(outline, lines({{p[12], p[13]}, {p[13], p[14]}, {p[14], p[15]}, {p[15], p[16]}, {p[16], p[17]}}));
     std::vector<int32_t> edges = lines({{p[5], p[18]}, {p[7], p[29]}});
     append(edges, thinLines(w, {{p[9], p[51]}}));
     append(edges, lines({{p[13], p[18]},

@@ -655,16 +655,66 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 66},
-        // A housing so short that the bosses' 45-degree corner falls short of the drum's edge folded
-        // the outline of views 3 and 6 back over the drum (error 97 in SORT_EL): every code refuses
-        // it; a corner ending on the drum's edge still draws.
-        refused("cornerpastdrum", "V(102) = 399", 31,
-                "the bosses' 45-degree corner V(102) - V(46) - V(58) = 135 must lie at or beyond the drum's edge "
-                "V(48)/2 = 140: the housing's outline would fold back over the drum"),
-        refused("cornerpastdrum", "V(102) = 399", 61, "the bosses' 45-degree corner V(102) - V(46) - V(58) = 135"),
-        refused("cornerpastdrum", "V(102) = 403.9", 11, "the bosses' 45-degree corner V(102) - V(46) - V(58) = 139.9"),
+        // A housing so short that the bosses' 45-degree corner cut ends over the drum (refused before,
+        // the outline of views 3 and 6 folding back over the drum, error 97 in SORT_EL): the drum
+        // takes in what lies over its width. The cut starts on the drum's edge (V(102) = 399), or
+        // past it and runs down to that edge (403: from (144, 0) to (140, 4), then down the edge);
+        // a foot plate deeper than the plate (V(28) = 110) has the face run straight on to the drum,
+        // also where the drum's edge lies only past the cut's start 231 (V(48) = 466; the outline's
+        // drum edge crossed the cut before).
+        // A drum reaching past the outline's step at the far end, 199 - 40 = 159, has the face run
+        // straight on from the step; one reaching the tapered plate's inner face 169 is refused.
+        {.values = "IVTIGH3KT", .label = "cornerpastdrum", .changes = "V(102) = 399", .code = 31, .at = kPlaneInfo},
+        {.values = "IVTIGH3KT",
+         .label = "cornerpastdrum",
+         .changes = "V(102) = 399",
+         .code = 13,
+         .at = kBom,
+         .solids = 14},
+        {.values = "IVTIGH3KT", .label = "cornerondrumcut", .changes = "V(102) = 403", .code = 31, .at = kPlaneInfo},
+        {.values = "IVTIGH3KT", .label = "cornerondrumcut", .changes = "V(102) = 403", .code = 61, .at = kPlaneInfo},
+        {.values = "IVTIGH3KT",
+         .label = "cornerpastdrumdeepfoot",
+         .changes = "V(102) = 399\nV(28) = 110",
+         .code = 61,
+         .at = kPlaneInfo},
+        {.values = "IVTIGH3KT",
+         .label = "drumovercutdeepfoot",
+         .changes = "V(28) = 110\nV(48) = 466",
+         .code = 31,
+         .at = kPlaneInfo},
+        {.values = "IVTIGH3KT",
+         .label = "drumpaststep",
+         .changes = "V(102) = 399\nV(48) = 330",
+         .code = 31,
+         .at = kPlaneInfo},
+        {.values = "IVTIGH3KT",
+         .label = "drumpaststep",
+         .changes = "V(102) = 399\nV(48) = 336",
+         .code = 61,
+         .at = kPlaneInfo},
+        refused("druminplate", "V(102) = 399\nV(48) = 338", 61,
+                "the drum's edge V(48)/2 = 169, past the bosses' 45-degree corner cut, must lie before the tapered "
+                "plate's inner face V(102) - V(46) - V(26) = 169: the drum would run into the plate"),
+        refused("druminplate", "V(102) = 399\nV(48) = 338", 11, "the drum's edge V(48)/2 = 169, past the bosses'"),
         {.values = "IVTIGH3KT", .label = "cornerondrum", .changes = "V(102) = 404", .code = 31, .at = kPlaneInfo},
         {.values = "IVTIGH3KT", .label = "cornerondrum", .changes = "V(102) = 404", .code = 61, .at = kPlaneInfo},
+        // The +z boss's hole of 13 at x = 244 touching, within the kernel's tolerance, the tapered
+        // plate's inner face 250.5 that cuts a boss whose straight part ends inside the plate: the
+        // coloured model refused it naming no value ("the +z boss was not built"); it goes without
+        // the hole (and its plug, as views 2 and 7 do).
+        {.values = "IVTIGH3KT",
+         .label = "bossholeatplate",
+         .changes = "V(102) = 455\nV(46) = 170.5\nV(26) = 34\nV(56) = 40.5\nV(57) = 31.5\nV(58) = 60\nV(27) = "
+                    "87.5\nV(28) = 95.5\nV(64) = 84",
+         .code = 11,
+         .note = "left out the +z boss's hole of 13 and its plug (its hole at x = XF - V56 = 244 (V64 = 84, the boss "
+                 "from the tapered plate's inner face x = XF - V26 = 250.5 back to XF - V57 = 253, narrowing to XF + "
+                 "V27/2 - V28/2 - V58 = 220.5) does not fit inside the boss's face); left out the -z boss's plug (its "
+                 "plug's seat of 13 at x = XF - V56 = 244 (its hole at x = XF - V78 = 234.5, V64 = 84, V63 = 90) does "
+                 "not fit inside the boss's face)",
+         .at = Point{0, -180, -43.75},
+         .solids = 58},
         refused("nosetback", "V(55) = 0", 31,
                 "the ribs' and lugs' set-back from the far end, outside the tapered plate, V(55) = 0 must be above "
                 "V(26) = 30"),
@@ -933,13 +983,67 @@ const parttest::Table kTable(
                 "the square plate's side, within the near end, V(45) = 401 must be below 2 V(46) = 400"),
         refused("platepastnearend", "V(45) = 400", 21,
                 "the square plate's side, within the near end, V(45) = 400 must be below 2 V(46) = 400"),
-        // A housing so short that the far foot reaches the foot walls' far end: the coloured model
-        // refused it naming no value, the views drew the foot past the tapered plate. A foot just
-        // inside builds, its arch standing out past the walls' end.
+        // A housing so short that the far foot starts at or past the foot walls' far end: the walls
+        // have nothing to stand on there (the coloured model refused it naming no value, the views
+        // drew the foot past the tapered plate).
         refused("shorthousing", "V(102) = 315", 21,
-                "the far foot, ending at V(120) + (V(28) - V(29))/2 = 162.5, must end before the foot walls' far end "
-                "min(V(102), V(99)) - V(46) - V(26) = 85"),
-        refused("shorthousing", "V(102) = 392.5\nV(99) = 392.5", 11, "the far foot, ending at"),
+                "the far foot, starting at V(120) - (V(28) - V(29))/2 = 137.5, must start before the foot walls' far "
+                "end min(V(102), V(99)) - V(46) - V(26) = 85: the walls stand on it"),
+        refused("shorthousing", "V(102) = 367.5\nV(99) = 367.5", 11, "the far foot, starting at"),
+        // A far foot reaching the walls' far end (refused before): the walls, the side plates and the
+        // foot plate end over it, standing on it, at V(99) - V(46) - V(26) + 0.1 = 162.6, on its leg
+        // 0.1 past the foot's end 162.5 (the far arch left out); past the sector's slant end with
+        // V(99) = 500, the -z wall rises from that leg to the top's end 270.1; and with V(120) = 265
+        // they end over the foot's slot, the arch-cut walls (V(12) = 110) as well.
+        {.values = "IVTIGH3KT",
+         .label = "farfootonleg",
+         .changes = "V(102) = 392.5\nV(99) = 392.5\nV(58) = 52\nV(56) = 37\nV(23) = 135",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4,
+         .boxes = {{-175, -220, -30, 162.6, -119, -5}, {-200, -220, -10, 162.6, 160, -5}}},
+        {.values = "IVTIGH3KT",
+         .label = "farfootonleg",
+         .changes = "V(102) = 392.5\nV(99) = 392.5\nV(58) = 52\nV(56) = 37\nV(23) = 135",
+         .code = 13,
+         .at = kBom,
+         .solids = 14,
+         .boxes = {{-200, -220, -95, 162.6, 160, -5}}},
+        {.values = "IVTIGH3KT",
+         .label = "farfootonleg",
+         .changes = "V(102) = 392.5\nV(99) = 392.5\nV(58) = 52\nV(56) = 37\nV(23) = 135",
+         .code = 61,
+         .at = kPlaneInfo},
+        {.values = "IVTIGH3KT",
+         .label = "farfootslant",
+         .changes = "V(102) = 392.5\nV(58) = 52\nV(56) = 37\nV(23) = 135",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4,
+         .boxes = {{-175, -220, -95, 270.1, -119, -70}}},
+        {.values = "IVTIGH3KT",
+         .label = "farfootoverslot",
+         .changes = "V(120) = 265\nV(39) = 60",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4,
+         .boxes = {{-175, -220, -30, 270.1, -119, -5}, {100, -220, -30, 277.5, -130, -5}}},
+        {.values = "IVTIGH3KT",
+         .label = "farfootoverslot",
+         .changes = "V(120) = 265\nV(39) = 60",
+         .code = 13,
+         .at = kBom,
+         .solids = 14,
+         .boxes = {kFootPlate}},
+        {.values = "IVTIGH3KT",
+         .label = "farfootovercutwall",
+         .changes = "V(120) = 265\nV(39) = 60\nV(12) = 110",
+         .code = 11,
+         .note = "left out the tie bar's and the ring segment's dovetail (its flanks meet before the arch tops: "
+                 "V(12) + V(68)/2 - V(95) + V(113) = -55)",
+         .at = Point{0, -110, -50},
+         .solids = 34 + 28 + 4 + 2,
+         .boxes = {{185.9775, -220, -30, 270.1, -119, -5}}},
         // Its floor bar, from V(23) = 220 to the tapered plate's inner face at 170, has no length
         // (it was built turned round, standing out 20 past the far end): left out, naming it. The
         // bosses' corner V(58) = 60 ends on the drum's edge, which a housing this short needs.
