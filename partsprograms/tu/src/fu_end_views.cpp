@@ -92,6 +92,15 @@ BottomEntry footIntoBottom(const ViewArgs& a) {
     return e;
 }
 
+// Where the square a6 = V(17) holds the circle and the foot is wider than it, the flank can end at
+// F6 short of the square's side x = -a6/2: the foot's top, the horizontal through F6 towards the
+// axis, then meets the side, as the models' trapezoidal block stands out of the flange up to the
+// axis and view 7 closes the foot there.
+bool flankBesideSquare(const ViewArgs& a) {
+    if (!squareHolds(a) || footIntoBottom(a).on) return false;
+    return flankOnSide(a).along > flankLength(a) + 1e-9 * (1 + a(6));
+}
+
 // The foot's flank ends at F6 beside the flange circle a4 = V(18) where it passes wholly outside it,
 // ending left of it below its top: the foot's top, the horizontal through F6 towards the axis, then
 // meets the circle, as the models' trapezoidal block stands out of the flange up to the axis. It
@@ -141,8 +150,9 @@ bool ribsApart(const ViewArgs& a) { return a(15) > 2 * a(14); }
 double diagonalReach(const ViewArgs& a) { return circleOnly(a) ? a(4) / 2 : a(6) / 2; }
 
 // Where the square a6 = V(17) holds the circle, the foot's flank leaves the flange's outline on the
-// square's left side, below its upper corner fillet a7 = V(19) and above the lower one, so that
-// the lower corner lies in the foot; the square's bottom stays above the recess V(34) in the base.
+// square's left side (or, ending short of it, the foot's top through its end meets the side),
+// below its upper corner fillet a7 = V(19) and above the lower one, so that the lower corner lies
+// in the foot; the square's bottom stays above the recess V(34) in the base.
 void requireSquareOnFoot(const ViewArgs& a, XY f5, XY f6) {
     const SideCrossing k = flankOnSide(a);
     const double sq = a(6) / 2, tol = 1e-9 * (1 + sq);
@@ -165,16 +175,21 @@ void requireSquareOnFoot(const ViewArgs& a, XY f5, XY f6) {
     const std::string flank = "the foot's flank from (" + Num(f5.x) + ", " + Num(f5.y) + ") to (" + Num(f6.x) + ", " +
                               Num(f6.y) + "), placed by V(11), V(15), V(32) and V(29),";
     const std::string square = "the flange square V(17) = " + Num(a(6)) + " that holds the circle V(18) = " + Num(a(4));
-    if (!(k.along >= -tol && k.along <= flankLength(a) + tol))
+    // A flank ending short of the side meets it through the foot's top at F6's height.
+    const bool beside = flankBesideSquare(a);
+    const double y = beside ? f6.y : k.y;
+    const std::string meets = beside ? flank + " ends short of the side x = -V(17)/2 = " + Num(-sq) +
+                                           "; the foot's top through its end meets the side of "
+                                     : flank + " meets the side of ";
+    if (!(k.along >= -tol))
         Refuse("IVTUFUKT_VIEW2", flank + " does not meet the side x = -V(17)/2 = " + Num(-sq) + " of " + square);
-    if (!(k.y >= -sq + a(7) - tol))
-        Refuse("IVTUFUKT_VIEW2", flank + " meets the side of " + square + " at y = " + Num(k.y) +
+    if (!(y >= -sq + a(7) - tol))
+        Refuse("IVTUFUKT_VIEW2", meets + square + " at y = " + Num(y) +
                                      ", below its straight part down to -V(17)/2 + V(19) = " + Num(-sq + a(7)) +
                                      ": the lower corner would stand out of the foot");
-    if (!(k.y < sq - a(7) - tol))
-        Refuse("IVTUFUKT_VIEW2", flank + " meets the side of " + square + " at y = " + Num(k.y) +
-                                     ", not below its corner fillet V(19) = " + Num(a(7)) +
-                                     " from V(17)/2 = " + Num(sq));
+    if (!(y < sq - a(7) - tol))
+        Refuse("IVTUFUKT_VIEW2", meets + square + " at y = " + Num(y) + ", not below its corner fillet V(19) = " +
+                                     Num(a(7)) + " from V(17)/2 = " + Num(sq));
     if (!(2 * a(7) < a(6)))
         Refuse("IVTUFUKT_VIEW2",
                "the corner fillets V(19) = " + Num(a(7)) + " of " + square + " must be below V(17)/2");
@@ -305,14 +320,16 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     // The crossings, each the first met from the line's first point towards its second.
     const int32_t flank = line(F5, F6), inner = line(G1, G2), outer = line(G3, G4);
     const bool square = !circleOnly(a), holds = squareHolds(a), bulges = square && !holds,
-               beside = flankBesideCircle(a), above = flankEntersAbove(a);
+               beside = flankBesideCircle(a) || flankBesideSquare(a), above = flankEntersAbove(a);
     const BottomEntry entry = footIntoBottom(a);
-    // Where the flank passes beside the circle, the foot's top through F6 meets it at K3.
+    // Where the flank passes beside the circle or ends short of the square's side, the foot's top
+    // through F6 meets it at K3.
     const int32_t K1 = bulges ? crossing(C1, line(E1, E2)) : 0, K2 = bulges ? crossing(C1, line(E2, E3)) : 0,
-                  K3 = entry.on ? P(entry.at.x, entry.at.y)
-                       : holds  ? crossing(line(E2, P(-a(6) / 2, -a(6) / 2)), flank)
-                       : beside ? P(-std::sqrt(a(4) * a(4) / 4 - flankY * flankY), flankY)
-                                : crossing(C1, flank);
+                  K3 = entry.on          ? P(entry.at.x, entry.at.y)
+                       : holds && beside ? P(-a(6) / 2, flankY)
+                       : holds           ? crossing(line(E2, P(-a(6) / 2, -a(6) / 2)), flank)
+                       : beside          ? P(-std::sqrt(a(4) * a(4) / 4 - flankY * flankY), flankY)
+                                         : crossing(C1, flank);
     // The top ribs' sides run from the body out to the flange circle; ribs wider apart than the body
     // stand off it, their sides from the ribs' ends on the body's tangent beside them (the
     // perpendiculars' feet G1, G3). The body's arcs below start where the outer side meets it, or

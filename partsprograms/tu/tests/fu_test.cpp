@@ -464,6 +464,32 @@ const parttest::Table kFU(
                     "V(11), V(15), V(32) and V(29), meets the side of the flange square V(17) = 172 that holds the "
                     "circle V(18) = 160 at y = -71.5353, below its straight part down to -V(17)/2 + V(19) = -71"),
         refused("squarepastflank", "V(17) = 172", 13, "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank"),
+        // A foot wider than a square holding the circle whose flank ends short of the square's side:
+        // the foot's top through the flank's end meets the side, as view 7 and the models show it
+        // (view 2 refused the size, the flank not meeting the side: two answers). Each half of the
+        // outline gains the top's line. The top meets the side below the upper corner's fillet.
+        {.values = "IVTUFUKT",
+         .label = "flankbesidesquare",
+         .changes = "V(18) = 128\nV(11) = 215  # the flank ends at (-66.46, 2.76), the side at -65",
+         .code = 11,
+         .at = kBom,
+         .solids = 35},
+        {.values = "IVTUFUKT",
+         .label = "flankbesidesquare",
+         .changes = "V(18) = 128\nV(11) = 215",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"LINE w1", 40}},
+         .extents = parttest::Extents{-107.5, -153, 107.5, 70}},
+        drawnView("flankbesidesquare", "V(18) = 128\nV(11) = 215", 71),
+        drawnView("flanktopbelowcorner", "V(18) = 128\nV(11) = 215\nV(32) = 85  # the top at y = 47.76", 21),
+        refusedView("flanktopatcorner", "V(18) = 128\nV(11) = 215\nV(32) = 88", 21,
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-107.5, -62) to (-66.4576, 50.7631), placed by "
+                    "V(11), V(15), V(32) and V(29), ends short of the side x = -V(17)/2 = -65; the foot's top through "
+                    "its end meets the side of the flange square V(17) = 130 that holds the circle V(18) = 128 at "
+                    "y = 50.7631, not below its corner fillet V(19) = 15 from V(17)/2 = 65"),
+        refused("flanktopatcorner", "V(18) = 128\nV(11) = 215\nV(32) = 88", 13,
+                "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank"),
         // A foot narrower than a square holding the circle rises into it through its bottom: view 2's
         // outline runs along the bottom from the lower corner's fillet to the foot's side, as view 7
         // and the models show it (view 2 refused the size, the flank not meeting the square's side:
