@@ -61,6 +61,56 @@ std::vector<int32_t> flangeQuarter(int32_t point, int32_t down, double D, double
 // at most): the flange's outline is the square with its filleted corners alone.
 bool squareHolds(const ViewArgs& a) { return a(4) <= a(6); }
 
+// Where the lugs, arcs of radius a7 = V(19) about screws a16/2 = V(20)/2 out on the diagonals, stand
+// out of a square a6 = V(17) holding the circle, the flange's outline is the lugs': the upper left
+// one runs from the square's side on the horizontal (-a6/2, 0) out to its arc's end (-kc - a7, kc),
+// over the arc to (-kc, kc + a7) and back to the square's top on the vertical (0, a6/2); the lower
+// left one is its mirror image about the horizontal.
+bool lugsOut(const ViewArgs& a) { return FuLugsPastSquare(a(6), a(4), a(16), a(7)); }
+double lugScrew(const ViewArgs& a) { return a(16) / 2 * std::sqrt(0.5); }
+
+// The upper left quarter of that outline, from the square's side on the horizontal (or from `from`
+// on the upper lug's side) to its top on the vertical.
+std::vector<int32_t> lugsQuarter(int32_t point, double square, double b, double r, int32_t from = 0) {
+    auto P = [&](double x, double y) { return at(point, x, y); };
+    const double kc = b / 2 * std::sqrt(0.5);
+    const int32_t screwDown = normalAt(P(-kc, kc), -1.0);
+    const int32_t E1 = from != 0 ? from : P(-square / 2, 0), Q1 = P(-kc - r, kc), Q2 = P(-kc, kc + r);
+    return {line(E1, Q1), arc(r, Q1, Q2, screwDown), line(Q2, P(0, square / 2))};
+}
+
+// Where the foot's flank from F5 meets the sides of the lugs that stand out of the square, from
+// (-a6/2, 0) to their arcs' ends: how far along the flank, where, and whether on the upper lug's
+// side (found is false where the flank, up to F6, meets neither). A flank ending at F6 short of
+// them, F6 within their arcs' ends' heights: the foot's top through F6 towards the axis meets a
+// side (beside).
+struct LugCrossing {
+    bool found = false, upper = false, beside = false;
+    double along = 0;
+    XY at{0, 0};
+};
+LugCrossing flankOnLugs(const ViewArgs& a) {
+    const double s = a(6) / 2, kc = lugScrew(a), r = a(7), tol = 1e-9 * (1 + s + kc + r);
+    const XY f5{-a(11) / 2, -a(8) + a(12)};
+    LugCrossing best;
+    for (const bool upper : {false, true}) {
+        // f5 + t (sin 20, cos 20) = (-s, 0) + u g along the side g to the arc's end.
+        const XY g{-kc - r + s, upper ? kc : -kc}, h{-s - f5.x, -f5.y};
+        const double det = g.x * kCos20 - g.y * kSin20;
+        if (std::fabs(det) < 1e-12) continue;
+        const double t = (g.x * h.y - g.y * h.x) / det, u = (kSin20 * h.y - kCos20 * h.x) / det;
+        if (!(u >= -tol && u <= 1 + tol && t >= -tol && t <= flankLength(a) + tol)) continue;
+        if (best.found && best.along <= t) continue;
+        best = {true, upper, false, t, {f5.x + t * kSin20, f5.y + t * kCos20}};
+    }
+    if (best.found) return best;
+    const double len = flankLength(a), y6 = f5.y + len * kCos20, x6 = f5.x + len * kSin20;
+    if (!(std::fabs(y6) <= kc + tol)) return best;
+    const double side = -s - (kc + r - s) * std::fmin(std::fabs(y6) / kc, 1.0);
+    if (!(x6 < side - tol)) return best;
+    return {true, y6 >= 0, true, len, {side, y6}};
+}
+
 // Where the foot's flank from F5 meets the square's side x = -a6/2 (where the square holds the
 // circle): how far along the flank, and at what height.
 struct SideCrossing {
@@ -149,11 +199,43 @@ bool ribsApart(const ViewArgs& a) { return a(15) > 2 * a(14); }
 // where that holds the square, so that they reach it.
 double diagonalReach(const ViewArgs& a) { return circleOnly(a) ? a(4) / 2 : a(6) / 2; }
 
+// Where the lugs stand out of the square that holds the circle, the foot's flank leaves the flange's
+// outline on a lug's side from (-a6/2, 0), and the lower left lug lies in the foot: its arc's end
+// (-kc - a7, -kc) right of the flank (or of the foot's side x = -a11/2 below F5) and its lowest
+// point -kc - a7 above the recess V(34) in the base.
+void requireLugsOnFoot(const ViewArgs& a, XY f5, XY f6) {
+    const double s = a(6) / 2, kc = lugScrew(a), r = a(7), tol = 1e-9 * (1 + s + kc + r);
+    const std::string flank = "the foot's flank from (" + Num(f5.x) + ", " + Num(f5.y) + ") to (" + Num(f6.x) + ", " +
+                              Num(f6.y) + "), placed by V(11), V(15), V(32) and V(29),";
+    const std::string lugs = "the lugs, arcs V(19) = " + Num(r) + " about screws V(20)/2 = " + Num(a(16) / 2) +
+                             " out, reaching V(20)/2 cos 45 + V(19) = " + Num(kc + r) +
+                             " past the side V(17)/2 = " + Num(s) +
+                             " of the flange square that holds the circle V(18) = " + Num(a(4));
+    const LugCrossing on = flankOnLugs(a);
+    if (!on.found)
+        Refuse("IVTUFUKT_VIEW2", flank + " does not meet the sides from (-V(17)/2, 0) = (" + Num(-s) + ", 0) of " +
+                                     lugs + ": the flange's outline leaves the foot there");
+    const XY q{-kc - r, -kc};
+    const double edge = q.y >= f5.y ? f5.x + (q.y - f5.y) * kSin20 / kCos20 : f5.x;
+    if (!(q.x >= edge - tol))
+        Refuse("IVTUFUKT_VIEW2", "the lower lug's arc end (" + Num(q.x) + ", " + Num(q.y) + ") of " + lugs +
+                                     " stands out of the foot, whose edge at that height, on " + flank +
+                                     " or on the foot's side x = -V(11)/2 below it, lies at x = " + Num(edge));
+    if (!(kc + r <= a(8) - std::fmax(a(9), 0.0)))
+        Refuse("IVTUFUKT_VIEW2", "the lower lugs' lowest point -(V(20)/2 cos 45 + V(19)) = " + Num(-kc - r) + " of " +
+                                     lugs + " must stay above the base's recess V(34) = " + Num(a(9)) +
+                                     " at -V(15) + V(34) = " + Num(-a(8) + std::fmax(a(9), 0.0)));
+}
+
 // Where the square a6 = V(17) holds the circle, the foot's flank leaves the flange's outline on the
 // square's left side (or, ending short of it, the foot's top through its end meets the side),
 // below its upper corner fillet a7 = V(19) and above the lower one, so that the lower corner lies
 // in the foot; the square's bottom stays above the recess V(34) in the base.
 void requireSquareOnFoot(const ViewArgs& a, XY f5, XY f6) {
+    if (lugsOut(a)) {
+        requireLugsOnFoot(a, f5, f6);
+        return;
+    }
     const SideCrossing k = flankOnSide(a);
     const double sq = a(6) / 2, tol = 1e-9 * (1 + sq);
     if (const BottomEntry e = footIntoBottom(a); e.on) {
@@ -319,13 +401,19 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
 
     // The crossings, each the first met from the line's first point towards its second.
     const int32_t flank = line(F5, F6), inner = line(G1, G2), outer = line(G3, G4);
+    // Lugs standing out of a square that holds the circle take its place in the outline; the flank
+    // meets a lug's side at K3.
+    const bool lugs = lugsOut(a);
+    const LugCrossing onLug = lugs ? flankOnLugs(a) : LugCrossing{};
     const bool square = !circleOnly(a), holds = squareHolds(a), bulges = square && !holds,
-               beside = flankBesideCircle(a) || flankBesideSquare(a), above = flankEntersAbove(a);
-    const BottomEntry entry = footIntoBottom(a);
+               beside = flankBesideCircle(a) || (lugs ? onLug.beside : flankBesideSquare(a)),
+               above = flankEntersAbove(a);
+    const BottomEntry entry = lugs ? BottomEntry{} : footIntoBottom(a);
     // Where the flank passes beside the circle or ends short of the square's side, the foot's top
     // through F6 meets it at K3.
     const int32_t K1 = bulges ? crossing(C1, line(E1, E2)) : 0, K2 = bulges ? crossing(C1, line(E2, E3)) : 0,
-                  K3 = entry.on          ? P(entry.at.x, entry.at.y)
+                  K3 = lugs              ? P(onLug.at.x, onLug.at.y)
+                       : entry.on        ? P(entry.at.x, entry.at.y)
                        : holds && beside ? P(-a(6) / 2, flankY)
                        : holds           ? crossing(line(E2, P(-a(6) / 2, -a(6) / 2)), flank)
                        : beside          ? P(-std::sqrt(a(4) * a(4) / 4 - flankY * flankY), flankY)
@@ -351,7 +439,12 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
                   K11 = crossing(C2, line(R2, R3));
     // The flange's upper left quarter: the circle, broken by the square's corner where that stands out.
     std::vector<int32_t> flange;
-    if (holds) {
+    if (lugs) {
+        // From K3 on the lower lug's side up to the square's side on the horizontal, or from K3 on
+        // the upper lug's side, along the lugs' outline to the top.
+        if (!onLug.upper) flange.push_back(line(K3, E1));
+        append(flange, lugsQuarter(*point, a(6), a(16), a(7), onLug.upper ? K3 : E1));
+    } else if (holds) {
         // The square alone: its side runs from the corner down to the flank.
     } else if (square) {
         const int32_t A1 = arc(a(4) / 2, beside || above ? K3 : E4, K1, down), A2 = arc(a(4) / 2, K2, E5, down);
@@ -366,10 +459,10 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     std::vector<int32_t> pieces = flange;
     if (A3 != 0) pieces.push_back(A3);
     const int32_t corner = P(-a(6) / 2, -a(6) / 2);
-    const int32_t side = entry.on ? line(corner, E2) : holds ? line(K3, E2) : square ? line(K1, E2) : 0;
-    const int32_t top = holds ? line(E2, E3) : square ? line(E2, K2) : 0;
+    const int32_t side = lugs ? 0 : entry.on ? line(corner, E2) : holds ? line(K3, E2) : square ? line(K1, E2) : 0;
+    const int32_t top = lugs ? 0 : holds ? line(E2, E3) : square ? line(E2, K2) : 0;
     const int32_t outline = openGroup();
-    if (square) pieces.insert(pieces.end(), {top, side, fillet(side, top, a(7))});
+    if (square && !lugs) pieces.insert(pieces.end(), {top, side, fillet(side, top, a(7))});
     if (entry.on) {
         const int32_t bottom = line(K3, corner);
         pieces.insert(pieces.end(), {bottom, fillet(bottom, side, a(7))});
@@ -436,7 +529,8 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     if (entry.bySide) {
         line(K3, F5);
         line(F5, K8);
-    } else if (!beside && !above && (!holds || entry.on || flankOnSide(a).y < -1e-9 * (1 + a(6)))) {
+    } else if (!beside && !above &&
+               (!holds || entry.on || (lugs ? onLug.at.y : flankOnSide(a).y) < -1e-9 * (1 + a(6)))) {
         line(K3, K8);
     }
     const int32_t d1 = apart ? line(K4, K5) : 0, d2 = line(K6, outerMeets ? K7 : G3);
@@ -502,6 +596,20 @@ void FuFlangeWithLugs(int32_t* width, int32_t* font, int32_t* point, double D, d
     const std::vector<int32_t> pieces = flangeQuarter(*point, down, D, b, r);
     // The centre lines reach 3 past the circle.
     const int32_t h1 = P(-D / 2 - 3, 0), h2 = P(D / 2 + 3, 0), v1 = P(0, -D / 2 - 3), v2 = P(0, D / 2 + 3);
+    const int32_t outline = openGroup();
+    MirrorQuarter(pieces, lx, ly);
+    CloseWithCentreLines(outline, h1, h2, v1, v2);
+}
+
+void FuSquareWithLugs(int32_t* width, int32_t* font, int32_t* point, double B, double b, double r) {
+    setDefaults(*font, *width);
+    auto P = [&](double x, double y) { return at(*point, x, y); };
+    const int32_t c = P(0, 0);
+    const int32_t lx = line(c, P(-B / 2, 0)), ly = line(c, P(0, B / 2));
+    const std::vector<int32_t> pieces = lugsQuarter(*point, B, b, r);
+    // The centre lines reach 3 past the lugs.
+    const double reach = b / 2 * std::sqrt(0.5) + r + 3;
+    const int32_t h1 = P(-reach, 0), h2 = P(reach, 0), v1 = P(0, -reach), v2 = P(0, reach);
     const int32_t outline = openGroup();
     MirrorQuarter(pieces, lx, ly);
     CloseWithCentreLines(outline, h1, h2, v1, v2);

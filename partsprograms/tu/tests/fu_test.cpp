@@ -434,7 +434,7 @@ const parttest::Table kFU(
         // filleted corners alone, the plan and side views the flange V(17) across, and the detailed
         // model's lugs run from the square's sides to the axis; a circle that touches the sides too
         // (once lines view 2 could not sort, error 97 in SORT_EL). The flank leaves the square on its
-        // side between the corner fillets, and the lugs stay within the square: in every code.
+        // side between the corner fillets: in every code.
         {.values = "IVTUFUKT",
          .label = "squareholdscircle",
          .changes = "V(18) = 128",
@@ -520,11 +520,70 @@ const parttest::Table kFU(
         refusedView("bodyasflange", "V(21) = 160", 21,
                     "IVTUFUKT: IVTUFUKT_VIEW2: the flange circle V(18) = 160 must be wider than the body V(21) = 160"),
         drawnView("lugsinsquare", "V(18) = 128\nV(19) = 15.5", 41),
-        refused("lugsbeyondsquare", "V(18) = 128\nV(19) = 16", 11,
-                "IVTUFUKT: the lugs' sides V(20)/2 cos 45 + V(19) = 65.4975 out, about screws V(20)/2 = 70 out, must "
-                "stay within V(17)/2 = 65"),
-        refusedView("lugsbeyondsquare", "V(18) = 128\nV(19) = 16", 71,
-                    "IVTUFUKT: the lugs' sides V(20)/2 cos 45 + V(19) = 65.4975 out"),
+        // Lugs whose arcs reach past a square holding the circle stand out of it (refused before in
+        // every code, though the model builds them): the first lug from the axis out to 70 cos 45 +
+        // 16 = 65.4975, past the side at 65. Views 2 and 7 draw the lugs' outline in place of the
+        // square, each half a line more than the square's (from the side's point on the horizontal
+        // out to the arc's end), the side view the flange up to the lugs' top; with the screws 85
+        // out, 60.1 cos 45 + 15 = 75.1041 (view 7's centre lines 3 past that).
+        {.values = "IVTUFUKT",
+         .label = "lugsbeyondsquare",
+         .changes = "V(18) = 128\nV(19) = 16",
+         .code = 11,
+         .at = kBom,
+         .solids = 35,
+         .boxes = {Box{-65.4975, 0, 0, 0, 65.4975, 20}},
+         .whole = Box{-100, -150, 0, 100, 65.4975, 190}},
+        drawnView("lugsbeyondsquare", "V(18) = 128\nV(19) = 16", 71),
+        {.values = "IVTUFUKT",
+         .label = "lugsfarout",
+         .changes = "V(18) = 128\nV(20) = 170",
+         .code = 11,
+         .at = kBom,
+         .solids = 35,
+         .whole = Box{-100, -150, 0, 100, 75.1041, 190}},
+        {.values = "IVTUFUKT",
+         .label = "lugsfarout",
+         .changes = "V(18) = 128\nV(20) = 170",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"LINE w1", 42}, {"ARC w1", 14}}},
+        {.values = "IVTUFUKT",
+         .label = "lugsfarout",
+         .changes = "V(18) = 128\nV(20) = 170",
+         .code = 41,
+         .at = kInfo,
+         .extents = parttest::Extents{-3, -153, 180, 75.104076}},
+        {.values = "IVTUFUKT",
+         .label = "lugsfarout",
+         .changes = "V(18) = 128\nV(20) = 170",
+         .code = 71,
+         .at = kInfo,
+         .extents = parttest::Extents{-100, -150, 100, 78.104076}},
+        drawnView("lugsfarout", "V(18) = 128\nV(20) = 170", 31),
+        // The lower lugs lie in the foot: with arcs V(19) = 40 the lower left one's end (-89.5, -49.5)
+        // stands out past the flank placed by V(32) = 60 (at -85.26), and lies in it by V(32) = 75.
+        drawnView("lowerluginfoot", "V(18) = 128\nV(19) = 40\nV(32) = 75", 21),
+        refusedView("lowerlugbesidefoot", "V(18) = 128\nV(19) = 40\nV(32) = 60", 71,
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the lower lug's arc end (-89.4975, -49.4975) of the lugs, arcs V(19) = "
+                    "40 about screws V(20)/2 = 70 out, reaching V(20)/2 cos 45 + V(19) = 89.4975 past the side "
+                    "V(17)/2 = 65 of the flange square that holds the circle V(18) = 128 stands out of the foot"),
+        refused("lowerlugbesidefoot", "V(18) = 128\nV(19) = 40\nV(32) = 60", 11,
+                "IVTUFUKT: IVTUFUKT_VIEW2: the lower lug's arc end (-89.4975, -49.4975)"),
+        // A flank ending short of the lugs, at (-78.96, 2.76): the foot's top through its end meets
+        // the upper lug's side (at x = -65.16), as it meets the square's side without lugs.
+        {.values = "IVTUFUKT",
+         .label = "flankbesidelugs",
+         .changes = "V(18) = 128\nV(20) = 150\nV(11) = 240",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"LINE w1", 40}, {"ARC w1", 14}}},
+        drawnView("flankbesidelugs", "V(18) = 128\nV(20) = 150\nV(11) = 240", 71),
+        refused("screwsonaxis", "V(18) = 128\nV(20) = 0", 13,
+                "IVTUFUKT: the screw circle V(20) = 0 must be above 0 where the flange square V(17) = 130 holds the "
+                "circle V(18) = 128: the lugs run from the square's sides out to their arcs about the screws"),
+        refusedView("screwsonaxis", "V(18) = 128\nV(20) = 0", 71,
+                    "IVTUFUKT: the screw circle V(20) = 0 must be above 0"),
         // A circle past the square's corners holds the square: view 2 draws the circle alone, its
         // diagonal lines reaching it, and the detailed model's lugs stay inside it; in every code.
         // A circle round the whole foot leaves the flanks nothing to meet.
