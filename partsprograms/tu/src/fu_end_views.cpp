@@ -125,20 +125,39 @@ SideCrossing flankOnSide(const ViewArgs& a) {
 // bottom side y = -a6/2: the foot's vertical side a11 = V(11) wide does where it lies inside the
 // square and rises past the bottom (the flank then lies in the square), the flank does where the
 // side ends below the bottom or the flank passes under the square's lower corner. The outline runs
-// along the bottom from the lower corner, filleted by a7 = V(19), to that crossing.
+// along the bottom from the lower corner, filleted by a7 = V(19), to that crossing. A side or flank
+// that reaches the square beside the bottom's straight part, or the flank below the side's, enters
+// it through the lower corner's fillet (onArc): the outline runs along the fillet from there up to
+// the side.
 struct BottomEntry {
-    bool on = false, bySide = false;
+    bool on = false, bySide = false, onArc = false;
     XY at{0, 0};
 };
 BottomEntry footIntoBottom(const ViewArgs& a) {
     BottomEntry e;
     if (!squareHolds(a)) return e;
-    const double sq = a(6) / 2, tol = 1e-9 * (1 + sq), f5x = -a(11) / 2, f5y = -a(8) + a(12);
+    const double sq = a(6) / 2, r = std::fmax(a(7), 0.0), tol = 1e-9 * (1 + sq), f5x = -a(11) / 2, f5y = -a(8) + a(12);
     const bool inside = a(11) / 2 < sq - tol;
-    if (!inside && !(flankOnSide(a).y < -sq - tol)) return e;
+    if (!inside && !(flankOnSide(a).y < -sq + r - tol)) return e;
     e.on = true;
     e.bySide = inside && f5y > -sq + tol;
     e.at = e.bySide ? XY{f5x, -sq} : XY{f5x + (-sq - f5y) / kCos20 * kSin20, -sq};
+    if (!(r > tol && e.at.x < -sq + r - tol)) return e;
+    // The fillet's centre and the first crossing with its quarter towards the corner.
+    const XY c{-sq + r, -sq + r};
+    if (e.bySide && f5x > -sq + tol) {
+        const double up = c.y - std::sqrt(std::fmax(0.0, r * r - (f5x - c.x) * (f5x - c.x)));
+        if (f5y >= up - tol) {
+            e.onArc = true, e.at = {f5x, up};
+            return e;
+        }
+    }
+    const double bx = f5x - c.x, by = f5y - c.y, b = bx * kSin20 + by * kCos20, cc = bx * bx + by * by - r * r;
+    const double disc = b * b - cc, t = -b - std::sqrt(std::fmax(0.0, disc));
+    const XY k{f5x + t * kSin20, f5y + t * kCos20};
+    if (disc >= 0 && cc > 0 && t >= 0 && t <= flankLength(a) + tol && k.x <= c.x + tol && k.y <= c.y + tol) {
+        e.bySide = false, e.onArc = true, e.at = k;
+    }
     return e;
 }
 
@@ -239,7 +258,7 @@ void requireSquareOnFoot(const ViewArgs& a, XY f5, XY f6) {
     const SideCrossing k = flankOnSide(a);
     const double sq = a(6) / 2, tol = 1e-9 * (1 + sq);
     if (const BottomEntry e = footIntoBottom(a); e.on) {
-        if (!(e.at.x >= -sq + a(7) + tol && e.at.x < -tol))
+        if (!e.onArc && !(e.at.x >= -sq + a(7) + tol && e.at.x < -tol))
             Refuse("IVTUFUKT_VIEW2",
                    std::string("the foot's ") + (e.bySide ? "side x = -V(11)/2" : "flank") +
                        ", placed by V(11), V(15), V(32) and V(29), enters the flange square V(17) = " + Num(a(6)) +
@@ -459,11 +478,21 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     std::vector<int32_t> pieces = flange;
     if (A3 != 0) pieces.push_back(A3);
     const int32_t corner = P(-a(6) / 2, -a(6) / 2);
-    const int32_t side = lugs ? 0 : entry.on ? line(corner, E2) : holds ? line(K3, E2) : square ? line(K1, E2) : 0;
+    // Entering through the lower corner's fillet, the outline runs along it up to the side.
+    const int32_t T1 = entry.onArc ? P(-a(6) / 2, -a(6) / 2 + a(7)) : 0,
+                  cornerDown = entry.onArc ? normalAt(P(-a(6) / 2 + a(7), -a(6) / 2 + a(7)), -1.0) : 0;
+    const int32_t side = lugs          ? 0
+                         : entry.onArc ? line(T1, E2)
+                         : entry.on    ? line(corner, E2)
+                         : holds       ? line(K3, E2)
+                         : square      ? line(K1, E2)
+                                       : 0;
     const int32_t top = lugs ? 0 : holds ? line(E2, E3) : square ? line(E2, K2) : 0;
     const int32_t outline = openGroup();
     if (square && !lugs) pieces.insert(pieces.end(), {top, side, fillet(side, top, a(7))});
-    if (entry.on) {
+    if (entry.onArc) {
+        pieces.push_back(arc(a(7), K3, T1, cornerDown));
+    } else if (entry.on) {
         const int32_t bottom = line(K3, corner);
         pieces.insert(pieces.end(), {bottom, fillet(bottom, side, a(7))});
     }

@@ -459,11 +459,17 @@ const parttest::Table kFU(
         drawnView("squareascircle", "V(17) = 160", 61),
         drawnView("squareascircle", "V(17) = 160", 71),
         drawnView("squarenearfootcorner", "V(17) = 171", 21),
-        refusedView("squarepastflank", "V(17) = 172", 21,
-                    "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, -110) to (-58.9576, 2.76311), placed by "
-                    "V(11), V(15), V(32) and V(29), meets the side of the flange square V(17) = 172 that holds the "
-                    "circle V(18) = 160 at y = -71.5353, below its straight part down to -V(17)/2 + V(19) = -71"),
-        refused("squarepastflank", "V(17) = 172", 13, "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank"),
+        // A flank meeting the square's side below its straight part (at y = -71.54, the straight part
+        // down to -71) enters the square through the lower corner's fillet: view 2's outline runs
+        // along the fillet from there up to the side, each half an arc more (refused before in every
+        // code, the lower corner standing out of the foot, though view 7 and the models drew).
+        {.values = "IVTUFUKT",
+         .label = "squarepastflank",
+         .changes = "V(17) = 172",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"ARC w1", 16}, {"LINE w1", 40}}},
+        {.values = "IVTUFUKT", .label = "squarepastflank", .changes = "V(17) = 172", .code = 13, .at = kBom},
         // A foot wider than a square holding the circle whose flank ends short of the square's side:
         // the foot's top through the flank's end meets the side, as view 7 and the models show it
         // (view 2 refused the size, the flank not meeting the side: two answers). Each half of the
@@ -493,7 +499,7 @@ const parttest::Table kFU(
         // A foot narrower than a square holding the circle rises into it through its bottom: view 2's
         // outline runs along the bottom from the lower corner's fillet to the foot's side, as view 7
         // and the models show it (view 2 refused the size, the flank not meeting the square's side:
-        // two answers). The side must meet the bottom's straight part (at V(17) = 230 it ends there).
+        // two answers). At V(17) = 230 the side meets the bottom where its straight part ends.
         {.values = "IVTUFUKT",
          .label = "footintosquare",
          .changes = "V(17) = 232.5",
@@ -503,11 +509,16 @@ const parttest::Table kFU(
         drawnView("footintosquare", "V(17) = 232.5", 21),
         drawnView("footintosquare", "V(17) = 232.5", 71),
         drawnView("footintosquarelimit", "V(17) = 230.5", 21),
-        refusedView("footonsquarecorner", "V(17) = 229", 21,
-                    "IVTUFUKT: IVTUFUKT_VIEW2: the foot's side x = -V(11)/2, placed by V(11), V(15), V(32) and V(29), "
-                    "enters the flange square V(17) = 229 through its bottom at x = -100, not on its straight part "
-                    "from -V(17)/2 + V(19) = -99.5 to the axis"),
-        refused("footonsquarecorner", "V(17) = 229", 13, "IVTUFUKT: IVTUFUKT_VIEW2: the foot's side"),
+        // A foot side beside the bottom's straight part (x = -100, the straight part from -99.5) rises
+        // into the square through the lower corner's fillet, at y = -114.49 (refused before in every
+        // code); the outline runs along the fillet up to the side.
+        {.values = "IVTUFUKT",
+         .label = "footonsquarecorner",
+         .changes = "V(17) = 229",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"ARC w1", 16}, {"LINE w1", 40}}},
+        {.values = "IVTUFUKT", .label = "footonsquarecorner", .changes = "V(17) = 229", .code = 13, .at = kBom},
         refusedView("squareinsidecircle", "V(17) = 520", 21,
                     "IVTUFUKT: IVTUFUKT_VIEW2: the bottom -V(17)/2 = -260 of the flange square V(17) = 520 must stay "
                     "above the base's recess V(34) = 5 at -V(15) + V(34) = -145"),
