@@ -189,6 +189,30 @@ bool flankBesideCircle(const ViewArgs& a) {
     return true;
 }
 
+// Where the circle a4 = V(18) cuts the square a6 = V(17) and the foot's flank passes wholly outside
+// the circle, the flank can meet the square's side x = -a6/2 where its upper left corner stands
+// out of the circle, above y = w = sqrt(a4^2 - a6^2)/2 and below the corner's fillet a7 = V(19); or,
+// ending at F6 short of the side at such a height, the foot's top through F6 meets it (beside). The
+// circle and the lower corner then lie in the foot; the outline leaves it at K3 on the side.
+struct CornerEntry {
+    bool on = false, beside = false;
+    double y = 0;
+};
+CornerEntry flankOnCorner(const ViewArgs& a) {
+    CornerEntry e;
+    if (squareHolds(a) || circleOnly(a)) return e;
+    const double len = flankLength(a), R = a(4) / 2, s = a(6) / 2, tol = 1e-9 * (1 + R);
+    const XY f5{-a(11) / 2, -a(8) + a(12)};
+    const double t = std::fmin(len, std::fmax(0.0, -(f5.x * kSin20 + f5.y * kCos20)));
+    if (!(std::hypot(f5.x + t * kSin20, f5.y + t * kCos20) > R + tol)) return e;
+    const double w = std::sqrt(std::fmax(0.0, R * R - s * s)), along = (a(11) / 2 - s) / kSin20;
+    if (!(along >= -tol)) return e;
+    const bool beside = along > len + tol;
+    const double y = f5.y + std::fmin(along, len) * kCos20;
+    if (!(y > w + tol && y < s - a(7) - tol)) return e;
+    return {true, beside, y};
+}
+
 // Where the foot's flank from F5 first meets the flange circle a4 = V(18), as the 2D interface takes
 // it: the nearer crossing from outside the circle, the farther from inside.
 XY flankEntry(const ViewArgs& a) {
@@ -202,7 +226,7 @@ XY flankEntry(const ViewArgs& a) {
 // axis' level outside the circle): the flange's outline starts from that crossing, the circle's arc
 // below it lies in the foot.
 bool flankEntersAbove(const ViewArgs& a) {
-    if (squareHolds(a) || flankBesideCircle(a)) return false;
+    if (squareHolds(a) || flankBesideCircle(a) || flankOnCorner(a).on) return false;
     return flankEntry(a).y >= -1e-9 * (1 + a(4));
 }
 
@@ -316,7 +340,7 @@ void requireCrossings(const ViewArgs& a) {
     if (square && !holds)
         crossings = {{"the flange square's side", {-sq, 0}, {-sq, sq}, "V(17)", 18, a(4)},
                      {"the flange square's top", {-sq, sq}, {0, sq}, "V(17)", 18, a(4)}};
-    if (!holds && !flankBesideCircle(a))
+    if (!holds && !flankBesideCircle(a) && !flankOnCorner(a).on)
         crossings.push_back({"the foot's flank", f5, f6, "V(11), V(15), V(32) and V(29)", 18, a(4)});
     crossings.insert(crossings.end(),
                      {{"the inner diagonal line", {-t1, -t1}, {-reach - t1, reach - t1}, kInner, 18, a(4)},
@@ -341,6 +365,20 @@ void requireCrossings(const ViewArgs& a) {
         Refuse("IVTUFUKT_VIEW2", "the ribs' thickness V(27) = " + Num(a(14)) +
                                      " must be below the body's radius V(21)/2 = " + Num(a(5) / 2) +
                                      ": the bottom rib's other side, V(27) from the shaft axis, ends on the body");
+    // A flank passing beside the circle cut by the square meets the square's side in its upper
+    // corner below that corner's fillet (or its top through its end does).
+    if (square && !holds && !flankBesideCircle(a) && !flankOnCorner(a).on) {
+        const double R = a(4) / 2, tol = 1e-9 * (1 + R), len = flankLength(a);
+        const double t = std::fmin(len, std::fmax(0.0, -(f5.x * kSin20 + f5.y * kCos20)));
+        const double along = (a(11) / 2 - sq) / kSin20, y = f5.y + std::fmin(along, len) * kCos20;
+        if (std::hypot(f5.x + t * kSin20, f5.y + t * kCos20) > R + tol && along >= -tol && y >= sq - a(7) - tol)
+            Refuse("IVTUFUKT_VIEW2",
+                   "the foot's flank from (" + Num(f5.x) + ", " + Num(f5.y) + ") to (" + Num(f6.x) + ", " + Num(f6.y) +
+                       "), placed by V(11), V(15), V(32) and V(29), passes " +
+                       "beside the flange circle V(18) = " + Num(a(4)) + (along > len ? ", its end" : "") +
+                       " reaching the side x = -V(17)/2 = " + Num(-sq) + " of the square at y = " + Num(y) +
+                       ", not below its corner fillet V(19) = " + Num(a(7)) + " from V(17)/2 = " + Num(sq));
+    }
     RequireCrossings("IVTUFUKT_VIEW2", crossings, {0, 0}, "the shaft axis");
     if (flankEntersAbove(a)) {
         // The circle's arc from the crossing up runs to where the square's side or the lug leaves it.
@@ -424,14 +462,19 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     // meets a lug's side at K3.
     const bool lugs = lugsOut(a);
     const LugCrossing onLug = lugs ? flankOnLugs(a) : LugCrossing{};
+    // A flank passing beside the circle that meets the square's side in the upper corner (or the
+    // foot's top through its end does) at K3: the circle's arc up to the corner lies in the foot.
+    const CornerEntry onCorner = flankOnCorner(a);
+    const bool corner = onCorner.on;
     const bool square = !circleOnly(a), holds = squareHolds(a), bulges = square && !holds,
-               beside = flankBesideCircle(a) || (lugs ? onLug.beside : flankBesideSquare(a)),
+               beside = flankBesideCircle(a) || (lugs ? onLug.beside : flankBesideSquare(a)) || onCorner.beside,
                above = flankEntersAbove(a);
     const BottomEntry entry = lugs ? BottomEntry{} : footIntoBottom(a);
     // Where the flank passes beside the circle or ends short of the square's side, the foot's top
     // through F6 meets it at K3.
     const int32_t K1 = bulges ? crossing(C1, line(E1, E2)) : 0, K2 = bulges ? crossing(C1, line(E2, E3)) : 0,
                   K3 = lugs              ? P(onLug.at.x, onLug.at.y)
+                       : corner          ? P(-a(6) / 2, onCorner.y)
                        : entry.on        ? P(entry.at.x, entry.at.y)
                        : holds && beside ? P(-a(6) / 2, flankY)
                        : holds           ? crossing(line(E2, P(-a(6) / 2, -a(6) / 2)), flank)
@@ -466,25 +509,27 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     } else if (holds) {
         // The square alone: its side runs from the corner down to the flank.
     } else if (square) {
-        const int32_t A1 = arc(a(4) / 2, beside || above ? K3 : E4, K1, down), A2 = arc(a(4) / 2, K2, E5, down);
-        flange = {A1, A2};
+        const int32_t A2 = arc(a(4) / 2, K2, E5, down);
+        flange = {A2};
+        if (!corner) flange.insert(flange.begin(), arc(a(4) / 2, beside || above ? K3 : E4, K1, down));
     } else {
         flange = flangeQuarter(*point, down, a(4), a(16), a(7), beside || above ? K3 : 0);
     }
-    const int32_t A3 = holds || beside || above ? 0 : arc(a(4) / 2, K3, E4, down), A4 = arc(a(5) / 2, K7, E6, up),
-                  A5 = arc(a(5) / 2, K7, E6, down);
+    const int32_t A3 = holds || beside || above || corner ? 0 : arc(a(4) / 2, K3, E4, down),
+                  A4 = arc(a(5) / 2, K7, E6, up), A5 = arc(a(5) / 2, K7, E6, down);
 
     // The left half of the outline, mirrored.
     std::vector<int32_t> pieces = flange;
     if (A3 != 0) pieces.push_back(A3);
-    const int32_t corner = P(-a(6) / 2, -a(6) / 2);
+    const int32_t lowerCorner = P(-a(6) / 2, -a(6) / 2);
     // Entering through the lower corner's fillet, the outline runs along it up to the side.
     const int32_t T1 = entry.onArc ? P(-a(6) / 2, -a(6) / 2 + a(7)) : 0,
                   cornerDown = entry.onArc ? normalAt(P(-a(6) / 2 + a(7), -a(6) / 2 + a(7)), -1.0) : 0;
     const int32_t side = lugs          ? 0
                          : entry.onArc ? line(T1, E2)
-                         : entry.on    ? line(corner, E2)
+                         : entry.on    ? line(lowerCorner, E2)
                          : holds       ? line(K3, E2)
+                         : corner      ? line(K3, E2)
                          : square      ? line(K1, E2)
                                        : 0;
     const int32_t top = lugs ? 0 : holds ? line(E2, E3) : square ? line(E2, K2) : 0;
@@ -493,7 +538,7 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     if (entry.onArc) {
         pieces.push_back(arc(a(7), K3, T1, cornerDown));
     } else if (entry.on) {
-        const int32_t bottom = line(K3, corner);
+        const int32_t bottom = line(K3, lowerCorner);
         pieces.insert(pieces.end(), {bottom, fillet(bottom, side, a(7))});
     }
     pieces.insert(pieces.end(), {line(F1, F2), line(F2, F3), line(F3, F4)});
@@ -558,7 +603,7 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     if (entry.bySide) {
         line(K3, F5);
         line(F5, K8);
-    } else if (!beside && !above &&
+    } else if (!beside && !above && !corner &&
                (!holds || entry.on || (lugs ? onLug.at.y : flankOnSide(a).y) < -1e-9 * (1 + a(6)))) {
         line(K3, K8);
     }
@@ -566,7 +611,7 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     if (apart) mirrorFacing(d1, inner1);
     mirrorFacing(d2, outer1);
     if (ribEnd != 0) mirror(line(G3, ribEnd), Xd);
-    line(beside || above ? K3 : K8, K7);
+    line(beside || above || corner ? K3 : K8, K7);
     mirror(circle(a(17) / 2, holeUp), Xh);
     const int32_t j12 = line(J1, J2), j23 = line(J2, J3), j34 = line(J3, J4);
     fillet(j12, j23, a(20));

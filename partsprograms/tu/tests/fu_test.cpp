@@ -430,6 +430,29 @@ const parttest::Table kFU(
                     "V(11), V(15), V(32) and V(29), meets the flange circle V(18) = 160 at y = 22.5451, not below "
                     "where the square's side V(17) leaves the circle at y = 19.8431"),
         refusedView("flankabove", "V(32) = 160", 21, "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, 10)"),
+        // A flank passing beside a circle V(18) = 140 that the square cuts meets the square's side in
+        // its upper corner, at y = 40.35 (the corner stands out of the circle above 26): the circle up
+        // to there lies in the foot, the outline leaving it on the side; ending short of the side,
+        // the foot's top through its end meets it (both refused before in every code, the flank not
+        // meeting the circle). Below the corner's fillet (the straight side up to 50).
+        {.values = "IVTUFUKT",
+         .label = "flankoncorner",
+         .changes = "V(11) = 240\nV(18) = 140\nV(29) = 165",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"LINE w1", 38}, {"ARC w1", 16}}},
+        {.values = "IVTUFUKT",
+         .label = "flankoncorner",
+         .changes = "V(11) = 240\nV(18) = 140\nV(29) = 165",
+         .code = 11,
+         .at = kBom,
+         .solids = 35},
+        drawnView("flankbesidecorner", "V(11) = 240\nV(18) = 140\nV(29) = 160", 21),
+        refusedView("flankatcornerfillet", "V(11) = 240\nV(18) = 140\nV(29) = 165\nV(32) = 50", 71,
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-120, -100) to (-63.5667, 55.0493), placed by "
+                    "V(11), V(15), V(32) and V(29), passes beside the flange circle V(18) = 140 reaching the side "
+                    "x = -V(17)/2 = -65 of the square at y = 51.1113, not below its corner fillet V(19) = 15 from "
+                    "V(17)/2 = 65"),
         // A circle no wider than the square lies inside it: views 2 and 7 draw the square with its
         // filleted corners alone, the plan and side views the flange V(17) across, and the detailed
         // model's lugs run from the square's sides to the axis; a circle that touches the sides too
