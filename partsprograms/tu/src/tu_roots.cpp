@@ -659,7 +659,10 @@ bool fuHandOver(const Request& r) {
                                      Num(std::fabs(v(13))) + " must reach into the foot V(11) = " + Num(v(11)) +
                                      " wide: |V(13)| below V(11)/2 + V(16)/2");
     RequireFuPlanHoles(plan);
-    // The plan and side views draw the body from the flange to its end, as the models build it.
+    // The plan and side views draw the body from the flange to its end, as the models build it; the
+    // end views draw the hub of that body, so they need it too.
+    if (r.view == 2) RefuseFuBodyEnd("IVTUFUKT_VIEW2", v(23), v(22));
+    if (r.view == 7) RefuseFuBodyEnd("IVTUFUKT_VIEW7", v(23), v(22));
     if (r.view == 3) RefuseFuBodyEnd("IVTUFUKT_VIEW3", v(23), v(22));
     if (r.view == 4) RefuseFuBodyEnd("IVTUFUKT_VIEW4", v(23), v(22));
     if (r.view == 6) RefuseFuBodyEnd("IVTUFUKT_VIEW6", v(23), v(22));

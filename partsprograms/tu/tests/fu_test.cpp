@@ -120,7 +120,11 @@ const parttest::Table kFU(
          .at = kBom,
          .solids = 8,
          .boxes = {wallOnMinusX(10)}},
-        // The body's end V(23) lies beyond the flange's face V(22) = 20 in the plan and side views too.
+        // The body's end V(23) lies beyond the flange's face V(22) = 20 in the plan, side and end views
+        // too (views 2 and 7 drew the hub of a body that no other code has).
+        refusedView("nobody", "V(23) = 0", 21,
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the body's end V(23) = 0 must lie beyond the flange's face V(22) = 20"),
+        refusedView("nobody", "V(23) = 20", 71, "IVTUFUKT: IVTUFUKT_VIEW7: the body's end V(23) = 20 must lie beyond"),
         {.values = "IVTUFUKT",
          .label = "nobody",
          .changes = "V(23) = 0",
