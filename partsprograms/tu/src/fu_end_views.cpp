@@ -83,9 +83,10 @@ std::vector<int32_t> lugsQuarter(int32_t point, double square, double b, double 
 // (-a6/2, 0) to their arcs' ends: how far along the flank, where, and whether on the upper lug's
 // side (found is false where the flank, up to F6, meets neither). A flank ending at F6 short of
 // them, F6 within their arcs' ends' heights: the foot's top through F6 towards the axis meets a
-// side (beside).
+// side (beside). A flank passing beside the lower lug's side meets its arc (onArc), where it leaves
+// the foot again beyond the arc's quarter towards the corner.
 struct LugCrossing {
-    bool found = false, upper = false, beside = false;
+    bool found = false, upper = false, beside = false, onArc = false, leavesOnArc = false;
     double along = 0;
     XY at{0, 0};
 };
@@ -101,14 +102,25 @@ LugCrossing flankOnLugs(const ViewArgs& a) {
         const double t = (g.x * h.y - g.y * h.x) / det, u = (kSin20 * h.y - kCos20 * h.x) / det;
         if (!(u >= -tol && u <= 1 + tol && t >= -tol && t <= flankLength(a) + tol)) continue;
         if (best.found && best.along <= t) continue;
-        best = {true, upper, false, t, {f5.x + t * kSin20, f5.y + t * kCos20}};
+        best = {true, upper, false, false, false, t, {f5.x + t * kSin20, f5.y + t * kCos20}};
     }
     if (best.found) return best;
+    {
+        // The lower lug's arc about (-kc, -kc), its quarter towards the corner.
+        const double bx = f5.x + kc, by = f5.y + kc, b = bx * kSin20 + by * kCos20, cc = bx * bx + by * by - r * r;
+        const double disc = b * b - cc;
+        if (disc >= 0 && cc > 0) {
+            const double t1 = -b - std::sqrt(disc), t2 = -b + std::sqrt(disc);
+            const XY k1{f5.x + t1 * kSin20, f5.y + t1 * kCos20}, k2{f5.x + t2 * kSin20, f5.y + t2 * kCos20};
+            if (t1 >= -tol && t1 <= flankLength(a) + tol && k1.x <= -kc + tol && k1.y <= -kc + tol)
+                return {true, false, false, true, k2.x < -kc - tol && k2.y < -kc - tol, t1, k1};
+        }
+    }
     const double len = flankLength(a), y6 = f5.y + len * kCos20, x6 = f5.x + len * kSin20;
     if (!(std::fabs(y6) <= kc + tol)) return best;
     const double side = -s - (kc + r - s) * std::fmin(std::fabs(y6) / kc, 1.0);
     if (!(x6 < side - tol)) return best;
-    return {true, y6 >= 0, true, len, {side, y6}};
+    return {true, y6 >= 0, true, false, false, len, {side, y6}};
 }
 
 // Where the foot's flank from F5 meets the square's side x = -a6/2 (where the square holds the
@@ -255,6 +267,16 @@ void requireLugsOnFoot(const ViewArgs& a, XY f5, XY f6) {
                              " past the side V(17)/2 = " + Num(s) +
                              " of the flange square that holds the circle V(18) = " + Num(a(4));
     const LugCrossing on = flankOnLugs(a);
+    if (on.leavesOnArc)
+        Refuse("IVTUFUKT_VIEW2", flank + " cuts the lower lug's arc of " + lugs +
+                                     " twice on its quarter towards the corner: the lug stands out of the foot there");
+    if (on.onArc) {
+        if (!(kc + r <= a(8) - std::fmax(a(9), 0.0)))
+            Refuse("IVTUFUKT_VIEW2", "the lower lugs' lowest point -(V(20)/2 cos 45 + V(19)) = " + Num(-kc - r) +
+                                         " of " + lugs + " must stay above the base's recess V(34) = " + Num(a(9)) +
+                                         " at -V(15) + V(34) = " + Num(-a(8) + std::fmax(a(9), 0.0)));
+        return;
+    }
     if (!on.found)
         Refuse("IVTUFUKT_VIEW2", flank + " does not meet the sides from (-V(17)/2, 0) = (" + Num(-s) + ", 0) of " +
                                      lugs + ": the flange's outline leaves the foot there");
@@ -504,7 +526,14 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     if (lugs) {
         // From K3 on the lower lug's side up to the square's side on the horizontal, or from K3 on
         // the upper lug's side, along the lugs' outline to the top.
-        if (!onLug.upper) flange.push_back(line(K3, E1));
+        // Meeting the lower lug's arc, along it up to its end and on to the side's point.
+        if (onLug.onArc) {
+            const double kc = lugScrew(a);
+            const int32_t lowerEnd = P(-kc - a(7), -kc), lowerDown = normalAt(P(-kc, -kc), -1.0);
+            flange = {arc(a(7), K3, lowerEnd, lowerDown), line(lowerEnd, E1)};
+        } else if (!onLug.upper) {
+            flange.push_back(line(K3, E1));
+        }
         append(flange, lugsQuarter(*point, a(6), a(16), a(7), onLug.upper ? K3 : E1));
     } else if (holds) {
         // The square alone: its side runs from the corner down to the flank.

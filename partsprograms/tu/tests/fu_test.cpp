@@ -617,6 +617,16 @@ const parttest::Table kFU(
          .at = kInfo,
          .counts = {{"LINE w1", 40}, {"ARC w1", 14}}},
         drawnView("flankbesidelugs", "V(18) = 128\nV(20) = 150\nV(11) = 240", 71),
+        // A narrower foot's flank passes beside the lower lug's side and meets its arc, at about
+        // (-74, -67): the outline runs along the arc up to its end and on along the side (refused
+        // before in every code, the flank meeting neither side).
+        {.values = "IVTUFUKT",
+         .label = "flankonlowerlug",
+         .changes = "V(18) = 128\nV(20) = 170\nV(11) = 180",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"LINE w1", 42}, {"ARC w1", 16}}},
+        drawnView("flankonlowerlug", "V(18) = 128\nV(20) = 170\nV(11) = 180", 71),
         refused("screwsonaxis", "V(18) = 128\nV(20) = 0", 13,
                 "IVTUFUKT: the screw circle V(20) = 0 must be above 0 where the flange square V(17) = 130 holds the "
                 "circle V(18) = 128: the lugs run from the square's sides out to their arcs about the screws"),
