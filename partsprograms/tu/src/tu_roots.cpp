@@ -618,7 +618,11 @@ bool fuHandOver(const Request& r) {
     // it: the end views draw their outline in place of the square, the plan and side views the
     // flange as wide as they reach, 2 (V(20)/2 cos 45 + V(19)).
     const bool lugsOut = FuLugsPastSquare(v(17), v(18), v(20), v(19));
-    double flangeAcross = lugsOut ? v(20) * std::sqrt(0.5) + 2 * v(19) : std::fmax(v(17), v(18));
+    const bool lugsPastCircle = v(18) >= v(17) * std::sqrt(2.0) && FuLugsPastCircle(v(18), v(20), v(19));
+    const double lugsAcross = v(20) * std::sqrt(0.5) + 2 * v(19);
+    double flangeAcross = lugsOut          ? lugsAcross
+                          : lugsPastCircle ? std::fmax(v(18), lugsAcross)
+                                           : std::fmax(v(17), v(18));
     if (v(18) <= v(17) && !(v(20) > 0))
         Refuse("IVTUFUKT", "the screw circle V(20) = " + Num(v(20)) +
                                " must be above 0 where the flange square V(17) = " + Num(v(17)) +
@@ -628,19 +632,13 @@ bool fuHandOver(const Request& r) {
     // A circle that holds the square draws alone in views 2 and 7 but for the lugs whose arcs pass it:
     // each stands out of it as far as its arc V(19) about its screw reaches, in the model and in the
     // end views. A lug's arc reaches into the circle, or the lug stands apart from the flange; the
-    // plan and side views draw the flange V(18) across, so the lugs stay within that.
-    if (v(18) >= v(17) * std::sqrt(2.0) && FuLugsPastCircle(v(18), v(20), v(19))) {
+    // plan and side views draw the flange as wide as the lugs reach where that is wider than V(18).
+    if (lugsPastCircle) {
         if (!(v(20) / 2 - v(19) < v(18) / 2))
             Refuse("IVTUFUKT", "the lugs' arcs V(19) = " + Num(v(19)) + " about their screws V(20)/2 = " +
                                    Num(v(20) / 2) + " out must reach into the flange circle V(18) = " + Num(v(18)) +
                                    " where that holds the square V(17) = " + Num(v(17)) +
                                    ": V(20)/2 - V(19) below V(18)/2, or the lugs stand apart from the flange");
-        const double across = v(20) / 2 * std::sqrt(0.5) + v(19);
-        if (!(across <= v(18) / 2))
-            Refuse("IVTUFUKT", "the lugs' sides V(20)/2 cos 45 + V(19) = " + Num(across) +
-                                   " out must stay within V(18)/2 = " + Num(v(18) / 2) +
-                                   " where the flange circle V(18) holds the square V(17) = " + Num(v(17)) +
-                                   ": the plan and side views draw the flange V(18) across");
     }
     // The trapezoidal block and the base block's strip across fill the base's start V(25) to the
     // flange's back V(22); the models build them as solids, so every code needs that length.

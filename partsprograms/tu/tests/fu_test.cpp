@@ -646,8 +646,7 @@ const parttest::Table kFU(
          .solids = 31},
         // Lugs reaching past a circle that holds the square stand out of it, the sectors of their
         // arcs beyond it, in the detailed model and the end views; lugs just inside it are left out.
-        // Their arcs reach into the circle, and the lugs stay within the flange's width that the plan
-        // and side views draw: in every code.
+        // Their arcs reach into the circle: in every code.
         {.values = "IVTUFUKT",
          .label = "lugspastcircle",
          .changes = "V(18) = 184\nV(19) = 22.5",
@@ -669,10 +668,23 @@ const parttest::Table kFU(
          .at = kBom,
          .solids = 35},
         drawnView("lugsnearcircle", "V(17) = 65\nV(19) = 22\nV(20) = 156", 71),
-        refused("lugsbeyondflange", "V(17) = 65\nV(19) = 40", 11,
-                "IVTUFUKT: the lugs' sides V(20)/2 cos 45 + V(19) = 89.4975 out must stay within V(18)/2 = 80"),
-        refusedView("lugsbeyondflange", "V(17) = 65\nV(19) = 40", 31,
-                    "IVTUFUKT: the lugs' sides V(20)/2 cos 45 + V(19) = 89.4975 out must stay within V(18)/2 = 80"),
+        // Lugs reaching beyond the circle's width, 70 cos 45 + 40 = 89.4975 out past 80: the plan and
+        // side views draw the flange as wide as the lugs reach (refused before in every code, though
+        // the model and the end views have them).
+        {.values = "IVTUFUKT",
+         .label = "lugsbeyondflange",
+         .changes = "V(17) = 65\nV(19) = 40",
+         .code = 11,
+         .at = kBom,
+         .solids = 35},
+        {.values = "IVTUFUKT",
+         .label = "lugsbeyondflange",
+         .changes = "V(17) = 65\nV(19) = 40",
+         .code = 41,
+         .at = kInfo,
+         .extents = parttest::Extents{-3, -153, 180, 89.497475}},
+        drawnView("lugsbeyondflange", "V(17) = 65\nV(19) = 40", 31),
+        drawnView("lugsbeyondflange", "V(17) = 65\nV(19) = 40", 71),
         // A screw beyond the circle whose arc still reaches into it; one whose arc stays outside
         // would stand apart.
         {.values = "IVTUFUKT",
