@@ -44,6 +44,10 @@ bool FuLugsPastCircle(double circle, double pitch, double radius) {
     return pitch / 2 + radius > circle / 2 + 10 * kKernelTolerance;
 }
 
+bool FuLugsPastSquare(double square, double circle, double pitch, double radius) {
+    return circle <= square && pitch / 2 * std::sqrt(0.5) + radius > square / 2 + 10 * kKernelTolerance;
+}
+
 void RefuseFuBottomRibs(const Values& v, std::string_view code) {
     // The rib on -x: its side towards the other on the ray V(30)/2 from the downward vertical, V(29)
     // long, its outer lower corner V(27) further out.

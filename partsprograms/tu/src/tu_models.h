@@ -87,6 +87,11 @@ int32_t IVTUFUKT_SOLID13_SUB1(double* D, double* r, double* b, double* h1, doubl
 // flange circle V(18): where that circle holds the square, the detailed model builds what of them
 // lies beyond it and the end views draw it.
 bool FuLugsPastCircle(double circle, double pitch, double radius);
+// Whether the lugs' arcs V(19) = radius about their screws V(20)/2 = pitch / 2 out on the diagonals
+// reach past the sides of a flange square V(17) = square that holds the circle V(18) = circle: each
+// lug of the detailed model then stands out of the square, from the square's sides on the axes out
+// to its arc, and the end views draw the lugs' outline in place of the square.
+bool FuLugsPastSquare(double square, double circle, double pitch, double radius);
 // Refuses (naming the values) bottom ribs V(27) thick whose lower corners stand past the foot (its
 // side walls leaning by the type code's angle, its underside) off the flange: each rib stands on the
 // flange's back and the foot behind it; every code checks it (by PartValues).

@@ -614,34 +614,31 @@ bool fuHandOver(const Request& r) {
     // inside it (touching its sides at most): views 2 and 7 draw the square with its filleted corners
     // alone, the plan and side views the flange V(17) across, and each lug of the detailed model runs
     // from the square's sides on the axes out to its arc about its screw, joining the disc about the
-    // axis; the lugs' sides stay within the square that the views draw, each standing off the axis.
-    double flangeAcross = std::fmax(v(17), v(18));
-    if (v(18) <= v(17)) {
-        const double across = v(20) / 2 * std::sqrt(0.5) + v(19);
-        if (!(v(20) > 0 && across <= v(17) / 2))
-            Refuse("IVTUFUKT", "the lugs' sides V(20)/2 cos 45 + V(19) = " + Num(across) +
-                                   " out, about screws V(20)/2 = " + Num(v(20) / 2) +
-                                   " out, must stay within V(17)/2 = " + Num(v(17) / 2) +
-                                   " where the flange square V(17) holds the circle V(18) = " + Num(v(18)) +
-                                   ": the views draw the flange V(17) across, the screws above 0 out");
-    }
+    // axis; each stands off the axis by its screw. Lugs whose arcs reach past the square stand out of
+    // it: the end views draw their outline in place of the square, the plan and side views the
+    // flange as wide as they reach, 2 (V(20)/2 cos 45 + V(19)).
+    const bool lugsOut = FuLugsPastSquare(v(17), v(18), v(20), v(19));
+    const bool lugsPastCircle = v(18) >= v(17) * std::sqrt(2.0) && FuLugsPastCircle(v(18), v(20), v(19));
+    const double lugsAcross = v(20) * std::sqrt(0.5) + 2 * v(19);
+    double flangeAcross = lugsOut          ? lugsAcross
+                          : lugsPastCircle ? std::fmax(v(18), lugsAcross)
+                                           : std::fmax(v(17), v(18));
+    if (v(18) <= v(17) && !(v(20) > 0))
+        Refuse("IVTUFUKT", "the screw circle V(20) = " + Num(v(20)) +
+                               " must be above 0 where the flange square V(17) = " + Num(v(17)) +
+                               " holds the circle V(18) = " + Num(v(18)) +
+                               ": the lugs run from the square's sides out to their arcs about the screws");
     plan.a[0] = &flangeAcross;
     // A circle that holds the square draws alone in views 2 and 7 but for the lugs whose arcs pass it:
     // each stands out of it as far as its arc V(19) about its screw reaches, in the model and in the
     // end views. A lug's arc reaches into the circle, or the lug stands apart from the flange; the
-    // plan and side views draw the flange V(18) across, so the lugs stay within that.
-    if (v(18) >= v(17) * std::sqrt(2.0) && FuLugsPastCircle(v(18), v(20), v(19))) {
+    // plan and side views draw the flange as wide as the lugs reach where that is wider than V(18).
+    if (lugsPastCircle) {
         if (!(v(20) / 2 - v(19) < v(18) / 2))
             Refuse("IVTUFUKT", "the lugs' arcs V(19) = " + Num(v(19)) + " about their screws V(20)/2 = " +
                                    Num(v(20) / 2) + " out must reach into the flange circle V(18) = " + Num(v(18)) +
                                    " where that holds the square V(17) = " + Num(v(17)) +
                                    ": V(20)/2 - V(19) below V(18)/2, or the lugs stand apart from the flange");
-        const double across = v(20) / 2 * std::sqrt(0.5) + v(19);
-        if (!(across <= v(18) / 2))
-            Refuse("IVTUFUKT", "the lugs' sides V(20)/2 cos 45 + V(19) = " + Num(across) +
-                                   " out must stay within V(18)/2 = " + Num(v(18) / 2) +
-                                   " where the flange circle V(18) holds the square V(17) = " + Num(v(17)) +
-                                   ": the plan and side views draw the flange V(18) across");
     }
     // The trapezoidal block and the base block's strip across fill the base's start V(25) to the
     // flange's back V(22); the models build them as solids, so every code needs that length.
@@ -660,7 +657,10 @@ bool fuHandOver(const Request& r) {
                                      Num(std::fabs(v(13))) + " must reach into the foot V(11) = " + Num(v(11)) +
                                      " wide: |V(13)| below V(11)/2 + V(16)/2");
     RequireFuPlanHoles(plan);
-    // The plan and side views draw the body from the flange to its end, as the models build it.
+    // The plan and side views draw the body from the flange to its end, as the models build it; the
+    // end views draw the hub of that body, so they need it too.
+    if (r.view == 2) RefuseFuBodyEnd("IVTUFUKT_VIEW2", v(23), v(22));
+    if (r.view == 7) RefuseFuBodyEnd("IVTUFUKT_VIEW7", v(23), v(22));
     if (r.view == 3) RefuseFuBodyEnd("IVTUFUKT_VIEW3", v(23), v(22));
     if (r.view == 4) RefuseFuBodyEnd("IVTUFUKT_VIEW4", v(23), v(22));
     if (r.view == 6) RefuseFuBodyEnd("IVTUFUKT_VIEW6", v(23), v(22));
@@ -707,6 +707,8 @@ bool fuHandOver(const Request& r) {
         te::RaiseViewValue(r);
         if (v(18) >= v(17) * std::sqrt(2.0) && FuLugsPastCircle(v(18), v(20), v(19)))
             FuFlangeWithLugs(&W, &F, &O, v(18), v(20), v(19));
+        else if (lugsOut)
+            FuSquareWithLugs(&W, &F, &O, v(17), v(20), v(19));
         else
             IVTUGH2KT_VIEW2_B(&W, &F, &O, v.at(18), v.at(17), v.at(19));
         return true;

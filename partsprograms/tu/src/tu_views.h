@@ -323,6 +323,10 @@ void IVTUFUKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, const ViewArg
 // View 7's flange outline where the circle D = V(18) holds the square and the lugs, arcs of radius
 // r = V(19) about screws b/2 = V(20)/2 out on the diagonals, stand out of it; with the centre lines.
 void FuFlangeWithLugs(int32_t* width, int32_t* font, int32_t* point, double D, double b, double r);
+// View 7's flange outline where the square B = V(17) holds the circle and the lugs, arcs of radius
+// r = V(19) about screws b/2 = V(20)/2 out on the diagonals, stand out of it: each from the square's
+// sides on the axes out to its arc; with the centre lines.
+void FuSquareWithLugs(int32_t* width, int32_t* font, int32_t* point, double B, double b, double r);
 // An end outline of four quarters: the upper left quarter's pieces mirrored about the centre lines
 // ly (vertical) and lx (horizontal) into the three others, inside the open outline group; then that
 // group closed with its silhouette and the centre lines h1-h2 and v1-v2, both fixed.

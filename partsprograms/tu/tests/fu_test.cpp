@@ -120,7 +120,11 @@ const parttest::Table kFU(
          .at = kBom,
          .solids = 8,
          .boxes = {wallOnMinusX(10)}},
-        // The body's end V(23) lies beyond the flange's face V(22) = 20 in the plan and side views too.
+        // The body's end V(23) lies beyond the flange's face V(22) = 20 in the plan, side and end views
+        // too (views 2 and 7 drew the hub of a body that no other code has).
+        refusedView("nobody", "V(23) = 0", 21,
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the body's end V(23) = 0 must lie beyond the flange's face V(22) = 20"),
+        refusedView("nobody", "V(23) = 20", 71, "IVTUFUKT: IVTUFUKT_VIEW7: the body's end V(23) = 20 must lie beyond"),
         {.values = "IVTUFUKT",
          .label = "nobody",
          .changes = "V(23) = 0",
@@ -430,11 +434,34 @@ const parttest::Table kFU(
                     "V(11), V(15), V(32) and V(29), meets the flange circle V(18) = 160 at y = 22.5451, not below "
                     "where the square's side V(17) leaves the circle at y = 19.8431"),
         refusedView("flankabove", "V(32) = 160", 21, "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, 10)"),
+        // A flank passing beside a circle V(18) = 140 that the square cuts meets the square's side in
+        // its upper corner, at y = 40.35 (the corner stands out of the circle above 26): the circle up
+        // to there lies in the foot, the outline leaving it on the side; ending short of the side,
+        // the foot's top through its end meets it (both refused before in every code, the flank not
+        // meeting the circle). Below the corner's fillet (the straight side up to 50).
+        {.values = "IVTUFUKT",
+         .label = "flankoncorner",
+         .changes = "V(11) = 240\nV(18) = 140\nV(29) = 165",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"LINE w1", 38}, {"ARC w1", 16}}},
+        {.values = "IVTUFUKT",
+         .label = "flankoncorner",
+         .changes = "V(11) = 240\nV(18) = 140\nV(29) = 165",
+         .code = 11,
+         .at = kBom,
+         .solids = 35},
+        drawnView("flankbesidecorner", "V(11) = 240\nV(18) = 140\nV(29) = 160", 21),
+        refusedView("flankatcornerfillet", "V(11) = 240\nV(18) = 140\nV(29) = 165\nV(32) = 50", 71,
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-120, -100) to (-63.5667, 55.0493), placed by "
+                    "V(11), V(15), V(32) and V(29), passes beside the flange circle V(18) = 140 reaching the side "
+                    "x = -V(17)/2 = -65 of the square at y = 51.1113, not below its corner fillet V(19) = 15 from "
+                    "V(17)/2 = 65"),
         // A circle no wider than the square lies inside it: views 2 and 7 draw the square with its
         // filleted corners alone, the plan and side views the flange V(17) across, and the detailed
         // model's lugs run from the square's sides to the axis; a circle that touches the sides too
         // (once lines view 2 could not sort, error 97 in SORT_EL). The flank leaves the square on its
-        // side between the corner fillets, and the lugs stay within the square: in every code.
+        // side between the corner fillets: in every code.
         {.values = "IVTUFUKT",
          .label = "squareholdscircle",
          .changes = "V(18) = 128",
@@ -459,15 +486,47 @@ const parttest::Table kFU(
         drawnView("squareascircle", "V(17) = 160", 61),
         drawnView("squareascircle", "V(17) = 160", 71),
         drawnView("squarenearfootcorner", "V(17) = 171", 21),
-        refusedView("squarepastflank", "V(17) = 172", 21,
-                    "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, -110) to (-58.9576, 2.76311), placed by "
-                    "V(11), V(15), V(32) and V(29), meets the side of the flange square V(17) = 172 that holds the "
-                    "circle V(18) = 160 at y = -71.5353, below its straight part down to -V(17)/2 + V(19) = -71"),
-        refused("squarepastflank", "V(17) = 172", 13, "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank"),
+        // A flank meeting the square's side below its straight part (at y = -71.54, the straight part
+        // down to -71) enters the square through the lower corner's fillet: view 2's outline runs
+        // along the fillet from there up to the side, each half an arc more (refused before in every
+        // code, the lower corner standing out of the foot, though view 7 and the models drew).
+        {.values = "IVTUFUKT",
+         .label = "squarepastflank",
+         .changes = "V(17) = 172",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"ARC w1", 16}, {"LINE w1", 40}}},
+        {.values = "IVTUFUKT", .label = "squarepastflank", .changes = "V(17) = 172", .code = 13, .at = kBom},
+        // A foot wider than a square holding the circle whose flank ends short of the square's side:
+        // the foot's top through the flank's end meets the side, as view 7 and the models show it
+        // (view 2 refused the size, the flank not meeting the side: two answers). Each half of the
+        // outline gains the top's line. The top meets the side below the upper corner's fillet.
+        {.values = "IVTUFUKT",
+         .label = "flankbesidesquare",
+         .changes = "V(18) = 128\nV(11) = 215  # the flank ends at (-66.46, 2.76), the side at -65",
+         .code = 11,
+         .at = kBom,
+         .solids = 35},
+        {.values = "IVTUFUKT",
+         .label = "flankbesidesquare",
+         .changes = "V(18) = 128\nV(11) = 215",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"LINE w1", 40}},
+         .extents = parttest::Extents{-107.5, -153, 107.5, 70}},
+        drawnView("flankbesidesquare", "V(18) = 128\nV(11) = 215", 71),
+        drawnView("flanktopbelowcorner", "V(18) = 128\nV(11) = 215\nV(32) = 85  # the top at y = 47.76", 21),
+        refusedView("flanktopatcorner", "V(18) = 128\nV(11) = 215\nV(32) = 88", 21,
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-107.5, -62) to (-66.4576, 50.7631), placed by "
+                    "V(11), V(15), V(32) and V(29), ends short of the side x = -V(17)/2 = -65; the foot's top through "
+                    "its end meets the side of the flange square V(17) = 130 that holds the circle V(18) = 128 at "
+                    "y = 50.7631, not below its corner fillet V(19) = 15 from V(17)/2 = 65"),
+        refused("flanktopatcorner", "V(18) = 128\nV(11) = 215\nV(32) = 88", 13,
+                "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank"),
         // A foot narrower than a square holding the circle rises into it through its bottom: view 2's
         // outline runs along the bottom from the lower corner's fillet to the foot's side, as view 7
         // and the models show it (view 2 refused the size, the flank not meeting the square's side:
-        // two answers). The side must meet the bottom's straight part (at V(17) = 230 it ends there).
+        // two answers). At V(17) = 230 the side meets the bottom where its straight part ends.
         {.values = "IVTUFUKT",
          .label = "footintosquare",
          .changes = "V(17) = 232.5",
@@ -477,11 +536,16 @@ const parttest::Table kFU(
         drawnView("footintosquare", "V(17) = 232.5", 21),
         drawnView("footintosquare", "V(17) = 232.5", 71),
         drawnView("footintosquarelimit", "V(17) = 230.5", 21),
-        refusedView("footonsquarecorner", "V(17) = 229", 21,
-                    "IVTUFUKT: IVTUFUKT_VIEW2: the foot's side x = -V(11)/2, placed by V(11), V(15), V(32) and V(29), "
-                    "enters the flange square V(17) = 229 through its bottom at x = -100, not on its straight part "
-                    "from -V(17)/2 + V(19) = -99.5 to the axis"),
-        refused("footonsquarecorner", "V(17) = 229", 13, "IVTUFUKT: IVTUFUKT_VIEW2: the foot's side"),
+        // A foot side beside the bottom's straight part (x = -100, the straight part from -99.5) rises
+        // into the square through the lower corner's fillet, at y = -114.49 (refused before in every
+        // code); the outline runs along the fillet up to the side.
+        {.values = "IVTUFUKT",
+         .label = "footonsquarecorner",
+         .changes = "V(17) = 229",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"ARC w1", 16}, {"LINE w1", 40}}},
+        {.values = "IVTUFUKT", .label = "footonsquarecorner", .changes = "V(17) = 229", .code = 13, .at = kBom},
         refusedView("squareinsidecircle", "V(17) = 520", 21,
                     "IVTUFUKT: IVTUFUKT_VIEW2: the bottom -V(17)/2 = -260 of the flange square V(17) = 520 must stay "
                     "above the base's recess V(34) = 5 at -V(15) + V(34) = -145"),
@@ -494,11 +558,80 @@ const parttest::Table kFU(
         refusedView("bodyasflange", "V(21) = 160", 21,
                     "IVTUFUKT: IVTUFUKT_VIEW2: the flange circle V(18) = 160 must be wider than the body V(21) = 160"),
         drawnView("lugsinsquare", "V(18) = 128\nV(19) = 15.5", 41),
-        refused("lugsbeyondsquare", "V(18) = 128\nV(19) = 16", 11,
-                "IVTUFUKT: the lugs' sides V(20)/2 cos 45 + V(19) = 65.4975 out, about screws V(20)/2 = 70 out, must "
-                "stay within V(17)/2 = 65"),
-        refusedView("lugsbeyondsquare", "V(18) = 128\nV(19) = 16", 71,
-                    "IVTUFUKT: the lugs' sides V(20)/2 cos 45 + V(19) = 65.4975 out"),
+        // Lugs whose arcs reach past a square holding the circle stand out of it (refused before in
+        // every code, though the model builds them): the first lug from the axis out to 70 cos 45 +
+        // 16 = 65.4975, past the side at 65. Views 2 and 7 draw the lugs' outline in place of the
+        // square, each half a line more than the square's (from the side's point on the horizontal
+        // out to the arc's end), the side view the flange up to the lugs' top; with the screws 85
+        // out, 60.1 cos 45 + 15 = 75.1041 (view 7's centre lines 3 past that).
+        {.values = "IVTUFUKT",
+         .label = "lugsbeyondsquare",
+         .changes = "V(18) = 128\nV(19) = 16",
+         .code = 11,
+         .at = kBom,
+         .solids = 35,
+         .boxes = {Box{-65.4975, 0, 0, 0, 65.4975, 20}},
+         .whole = Box{-100, -150, 0, 100, 65.4975, 190}},
+        drawnView("lugsbeyondsquare", "V(18) = 128\nV(19) = 16", 71),
+        {.values = "IVTUFUKT",
+         .label = "lugsfarout",
+         .changes = "V(18) = 128\nV(20) = 170",
+         .code = 11,
+         .at = kBom,
+         .solids = 35,
+         .whole = Box{-100, -150, 0, 100, 75.1041, 190}},
+        {.values = "IVTUFUKT",
+         .label = "lugsfarout",
+         .changes = "V(18) = 128\nV(20) = 170",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"LINE w1", 42}, {"ARC w1", 14}}},
+        {.values = "IVTUFUKT",
+         .label = "lugsfarout",
+         .changes = "V(18) = 128\nV(20) = 170",
+         .code = 41,
+         .at = kInfo,
+         .extents = parttest::Extents{-3, -153, 180, 75.104076}},
+        {.values = "IVTUFUKT",
+         .label = "lugsfarout",
+         .changes = "V(18) = 128\nV(20) = 170",
+         .code = 71,
+         .at = kInfo,
+         .extents = parttest::Extents{-100, -150, 100, 78.104076}},
+        drawnView("lugsfarout", "V(18) = 128\nV(20) = 170", 31),
+        // The lower lugs lie in the foot: with arcs V(19) = 40 the lower left one's end (-89.5, -49.5)
+        // stands out past the flank placed by V(32) = 60 (at -85.26), and lies in it by V(32) = 75.
+        drawnView("lowerluginfoot", "V(18) = 128\nV(19) = 40\nV(32) = 75", 21),
+        refusedView("lowerlugbesidefoot", "V(18) = 128\nV(19) = 40\nV(32) = 60", 71,
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the lower lug's arc end (-89.4975, -49.4975) of the lugs, arcs V(19) = "
+                    "40 about screws V(20)/2 = 70 out, reaching V(20)/2 cos 45 + V(19) = 89.4975 past the side "
+                    "V(17)/2 = 65 of the flange square that holds the circle V(18) = 128 stands out of the foot"),
+        refused("lowerlugbesidefoot", "V(18) = 128\nV(19) = 40\nV(32) = 60", 11,
+                "IVTUFUKT: IVTUFUKT_VIEW2: the lower lug's arc end (-89.4975, -49.4975)"),
+        // A flank ending short of the lugs, at (-78.96, 2.76): the foot's top through its end meets
+        // the upper lug's side (at x = -65.16), as it meets the square's side without lugs.
+        {.values = "IVTUFUKT",
+         .label = "flankbesidelugs",
+         .changes = "V(18) = 128\nV(20) = 150\nV(11) = 240",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"LINE w1", 40}, {"ARC w1", 14}}},
+        drawnView("flankbesidelugs", "V(18) = 128\nV(20) = 150\nV(11) = 240", 71),
+        // A narrower foot's flank passes beside the lower lug's side and meets its arc, at about
+        // (-74, -67): the outline runs along the arc up to its end and on along the side (refused
+        // before in every code, the flank meeting neither side).
+        {.values = "IVTUFUKT",
+         .label = "flankonlowerlug",
+         .changes = "V(18) = 128\nV(20) = 170\nV(11) = 180",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"LINE w1", 42}, {"ARC w1", 16}}},
+        drawnView("flankonlowerlug", "V(18) = 128\nV(20) = 170\nV(11) = 180", 71),
+        refused("screwsonaxis", "V(18) = 128\nV(20) = 0", 13,
+                "IVTUFUKT: the screw circle V(20) = 0 must be above 0 where the flange square V(17) = 130 holds the "
+                "circle V(18) = 128: the lugs run from the square's sides out to their arcs about the screws"),
+        refusedView("screwsonaxis", "V(18) = 128\nV(20) = 0", 71,
+                    "IVTUFUKT: the screw circle V(20) = 0 must be above 0"),
         // A circle past the square's corners holds the square: view 2 draws the circle alone, its
         // diagonal lines reaching it, and the detailed model's lugs stay inside it; in every code.
         // A circle round the whole foot leaves the flanks nothing to meet.
@@ -513,8 +646,7 @@ const parttest::Table kFU(
          .solids = 31},
         // Lugs reaching past a circle that holds the square stand out of it, the sectors of their
         // arcs beyond it, in the detailed model and the end views; lugs just inside it are left out.
-        // Their arcs reach into the circle, and the lugs stay within the flange's width that the plan
-        // and side views draw: in every code.
+        // Their arcs reach into the circle: in every code.
         {.values = "IVTUFUKT",
          .label = "lugspastcircle",
          .changes = "V(18) = 184\nV(19) = 22.5",
@@ -536,10 +668,23 @@ const parttest::Table kFU(
          .at = kBom,
          .solids = 35},
         drawnView("lugsnearcircle", "V(17) = 65\nV(19) = 22\nV(20) = 156", 71),
-        refused("lugsbeyondflange", "V(17) = 65\nV(19) = 40", 11,
-                "IVTUFUKT: the lugs' sides V(20)/2 cos 45 + V(19) = 89.4975 out must stay within V(18)/2 = 80"),
-        refusedView("lugsbeyondflange", "V(17) = 65\nV(19) = 40", 31,
-                    "IVTUFUKT: the lugs' sides V(20)/2 cos 45 + V(19) = 89.4975 out must stay within V(18)/2 = 80"),
+        // Lugs reaching beyond the circle's width, 70 cos 45 + 40 = 89.4975 out past 80: the plan and
+        // side views draw the flange as wide as the lugs reach (refused before in every code, though
+        // the model and the end views have them).
+        {.values = "IVTUFUKT",
+         .label = "lugsbeyondflange",
+         .changes = "V(17) = 65\nV(19) = 40",
+         .code = 11,
+         .at = kBom,
+         .solids = 35},
+        {.values = "IVTUFUKT",
+         .label = "lugsbeyondflange",
+         .changes = "V(17) = 65\nV(19) = 40",
+         .code = 41,
+         .at = kInfo,
+         .extents = parttest::Extents{-3, -153, 180, 89.497475}},
+        drawnView("lugsbeyondflange", "V(17) = 65\nV(19) = 40", 31),
+        drawnView("lugsbeyondflange", "V(17) = 65\nV(19) = 40", 71),
         // A screw beyond the circle whose arc still reaches into it; one whose arc stays outside
         // would stand apart.
         {.values = "IVTUFUKT",
