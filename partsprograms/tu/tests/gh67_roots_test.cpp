@@ -591,6 +591,27 @@ const parttest::Table kGH6(
          .code = 13,
          .at = kBom,
          .solids = 13},
+        // A collar V(17) reaching past the housing face: the full first flange goes without its plate
+        // (and what it carries), its collar running from the flange's end to the housing face.
+        {.values = "IVTUGH6KT",
+         .label = "collarpastface",
+         .changes = "V(17) = 60",
+         .code = 13,
+         .note = "left out the first flange's plate and its holes (its thickness (V(20) - V(21))/2 - V(17) = -10, the "
+                 "collar V(17) = 60 against the housing face (V(20) - V(21))/2 = 50 behind the flange's end, is not "
+                 "above 0.0052, the thinnest solid a model whose plate's diameter V(29) = 260 holds)",
+         .at = kBom,
+         .solids = 13 - 1},
+        {.values = "IVTUGH6KT",
+         .label = "collarpastface",
+         .changes = "V(17) = 60",
+         .code = 11,
+         .note = "left out the first flange's plate, bolt holes and bolts (its thickness (V(20) - V(21))/2 - V(17) = "
+                 "-10, the collar V(17) = 60 against the housing face (V(20) - V(21))/2 = 50 behind the flange's "
+                 "end, is not above 0.0052, the thinnest solid a model whose plate's diameter V(29) = 260 holds)",
+         .at = kBom,
+         .solids = 5 + 5 + 48},
+        sized("IVTUGH6KT", "collarpastface", "V(17) = 60", 31),
     });
 PARTTEST_FAMILY_TABLE(IVTUGH6KT, kGH6);
 
@@ -599,6 +620,36 @@ const parttest::Table kGH7(
     "IVTUGH7KT",
     {
         {.values = "IVTUGH7KT", .code = 11, .at = kBom, .solids = 24 + 48 + 8},
+        // A collar V(17) reaching the housing face leaves the full flanges' plates no thickness: the
+        // models build both flanges without their plates and what they carry (the detailed flange's
+        // holes and bolts, the simplified one's holes), the collars standing on the housing face; the
+        // views draw the size.
+        {.values = "IVTUGH7KT",
+         .label = "collaratface",
+         .changes = "V(17) = 50",
+         .code = 11,
+         .note =
+             "left out the first flange's plate, bolt holes and bolts (its thickness (V(20) - V(21))/2 - V(17) = "
+             "0, the collar V(17) = 50 against the housing face (V(20) - V(21))/2 = 50 behind the flange's end, is not "
+             "above 0.0052, the thinnest solid a model whose plate's diameter V(29) = 260 holds); "
+             "left out the second flange's plate, bolt holes and bolts (its thickness (V(20) - V(21))/2 - V(17) = "
+             "0, the collar V(17) = 50 against the housing face (V(20) - V(21))/2 = 50 behind the flange's end, is not "
+             "above 0.0052, the thinnest solid a model whose plate's diameter V(29) = 260 holds)",
+         .at = kBom,
+         .solids = 2 * 5 + 48 + 8},
+        {.values = "IVTUGH7KT",
+         .label = "collaratface",
+         .changes = "V(17) = 50",
+         .code = 13,
+         .note = "left out the first flange's plate and its holes (its thickness (V(20) - V(21))/2 - V(17) = 0, the "
+                 "collar V(17) = 50 against the housing face (V(20) - V(21))/2 = 50 behind the flange's end, is not "
+                 "above 0.0052, the thinnest solid a model whose plate's diameter V(29) = 260 holds); "
+                 "left out the second flange's plate and its holes (its thickness (V(20) - V(21))/2 - V(17) = 0, the "
+                 "collar V(17) = 50 against the housing face (V(20) - V(21))/2 = 50 behind the flange's end, is not "
+                 "above 0.0052, the thinnest solid a model whose plate's diameter V(29) = 260 holds)",
+         .at = kBom,
+         .solids = 13 - 2},
+        sized("IVTUGH7KT", "collaratface", "V(17) = 50", 41),
         // The top pad moved left (x -150..50) and raised: the model goes without the upper ribs at
         // V(70) = 70 and disc pair 4 beside it, and views 2 and 7 draw neither (178 lines, 188 with
         // them).
