@@ -413,12 +413,18 @@ Flange13 flange13Of(const Values& f, std::string_view code, int32_t copy) {
         RequireOutline(routine, simplified::PieceOf(f, E, "the three-corner slab", {62, 29, 26, 20, 21, 27}),
                        x.threeCorners);
     }
-    // The slabs and the wedge stand on the housing face also where the plate is left out.
-    x.wedge = x.cut && beforeFace;
+    // The slabs and the wedge stand on the housing face also where the plate is left out. The wedge
+    // rises from the flat to the housing's top: a top at the flat leaves it no height.
+    const double top = f(11) - f(12);
+    const bool flatTop = std::fabs(top - f(7)) <= kKernelTolerance;
+    x.wedge = x.cut && beforeFace && !flatTop;
     if (!x.cut)
         x.wedgeOut = "its flat V(28) = " + Num(f(7)) + " at or above the plate's top V(29)/2 = " + Num(f(3) / 2);
     else if (!beforeFace)
         x.wedgeOut = pastFace("its outer corner", "lies", "it");
+    else if (flatTop)
+        x.wedgeOut = "the housing's top V(41) - V(11) = " + Num(top) + " at its flat V(28) = " + Num(f(7)) +
+                     " leaves it no height";
     if (x.wedge)
         RequireOutline(routine, simplified::PieceOf(f, E, "the wedge", {28, 20, 21, 62, 41, 11}), x.wedgeCorners);
     // A full flange's plate is checked as it is built or left out (Gh67FullPlateOut); its collar then

@@ -394,6 +394,16 @@ const parttest::Table kGH6(
                  "V(29)/2 = 130)",
          .at = kBom,
          .solids = 11},
+        // The housing's top V(41) - V(11) at the flat: the simplified flanges go without their wedges.
+        {.values = "IVTUGH6KT",
+         .label = "flatattop",
+         .changes = "V(28) = 110",
+         .code = 13,
+         .note = "left out the first flange's wedge (the housing's top V(41) - V(11) = 110 at its flat V(28) = 110 "
+                 "leaves it no height); left out the second flange's wedge (the housing's top V(41) - V(11) = 110 "
+                 "at its flat V(28) = 110 leaves it no height)",
+         .at = kBom,
+         .solids = 11},
         {.values = "IVTUGH6KT",
          .label = "flatatcircle",
          .changes = "V(28) = 130",
