@@ -528,11 +528,28 @@ const parttest::Table kGH6(
          .at = kBom,
          .solids = 12 + 5 + 48},
         sized("IVTUGH6KT", "pocketfloorpastside", "V(41) = 300\nV(42) = 270\nV(45) = 320", 71),
-        // A left face so far in that the lower boss's chamfer, as deep as the boss stands out, ends below
-        // the bottom feet: refused in every code; one ending 1 above the feet draws.
-        refused("IVTUGH6KT", "bosschamferbelowfeet", "V(56) = 152", 13,
-                "the lower boss's chamfer from -V(32) - V(33)/2 = -110 runs V(13) - V(56) = 48 down to the left "
-                "face, to y = -158, below the bottom feet's underside -V(11) = -150"),
+        // A left face so far in that the lower boss's chamfer, as deep as the boss stands out, would
+        // end below the bottom feet: the chamfer ends on the feet's underside (at x = -160), along
+        // which the outline runs on over the left foot, standing out past the face (the sizes were
+        // refused); the lower corner has no web. With the face past the left foot's inner edge
+        // V(34) - V(36)/2 = 75, between the feet, the size is refused in every code. One ending 1
+        // above the feet draws.
+        {.values = "IVTUGH6KT",
+         .label = "bosschamferbelowfeet",
+         .changes = "V(56) = 152",
+         .code = 21,
+         .at = kInfo,
+         .extents = parttest::Extents{-200, -153, 253, 153}},
+        {.values = "IVTUGH6KT",
+         .label = "bosschamferbelowfeet",
+         .changes = "V(56) = 152",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        sized("IVTUGH6KT", "bosschamferbelowfeet", "V(56) = 152", 71),
+        refused("IVTUGH6KT", "facebetweenfeet", "V(56) = 75", 13,
+                "the lower boss's chamfer from -V(32) - V(33)/2 = -110 runs V(13) - V(56) = 125 down to the left "
+                "face, to y = -235, below the bottom feet's underside -V(11) = -150"),
         sized("IVTUGH6KT", "bosschamferabovefeet", "V(56) = 161", 21),
         // A lug covering the flange's edge (20, 130), its centre past it, or a plate whose edge (20, 78)
         // lies in the lug: the lug takes the inner line's tangent on that side in views 3 to 6 (view 3
