@@ -616,9 +616,30 @@ void gh7Holes(Housing& h, std::string_view code, const ViewArgs& a, Gh7FootHoles
     }
 }
 
+// Whether the outline as the values place it can be drawn: sound, merged where its pieces overlap,
+// or filled; not where the lower boss's chamfer hangs below the feet.
+bool housingDrawable(const ViewArgs& a, double size) {
+    const std::vector<XY> points = housingOutline(a, size);
+    if (!OutlineFault(points) || (piecesMayMerge(a, size) && MergedOutline(points))) return true;
+    const double low = -a(12) - a(13) / 2 - (std::max(a(11), a(9)) - a(9));
+    if (low < -a(6) - kKernelTolerance && !chamferOnUnderside(a)) return false;
+    return housingMerged(a, size).has_value();
+}
+
+// The housing's values as drawn. A left bottom step -a8 below the bottom feet's underside -a6 hangs
+// the lower corner below the feet; where the outline so placed cannot be drawn, the step lies on
+// the underside, as the models' left part ends at the feet's underside.
+ViewArgs asDrawn(const ViewArgs& a, double size) {
+    if (!(a(8) > a(6)) || housingDrawable(a, size)) return a;
+    ViewArgs onUnderside = a;
+    onUnderside.a[8 - 4] = a.a[6 - 4];
+    return housingDrawable(onUnderside, size) ? onUnderside : a;
+}
+
 }  // namespace
 
-void RequireGh67HousingOutline(const char* routine, const std::string& housing, const ViewArgs& a, double size) {
+void RequireGh67HousingOutline(const char* routine, const std::string& housing, const ViewArgs& given, double size) {
+    const ViewArgs a = asDrawn(given, size);
     const std::vector<XY> points = housingOutline(a, size);
     const auto fault = OutlineFault(points);
     if (!fault || (piecesMayMerge(a, size) && MergedOutline(points))) return;
@@ -633,9 +654,10 @@ void RequireGh67HousingOutline(const char* routine, const std::string& housing, 
     if (!housingMerged(a, size)) Refuse(routine, housing + " cannot be drawn: its outline " + *fault);
 }
 
-void IVTUGH6KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total,
+void IVTUGH6KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& given, double* total,
                       Gh6TopPieces top) {
-    RequireFlankAngle("IVTUGH6KT_VIEW27", a(47));
+    RequireFlankAngle("IVTUGH6KT_VIEW27", given(47));
+    const ViewArgs a = asDrawn(given, given(52));
     setDefaults(*font, *width);
     Housing h{*width, *font, *point, a, ref(a, 50), ref(a, 51), a(52), total, false, top};
     h.points();
@@ -644,9 +666,10 @@ void IVTUGH6KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewA
     h.cylinders();
 }
 
-void IVTUGH7KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, std::string_view code,
+void IVTUGH7KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& given, std::string_view code,
                       double* total, Gh7FootHoles drawn, Gh6TopPieces top) {
-    RequireFlankAngle("IVTUGH7KT_VIEW27", a(47));
+    RequireFlankAngle("IVTUGH7KT_VIEW27", given(47));
+    const ViewArgs a = asDrawn(given, given(55));
     setDefaults(*font, *width);
     Housing h{*width, *font, *point, a, ref(a, 53), ref(a, 54), a(55), total, true, top};
     h.points();

@@ -551,6 +551,21 @@ const parttest::Table kGH6(
                 "the lower boss's chamfer from -V(32) - V(33)/2 = -110 runs V(13) - V(56) = 125 down to the left "
                 "face, to y = -235, below the bottom feet's underside -V(11) = -150"),
         sized("IVTUGH6KT", "bosschamferabovefeet", "V(56) = 161", 21),
+        // A left bottom step V(44) below the feet's underside V(11), the left foot standing out past
+        // the left face: the lower corner, hanging below the feet, would touch the underside where
+        // the outline runs back along it to the face. The step lies on the underside instead, as the
+        // models' left part ends there (the size was refused in every code).
+        {.values = "IVTUGH6KT",
+         .label = "stepbelowfeet",
+         .changes = "V(11) = 120.5\nV(15) = 226\nV(34) = 141.5\nV(44) = 146.5\nV(56) = 158.5",
+         .code = 21,
+         .at = Point{0, -120.5},
+         .extents = parttest::Extents{-200, -153, 253, 182.5}},
+        {.values = "IVTUGH6KT",
+         .label = "stepbelowfeet",
+         .changes = "V(11) = 120.5\nV(15) = 226\nV(34) = 141.5\nV(44) = 146.5\nV(56) = 158.5",
+         .code = 71,
+         .at = Point{0, -120.5}},
         // A lug covering the flange's edge (20, 130), its centre past it, or a plate whose edge (20, 78)
         // lies in the lug: the lug takes the inner line's tangent on that side in views 3 to 6 (view 3
         // below size 30 leaves its edge's tangent out); the models have no lugs.
