@@ -197,6 +197,13 @@ const parttest::Table kGH6(
         refused("IVTUGH6KT", "flat", "V(39) = 0", 71,
                 "IVTUGH6KT: IVTUGH6KT_VIEW27: the flank angle V(39) = 0 must lie strictly between 0 and "
                 "180 degrees"),
+        // The models and view 5, which draw no such details, refuse the size by the same rule.
+        refused("IVTUGH6KT", "flat", "V(39) = 0", 13,
+                "IVTUGH6KT: IVTUGH6KT_VIEW27: the flank angle V(39) = 0 must lie strictly between 0 and "
+                "180 degrees"),
+        refused("IVTUGH6KT", "flat", "V(39) = 0", 51,
+                "IVTUGH6KT: IVTUGH6KT_VIEW27: the flank angle V(39) = 0 must lie strictly between 0 and "
+                "180 degrees"),
         // The body's underside beside the feet -V(54) below the feet's underside: both models' bodies
         // reach down to it beside the right foot, the end views' outlines with them (their vertical
         // centre line 3 below); at the tie the body ends at the feet, and less than the kernel's
@@ -348,6 +355,11 @@ const parttest::Table kGH6(
          .at = kBom,
          .solids = 12 + 5 + 48},
         refused("IVTUGH6KT", "N9", "V(19) = 9", 21,
+                "IVTUGH6KT: IVTUGH6KT_VIEW27_B: the hole count N = 9 is outside 1 to 8"),
+        // View 7, which draws no hole circle for "7V ", and the models refuse it too.
+        refused("IVTUGH6KT", "N9", "V(19) = 9", 71,
+                "IVTUGH6KT: IVTUGH6KT_VIEW27_B: the hole count N = 9 is outside 1 to 8"),
+        refused("IVTUGH6KT", "N9", "V(19) = 9", 11,
                 "IVTUGH6KT: IVTUGH6KT_VIEW27_B: the hole count N = 9 is outside 1 to 8"),
         refused("IVTUGH6KT-S10", "N0.5", "V(19) = 0.5", 21,
                 "IVTUGH6KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 at the pitch 360/V(19) = 720 degrees on the "
