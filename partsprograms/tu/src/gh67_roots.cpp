@@ -364,6 +364,11 @@ void checkGh67Size(const Request& r, bool gh7) {
                                                       43, 44, 45, 46, 47, 50, 52, 54, 55, 56, 57, 83, 84}),
         argsOf(v, kHousing27, {85, 86, 87}), r.v(87));
     checkSquareFaceGable(asDrawn(r), gh7);
+    // Views 2 and 7 draw at most eight holes on the hole circle, and their details with the flank
+    // angle V(39), which views 3, 4 and 6 check as well: the models and view 5 refuse such sizes by
+    // the same rules.
+    RequireGh67HoleCount(code, r.v(87), r.v(19));
+    if (r.view == 1 || r.view == 5) RequireFlankAngle(gh7 ? "IVTUGH7KT_VIEW27" : "IVTUGH6KT_VIEW27", r.v(39));
 }
 
 template <bool gh7>

@@ -47,7 +47,9 @@ struct Housing {
     // P[76]: the right part's top corner where the top block's side is clipped at the right end;
     // P[77], P[78]: where a pocket cut away past the upper boss has its top edge line and its floor
     // start (0: none).
-    std::array<int32_t, 79> P{};
+    // P[79]: the left face's foot on the bottom feet's underside where the lower boss's chamfer ends
+    // on it (0: none).
+    std::array<int32_t, 80> P{};
     // The corners of the outline of pieces that overlap, merged; none where the outline is sound.
     std::vector<int32_t> merged{};
 
@@ -104,6 +106,20 @@ std::vector<int> leftFace(const ViewArgs& a, const Corners& P) {
     return face;
 }
 
+// The lower boss's 45-degree chamfer runs from its face in to the left face as deep as the boss
+// stands out: one that would end below the bottom feet's underside -a6 ends on it, as the models'
+// side face slopes down only to the feet's level, and the outline runs on along the underside to
+// the left face (over the left foot where that stands out past the face). Where the chamfer meets
+// the underside; none where it ends above it, where the boss's own corner lies at or below it, or
+// where the left face lies past the left foot's inner edge x = -(a4 - a5/2), between the feet.
+std::optional<std::pair<double, double>> chamferOnUnderside(const ViewArgs& a) {
+    const double boss = std::max(a(11), a(9)), y9 = -a(12) - a(13) / 2, low = y9 - (boss - a(9));
+    if (!(low < -a(6) - kKernelTolerance) || !(y9 > -a(6) + kKernelTolerance) ||
+        !(a(9) > a(4) - a(5) / 2 + kKernelTolerance))
+        return std::nullopt;
+    return std::pair{-boss + (y9 + a(6)), -a(6)};
+}
+
 // The corners P2 to P34 of the housing's outline, offsets (dx, dy) from the base point.
 using HousingCorners = std::array<std::pair<double, double>, 35>;
 HousingCorners housingCorners(const ViewArgs& a, double S) {
@@ -128,6 +144,7 @@ HousingCorners housingCorners(const ViewArgs& a, double S) {
     const double boss = std::max(a11, a9), lift = boss - a9;
     P[9] = {-boss, -a12 - a13 / 2};
     P[10] = {-a9, -a12 - a13 / 2 - lift};
+    if (const auto onUnderside = chamferOnUnderside(a)) P[10] = *onUnderside;
     P[11] = {-boss, -a12 + a13 / 2};
     P[12] = {-a9, -a12 + a13 / 2 + lift};
     P[13] = {-boss, a14 - a13 / 2};
@@ -294,6 +311,7 @@ void Housing::points() {
     if (lean.right) P[21] = Q(lean.atRight.first, lean.atRight.second);
     if (const auto onFace = flankOnFace(a, corners)) P[74] = Q(onFace->first, onFace->second);
     if (const auto pastEnd = flankPastEnd(a, corners)) P[75] = Q(pastEnd->first, pastEnd->second);
+    if (chamferOnUnderside(a)) P[79] = Q(-a9, -a6);
     P[35] = Q(x(3) + wall, -a7 + wall);
     P[36] = Q(x(34) - wall, -a7 + wall);
     P[37] = Q(x(6) - a9, -a8 + a9);
@@ -379,12 +397,16 @@ std::vector<XY> housingOutline(const ViewArgs& a, double size) {
     if (pastEnd) P[27] = *pastEnd;
     for (int k : {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30, 29, 33, 32, 31, 34})
         if (!(pastEnd && k >= 28 && k <= 30)) order.push_back(k);
+    const bool chamferCut = chamferOnUnderside(a).has_value();
     for (int k : order)
         if (onFace && k == 6)
             outline.push_back(*onFace);
-        else if (!(k == 21 && sidePastTopEdge(a)) && !(risesMeet(a) && (k == 3 || k == 34)) &&
-                 !(k > 22 && k <= slantMeetsRightPart(a)) && !(k == 17 && (lean.left || lean.face)) &&
-                 !(k == 20 && lean.right))
+        else if (chamferCut && k == 10) {
+            outline.push_back({-a(9), -a(6)});
+            outline.push_back(P[10]);
+        } else if (!(k == 21 && sidePastTopEdge(a)) && !(risesMeet(a) && (k == 3 || k == 34)) &&
+                   !(k > 22 && k <= slantMeetsRightPart(a)) && !(k == 17 && (lean.left || lean.face)) &&
+                   !(k == 20 && lean.right))
             outline.push_back(P[k]);
     std::vector<XY> points;
     for (auto [x, y] : outline) points.push_back({x, y});
@@ -440,6 +462,11 @@ void Housing::outline() {
         if (flush && l[0] >= 8 && l[0] <= 13 && l[1] >= 10 && l[1] <= 15) continue;
         if (risesMeet(a) && ((l[0] == 3 && l[1] == 4) || (l[0] == 34 && l[1] == 4))) continue;
         if (met && l[0] >= 21 && l[0] < met && l[1] > l[0] && l[1] <= met) continue;
+        if (P[79] != 0 && l[0] == 8 && l[1] == 10) {
+            line(P[8], P[79]);
+            line(P[79], P[10]);
+            continue;
+        }
         line(P[l[0]], P[l[1] == 21 && pastTop ? 22 : l[1]]);
     }
     if (met) line(P[21], P[met]);
@@ -455,10 +482,14 @@ void Housing::details() {
     setDefaults(font, 1);
     line(P[3], P[35]);
     // The flank ending on the face leaves the lower corner no web: its edge along the flank would
-    // lie on the outline or past the foot.
-    if (P[74] == 0 && size >= 30) {
+    // lie on the outline or past the foot. So does a lower boss's chamfer ending on the feet's
+    // underside where the inner wall lies inside the left foot's outer edge (as the detailed model
+    // goes without the web there): the inner wall below the boss has no chamfer to end in.
+    const bool chamferCut = P[79] != 0;
+    const bool webless = chamferCut && !(innerWall(a) > a(4) + a(5) / 2);
+    if (P[74] == 0 && !webless && size >= 30) {
         line(P[6], P[70]);
-    } else if (P[74] == 0) {
+    } else if (P[74] == 0 && !webless) {
         line(P[6], P[73]);
         line(P[73], P[72]);
         line(P[72], P[70]);
@@ -475,6 +506,7 @@ void Housing::details() {
     const bool pocket = blockLean(a, housingCorners(a, size)).pocket;
     for (const auto& l : kInner) {
         if (clipped && (l[0] == 22 || l[0] == 48)) continue;
+        if (chamferCut && l[0] == 38) continue;
         if (pocket && (l[0] == 16 || l[0] == 17)) {
             if (const int32_t from = P[l[0] == 16 ? 77 : 78]) line(from, P[l[1]]);
             continue;
@@ -489,7 +521,7 @@ void Housing::details() {
     line(P[65], P[66]);
     line(P[67], P[68]);
     setDefaults(font, 1);
-    line(P[70], P[38]);
+    if (!chamferCut) line(P[70], P[38]);
     // With the right foot standing out past the end part its flank up to P71 is the outline's. A
     // flank reaching the bottom line -a49 only past the end part's side x = a17 - a22 meets that
     // side first: the lines along it and on along the part's bottom -a28 would lie on the outline
@@ -584,16 +616,37 @@ void gh7Holes(Housing& h, std::string_view code, const ViewArgs& a, Gh7FootHoles
     }
 }
 
+// Whether the outline as the values place it can be drawn: sound, merged where its pieces overlap,
+// or filled; not where the lower boss's chamfer hangs below the feet.
+bool housingDrawable(const ViewArgs& a, double size) {
+    const std::vector<XY> points = housingOutline(a, size);
+    if (!OutlineFault(points) || (piecesMayMerge(a, size) && MergedOutline(points))) return true;
+    const double low = -a(12) - a(13) / 2 - (std::max(a(11), a(9)) - a(9));
+    if (low < -a(6) - kKernelTolerance && !chamferOnUnderside(a)) return false;
+    return housingMerged(a, size).has_value();
+}
+
+// The housing's values as drawn. A left bottom step -a8 below the bottom feet's underside -a6 hangs
+// the lower corner below the feet; where the outline so placed cannot be drawn, the step lies on
+// the underside, as the models' left part ends at the feet's underside.
+ViewArgs asDrawn(const ViewArgs& a, double size) {
+    if (!(a(8) > a(6)) || housingDrawable(a, size)) return a;
+    ViewArgs onUnderside = a;
+    onUnderside.a[8 - 4] = a.a[6 - 4];
+    return housingDrawable(onUnderside, size) ? onUnderside : a;
+}
+
 }  // namespace
 
-void RequireGh67HousingOutline(const char* routine, const std::string& housing, const ViewArgs& a, double size) {
+void RequireGh67HousingOutline(const char* routine, const std::string& housing, const ViewArgs& given, double size) {
+    const ViewArgs a = asDrawn(given, size);
     const std::vector<XY> points = housingOutline(a, size);
     const auto fault = OutlineFault(points);
     if (!fault || (piecesMayMerge(a, size) && MergedOutline(points))) return;
     // The lower boss's 45-degree chamfer runs from its face in to the left face as deep as the boss
     // stands out: ending below the bottom feet's underside, it would hang below the feet.
     const double lift = std::max(a(11), a(9)) - a(9), low = -a(12) - a(13) / 2 - lift;
-    if (low < -a(6) - kKernelTolerance)
+    if (low < -a(6) - kKernelTolerance && !chamferOnUnderside(a))
         Refuse(routine, housing + " cannot be drawn: the lower boss's chamfer from -V(32) - V(33)/2 = " +
                             Num(-a(12) - a(13) / 2) + " runs V(13) - V(56) = " + Num(lift) +
                             " down to the left face, to y = " + Num(low) +
@@ -601,9 +654,10 @@ void RequireGh67HousingOutline(const char* routine, const std::string& housing, 
     if (!housingMerged(a, size)) Refuse(routine, housing + " cannot be drawn: its outline " + *fault);
 }
 
-void IVTUGH6KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total,
+void IVTUGH6KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& given, double* total,
                       Gh6TopPieces top) {
-    RequireFlankAngle("IVTUGH6KT_VIEW27", a(47));
+    RequireFlankAngle("IVTUGH6KT_VIEW27", given(47));
+    const ViewArgs a = asDrawn(given, given(52));
     setDefaults(*font, *width);
     Housing h{*width, *font, *point, a, ref(a, 50), ref(a, 51), a(52), total, false, top};
     h.points();
@@ -612,9 +666,10 @@ void IVTUGH6KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewA
     h.cylinders();
 }
 
-void IVTUGH7KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, std::string_view code,
+void IVTUGH7KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& given, std::string_view code,
                       double* total, Gh7FootHoles drawn, Gh6TopPieces top) {
-    RequireFlankAngle("IVTUGH7KT_VIEW27", a(47));
+    RequireFlankAngle("IVTUGH7KT_VIEW27", given(47));
+    const ViewArgs a = asDrawn(given, given(55));
     setDefaults(*font, *width);
     Housing h{*width, *font, *point, a, ref(a, 53), ref(a, 54), a(55), total, true, top};
     h.points();

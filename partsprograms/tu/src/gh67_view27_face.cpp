@@ -104,6 +104,11 @@ void holeCircle(int32_t base, int32_t V, int32_t width, int32_t font, const Face
 
 }  // namespace
 
+void RequireGh67HoleCount(std::string_view code, double size, double N) {
+    if (holesDrawn(code, 2) || holesDrawn(code, 7))
+        requireHoleCount(size >= 30 ? "IVTUGH6KT_VIEW27_B" : "IVTUGH6KT_VIEW27_C", N);
+}
+
 void IVTUGH6KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, std::string_view code,
                         int32_t* view) {
     const Face f{a(4), a(5), a(6), a(11), a(12), a(13), a(14)};

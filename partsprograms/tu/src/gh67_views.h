@@ -59,6 +59,9 @@ void IVTUGH6KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, const Vie
                         int32_t* view);
 void IVTUGH6KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, std::string_view code,
                         int32_t* view);
+// Refuses a hole count N (V(19)) outside 1 to 8 where views 2 or 7 draw the hole circle for the
+// arrangement code (IVTUGH6KT_VIEW27_B from size 30 on, IVTUGH6KT_VIEW27_C below).
+void RequireGh67HoleCount(std::string_view code, double size, double N);
 
 // View 3: the housing plan by the arguments 4 to 35 (a(35) the size switch); the side bodies with
 // their lugs, the plain one by the arguments 4 to 15 and the one with the end rectangle by 4 to

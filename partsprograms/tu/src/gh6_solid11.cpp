@@ -633,6 +633,14 @@ std::string rimTouched(double circle, double diameter, double plate) {
 }
 }  // namespace
 
+std::string Gh67FullPlateOut(double collar, double depth, double plate) {
+    const double thickness = depth - collar, thinnest = kThinnestSolidShare * plate;
+    if (thickness > thinnest) return {};
+    return "its thickness (V(20) - V(21))/2 - V(17) = " + Num(thickness) + ", the collar V(17) = " + Num(collar) +
+           " against the housing face (V(20) - V(21))/2 = " + Num(depth) + " behind the flange's end, is not above " +
+           Num(thinnest) + ", the thinnest solid a model whose plate's diameter V(29) = " + Num(plate) + " holds";
+}
+
 void RefuseGh67FlangeHolesOnRim(const char* routine, double circle, double diameter, double plate) {
     for (int i = 0; i < 6; ++i)
         if (Gh67FlangeHoleOnPlate(std::cos(i * 60 * kDegToRad) * circle / 2, std::sin(i * 60 * kDegToRad) * circle / 2,
@@ -1069,6 +1077,8 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
         RequireThickness("IVTUGH6KT_SOLID11_PART1", "the collar's depth V(17)", c(4), "flange's diameter V(29)", c(6));
     const double T0 = (c(2) - c(5)) / 2, T = full ? T0 - c(4) : T0, zr = full ? -c(11) + c(4) : -c(11);
     const double s = std::sin(k15) * c(6), L = (T0 - c(11)) / std::cos(k25);
+    const std::string plateOut = full ? Gh67FullPlateOut(c(4), T0, c(6)) : std::string();
+    const bool plated = plateOut.empty(), bored = full && plated;
     const int32_t O = *origin;
     auto pt = [&](double x, double y, double z) { return build3d::at(O, {x, y, z}); };
     const int32_t M1 = pt(c(3) / 2, 0, 0);
@@ -1079,17 +1089,20 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
     // its edge, and the kernel's difference comes out flat.
     // Its front lies 1 before the plate's face; a full flange whose ribs' top section stands further
     // out (V(17) - V(62) above 0) would keep the rib's front beyond the cut as a sliver in the air,
-    // so there the front moves 1 past that section along the cut's slant.
-    const double slant = (c(8) - (c(9) - c(10))) / (1 + T);
+    // so there the front moves 1 past that section along the cut's slant. A full flange without its
+    // plate is cut as a plain one: from 1 before the flange's end to the housing face V(17) behind it.
+    const double shift = plated ? 0 : c(4), depth = plated ? T : T0, zc = zr - shift;
+    const double slant = (c(8) - (c(9) - c(10))) / (1 + depth);
     double front = 1, atFront = c(8);
-    if (zr > 0 && c(8) + slant * zr < c(6)) {
-        front = zr + 1;
-        atFront = c(8) + slant * zr;
+    if (zc > 0 && c(8) + slant * zc < c(6)) {
+        front = zc + 1;
+        atFront = c(8) + slant * zc;
     }
-    const int32_t cut = build3d::extrude(
-        polygonArea({pt(-c(6), atFront, front), pt(-c(6), c(9) - c(10), -T), pt(-c(6), c(9) - c(10), -2 * T),
-                     pt(-c(6), c(6), -2 * T), pt(-c(6), c(6), front)}),
-        {1, 0, 0}, 2 * c(6));
+    const int32_t cut =
+        build3d::extrude(polygonArea({pt(-c(6), atFront, front + shift), pt(-c(6), c(9) - c(10), -depth + shift),
+                                      pt(-c(6), c(9) - c(10), -2 * depth + shift), pt(-c(6), c(6), -2 * depth + shift),
+                                      pt(-c(6), c(6), front + shift)}),
+                         {1, 0, 0}, 2 * c(6));
     const int32_t ribArea =
         polygonArea({pt(s / 2, r0, zr), pt(1.5 * s, r0 - s, zr), pt(-1.5 * s, r0 - s, zr), pt(-s / 2, r0, zr)});
     const int32_t Q0 = build3d::placement(O, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
@@ -1100,7 +1113,7 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
     // model goes without the bolts, saying so (the holes stay).
     // Holes on a circle so wide that they lie wholly outside the plate bore nothing: the flange goes
     // without them and their bolts, saying so.
-    const bool beyond = full && c(7) > 0 && Gh67FlangeHolesBeyondRim(c(3), c(7), c(6));
+    const bool beyond = bored && c(7) > 0 && Gh67FlangeHolesBeyondRim(c(3), c(7), c(6));
     if (beyond)
         build3d::optionalPiece(copy == 1 ? "the first flange's bolt holes and bolts"
                                          : "the second flange's bolt holes and bolts",
@@ -1108,7 +1121,7 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
                                    " lie outside the plate V(29) = " + Num(c(6)) + ": V(15) - V(18) reaches V(29)",
                                [] { return 0; });
     const double boltEnds = (1 - kTaperCore) * c(7);
-    const bool boltsOut = full && !beyond && !(T > boltEnds + kKernelTolerance);
+    const bool boltsOut = bored && !beyond && !(T > boltEnds + kKernelTolerance);
     if (boltsOut)
         build3d::optionalPiece(copy == 1 ? "the first flange's bolts" : "the second flange's bolts",
                                "the plate (V(20) - V(21))/2 - V(17) = " + Num(T) +
@@ -1117,15 +1130,15 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
     // Holes across the plate's rim notch it: they are cut out of the plate, their bolts standing in
     // the notches. Holes whose centres lie on the rim or beyond hold a bolt only by a sliver of the
     // plate: the flange goes without the bolts, saying so (the notches stay).
-    const bool boltsOff = full && !beyond && !boltsOut && !(c(3) < c(6));
+    const bool boltsOff = bored && !beyond && !boltsOut && !(c(3) < c(6));
     if (boltsOff)
         build3d::optionalPiece(copy == 1 ? "the first flange's bolts" : "the second flange's bolts",
                                "the holes V(18) = " + Num(c(7)) + " on the circle V(15) = " + Num(c(3)) +
                                    " have their centres on or outside the plate's rim V(29) = " + Num(c(6)),
                                [] { return 0; });
     std::vector<int32_t> holes, bolts, notches;
-    if (full && !beyond) RefuseGh67FlangeHolesOnRim("IVTUGH6KT_SOLID11_PART1", c(3), c(7), c(6));
-    if (full && !beyond) {
+    if (bored && !beyond) RefuseGh67FlangeHolesOnRim("IVTUGH6KT_SOLID11_PART1", c(3), c(7), c(6));
+    if (bored && !beyond) {
         int32_t hole = build3d::circle(c(7) / 2, build3d::placement(O, {c(3) / 2, 0, 0}, {0, 0, 1}, {1, 0, 0}), 0);
         bool inside[6];
         for (int i = 0; i < 6; ++i)
@@ -1156,9 +1169,13 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
             bolts.push_back(bolt);
         }
     }
-    const int32_t plate = build3d::surface(build3d::contour({build3d::circle(c(6) / 2, Q0, 0)}), holes);
+    if (!plated)
+        build3d::optionalPiece(copy == 1 ? "the first flange's plate, bolt holes and bolts"
+                                         : "the second flange's plate, bolt holes and bolts",
+                               plateOut, [] { return 0; });
+    const int32_t plate = plated ? build3d::surface(build3d::contour({build3d::circle(c(6) / 2, Q0, 0)}), holes) : 0;
     build3d::surfaceStyle(style);
-    int32_t E1 = build3d::extrude(plate, {0, 0, -1}, T);
+    int32_t E1 = plated ? build3d::extrude(plate, {0, 0, -1}, T) : 0;
     // The ribs run from their top section V(62) behind the flange's front back to the housing face:
     // a section at or past that face leaves them no length before it, and the flange goes without
     // them, saying so.
@@ -1184,21 +1201,23 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
                                [] { return 0; });
     }
     for (int32_t notch : notches) E1 = DIFFERENCE_SLD(&E1, &notch, &cad);
-    E1 = DIFFERENCE_SLD(&E1, &X, &cad);
+    if (plated) E1 = DIFFERENCE_SLD(&E1, &X, &cad);
     // Each piece named with the values it is built from.
     const Values V = ByValueNumber(c, kGh6Solid11Part1Elements);
     const std::initializer_list<int32_t> kRib = {11, 17, 20, 21, 28, 29, 41, 62};
     std::vector<Built> solids;
     for (int32_t b : bolts) solids.push_back({SizedBy(V, "bolt", {15, 17, 18, 20, 21}), b});
-    solids.push_back({SizedBy(V, "plate", {11, 15, 17, 18, 20, 21, 28, 29, 41}), E1});
+    if (plated) solids.push_back({SizedBy(V, "plate", {11, 15, 17, 18, 20, 21, 28, 29, 41}), E1});
     if (ribs)
         solids.insert(solids.end(), {{SizedBy(V, "top rib", kRib), E2},
                                      {SizedBy(V, "second rib", kRib), E3},
                                      {SizedBy(V, "third rib", kRib), E4},
                                      {SizedBy(V, "fourth rib", kRib), E5}});
+    // Without the plate the collar stands on the housing face.
     if (full) {
-        const int32_t collar = build3d::surface(build3d::contour({build3d::circle(c(1) / 2, Q0, 0)}));
-        solids.push_back({SizedBy(V, "collar", {16, 17}), build3d::extrude(collar, {0, 0, 1}, c(4))});
+        const int32_t at = plated ? Q0 : build3d::placement(O, {0, 0, -T}, {0, 0, 1}, {1, 0, 0});
+        const int32_t collar = build3d::surface(build3d::contour({build3d::circle(c(1) / 2, at, 0)}));
+        solids.push_back({SizedBy(V, "collar", {16, 17}), build3d::extrude(collar, {0, 0, 1}, plated ? c(4) : T0)});
     }
     return simplified::gatherAll("IVTUGH6KT_SOLID11_PART1", solids);
 }

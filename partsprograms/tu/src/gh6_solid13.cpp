@@ -350,9 +350,10 @@ namespace {
 // full variant (collar and holes) by the code and the copy, the plate's flat, the holes and the
 // outlines of the slabs and the wedge.
 struct Flange13 {
-    bool cut, full, holed, beyond, slabs, wedge;
-    // Why the slabs or the wedge are left out, for the model's message (empty while they are built).
-    std::string slabsOut, wedgeOut;
+    bool cut, full, plate, holed, beyond, slabs, wedge;
+    // Why the plate, the slabs or the wedge are left out, for the model's message (empty while they
+    // are built).
+    std::string plateOut, slabsOut, wedgeOut;
     double T0, T, zp, w7;
     std::vector<std::pair<double, double>> sixCorners, threeCorners, wedgeCorners;
     std::vector<build3d::Planar> centres;
@@ -376,6 +377,8 @@ Flange13 flange13Of(const Values& f, std::string_view code, int32_t copy) {
     x.T0 = (f(8) - f(9)) / 2;
     x.T = x.full ? x.T0 - f(10) : x.T0;
     x.zp = x.full ? -f(10) : 0;
+    x.plateOut = x.full ? Gh67FullPlateOut(f(10), x.T0, f(3)) : std::string();
+    x.plate = x.plateOut.empty();
     const double T0 = x.T0;
     const double alpha = 360 / f(14) * 0.5 * kDegToRad, hs = std::sin(alpha) * f(2) / 2,
                  hc = std::cos(alpha) * f(2) / 2;
@@ -410,25 +413,34 @@ Flange13 flange13Of(const Values& f, std::string_view code, int32_t copy) {
         RequireOutline(routine, simplified::PieceOf(f, E, "the three-corner slab", {62, 29, 26, 20, 21, 27}),
                        x.threeCorners);
     }
-    x.wedge = x.cut && beforeFace;
+    // The slabs and the wedge stand on the housing face also where the plate is left out. The wedge
+    // rises from the flat to the housing's top: a top at the flat leaves it no height.
+    const double top = f(11) - f(12);
+    const bool flatTop = std::fabs(top - f(7)) <= kKernelTolerance;
+    x.wedge = x.cut && beforeFace && !flatTop;
     if (!x.cut)
         x.wedgeOut = "its flat V(28) = " + Num(f(7)) + " at or above the plate's top V(29)/2 = " + Num(f(3) / 2);
     else if (!beforeFace)
         x.wedgeOut = pastFace("its outer corner", "lies", "it");
+    else if (flatTop)
+        x.wedgeOut = "the housing's top V(41) - V(11) = " + Num(top) + " at its flat V(28) = " + Num(f(7)) +
+                     " leaves it no height";
     if (x.wedge)
         RequireOutline(routine, simplified::PieceOf(f, E, "the wedge", {28, 20, 21, 62, 41, 11}), x.wedgeCorners);
+    // A full flange's plate is checked as it is built or left out (Gh67FullPlateOut); its collar then
+    // runs the flange's whole depth to the housing face.
     for (auto [name, value] : {std::pair{"the collar's diameter V(16)", f(1)},
                                {"the slabs' width V(26)", f(5)},
-                               {x.full ? "the full flange's plate thickness (V(20) - V(21))/2 - V(17)"
+                               {x.full ? "the full flange's depth to the housing face (V(20) - V(21))/2"
                                        : "the plate's thickness (V(20) - V(21))/2",
-                                x.T},
+                                x.T0},
                                {"the wedge's width 2 sqrt(V(29)^2/4 - V(28)^2)", x.cut ? 2 * x.w7 : f(3)}})
         RequireThickness(routine, name, value, "plate's diameter V(29)", f(3));
     // The holes of a full flange: big enough for the kernel (of no size: none).
     // Holes on a circle so wide that they lie wholly outside the plate bore nothing: the flange goes
     // without them (as the detailed flange goes without them and their bolts).
-    x.beyond = x.full && f(6) > 0 && Gh67FlangeHolesBeyondRim(f(2), f(6), f(3));
-    x.holed = x.full && f(6) != 0 && !x.beyond;
+    x.beyond = x.full && x.plate && f(6) > 0 && Gh67FlangeHolesBeyondRim(f(2), f(6), f(3));
+    x.holed = x.full && x.plate && f(6) != 0 && !x.beyond;
     if (x.holed) RequireFeatureSize(routine, "the holes", 18, f(6), 0.5, "their radius");
     x.centres = {{-hs, hc}, {hs, hc}, {-f(2) / 2, 0.0}, {f(2) / 2, 0.0}, {-hs, -hc}, {hs, -hc}};
     // Each hole lies wholly inside the plate (a hole of its face), across its rim or its flat (it
@@ -470,12 +482,11 @@ void RefuseGh6Solid13Part1Size(const Values& f, std::string_view code) {
     for (int32_t copy : {1, 2}) flange13Of(f, code, copy);
 }
 
-int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t copy) {
-    const char* routine = "IVTUGH6KT_SOLID13_PART1";
-    const Flange13 x = flange13Of(f, code, copy);
-    build3d::SolidFrame base(kX, kZ, {0, 0, 0});
-    const int32_t collar = simplified::extrude(base, build3d::surface(simplified::circleContour(base, f(1))), -1,
-                                               f(10) + simplified::kBeyond);
+namespace {
+
+// The plate of one copy: round or cut at its flat, with the holes of its face and those that notch
+// it cut out of it.
+int32_t plate13(const Values& f, const Flange13& x, int32_t copy) {
     build3d::SolidFrame face(kX, kZ, {0, 0, x.zp});
     std::vector<int32_t> holes;
     if (x.beyond)
@@ -512,15 +523,32 @@ int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t 
                        before, simplified::outline(before, {{-out, f(7)}, {out, f(7)}, {out, out}, {-out, out}}), -1,
                        x.T + 2 * simplified::kBeyond));
     }
+    return plate;
+}
 
+}  // namespace
+
+int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t copy) {
+    const char* routine = "IVTUGH6KT_SOLID13_PART1";
+    const Flange13 x = flange13Of(f, code, copy);
+    build3d::SolidFrame base(kX, kZ, {0, 0, 0});
+    // Without a plate the collar runs on to the housing face, into which it reaches as it does into
+    // the plate.
+    const int32_t collar = simplified::extrude(base, build3d::surface(simplified::circleContour(base, f(1))), -1,
+                                               (x.plate ? f(10) : x.T0) + simplified::kBeyond);
+    const int32_t plate = x.plate ? plate13(f, x, copy) : 0;
+    if (!x.plate)
+        build3d::optionalPiece(copy == 1 ? "the first flange's plate and its holes"
+                                         : "the second flange's plate and its holes",
+                               x.plateOut, [] { return int32_t{0}; });
     // Each piece named with the values it is built from, for the message of a piece the kernel did
     // not build.
     const auto& E = kGh6Solid13Part1Elements;
     auto sized = [&](const char* piece, std::initializer_list<int32_t> ks) {
         return simplified::PieceOf(f, E, piece, ks);
     };
-    std::vector<Built> solids = {{sized("collar", {16, 20, 21, 17}), collar},
-                                 {sized("plate", {29, 28, 20, 21, 17, 18, 15, 19}), plate}};
+    std::vector<Built> solids = {{sized("collar", {16, 20, 21, 17}), collar}};
+    if (x.plate) solids.push_back({sized("plate", {29, 28, 20, 21, 17, 18, 15, 19}), plate});
     if (x.slabs) {
         build3d::SolidFrame level(kZ, kY, {0, -f(5) / 2, 0});
         const int32_t six = simplified::extrude(level, simplified::outline(level, x.sixCorners), 1, f(5));

@@ -153,6 +153,12 @@ constexpr double kFlangeRimWallShare = 5e-4;
 // Refuses the holes on the circle (all the same distance off the axis) where they touch the rim.
 void RefuseGh67FlangeHolesOnRim(const char* routine, double circle, double diameter, double plate);
 FlangeHole Gh67FlangeHoleOnPlate(double u, double v, double diameter, double plate);
+// A full end flange's plate is its collar V(17) thinner than the flange, (V(20) - V(21))/2 - V(17)
+// thick: a collar reaching the housing face (or past it) leaves it none a model of the plate's
+// diameter holds, and both models build the flange without the plate and what the plate carries
+// (its holes, and the detailed flange's bolts), the collar running from the flange's end to the
+// housing face. Why it is left out, for the models' message (empty while it is built).
+std::string Gh67FullPlateOut(double collar, double depth, double plate);
 // Which of the pieces on the top pad's level the detailed model builds (given: its values, as
 // IVTUGH6KT_SOLID11_ARGS hands them over): the screw, the disc pairs at -V(76), -V(73), V(74) and
 // V(75), and the upper ribs at V(70), V(69), -V(66), -V(67) and -V(68). One whose foot the body

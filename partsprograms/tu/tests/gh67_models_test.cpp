@@ -744,12 +744,12 @@ const parttest::Table
               .status = parttest::kRefused,
               .fault = "IVTUGH6KT: IVTUGH6KT_SOLID13: the octagonal block's height V(22) = 0.001 must be above"},
              {.values = "IVTUGH6KT",
-              .label = "collarpastplate",
-              .changes = "V(17) = 60",
+              .label = "flangenodepth",
+              .changes = "V(20) = 200.01  # the full flange's collar runs 0.005 to the housing face",
               .code = 13,
               .status = parttest::kRefused,
-              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID13_PART1: the full flange's plate thickness (V(20) - V(21))/2 - "
-                       "V(17) = -10 must be above"},
+              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID13_PART1: the full flange's depth to the housing face (V(20) - "
+                       "V(21))/2 = 0.005 must be above"},
              {.values = "IVTUGH6KT",
               .label = "nomotor",
               .changes = "V(78) = 0",

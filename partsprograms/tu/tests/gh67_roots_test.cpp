@@ -197,6 +197,13 @@ const parttest::Table kGH6(
         refused("IVTUGH6KT", "flat", "V(39) = 0", 71,
                 "IVTUGH6KT: IVTUGH6KT_VIEW27: the flank angle V(39) = 0 must lie strictly between 0 and "
                 "180 degrees"),
+        // The models and view 5, which draw no such details, refuse the size by the same rule.
+        refused("IVTUGH6KT", "flat", "V(39) = 0", 13,
+                "IVTUGH6KT: IVTUGH6KT_VIEW27: the flank angle V(39) = 0 must lie strictly between 0 and "
+                "180 degrees"),
+        refused("IVTUGH6KT", "flat", "V(39) = 0", 51,
+                "IVTUGH6KT: IVTUGH6KT_VIEW27: the flank angle V(39) = 0 must lie strictly between 0 and "
+                "180 degrees"),
         // The body's underside beside the feet -V(54) below the feet's underside: both models' bodies
         // reach down to it beside the right foot, the end views' outlines with them (their vertical
         // centre line 3 below); at the tie the body ends at the feet, and less than the kernel's
@@ -349,6 +356,11 @@ const parttest::Table kGH6(
          .solids = 12 + 5 + 48},
         refused("IVTUGH6KT", "N9", "V(19) = 9", 21,
                 "IVTUGH6KT: IVTUGH6KT_VIEW27_B: the hole count N = 9 is outside 1 to 8"),
+        // View 7, which draws no hole circle for "7V ", and the models refuse it too.
+        refused("IVTUGH6KT", "N9", "V(19) = 9", 71,
+                "IVTUGH6KT: IVTUGH6KT_VIEW27_B: the hole count N = 9 is outside 1 to 8"),
+        refused("IVTUGH6KT", "N9", "V(19) = 9", 11,
+                "IVTUGH6KT: IVTUGH6KT_VIEW27_B: the hole count N = 9 is outside 1 to 8"),
         refused("IVTUGH6KT-S10", "N0.5", "V(19) = 0.5", 21,
                 "IVTUGH6KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 at the pitch 360/V(19) = 720 degrees on the "
                 "circle V(15) = 200 run into each other"),
@@ -392,6 +404,16 @@ const parttest::Table kGH6(
          .note = "left out the first flange's wedge (its flat V(28) = 130 at or above the plate's top V(29)/2 = "
                  "130); left out the second flange's wedge (its flat V(28) = 130 at or above the plate's top "
                  "V(29)/2 = 130)",
+         .at = kBom,
+         .solids = 11},
+        // The housing's top V(41) - V(11) at the flat: the simplified flanges go without their wedges.
+        {.values = "IVTUGH6KT",
+         .label = "flatattop",
+         .changes = "V(28) = 110",
+         .code = 13,
+         .note = "left out the first flange's wedge (the housing's top V(41) - V(11) = 110 at its flat V(28) = 110 "
+                 "leaves it no height); left out the second flange's wedge (the housing's top V(41) - V(11) = 110 "
+                 "at its flat V(28) = 110 leaves it no height)",
          .at = kBom,
          .solids = 11},
         {.values = "IVTUGH6KT",
@@ -518,12 +540,44 @@ const parttest::Table kGH6(
          .at = kBom,
          .solids = 12 + 5 + 48},
         sized("IVTUGH6KT", "pocketfloorpastside", "V(41) = 300\nV(42) = 270\nV(45) = 320", 71),
-        // A left face so far in that the lower boss's chamfer, as deep as the boss stands out, ends below
-        // the bottom feet: refused in every code; one ending 1 above the feet draws.
-        refused("IVTUGH6KT", "bosschamferbelowfeet", "V(56) = 152", 13,
-                "the lower boss's chamfer from -V(32) - V(33)/2 = -110 runs V(13) - V(56) = 48 down to the left "
-                "face, to y = -158, below the bottom feet's underside -V(11) = -150"),
+        // A left face so far in that the lower boss's chamfer, as deep as the boss stands out, would
+        // end below the bottom feet: the chamfer ends on the feet's underside (at x = -160), along
+        // which the outline runs on over the left foot, standing out past the face (the sizes were
+        // refused); the lower corner has no web. With the face past the left foot's inner edge
+        // V(34) - V(36)/2 = 75, between the feet, the size is refused in every code. One ending 1
+        // above the feet draws.
+        {.values = "IVTUGH6KT",
+         .label = "bosschamferbelowfeet",
+         .changes = "V(56) = 152",
+         .code = 21,
+         .at = kInfo,
+         .extents = parttest::Extents{-200, -153, 253, 153}},
+        {.values = "IVTUGH6KT",
+         .label = "bosschamferbelowfeet",
+         .changes = "V(56) = 152",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        sized("IVTUGH6KT", "bosschamferbelowfeet", "V(56) = 152", 71),
+        refused("IVTUGH6KT", "facebetweenfeet", "V(56) = 75", 13,
+                "the lower boss's chamfer from -V(32) - V(33)/2 = -110 runs V(13) - V(56) = 125 down to the left "
+                "face, to y = -235, below the bottom feet's underside -V(11) = -150"),
         sized("IVTUGH6KT", "bosschamferabovefeet", "V(56) = 161", 21),
+        // A left bottom step V(44) below the feet's underside V(11), the left foot standing out past
+        // the left face: the lower corner, hanging below the feet, would touch the underside where
+        // the outline runs back along it to the face. The step lies on the underside instead, as the
+        // models' left part ends there (the size was refused in every code).
+        {.values = "IVTUGH6KT",
+         .label = "stepbelowfeet",
+         .changes = "V(11) = 120.5\nV(15) = 226\nV(34) = 141.5\nV(44) = 146.5\nV(56) = 158.5",
+         .code = 21,
+         .at = Point{0, -120.5},
+         .extents = parttest::Extents{-200, -153, 253, 182.5}},
+        {.values = "IVTUGH6KT",
+         .label = "stepbelowfeet",
+         .changes = "V(11) = 120.5\nV(15) = 226\nV(34) = 141.5\nV(44) = 146.5\nV(56) = 158.5",
+         .code = 71,
+         .at = Point{0, -120.5}},
         // A lug covering the flange's edge (20, 130), its centre past it, or a plate whose edge (20, 78)
         // lies in the lug: the lug takes the inner line's tangent on that side in views 3 to 6 (view 3
         // below size 30 leaves its edge's tangent out); the models have no lugs.
@@ -591,6 +645,27 @@ const parttest::Table kGH6(
          .code = 13,
          .at = kBom,
          .solids = 13},
+        // A collar V(17) reaching past the housing face: the full first flange goes without its plate
+        // (and what it carries), its collar running from the flange's end to the housing face.
+        {.values = "IVTUGH6KT",
+         .label = "collarpastface",
+         .changes = "V(17) = 60",
+         .code = 13,
+         .note = "left out the first flange's plate and its holes (its thickness (V(20) - V(21))/2 - V(17) = -10, the "
+                 "collar V(17) = 60 against the housing face (V(20) - V(21))/2 = 50 behind the flange's end, is not "
+                 "above 0.0052, the thinnest solid a model whose plate's diameter V(29) = 260 holds)",
+         .at = kBom,
+         .solids = 13 - 1},
+        {.values = "IVTUGH6KT",
+         .label = "collarpastface",
+         .changes = "V(17) = 60",
+         .code = 11,
+         .note = "left out the first flange's plate, bolt holes and bolts (its thickness (V(20) - V(21))/2 - V(17) = "
+                 "-10, the collar V(17) = 60 against the housing face (V(20) - V(21))/2 = 50 behind the flange's "
+                 "end, is not above 0.0052, the thinnest solid a model whose plate's diameter V(29) = 260 holds)",
+         .at = kBom,
+         .solids = 5 + 5 + 48},
+        sized("IVTUGH6KT", "collarpastface", "V(17) = 60", 31),
     });
 PARTTEST_FAMILY_TABLE(IVTUGH6KT, kGH6);
 
@@ -599,6 +674,36 @@ const parttest::Table kGH7(
     "IVTUGH7KT",
     {
         {.values = "IVTUGH7KT", .code = 11, .at = kBom, .solids = 24 + 48 + 8},
+        // A collar V(17) reaching the housing face leaves the full flanges' plates no thickness: the
+        // models build both flanges without their plates and what they carry (the detailed flange's
+        // holes and bolts, the simplified one's holes), the collars standing on the housing face; the
+        // views draw the size.
+        {.values = "IVTUGH7KT",
+         .label = "collaratface",
+         .changes = "V(17) = 50",
+         .code = 11,
+         .note =
+             "left out the first flange's plate, bolt holes and bolts (its thickness (V(20) - V(21))/2 - V(17) = "
+             "0, the collar V(17) = 50 against the housing face (V(20) - V(21))/2 = 50 behind the flange's end, is not "
+             "above 0.0052, the thinnest solid a model whose plate's diameter V(29) = 260 holds); "
+             "left out the second flange's plate, bolt holes and bolts (its thickness (V(20) - V(21))/2 - V(17) = "
+             "0, the collar V(17) = 50 against the housing face (V(20) - V(21))/2 = 50 behind the flange's end, is not "
+             "above 0.0052, the thinnest solid a model whose plate's diameter V(29) = 260 holds)",
+         .at = kBom,
+         .solids = 2 * 5 + 48 + 8},
+        {.values = "IVTUGH7KT",
+         .label = "collaratface",
+         .changes = "V(17) = 50",
+         .code = 13,
+         .note = "left out the first flange's plate and its holes (its thickness (V(20) - V(21))/2 - V(17) = 0, the "
+                 "collar V(17) = 50 against the housing face (V(20) - V(21))/2 = 50 behind the flange's end, is not "
+                 "above 0.0052, the thinnest solid a model whose plate's diameter V(29) = 260 holds); "
+                 "left out the second flange's plate and its holes (its thickness (V(20) - V(21))/2 - V(17) = 0, the "
+                 "collar V(17) = 50 against the housing face (V(20) - V(21))/2 = 50 behind the flange's end, is not "
+                 "above 0.0052, the thinnest solid a model whose plate's diameter V(29) = 260 holds)",
+         .at = kBom,
+         .solids = 13 - 2},
+        sized("IVTUGH7KT", "collaratface", "V(17) = 50", 41),
         // The top pad moved left (x -150..50) and raised: the model goes without the upper ribs at
         // V(70) = 70 and disc pair 4 beside it, and views 2 and 7 draw neither (178 lines, 188 with
         // them).
