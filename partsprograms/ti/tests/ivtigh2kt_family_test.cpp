@@ -54,6 +54,12 @@ parttest::Row front(const char* values, int code, bool hexagons = true, const ch
             .at = kFrontInfo,
             .extents = hexagons ? (rear ? kRear : kFront) : (rear ? kPlainRear : kPlainFront)};
 }
+// A side view of the main set changed, with the entities it counts.
+parttest::Row sideCounts(int code, const char* label, const char* changes, std::map<std::string, int> counts) {
+    parttest::Row row = side("IVTIGH2KT", code, label, changes);
+    row.counts = std::move(counts);
+    return row;
+}
 // A front view of the main set changed, with the entities it counts.
 parttest::Row frontCounts(int code, const char* label, const char* changes, std::map<std::string, int> counts) {
     parttest::Row row = front("IVTIGH2KT", code, true, label, changes);
@@ -1534,6 +1540,22 @@ const parttest::Table kTable(
                 "= 20 outside them"),
         side("IVTIGH2KT", 51, "widelobes", "V(70) = 21"),
         side("IVTIGH2KT", 41, "lobesholdcorner", "V(69) = 58\nV(70) = 17"),
+        // Lobes about (-98, -58) of 21 hold the lug's edge from (-100, -60) to its corner (-105, -70):
+        // the inner edge from (-60, -64) takes them (they were refused in every code); holding that
+        // edge's end too, they leave the lug's outline none to enter them by.
+        side("IVTIGH2KT", 41, "lobesholdedge", "V(72) = 55\nV(69) = 58\nV(70) = 21"),
+        side("IVTIGH2KT", 31, "lobesholdedge", "V(72) = 55\nV(69) = 58\nV(70) = 21"),
+        model("IVTIGH2KT", 12, "lobesholdedge", "V(72) = 55\nV(69) = 58\nV(70) = 21"),
+        refused(
+            "lobesholdinner", "V(72) = 55\nV(69) = 65\nV(70) = 40", 41,
+            "IVTIGH2KT_VIEW345: the lobes V70 = 40 about V69 = 65 below the axis hold the lug's corner at V71/2 = 70 "
+            "and, with the tangent to them from the band end, its edge from (-V50/2, -V38/2) = (-100, -60): they "
+            "must leave the inner edge's end (-V51/2, "
+            "-(V69 + V71/2)/2) = (-60, -67.5) outside them"),
+        // Lobes about (-111.7, -68) of 10 holding the lug's corner (-115, -70): its edge from (-100,
+        // -60) meets the band end's tangent to them before them, and the lug ends on the tangent
+        // without their arc (drawn before as four arcs running the long way round, nearly whole circles).
+        sideCounts(41, "lobespasttangent", "V(72) = 45\nV(69) = 68\nV(70) = 10", {{"ARC", 32}}),
         // One size, one answer: the lobes that views 3 to 5 cannot draw are refused in every code (the other
         // views drew them); a top corners' step inside the spigot edges is drawn in every code.
         refused("widelobes13", "V(70) = 60", 13,
