@@ -1379,8 +1379,13 @@ const parttest::Table kTable(
         // crosses the holes: refused by this model alone), one beside its pad drills nothing, one
         // across both sides would cut the pad apart.
         refused("padholesapart", "V(17) = 800", 11,
-                "IVTIGH2KT_SOLID11: the foot holes V17 + V21 = 800 + 14 must stay inside the lower-face pads' height "
-                "V25 = 260"),
+                "the foot plate's width at the feet V25 = 260 must be greater than V51 = 120, where its first edge is "
+                "divided, and than the foot holes' span V17 + V21 = 814"),
+        // A foot plate as wide at the feet as V51, where its first edge is divided, is refused in this
+        // model as in every other code (it lost two ribs here, while the others refused it).
+        refused("footplateatdivision", "V(25) = 120\nV(17) = 90", 11,
+                "the foot plate's width at the feet V25 = 120 must be greater than V51 = 120, where its first edge is "
+                "divided, and than the foot holes' span V17 + V21 = 104"),
         refused("widepadholes", "V(21) = 56", 11,
                 "IVTIGH2KT_SOLID11: the foot holes V21 = 56 at x = V24 - V23 = 90 must not reach across the whole "
                 "right lower-face pad, V47 = 30 long about x = 90: they would cut it apart"),
