@@ -207,7 +207,11 @@ void IVTIGH2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* v18
     const int32_t l8 = left ? line(p6, p7) : line(p6, p8), l9 = left ? line(p7, p10) : line(p8, p9),
                   l10 = left ? line(p10, p13) : line(p9, p13);
     const int32_t l11 = line(p13, p14), l12 = line(p14, p15), l13 = line(p15, p16);
-    const int32_t f1 = fillet(l5, l6, V89), f2 = fillet(l10, l11, V89), f3 = fillet(l7, l8, V89);
+    // A pocket whose side lies on the wall -V50/2 runs the band's lower edge up along the wall: no
+    // corner there to round (the foot's chamfer ending above that edge, the two run back along
+    // each other, and the 2D interface failed on the fillet).
+    const bool pocketOnWall = left && std::abs(V14 / 2 - V13 - V50 / 2) <= 1e-9 * std::fmax(1.0, V14);
+    const int32_t f1 = fillet(l5, l6, V89), f2 = fillet(l10, l11, V89), f3 = pocketOnWall ? 0 : fillet(l7, l8, V89);
 
     // The inner detail.
     const int32_t l14 = line(p3, p21), l15 = four ? line(p4, p22) : line(p3, p46);
@@ -262,7 +266,8 @@ void IVTIGH2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* v18
     const int32_t l35 = right ? line(p12, p48) : line(p50, p48), l36 = right ? line(p47, p11) : line(p47, p49),
                   l37 = right ? line(p11, p12) : line(p49, p50);
     const int32_t l38 = line(p48, p52), l39 = line(p51, p47);
-    const int32_t f11 = fillet(l35, l38, V89), f12 = fillet(l39, l36, V89);
+    const bool rightPocketOnWall = right && std::abs(V14 / 2 - V13 - V50 / 2) <= 1e-9 * std::fmax(1.0, V14);
+    const int32_t f11 = fillet(l35, l38, V89), f12 = rightPocketOnWall ? 0 : fillet(l39, l36, V89);
 
     const int32_t ga = openGroup();
     const int32_t g5 = gather({gather({l4, l5, l6}), gather({l12, l13}), gather({f1})});

@@ -490,6 +490,11 @@ const parttest::Table kTable(
         refused("pocketsthroughplate", "V(13) = 60", 21,
                 "the side plate's thickness (V(14) - V(31))/2 - V(13) = 0 must be above 0: the pockets V(13) = 60 "
                 "must end inside the side components"),
+        // Pockets whose sides lie on the walls -+V(50)/2 = -+100, the foot's chamfers ending above the
+        // band's lower edge -60 at -50: the band's edge runs back up along the wall, with no fillet
+        // at that corner (views 4 and 5 failed in the 2D routine naming no value, the others drew it).
+        side("IVTIGH2KT", 41, "pocketsonwalls", "V(13) = 60\nV(31) = 180\nV(22) = 40"),
+        side("IVTIGH2KT", 51, "pocketsonwalls", "V(13) = 60\nV(31) = 180\nV(22) = 40"),
         // A shaft-end edge at 45 degrees never meets the 45-degree line from the edges' end (the
         // front views failed in the 2D routine naming no value, the other codes drew it).
         refused("shaftedgeat45", "V(81) = 110", 21,
