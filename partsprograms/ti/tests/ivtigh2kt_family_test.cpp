@@ -490,6 +490,11 @@ const parttest::Table kTable(
         refused("pocketsthroughplate", "V(13) = 60", 21,
                 "the side plate's thickness (V(14) - V(31))/2 - V(13) = 0 must be above 0: the pockets V(13) = 60 "
                 "must end inside the side components"),
+        // The lower end-face pad's inner face -V(15) + V(99) = -140 on the inner left edge -V(49), the
+        // pad reaching down to -V(28) - V(65)/2 = -100 below the lower side's end -V(76) = -95: the
+        // middle plate runs up the end face past the pad (the coloured model built no middle plate,
+        // naming its values, while the other codes drew the size).
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "lowerpadonedge", "V(99) = 10\nV(28) = 80"),
         // Pockets whose sides lie on the walls -+V(50)/2 = -+100, the foot's chamfers ending above the
         // band's lower edge -60 at -50: the band's edge runs back up along the wall, with no fillet
         // at that corner (views 4 and 5 failed in the 2D routine naming no value, the others drew it).
