@@ -433,7 +433,8 @@ void checkGh2ChamferEnd(const RootRequest& r) {
 void checkGh2Sizes(const RootRequest& r) {
     if (r.view == 2 || r.view == 7) CheckFootPlate("IVTIGH2KT", r);
     if (r.view < 3 || r.view > 5)
-        CheckLugLobes("IVTIGH2KT_VIEW345", r.V(67), r.V(69), r.V(70), r.V(71), r.V(50), r.V(38), r.V(14), r.V(72));
+        CheckLugLobes("IVTIGH2KT_VIEW345", r.V(67), r.V(69), r.V(70), r.V(71), r.V(50), r.V(38), r.V(14), r.V(72),
+                      r.V(51));
     if (r.view != 1) RequirePlateHoleRing("IVTIGH2KT", r.V(20), r.V(11), r.V(38));
     // The screw head V86 across at (-V87, -V88) lies on its side below the housing: lower than its
     // radius V86/2 under the underside V18, it no longer reaches the housing and stands apart.

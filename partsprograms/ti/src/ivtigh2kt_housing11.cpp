@@ -470,6 +470,14 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                 xy1.erase(xy1.begin() + 16, xy1.begin() + 18);
             }
         }
+        // A lower pad whose inner face lies on the inner left edge -a22 and reaches below the lower
+        // side's end -a54 closes the gap between the two: the edge down to the 45-degree corner and
+        // the face up from the pad's lower face ran back along each other (the kernel built no
+        // plate). The plate runs up the end face from that corner, past the pad, as it does with
+        // the gap just open.
+        if (std::abs(xp + a[22]) <= 1e-9 * std::max({1.0, std::abs(a[16]), std::abs(a[22])}) && yLow < -a[54] &&
+            xy1.size() > 19 && xy1[18] == std::pair{xp, yLow} && xy1[19].first == xp)
+            xy1.erase(xy1.begin() + 18, xy1.begin() + 20);
     }
     // The first foot as long as its bay or longer: the bay's sides come straight down from there to the foot's top
     // (none where that lies on the lower side or above it), which the bay's floor runs along.

@@ -61,6 +61,9 @@ void IVTIGH2KT_VIEW11(int32_t point, RootRequest& r, std::string_view pos3) {
                                             (r.V(k) > 0 ? " and than " + Num(kKernelTolerance) : ""));
     CheckSpigotCorner("IVTIGH2KT_SOLID11", r.v);
     CheckTopCorners("IVTIGH2KT_SOLID11", r);
+    // The foot plate's width at the feet, which the other codes refuse first, before the lower-face
+    // pads' own rules: a size has one answer (at V25 = V51 this model lost two ribs).
+    CheckFootPlate("IVTIGH2KT", r);
     checkLowerPadHoles(r);
     CheckSimplifiedFootPlate("IVTIGH2KT", r);
     CheckSidePlate("IVTIGH2KT_SOLID11_PART1", r);

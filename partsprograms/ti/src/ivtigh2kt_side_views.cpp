@@ -2,11 +2,15 @@
 // IVTIGH2KT in the side views 4 and 5, the lug at a band end and the body along view 5's axis.
 #include <cmath>
 #include <cstdint>
+#include <numbers>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "draw2d.h"
 #include "ivtigh2kt_views.h"
+#include "outline_slots.h"
 #include "tessaron/entrypoints.h"
 #include "ti_root.h"
 #include "tivrend/angles.h"
@@ -50,31 +54,99 @@ LugLobe lugLobe(double v14, double v69, double v70, double v72) {
     return {x0 + v70 / 3, -v69, v70};
 }
 
-// Where the segment from a outwards to b first meets the lobe (a outside it, b inside or on it).
-std::pair<double, double> intoLobe(const LugLobe& lobe, double ax, double ay, double bx, double by) {
-    const double dx = bx - ax, dy = by - ay, fx = ax - lobe.cx, fy = ay - lobe.cy;
+// The fraction of the way from a to b (a outside the lobe) where the segment first meets the lobe,
+// if it does.
+std::optional<double> intoLobe(const LugLobe& lobe, outline::Point a, outline::Point b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, fx = a.x - lobe.cx, fy = a.y - lobe.cy;
     const double A = dx * dx + dy * dy, B = 2 * (fx * dx + fy * dy), C = fx * fx + fy * fy - lobe.r * lobe.r;
-    const double s = (-B - std::sqrt(std::max(0.0, B * B - 4 * A * C))) / (2 * A);
-    return {ax + s * dx, ay + s * dy};
+    const double D = B * B - 4 * A * C;
+    if (!(A > 0) || D < 0) return std::nullopt;
+    const double s = (-B - std::sqrt(D)) / (2 * A);
+    if (s < 0 || s > 1) return std::nullopt;
+    return s;
+}
+
+// Where the tangent from the band end `band` touches the lobe on its inner side.
+outline::Point bandTangentPoint(const LugLobe& lobe, outline::Point band) {
+    const double d = std::hypot(band.x - lobe.cx, band.y - lobe.cy);
+    const double t = std::atan2(band.y - lobe.cy, band.x - lobe.cx) - std::acos(std::min(1.0, lobe.r / d));
+    return {lobe.cx + lobe.r * std::cos(t), lobe.cy + lobe.r * std::sin(t)};
+}
+
+// The turn (counter-clockwise, 0 to 2 pi) of the lobe's arc from `from` on it to `to` on it.
+double lobeArcSweep(const LugLobe& lobe, outline::Point from, outline::Point to) {
+    const double turn = std::atan2(to.y - lobe.cy, to.x - lobe.cx) - std::atan2(from.y - lobe.cy, from.x - lobe.cx);
+    const double sweep = std::remainder(turn, 2 * std::numbers::pi);
+    return sweep < 0 ? sweep + 2 * std::numbers::pi : sweep;
+}
+
+// Where the lug's lower outline enters the slot of a lobe that holds the lug's corner (x0, -V71/2),
+// the slot bounded by the lobe's arc on its inner side and the tangent from the band end (x0,
+// -V67/2) to it: on the lug's edge from (-V50/2, -V38/2) to the corner, or, where the slot holds
+// that edge's start too, on the inner edge from (-V51/2, -(V69 + V71/2)/2) out to it (the lug's edge
+// lies wholly in the slot: there is none, `edgeIn`). It enters the lobe, whose arc then runs round
+// to the tangent's foot, or it meets the tangent first (`onTangent`: the lobe keeps no arc).
+// `holds`: the slot holds the inner edge's end too, and the outline has no edge left to enter it by.
+struct LobeEntry {
+    bool cornerIn = false, edgeIn = false, holds = false, onTangent = false;
+    outline::Point at{0, 0};
+};
+
+// Where the edge from a outwards to b enters the slot, if it does from outside it.
+std::optional<LobeEntry> slotEntry(const LugLobe& lobe, outline::Point band, outline::Point a, outline::Point b) {
+    if (lobe.holds(a.x, a.y)) return std::nullopt;
+    const outline::Point foot = bandTangentPoint(lobe, band);
+    const auto onTangent = outline::segmentCrossing(a, b, band, foot);
+    const auto s = intoLobe(lobe, a, b);
+    const outline::Point q = s ? outline::Point{a.x + *s * (b.x - a.x), a.y + *s * (b.y - a.y)} : foot;
+    const auto before = [&](outline::Point p) {
+        return std::hypot(p.x - a.x, p.y - a.y) < std::hypot(q.x - a.x, q.y - a.y);
+    };
+    if (onTangent && (!s || before(*onTangent))) return LobeEntry{.onTangent = true, .at = *onTangent};
+    // (Meeting the lobe past the tangent's foot, the edge started inside the slot.)
+    const double sweep = s ? lobeArcSweep(lobe, q, foot) : 0;
+    if (s && sweep > 1e-9 && sweep < std::numbers::pi) return LobeEntry{.at = q};
+    return std::nullopt;
+}
+
+LobeEntry lobeEntry(const LugLobe& lobe, double x0, double v67, double v71, double v50, double v38, double v51,
+                    double v69) {
+    LobeEntry e;
+    e.cornerIn = lobe.holds(x0, -v71 / 2);
+    if (!e.cornerIn) return e;
+    const outline::Point inner{-v51 / 2, -(v69 + v71 / 2) / 2}, start{-v50 / 2, -v38 / 2}, corner{x0, -v71 / 2},
+        band{x0, -v67 / 2};
+    if (auto onEdge = slotEntry(lobe, band, start, corner)) {
+        onEdge->cornerIn = true;
+        return *onEdge;
+    }
+    if (auto onInner = slotEntry(lobe, band, inner, start)) {
+        onInner->cornerIn = onInner->edgeIn = true;
+        return *onInner;
+    }
+    e.edgeIn = e.holds = true;
+    return e;
 }
 
 }  // namespace
 
 void CheckLugLobes(const char* routine, double v67, double v69, double v70, double v71, double v50, double v38,
-                   double v14, double v72) {
+                   double v14, double v72, double v51) {
     // The lobes take a tangent from the band end (x0, -V67/2), which must lie outside them; the
-    // lug's edge from (-V50/2, -V38/2) to its corner (x0, -V71/2) gives them a tangent from the
-    // corner or, where they hold the corner, meets them: it must start outside them.
+    // lug's lower outline gives them a tangent from its corner (x0, -V71/2) or, where they hold the
+    // corner, enters their slot on its edge (lobeEntry), which must be left to it.
     const LugLobe lobe = lugLobe(v14, v69, v70, v72);
     const double x0 = -v14 / 2 + v72;
+    const std::string lobes = "the lobes V70 = " + Num(v70) + " about V69 = " + Num(v69) + " below the axis";
     if (lobe.holds(x0, -v67 / 2))
-        Refuse(routine, "the lobes V70 = " + Num(v70) + " about V69 = " + Num(v69) +
-                            " below the axis must leave the band end at V67/2 = " + Num(v67 / 2) + " outside them");
-    if (lobe.holds(x0, -v71 / 2) && lobe.holds(-v50 / 2, -v38 / 2))
-        Refuse(routine, "the lobes V70 = " + Num(v70) + " about V69 = " + Num(v69) +
-                            " below the axis hold the lug's corner at V71/2 = " + Num(v71 / 2) +
-                            ": they must leave the lug's edge from (-V50/2, -V38/2) = (" + Num(-v50 / 2) + ", " +
-                            Num(-v38 / 2) + ") outside them");
+        Refuse(routine, lobes + " must leave the band end at V67/2 = " + Num(v67 / 2) + " outside them");
+    const LobeEntry entry = lobeEntry(lobe, x0, v67, v71, v50, v38, v51, v69);
+    if (entry.holds)
+        Refuse(routine, lobes + " hold the lug's corner at V71/2 = " + Num(v71 / 2) +
+                            " and, with the tangent to them from the band end, its edge from (-V50/2, -V38/2) = (" +
+                            Num(-v50 / 2) + ", " + Num(-v38 / 2) +
+                            "): they must leave the inner edge's end (-V51/2, -(V69 + V71/2)/2) = (" + Num(-v51 / 2) +
+                            ", " + Num(-(v69 + v71 / 2) / 2) + ") outside them");
 }
 
 double FilletOnStep(double radius, double step) {
@@ -135,7 +207,11 @@ void IVTIGH2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* v18
     const int32_t l8 = left ? line(p6, p7) : line(p6, p8), l9 = left ? line(p7, p10) : line(p8, p9),
                   l10 = left ? line(p10, p13) : line(p9, p13);
     const int32_t l11 = line(p13, p14), l12 = line(p14, p15), l13 = line(p15, p16);
-    const int32_t f1 = fillet(l5, l6, V89), f2 = fillet(l10, l11, V89), f3 = fillet(l7, l8, V89);
+    // A pocket whose side lies on the wall -V50/2 runs the band's lower edge up along the wall: no
+    // corner there to round (the foot's chamfer ending above that edge, the two run back along
+    // each other, and the 2D interface failed on the fillet).
+    const bool pocketOnWall = left && std::abs(V14 / 2 - V13 - V50 / 2) <= 1e-9 * std::fmax(1.0, V14);
+    const int32_t f1 = fillet(l5, l6, V89), f2 = fillet(l10, l11, V89), f3 = pocketOnWall ? 0 : fillet(l7, l8, V89);
 
     // The inner detail.
     const int32_t l14 = line(p3, p21), l15 = four ? line(p4, p22) : line(p3, p46);
@@ -190,7 +266,8 @@ void IVTIGH2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* v18
     const int32_t l35 = right ? line(p12, p48) : line(p50, p48), l36 = right ? line(p47, p11) : line(p47, p49),
                   l37 = right ? line(p11, p12) : line(p49, p50);
     const int32_t l38 = line(p48, p52), l39 = line(p51, p47);
-    const int32_t f11 = fillet(l35, l38, V89), f12 = fillet(l39, l36, V89);
+    const bool rightPocketOnWall = right && std::abs(V14 / 2 - V13 - V50 / 2) <= 1e-9 * std::fmax(1.0, V14);
+    const int32_t f11 = fillet(l35, l38, V89), f12 = rightPocketOnWall ? 0 : fillet(l39, l36, V89);
 
     const int32_t ga = openGroup();
     const int32_t g5 = gather({gather({l4, l5, l6}), gather({l12, l13}), gather({f1})});
@@ -232,31 +309,27 @@ void IVTIGH2KT_VIEW345(int32_t* width, int32_t* font, int32_t* point, double* v5
     const int32_t W = *width, o = *point;
     setDefaults(*font, W);
     const double x0 = -*v14 / 2 + *v72, h = (*v71 / 2 - *v69) / 2, r = *v70;
-    CheckLugLobes("IVTIGH2KT_VIEW345", *v67, *v69, *v70, *v71, *v50, *v38, *v14, *v72);
+    CheckLugLobes("IVTIGH2KT_VIEW345", *v67, *v69, *v70, *v71, *v50, *v38, *v14, *v72, *v51);
     auto P = [o](double x, double y) { return at(o, x, y); };
     const int32_t p1 = P(0, 0), p2 = P(-*v50 / 2, -*v38 / 2), p3 = P(x0, -*v71 / 2), p4 = P(x0 + r / 3, -*v69);
     const int32_t n1 = normalAt(p4, 1.0), n2 = normalAt(p4, -1.0);
-    // A lobe that holds the lug's corner takes the lug's edge where the edge meets it: the edge ends
-    // there and the lobe's arc starts there, without a tangent.
-    const LugLobe lobe = lugLobe(*v14, *v69, *v70, *v72);
-    const bool cornerInLobe = lobe.holds(x0, -*v71 / 2);
-    int32_t e1 = 0;
-    if (cornerInLobe) {
-        const auto [qx, qy] = intoLobe(lobe, -*v50 / 2, -*v38 / 2, x0, -*v71 / 2);
-        e1 = P(qx, qy);
-    } else {
-        e1 = endOf(tangentFrom(p3, circle(r, n1)));
-    }
+    // A lobe that holds the lug's corner takes the lug's outline where the outline enters its slot:
+    // the outline ends there and the lobe's arc (or the band end's tangent) starts there, without a
+    // tangent from the corner. Holding the lug's edge too, it leaves the edge out and takes the
+    // inner edge from (-V51/2, -V69 - H).
+    const LobeEntry entry = lobeEntry(lugLobe(*v14, *v69, *v70, *v72), x0, *v67, *v71, *v50, *v38, *v51, *v69);
+    const int32_t e1 = entry.cornerIn ? P(entry.at.x, entry.at.y) : endOf(tangentFrom(p3, circle(r, n1)));
     const int32_t p5 = P(x0, -*v67 / 2);
     const int32_t e2 = endOf(tangentFrom(p5, circle(r, n2)));
     const int32_t p6 = P(x0 - 1, 0), p7 = P(x0, *v67 / 2), p8 = P(-*v50 / 2, -*v67 / 2), p9 = P(-*v50 / 2, *v67 / 2),
                   p10 = P(-*v51 / 2, -*v69 - h), p11 = P(-*v51 / 2, -*v69 + h);
     const int32_t c3 = circle(r, n1), c4 = circle(r, n2), l1 = line(p1, p6);
 
-    const int32_t l2 = line(p2, cornerInLobe ? e1 : p3);
+    const int32_t l2 = entry.edgeIn ? 0 : line(p2, entry.cornerIn ? e1 : p3);
     setDefaultWidth(2);
-    const int32_t l3 = line(p2, p10), t3 = cornerInLobe ? 0 : tangentFrom(p3, c3), k1 = arc(r, e1, e2, n1),
-                  t4 = tangentFrom(p5, c4);
+    const int32_t l3 = line(entry.edgeIn ? e1 : p2, p10), t3 = entry.cornerIn ? 0 : tangentFrom(p3, c3),
+                  k1 = entry.onTangent ? 0 : arc(r, e1, e2, n1),
+                  t4 = entry.onTangent ? line(p5, e1) : tangentFrom(p5, c4);
     setDefaultWidth(1);
     const int32_t l4 = line(p10, p11), l5 = line(p11, p8), f1 = fillet(l4, l5, *v89);
 

@@ -111,10 +111,12 @@ void IVTIGH2KT_VIEW36_B(int32_t* width, int32_t* font, int32_t* point, double* v
                         double* v93, std::string_view pos3, double crease);
 
 // Refuses lobes of the lug (radius V70 about V69 below the axis) that hold the band end V67/2, from
-// which the band's tangent starts, or the start of the lug's edge (-V50/2, -V38/2): a lobe that
-// holds the lug's corner V71/2 takes the lug's edge where it meets it.
+// which the band's tangent starts; a lobe that holds the lug's corner V71/2 takes the lug's outline
+// where it enters the lobe's slot (on the edge from (-V50/2, -V38/2), or where the lobe holds that
+// too on the inner edge from (-V51/2, -(V69 + V71/2)/2), meeting the lobe or the band end's tangent
+// to it): refuses one that leaves the outline no edge to enter it by.
 void CheckLugLobes(const char* routine, double v67, double v69, double v70, double v71, double v50, double v38,
-                   double v14, double v72);
+                   double v14, double v72, double v51);
 
 // The radius of the fillets at both ends of a step `step` long (of either sign): `radius` where the
 // two fit, else 0.45 of the step's length, which leaves a tenth of it straight (two fillets of the

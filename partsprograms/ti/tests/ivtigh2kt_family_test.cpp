@@ -54,6 +54,12 @@ parttest::Row front(const char* values, int code, bool hexagons = true, const ch
             .at = kFrontInfo,
             .extents = hexagons ? (rear ? kRear : kFront) : (rear ? kPlainRear : kPlainFront)};
 }
+// A side view of the main set changed, with the entities it counts.
+parttest::Row sideCounts(int code, const char* label, const char* changes, std::map<std::string, int> counts) {
+    parttest::Row row = side("IVTIGH2KT", code, label, changes);
+    row.counts = std::move(counts);
+    return row;
+}
 // A front view of the main set changed, with the entities it counts.
 parttest::Row frontCounts(int code, const char* label, const char* changes, std::map<std::string, int> counts) {
     parttest::Row row = front("IVTIGH2KT", code, true, label, changes);
@@ -484,6 +490,16 @@ const parttest::Table kTable(
         refused("pocketsthroughplate", "V(13) = 60", 21,
                 "the side plate's thickness (V(14) - V(31))/2 - V(13) = 0 must be above 0: the pockets V(13) = 60 "
                 "must end inside the side components"),
+        // The lower end-face pad's inner face -V(15) + V(99) = -140 on the inner left edge -V(49), the
+        // pad reaching down to -V(28) - V(65)/2 = -100 below the lower side's end -V(76) = -95: the
+        // middle plate runs up the end face past the pad (the coloured model built no middle plate,
+        // naming its values, while the other codes drew the size).
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "lowerpadonedge", "V(99) = 10\nV(28) = 80"),
+        // Pockets whose sides lie on the walls -+V(50)/2 = -+100, the foot's chamfers ending above the
+        // band's lower edge -60 at -50: the band's edge runs back up along the wall, with no fillet
+        // at that corner (views 4 and 5 failed in the 2D routine naming no value, the others drew it).
+        side("IVTIGH2KT", 41, "pocketsonwalls", "V(13) = 60\nV(31) = 180\nV(22) = 40"),
+        side("IVTIGH2KT", 51, "pocketsonwalls", "V(13) = 60\nV(31) = 180\nV(22) = 40"),
         // A shaft-end edge at 45 degrees never meets the 45-degree line from the edges' end (the
         // front views failed in the 2D routine naming no value, the other codes drew it).
         refused("shaftedgeat45", "V(81) = 110", 21,
@@ -1373,8 +1389,13 @@ const parttest::Table kTable(
         // crosses the holes: refused by this model alone), one beside its pad drills nothing, one
         // across both sides would cut the pad apart.
         refused("padholesapart", "V(17) = 800", 11,
-                "IVTIGH2KT_SOLID11: the foot holes V17 + V21 = 800 + 14 must stay inside the lower-face pads' height "
-                "V25 = 260"),
+                "the foot plate's width at the feet V25 = 260 must be greater than V51 = 120, where its first edge is "
+                "divided, and than the foot holes' span V17 + V21 = 814"),
+        // A foot plate as wide at the feet as V51, where its first edge is divided, is refused in this
+        // model as in every other code (it lost two ribs here, while the others refused it).
+        refused("footplateatdivision", "V(25) = 120\nV(17) = 90", 11,
+                "the foot plate's width at the feet V25 = 120 must be greater than V51 = 120, where its first edge is "
+                "divided, and than the foot holes' span V17 + V21 = 104"),
         refused("widepadholes", "V(21) = 56", 11,
                 "IVTIGH2KT_SOLID11: the foot holes V21 = 56 at x = V24 - V23 = 90 must not reach across the whole "
                 "right lower-face pad, V47 = 30 long about x = 90: they would cut it apart"),
@@ -1534,6 +1555,22 @@ const parttest::Table kTable(
                 "= 20 outside them"),
         side("IVTIGH2KT", 51, "widelobes", "V(70) = 21"),
         side("IVTIGH2KT", 41, "lobesholdcorner", "V(69) = 58\nV(70) = 17"),
+        // Lobes about (-98, -58) of 21 hold the lug's edge from (-100, -60) to its corner (-105, -70):
+        // the inner edge from (-60, -64) takes them (they were refused in every code); holding that
+        // edge's end too, they leave the lug's outline none to enter them by.
+        side("IVTIGH2KT", 41, "lobesholdedge", "V(72) = 55\nV(69) = 58\nV(70) = 21"),
+        side("IVTIGH2KT", 31, "lobesholdedge", "V(72) = 55\nV(69) = 58\nV(70) = 21"),
+        model("IVTIGH2KT", 12, "lobesholdedge", "V(72) = 55\nV(69) = 58\nV(70) = 21"),
+        refused(
+            "lobesholdinner", "V(72) = 55\nV(69) = 65\nV(70) = 40", 41,
+            "IVTIGH2KT_VIEW345: the lobes V70 = 40 about V69 = 65 below the axis hold the lug's corner at V71/2 = 70 "
+            "and, with the tangent to them from the band end, its edge from (-V50/2, -V38/2) = (-100, -60): they "
+            "must leave the inner edge's end (-V51/2, "
+            "-(V69 + V71/2)/2) = (-60, -67.5) outside them"),
+        // Lobes about (-111.7, -68) of 10 holding the lug's corner (-115, -70): its edge from (-100,
+        // -60) meets the band end's tangent to them before them, and the lug ends on the tangent
+        // without their arc (drawn before as four arcs running the long way round, nearly whole circles).
+        sideCounts(41, "lobespasttangent", "V(72) = 45\nV(69) = 68\nV(70) = 10", {{"ARC", 32}}),
         // One size, one answer: the lobes that views 3 to 5 cannot draw are refused in every code (the other
         // views drew them); a top corners' step inside the spigot edges is drawn in every code.
         refused("widelobes13", "V(70) = 60", 13,
