@@ -37,6 +37,15 @@ void close(int32_t width, int32_t font, int32_t at, double hx, double hy, int32_
 
 }  // namespace
 
+double FallingConeAlone(double V11, double V16, double V19, double V20, double xs, double ys) {
+    const double t19 = std::tan(V19 * kDegToRad), t20 = std::tan(V20 * kDegToRad);
+    const double end = ys - t20 * (V11 - xs);
+    // Both cones are straight in the outline: the falling one lies below the rising one over the
+    // whole span where it does at both ends (a rising cone at 0 degrees is the end face itself).
+    const bool below = xs < V11 && end < V16 / 2 && t19 * (ys - V16 / 2) <= V11 - xs;
+    return below ? end : std::nan("");
+}
+
 ModelRidge ModelRidgeOf(double V11, double V12, double V13, double V14, double V15, double V16, double V19,
                         double V20) {
     ModelRidge r;
@@ -61,6 +70,14 @@ ModelRidge ModelRidgeOf(double V11, double V12, double V13, double V14, double V
     const double outside = ((V13 + V14 - x8) + tw * (V12 / 2 - y8)) / std::hypot(1.0, tw);
     r.stepY = y8 + (tw > 0 ? (x8 - V13) / tw : 0);
     r.hidden = !r.meets && d > 0 && tw > 0 && r.x <= x0 && outside >= V14 && r.stepY <= V12 / 2;
+    // The step's fillet lies below the rising line where both its ends do (the line falls along x):
+    // its end (x0, y0) where the falling cone starts, and its start (V13, V12/2).
+    // A ridge within the kernel's tolerance of the end face's edge leaves the rising cone no length
+    // the kernel keeps: the falling cone then bounds the body alone too.
+    const bool clearOfStep = tw * (V12 / 2 - y8) <= x8 - V13;
+    r.fallingEnd = !clearOfStep                                ? std::nan("")
+                   : r.meets && r.riseRoom <= kKernelTolerance ? y0 - (x8 - x0) * tu
+                                                               : FallingConeAlone(V11, V16, V19, V20, x0, y0);
     if (!r.meets && !r.hidden && d > 0 && tw > 0 && r.x <= x0 && outside > -V14 && V14 > 0) {
         // The rising line (x8 - t tw/n, y8 + t/n), n = sqrt(1 + tw²), meets the fillet's circle about
         // (cx, cy) at two t: the larger (higher, nearer the step) and the smaller.
@@ -101,6 +118,15 @@ double RisingConeAlone(double V11, double V12, double V13, double V14, double V1
 
 namespace {
 
+// A falling cone that alone bounds the body ends on the end face V(11), which it must reach above
+// the axis (or it would close the body before it).
+void requireFallingEnd(const char* routine, const std::string& cone, const Values& v, double end) {
+    if (!(end > kKernelTolerance))
+        Refuse(routine, cone + " passes below the rising cone at V(19) = " + Num(v(19)) +
+                            " degrees up to the end face V(11) = " + Num(v(11)) +
+                            ": it must reach the end face above the axis, where it ends at the radius " + Num(end));
+}
+
 // The model's ridge must lie between the step's fillet and the end face's edge, or before the
 // fillet's end with the rising cone passing below the fillet (it then bounds the body alone); the
 // ridge's fillet V15 shrinks to what fits the shorter cone, but one of no size leaves the kernel no
@@ -109,6 +135,13 @@ void checkModelRidge(const char* routine, const Values& v) {
     const ModelRidge rg = ModelRidgeOf(v(11), v(12), v(13), v(14), v(15), v(16), v(19), v(20));
     const double x0 = v(13) + v(14);
     if (rg.hidden || rg.crosses) return;
+    if (!std::isnan(rg.fallingEnd)) {
+        requireFallingEnd(routine,
+                          "the model's falling cone at V(20) = " + Num(v(20)) +
+                              " degrees from the step's fillet end V(13) + V(14) = " + Num(x0),
+                          v, rg.fallingEnd);
+        return;
+    }
     if (!rg.meets || !(v(15) == 0 || rg.filletRadius(v(15)) > kKernelTolerance))
         Refuse(routine, "the model's cones at V(19) = " + Num(v(19)) + " and V(20) = " + Num(v(20)) +
                             " degrees must meet after the step's fillet end V(13) + V(14) = " + Num(x0) +
@@ -151,15 +184,29 @@ void checkRidge(const char* routine, const Values& v) {
         return;
     }
     const double t19 = std::tan(V19 * kDegToRad), t20 = std::tan(V20 * kDegToRad), d = 1 - t19 * t20;
-    const double y = d > 0 ? (V25 - t20 * (V11 - V13) - t19 * t20 * V16 / 2) / d : 0, x = V11 - t19 * (y - V16 / 2);
-    if (!(d > 0) || !(x > V13 && x <= V11) || !(y >= V16 / 2 && y <= V25))
+    // Where the falling cone passes below the rising one up to the end face, it alone bounds the
+    // body to the end face, whose edge it makes: the flats then end on it or run to the end face.
+    const double fallingEnd = FallingConeAlone(V11, V16, V19, V20, V13, V25);
+    const bool fallingAlone = !std::isnan(fallingEnd);
+    if (fallingAlone)
+        requireFallingEnd(routine,
+                          "the falling cone at V(20) = " + Num(V20) + " degrees from V(25) = " + Num(V25) +
+                              " at the step V(13) = " + Num(V13),
+                          v, fallingEnd);
+    double y = d > 0 ? (V25 - t20 * (V11 - V13) - t19 * t20 * V16 / 2) / d : 0;
+    const double x = V11 - t19 * (y - V16 / 2);
+    if (fallingAlone)
+        y = fallingEnd;
+    else if (!(d > 0) || !(x > V13 && x <= V11) || !(y >= V16 / 2 && y <= V25))
         Refuse(routine, cones + " must meet between the step V(13) = " + Num(V13) + " and the end face V(11) = " +
-                            Num(V11) + ", between the radii V(16) / 2 = " + Num(V16 / 2) + " and V(25) = " + Num(V25));
+                            Num(V11) + ", between the radii V(16) / 2 = " + Num(V16 / 2) + " and V(25) = " + Num(V25) +
+                            ", or the falling cone pass below the rising one up to the end face");
     if (!(y > V24 / 2) && V24 / 2 < V25 && !(v(23) > 0))
-        Refuse(routine, cones + " meet at the radius " + Num(y) +
-                            ", within half the width across the flats V(24) = " + Num(V24) +
-                            ": the flats end on the falling cone, which needs their top V(23) = " + Num(v(23)) +
-                            " above the axis");
+        Refuse(
+            routine,
+            (fallingAlone ? "the falling cone reaches the end face at the radius " : cones + " meet at the radius ") +
+                Num(y) + ", within half the width across the flats V(24) = " + Num(V24) +
+                ": the flats end on the falling cone, which needs their top V(23) = " + Num(v(23)) + " above the axis");
     // The views draw the ridge the model builds, so that a size has one answer.
     checkModelRidge(routine, v);
 }
@@ -212,8 +259,7 @@ void checkSections(const MotorRequest& r) {
         Refuse(routine.c_str(),
                "the cylinder's length V(13) = " + Num(v(13)) + " must be below the body length V(11) = " + Num(v(11)));
     if (v(17) != 0) RequireAbove(routine.c_str(), "the hub diameter V(17)", v(17), 2 * kKernelTolerance, " (0: none)");
-    checkModelRidge(routine.c_str(), v);
-    // The model takes the views' ridge too, so that a size has one answer.
+    // The model takes the views' ridge too (and the views its own), so that a size has one answer.
     checkRidge(routine.c_str(), v);
 }
 
@@ -258,7 +304,10 @@ bool ridgedBodyDispatch(MotorRequest& r) {
             if (!std::isnan(alone))
                 step = FlatsClear(*V12, *V24, *V25) || *V24 / 2 < alone - kKernelTolerance ? alone
                                                                                            : std::fmin(alone, *V24 / 2);
-            IVMABRE2KT_VIEW5(&w, &f, &o, V12, &step, V16, V17, V23, V24, V14);
+            // Where the falling cone alone bounds the body, the end face's circle is where it ends.
+            const double fallEnd = FallingConeAlone(*V11, *V16, *V19, *V20, *V13, *V25);
+            double end = std::isnan(fallEnd) ? *V16 : 2 * fallEnd;
+            IVMABRE2KT_VIEW5(&w, &f, &o, V12, &step, &end, V17, V23, V24, V14);
         }
         return true;
     case 6:
@@ -285,9 +334,13 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     // from there: no falling cone, no ridge.
     const double alone = RisingConeAlone(*V11, *V12, *V13, *V14, *V15, *V16, *V19, *V20, *V25);
     const bool risingAlone = !std::isnan(alone);
+    // Where the falling cone alone bounds the body, it ends on the end face, at its edge there: no
+    // rising cone, no ridge.
+    const double fallEnd = FallingConeAlone(*V11, *V16, *V19, *V20, *V13, *V25);
+    const bool fallingAlone = !std::isnan(fallEnd), ridge = !risingAlone && !fallingAlone;
     const int32_t p3 = P(*V13, risingAlone ? alone : *V25), p4 = P(*V11, *V25 - t20 * (*V11 - *V13)),
                   p5 = P(*V11, *V16 / 2), p6 = P(*V11 - t19 * (*V12 - *V16) / 2, *V12 / 2);
-    const int32_t p7 = risingAlone ? p3 : crossing(line(p3, p4), line(p5, p6));
+    const int32_t p7 = risingAlone ? p3 : fallingAlone ? p4 : crossing(line(p3, p4), line(p5, p6));
     const auto [x7, y7] = relative(p7, o);
     // The line along the flats reaches the outline's widest radius: behind a step out (V25 above
     // V12/2) the ridge's circle lies outside the body's.
@@ -317,12 +370,13 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
                   p27 = P(*V13, flatsOnCone ? -std::sqrt(alone * alone - *V24 * *V24 / 4) : y15 + *V14),
                   p28 = P(*V11, -*V17 / 2), m = P(*V11 / 2, 0);
     const int32_t l4 = line(p24, p25);
-    const int32_t p30 = pastRidge ? crossing(l4, line(p27, p19)) : p25,
-                  p31 = pastRidge ? crossing(l4, line(p17, p18)) : p24;
+    const int32_t p30 = pastRidge && ridge ? crossing(l4, line(p27, p19)) : p25,
+                  p31 = pastRidge && ridge ? crossing(l4, line(p17, p18)) : p24;
     const int32_t la = line(a, p12);
-    const int32_t e1 = line(a, p8), e2 = risingAlone ? 0 : line(p3, p7), e3 = line(p5, p10), e4 = line(p7, p5),
-                  e5 = line(p8, p9), e6 = line(p9, p3), e7 = line(p10, p11), e8 = line(p11, p12);
-    const int32_t f1 = risingAlone ? 0 : fillet(e6, e2, *V14), f2 = risingAlone ? 0 : fillet(e2, e4, *V15);
+    const int32_t e1 = line(a, p8), e2 = risingAlone ? 0 : line(p3, p7), e3 = line(fallingAlone ? p7 : p5, p10),
+                  e4 = fallingAlone ? 0 : line(p7, p5), e5 = line(p8, p9), e6 = line(p9, p3), e7 = line(p10, p11),
+                  e8 = line(p11, p12);
+    const int32_t f1 = risingAlone ? 0 : fillet(e6, e2, *V14), f2 = ridge ? fillet(e2, e4, *V15) : 0;
     const int32_t g1 = openGroup();
     mirror(gather({e1, e2, e3, e4, e5, e6, e7, e8, f1, f2}), la);
     closeGroup(g1);
@@ -333,7 +387,7 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
         line(p9, p22);
         line(p10, p28);
         setDefaultWidth(2);
-        if (!risingAlone) line(p25, p24);
+        if (ridge) line(p25, p24);
         setDefaultWidth(*width);
         closeGroup(g2);
         fixAll({g1, g2});
@@ -342,16 +396,18 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     }
     line(p9, p21);
     line(p10, p28);
-    const int32_t j1 = line(p17, p21), j2 = onStep ? 0 : line(p19, p18), j3 = line(p20, p17);
+    // Flats that run to the end face end on its edge there, with no line or fillet of their own.
+    const bool toEndFace = fallingAlone && pastRidge;
+    const int32_t j1 = line(p17, p21), j2 = onStep || toEndFace ? 0 : line(p19, p18), j3 = line(p20, p17);
     line(p20, p23);
     line(p22, p23);
     const int32_t j4 = onStep ? 0 : line(p23, p27);
     // The ridge's thick lines, cut where the flats cross it, or whole.
     setDefaultWidth(2);
-    if (pastRidge) {
+    if (ridge && pastRidge) {
         line(p25, p30);
         line(p24, p31);
-    } else if (!risingAlone) {
+    } else if (ridge) {
         line(p25, p24);
     }
     setDefaultWidth(*width);
@@ -364,7 +420,7 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
         fillet(j4, j5, *V14);
     }
     fillet(j3, j1, *V14);
-    if (!onStep) fillet(j5, j2, *V15);
+    if (!onStep && !toEndFace) fillet(j5, j2, *V15);
     closeGroup(g2);
     fixAll({g1, g2});
     close(*width, *font, m, *V11 / 2 + 2, 0, 1);
@@ -382,24 +438,28 @@ void IVMABRE2KT_VIEW3(int32_t* width, int32_t* font, int32_t* O, double* V25, do
     // The step in to the rising cone where it alone bounds the body: no falling cone, no ridge.
     const double alone = RisingConeAlone(*V11, *V12, *V13, *V14, *V15, *V16, *V19, *V20, *V25);
     const bool risingAlone = !std::isnan(alone);
+    // The falling cone alone to the end face's edge where it passes below the rising one.
+    const bool fallingAlone = !std::isnan(FallingConeAlone(*V11, *V16, *V19, *V20, *V13, *V25)),
+               ridge = !risingAlone && !fallingAlone;
     const int32_t q2 = P(risingAlone ? alone : *V25, -*V13), q3 = P(*V25 - t20 * (*V11 - *V13), -*V11),
                   q4 = P(*V16 / 2, -*V11), q5 = P(*V25, -*V11 + t19 * (*V25 - *V16 / 2));
-    const int32_t q6 = risingAlone ? q2 : crossing(line(q2, q3), line(q4, q5));
+    const int32_t q6 = risingAlone ? q2 : fallingAlone ? q3 : crossing(line(q2, q3), line(q4, q5));
     const auto [x6, y6] = relative(q6, o);
     const int32_t q7 = P(*V12 / 2, 0), q8 = P(*V12 / 2, -*V13), q12 = P(*V17 / 2, -*V11),
                   q13 = P(*V17 / 2, -*V11 - *V18), q14 = P(0, -*V11 - *V18), q15 = P(-*V17 / 2, -*V11),
                   q16 = P(0, y6 + *V15 / 2), q17 = P(x6, y6 + *V15 / 2), m = P(0, -*V11 / 2);
     const int32_t la = line(a, q14);
-    const int32_t s1 = line(a, q7), s2 = line(q4, q12), e3 = line(q4, q6), s4 = line(q7, q8),
-                  e5 = risingAlone ? 0 : line(q6, q2), e6 = line(q2, q8), s7 = line(q12, q13), s8 = line(q13, q14);
-    const int32_t f1 = risingAlone ? 0 : fillet(e3, e5, *V15), f2 = risingAlone ? 0 : fillet(e5, e6, *V14);
+    const int32_t s1 = line(a, q7), s2 = line(fallingAlone ? q6 : q4, q12), e3 = fallingAlone ? 0 : line(q4, q6),
+                  s4 = line(q7, q8), e5 = risingAlone ? 0 : line(q6, q2), e6 = line(q2, q8), s7 = line(q12, q13),
+                  s8 = line(q13, q14);
+    const int32_t f1 = ridge ? fillet(e3, e5, *V15) : 0, f2 = risingAlone ? 0 : fillet(e5, e6, *V14);
     const int32_t g1 = openGroup();
     mirror(gather({s1, s2, e3, s4, e5, e6, s7, s8, f1, f2}), la);
     closeGroup(g1);
     silhouette(contour(g1));
     const int32_t g2 = openGroup();
     setDefaultWidth(2);
-    if (!risingAlone) mirror(line(q16, q17), la);
+    if (ridge) mirror(line(q16, q17), la);
     setDefaultWidth(*width);
     mirror(line(q12, q15), la);
     closeGroup(g2);

@@ -96,16 +96,74 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMABRE2KT: IVMABRE2KT_VIEW3: the flats V(24) = 90 apart, reaching up to V(23) = 25, must lie "
                   "within the radius behind the step V(25) = 45 and, ending on the step, within 21.7945 of the axis"},
-        // Every code takes the flats as the model and view 5 need them (views 3, 4 and 6 drew
-        // them), the model's ridge (the views drew a body 66 long) and the views' (the model built
-        // an end face 71 across, past the views' ridge).
+        // An end face 71 across: the views' falling cone reaches the end face at the radius 34.42,
+        // below its edge 35.5, and alone bounds the body to it (every code refused the size); the
+        // model's, from its step fillet's end, still meets the rising cone 1.5 before the end face.
+        {.values = "IVMABRE2KT", .label = "endface71", .changes = "V(16) = 71", .code = 11, .at = kBom, .solids = 2},
+        // An end face 76 across: both falling cones end on it (the model's at the radius 36.95), the
+        // flats 60 apart running through to it; the end view draws the end face's circle at 34.42.
         {.values = "IVMABRE2KT",
-         .label = "endface71",
-         .changes = "V(16) = 71",
+         .label = "fallingalone",
+         .changes = "V(16) = 76\nV(24) = 60",
+         .code = 11,
+         .at = kBom,
+         .solids = 2,
+         .boxes = {{0, -50, -50, 40, 50, 50}, {40, -50, -48.41616, 120, 50, 48.41616}}},
+        {.values = "IVMABRE2KT",
+         .label = "fallingalone",
+         .changes = "V(16) = 76\nV(24) = 60",
+         .code = 21,
+         .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "fallingalone",
+         .changes = "V(16) = 76\nV(24) = 60",
+         .code = 31,
+         .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "fallingalone",
+         .changes = "V(16) = 76\nV(24) = 60",
+         .code = 51,
+         .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "fallingalone",
+         .changes = "V(16) = 76\nV(24) = 60",
+         .code = 61,
+         .at = kBelow},
+        // A size of the sweep (every length moved): the falling cones reach the end face at V(11) =
+        // 124 at the radii 23.5 and 26.85, below its edge 27.5; the flats 59.5 apart end on the
+        // views' falling cone.
+        {.values = "IVMABRE2KT",
+         .label = "fallingalonesweep",
+         .changes = "V(11) = 124\nV(12) = 87.5\nV(13) = 44.5\nV(14) = 3.5\nV(15) = 7.5\nV(16) = 55\nV(17) = 27\n"
+                    "V(18) = 21.5\nV(22) = 21\nV(23) = 9.5\nV(24) = 59.5\nV(25) = 37.5",
+         .code = 13,
+         .at = parttest::Point{0, -43.75, 0},
+         .solids = 2,
+         .boxes = {{0, -43.75, -43.75, 44.5, 43.75, 43.75}, {44.5, -43.75, -42.24535, 145.5, 43.75, 42.24535}}},
+        {.values = "IVMABRE2KT",
+         .label = "fallingalonesweep",
+         .changes = "V(11) = 124\nV(12) = 87.5\nV(13) = 44.5\nV(14) = 3.5\nV(15) = 7.5\nV(16) = 55\nV(17) = 27\n"
+                    "V(18) = 21.5\nV(22) = 21\nV(23) = 9.5\nV(24) = 59.5\nV(25) = 37.5",
+         .code = 21,
+         .at = parttest::Point{0, -43.75}},
+        // A falling cone at 40 degrees reaches the axis before the end face: refused in every code by
+        // the views' cone.
+        {.values = "IVMABRE2KT",
+         .label = "fallingtoaxis",
+         .changes = "V(20) = 40",
          .code = 11,
          .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the cones at V(19) = 45 and V(20) = 10 degrees must meet between the "
-                  "step V(13) = 40 and the end face V(11) = 100, between the radii V(16) / 2 = 35.5 and V(25) = 45"},
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the falling cone at V(20) = 40 degrees from V(25) = 45 at the step "
+                  "V(13) = 40 passes below the rising cone at V(19) = 45 degrees up to the end face V(11) = 100: it "
+                  "must reach the end face above the axis, where it ends at the radius -5.34598"},
+        {.values = "IVMABRE2KT",
+         .label = "fallingtoaxis",
+         .changes = "V(20) = 40",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW6: the falling cone at V(20) = 40 degrees from V(25) = 45 at the step "
+                  "V(13) = 40 passes below the rising cone at V(19) = 45 degrees up to the end face V(11) = 100: it "
+                  "must reach the end face above the axis, where it ends at the radius -5.34598"},
         {.values = "IVMABRE2KT",
          .label = "steependcone",
          .changes = "V(19) = 90",
@@ -333,25 +391,12 @@ const parttest::Table kTable(
         {.values = "IVMABRE2KT", .label = "body67", .changes = "V(11) = 67", .code = 11, .at = kBom, .solids = 2},
         // An end face 72 across moves the model's ridge to x = 98.85, 1.63 along the rising cone
         // before the end face's edge, short of the fillet's 1.89 (the kernel built no body, naming no
-        // value): the fillet would shrink to fit, but the views' cones meet below the end face's radius
-        // 36, which every code refuses.
-        {.values = "IVMABRE2KT",
-         .label = "ridgeatend",
-         .changes = "V(16) = 72",
-         .code = 11,
-         .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the cones at V(19) = 45 and V(20) = 10 degrees must meet between the "
-                  "step V(13) = 40 and the end face V(11) = 100, between the radii V(16) / 2 = 36 and V(25) = 45"},
-        // At 70 the model's ridge meets 3.35 before the end face's edge, but the views' cones (from the
-        // step's radius V(25)) meet below its radius 35: the views refused it while the model built
-        // it; the model takes the views' ridge now, so that the size has one answer.
-        {.values = "IVMABRE2KT",
-         .label = "ridgenearend",
-         .changes = "V(16) = 70",
-         .code = 11,
-         .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the cones at V(19) = 45 and V(20) = 10 degrees must meet between the "
-                  "step V(13) = 40 and the end face V(11) = 100, between the radii V(16) / 2 = 35 and V(25) = 45"},
+        // value): the fillet shrinks to fit, while the views' falling cone ends on the end face.
+        {.values = "IVMABRE2KT", .label = "ridgeatend", .changes = "V(16) = 72", .code = 11, .at = kBom, .solids = 2},
+        // At 70 the model's ridge meets 3.35 before the end face's edge, the views' falling cone ends
+        // on the end face below its radius 35 (every code refused the size).
+        {.values = "IVMABRE2KT", .label = "ridgenearend", .changes = "V(16) = 70", .code = 11, .at = kBom, .solids = 2},
+        {.values = "IVMABRE2KT", .label = "ridgenearend", .changes = "V(16) = 70", .code = 31, .at = kBelow},
         // Flats at or beyond the body's diameter (and the radius behind the step) cut nothing: every
         // code goes without them (every code refused them); the model says so. A body narrower than
         // the step's radius still is refused above (narrowbody).
@@ -429,6 +474,22 @@ TEST(IVMABRE2KT, RisingConeAlone) {
     const auto& d = kTable.result("IVMABRE2KT", 51, "risingalone").drawing;
     EXPECT_EQ(d.circleRadii(), (std::multiset<double>{15, 25, 35, 50}));
     EXPECT_EQ(d.arcsOfRadius(3), 2);
+}
+
+// Where the falling cone alone bounds the body: view 2 runs it to the end face's edge (100, 34.42)
+// with no ridge's thick lines and ends the flats' lower line on the end face; view 5 draws the end
+// face's circle there.
+TEST(IVMABRE2KT, FallingConeAlone) {
+    const auto& r = kTable.result("IVMABRE2KT", 21, "fallingalone");
+    const double end = 45 - 60 * std::tan(10 * M_PI / 180);
+    EXPECT_EQ(r.count("LINE w2 f1"), 0);
+    EXPECT_EQ(r.drawing.lineEndsAt(100, end, 1e-4), 2);
+    EXPECT_GE(r.drawing.lineEndsAt(100, -std::sqrt(end * end - 900), 1e-4), 1);
+    const auto& d = kTable.result("IVMABRE2KT", 51, "fallingalone").drawing;
+    const auto radii = d.circleRadii();
+    ASSERT_EQ(radii.size(), 3u);
+    EXPECT_NEAR(*std::next(radii.begin()), end, 1e-6);
+    EXPECT_EQ(d.arcsOfRadius(45), 4);
 }
 
 // The model opens no set and is not turned: the cylinder runs from x = 0 to 40 and keeps its full
