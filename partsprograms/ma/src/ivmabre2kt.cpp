@@ -108,12 +108,15 @@ double ModelRidge::filletRadius(double V15) const {
     return take < room ? V15 : room * halfTurnTan * (1 - 1e-9);
 }
 
-double RisingConeAlone(double V11, double V12, double V13, double V14, double V15, double V16, double V19, double V20,
-                       double V25) {
-    const ModelRidge rg = ModelRidgeOf(V11, V12, V13, V14, V15, V16, V19, V20);
-    if (!(rg.hidden && rg.stepY <= V25 && rg.stepY > kKernelTolerance && rg.stepY < V12 / 2 - kKernelTolerance))
-        return std::nan("");
-    return rg.stepY;
+double RisingConeAlone(double V11, double V12, double V13, double V16, double V19, double V20, double V25) {
+    const double t19 = std::tan(V19 * kDegToRad), t20 = std::tan(V20 * kDegToRad);
+    if (!(t19 > 0) || !(V13 < V11)) return std::nan("");
+    // Both cones are straight in the outline: the rising one lies below the falling one over the
+    // whole span where it does at both ends.
+    const double stepY = V16 / 2 + (V11 - V13) / t19, end = V25 - t20 * (V11 - V13);
+    const bool below = stepY <= V25 && end >= V16 / 2;
+    if (!(below && stepY > kKernelTolerance && std::fabs(stepY - V12 / 2) > kKernelTolerance)) return std::nan("");
+    return stepY;
 }
 
 namespace {
@@ -163,8 +166,9 @@ void checkRidge(const char* routine, const Values& v) {
     // end on the step, their top within the cylinder's side where their planes cut it (as flats
     // beyond the radius behind the step); flats within it end on the rising cone where its radius is
     // V(24)/2, their top above the axis and within that radius.
-    const double stepAt = RisingConeAlone(V11, v(12), V13, v(14), v(15), V16, V19, V20, V25);
+    const double stepAt = RisingConeAlone(V11, v(12), V13, V16, V19, V20, V25);
     if (!std::isnan(stepAt)) {
+        checkModelRidge(routine, v);
         const double h = V24 / 2, side = v(12) / 2 > h ? std::sqrt(v(12) * v(12) / 4 - h * h) : 0;
         const std::string alone = "the rising cone at V(19) = " + Num(V19) +
                                   " degrees alone bounds the body from the step V(13) = " + Num(V13) +
@@ -299,7 +303,7 @@ bool ridgedBodyDispatch(MotorRequest& r) {
         {
             // Where the rising cone alone bounds the body, the step's circle is where it leaves the step
             // (the flats end on the step: at its radius within the kernel's tolerance, on it).
-            const double alone = RisingConeAlone(*V11, *V12, *V13, *V14, *V15, *V16, *V19, *V20, *V25);
+            const double alone = RisingConeAlone(*V11, *V12, *V13, *V16, *V19, *V20, *V25);
             double step = *V25;
             if (!std::isnan(alone))
                 step = FlatsClear(*V12, *V24, *V25) || *V24 / 2 < alone - kKernelTolerance ? alone
@@ -332,7 +336,7 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     auto P = [o](double x, double y) { return at(o, x, y); };
     // Where the rising cone alone bounds the body, the step runs in to it and the outline follows it
     // from there: no falling cone, no ridge.
-    const double alone = RisingConeAlone(*V11, *V12, *V13, *V14, *V15, *V16, *V19, *V20, *V25);
+    const double alone = RisingConeAlone(*V11, *V12, *V13, *V16, *V19, *V20, *V25);
     const bool risingAlone = !std::isnan(alone);
     // Where the falling cone alone bounds the body, it ends on the end face, at its edge there: no
     // rising cone, no ridge.
@@ -436,7 +440,7 @@ void IVMABRE2KT_VIEW3(int32_t* width, int32_t* font, int32_t* O, double* V25, do
     const double t19 = std::tan(*V19 * kDegToRad), t20 = std::tan(*V20 * kDegToRad);
     auto P = [o](double x, double y) { return at(o, x, y); };
     // The step in to the rising cone where it alone bounds the body: no falling cone, no ridge.
-    const double alone = RisingConeAlone(*V11, *V12, *V13, *V14, *V15, *V16, *V19, *V20, *V25);
+    const double alone = RisingConeAlone(*V11, *V12, *V13, *V16, *V19, *V20, *V25);
     const bool risingAlone = !std::isnan(alone);
     // The falling cone alone to the end face's edge where it passes below the rising one.
     const bool fallingAlone = !std::isnan(FallingConeAlone(*V11, *V16, *V19, *V20, *V13, *V25)),

@@ -55,14 +55,13 @@ struct ModelRidge {
 // meet on the body.
 double FallingConeAlone(double V11, double V16, double V19, double V20, double xs, double ys);
 ModelRidge ModelRidgeOf(double V11, double V12, double V13, double V14, double V15, double V16, double V19, double V20);
-// Where the model's rising cone alone bounds the turned body (`hidden`) and the views' cones, the
-// falling one from the radius V25 behind the step, meet at or before the step too (the rising cone
-// reaches the step's plane V13 at or below V25): the radius at which the rising cone leaves the
-// step's face, which every view draws in place of V25 (no falling cone, no ridge, no fillets at
-// the step or the ridge); NaN where the cones meet as the views draw them. The step must have a
-// height (the radius below V12/2) and the rising cone one (above 0).
-double RisingConeAlone(double V11, double V12, double V13, double V14, double V15, double V16, double V19, double V20,
-                       double V25);
+// Where the views' rising cone (from the end face's edge (V11, V16/2) at V19) lies below the
+// falling one (from the radius V25 at the step V13, at V20) all the way from the step, their ridge
+// at or before it: the radius at which the rising cone leaves the step's face, which every view
+// draws in place of V25 (no falling cone, no ridge, no fillets at the step or the ridge); NaN where
+// the cones meet on the body. The step must have a height (the radius off V12/2) and the rising
+// cone one (above 0). The model takes its own cones (ModelRidgeOf).
+double RisingConeAlone(double V11, double V12, double V13, double V16, double V19, double V20, double V25);
 // Flats V24 apart at or beyond the body's diameter V12 and the radius behind the step V25 cut
 // nothing: every code goes without them (the model with a note).
 inline bool FlatsClear(double V12, double V24, double V25) { return V24 >= V12 && V24 / 2 >= V25; }

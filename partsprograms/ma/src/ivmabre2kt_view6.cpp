@@ -24,7 +24,7 @@ void IVMABRE2KT_VIEW6(int32_t* width, int32_t* font, int32_t* R, double* V11, do
     auto P = [r](double x, double y) { return at(r, x, y); };
     // Where the rising cone alone bounds the body, the step runs in to it: no falling cone, no ridge,
     // and the flats end on the step.
-    const double alone = RisingConeAlone(*V11, *V12, *V13, *V14, *V15, *V16, *V19, *V20, *V25);
+    const double alone = RisingConeAlone(*V11, *V12, *V13, *V16, *V19, *V20, *V25);
     const bool risingAlone = !std::isnan(alone);
     const int32_t p1 = P(0, 0), p2 = P(risingAlone ? alone : *V25, *V13),
                   p3 = P(*V25 + (*V13 - *V11) * std::tan(u), *V11), p4 = P(*V16 / 2, *V11),

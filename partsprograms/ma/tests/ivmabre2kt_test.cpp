@@ -176,15 +176,21 @@ const parttest::Table kTable(
          .code = 31,
          .status = kRefused,
          .fault = "IVMABRE2KT: IVMABRE2KT_VIEW3: the cones at V(19) = 45 and V(20) = 90 degrees must each lie"},
-        // The rising cone at 68.6 degrees reaches the step's plane at the radius 48.5, below V(25) = 49,
-        // where the views' cones meet before the step, but the model's meet 0.9 after its step
-        // fillet's end (43, 47): the views would draw the rising cone alone, the model a ridge.
+        // The rising cone at 68.6 degrees reaches the step's plane at the radius 48.5, below V(25) = 49:
+        // the views' cones meet before the step and the views draw the rising cone alone, while the
+        // model's meet 0.9 after its step fillet's end (43, 47) and it builds its ridge (every code
+        // refused the size).
         {.values = "IVMABRE2KT",
          .label = "highridge",
          .changes = "V(20) = 0\nV(19) = 68.6\nV(25) = 49",
          .code = 61,
-         .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW6: the cones at V(19) = 68.6 and V(20) = 0 degrees must meet between"},
+         .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "highridge",
+         .changes = "V(20) = 0\nV(19) = 68.6\nV(25) = 49",
+         .code = 11,
+         .at = kBom,
+         .solids = 2},
         // At 80 degrees it reaches the step's plane at 35.6, below both: it alone bounds the body.
         {.values = "IVMABRE2KT",
          .label = "shallowrising",
@@ -201,8 +207,9 @@ const parttest::Table kTable(
          .fault = "IVMABRE2KT: IVMABRE2KT_VIEW4: the body diameter V(12) = 0 must be above 0"},
         // A step out to the radius V(25) = 55 beyond the body's 50 draws in every code (it was
         // refused, though nothing but the step's own fillet needs it inward); one to 180 puts the
-        // cones' ridge past the end face, which the end views refuse as the side views do (view 4
-        // drew it); a step of no height leaves its fillet no corner.
+        // views' ridge before the step: the views step out to the rising cone's radius 85 there and
+        // run along it (every code refused the size), the model builds its ridge; a step of no
+        // height leaves its fillet no corner.
         {.values = "IVMABRE2KT", .label = "stepout", .changes = "V(25) = 55", .code = 21, .at = kBelow},
         {.values = "IVMABRE2KT", .label = "stepout", .changes = "V(25) = 55", .code = 51, .at = kBelow},
         // Flats 97 apart behind a step out to 50.5: the fillet where they end reaches 51.5 from the
@@ -214,20 +221,15 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 2},
+        {.values = "IVMABRE2KT", .label = "widestep", .changes = "V(25) = 180", .code = 11, .at = kBom, .solids = 2},
         {.values = "IVMABRE2KT",
          .label = "widestep",
          .changes = "V(25) = 180",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW4: the cones at V(19) = 45 and V(20) = 10 degrees must meet between the "
-                  "step V(13) = 40 and the end face V(11) = 100"},
-        {.values = "IVMABRE2KT",
-         .label = "widestep",
-         .changes = "V(25) = 180",
-         .code = 51,
-         .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW5: the cones at V(19) = 45 and V(20) = 10 degrees must meet between the "
-                  "step V(13) = 40 and the end face V(11) = 100"},
+         .code = 21,
+         .at = kBelow,
+         .extents = parttest::Extents{-2, -85, 120, 85}},
+        {.values = "IVMABRE2KT", .label = "widestep", .changes = "V(25) = 180", .code = 41, .at = kBelow},
+        {.values = "IVMABRE2KT", .label = "widestep", .changes = "V(25) = 180", .code = 51, .at = kBelow},
         // Flats wider apart than a body narrower than the step (V(12) = 51 beside V(25) = 45): the side
         // view failed in the 2D interface (error 3 in TsKrnlIntrLinarcN) naming no value.
         {.values = "IVMABRE2KT",
