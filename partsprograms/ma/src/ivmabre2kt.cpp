@@ -184,6 +184,12 @@ void checkRidge(const char* routine, const Values& v) {
                                 " above the axis and below that radius, and their planes beyond the end face's "
                                 "radius V(16)/2 = " +
                                 Num(V16 / 2));
+        } else if (h >= v(12) / 2 && !(v(23) < std::sqrt(stepAt * stepAt - h * h))) {
+            // Flats beyond the body's cylinder cut the body behind the step alone.
+            Refuse(routine, alone + ", at or beyond the body's diameter V(12) = " + Num(v(12)) +
+                                ", need their top V(23) = " + Num(v(23)) + " within " +
+                                Num(std::sqrt(stepAt * stepAt - h * h)) +
+                                " of the axis, where their planes cut the step's circle");
         }
         return;
     }
@@ -217,13 +223,22 @@ void checkRidge(const char* routine, const Values& v) {
 
 // The flats cut the body's cylinder in every view that shows them, and the step's circle V(25).
 void checkFlats(const char* routine, const Values& v, double least) {
-    if (!(v(24) < v(12)))
-        Refuse(routine,
-               "the flats V(24) = " + Num(v(24)) + " apart must lie within the body's diameter V(12) = " + Num(v(12)));
+    // Flats at or beyond the body's diameter, within the radius of a step out behind it, cut the
+    // body behind the step alone (the model's body, which keeps within the cylinder, not at all):
+    // their top must lie within the step's face where their planes cut its circle V(25).
+    const double h = v(24) / 2;
+    if (!(v(24) < v(12))) {
+        const double ring = std::sqrt(v(25) * v(25) - h * h);
+        if (!(std::fabs(v(23)) < ring))
+            Refuse(routine, "the flats V(24) = " + Num(v(24)) + " apart, at or beyond the body's diameter V(12) = " +
+                                Num(v(12)) + ", cut the step out to V(25) = " + Num(v(25)) +
+                                " alone: their top V(23) = " + Num(v(23)) + " must lie within " + Num(ring) +
+                                " of the axis, where their planes cut the step's circle");
+    }
     // Flats wider apart than the radius behind the step end on the step; their top must then lie
     // within the cylinder's side where their planes cut it, so that each is a notch of the step's
     // face.
-    const double h = v(24) / 2, side = v(12) / 2 > h ? std::sqrt(v(12) * v(12) / 4 - h * h) : 0;
+    const double side = v(12) / 2 > h ? std::sqrt(v(12) * v(12) / 4 - h * h) : 0;
     if (!(v(24) > least && v(23) < v(25) && (h < v(25) || std::fabs(v(23)) < side)))
         Refuse(routine, "the flats V(24) = " + Num(v(24)) + " apart, reaching up to V(23) = " + Num(v(23)) +
                             ", must lie within the radius behind the step V(25) = " + Num(v(25)) +
@@ -276,7 +291,7 @@ bool ridgedBodyDispatch(MotorRequest& r) {
            *V24 = v.at(24), *V25 = v.at(25);
     switch (r.view) {
     case 1:
-        if (FlatsClear(*V12, *V24, *V25))
+        if (*V24 >= *V12)
             build3d::optionalPiece("the flats",
                                    "V(24) = " + Num(*V24) + " apart, at or beyond the body's diameter V(12) = " +
                                        Num(*V12) + ": they cut nothing",
@@ -352,7 +367,11 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     const int32_t p13 = P(*V24 / 2, 0), p14 = P(*V24 / 2, -reach), l3 = line(p13, p14);
     // Flats at or beyond the body's diameter cut nothing (the outline alone is drawn).
     const bool clear = FlatsClear(*V12, *V24, *V25);
-    const double y15 = clear ? -*V12 / 2 : relative(crossing(circle(*V12 / 2, n), l3), o).second;
+    // Flats at or beyond the body's diameter, within the radius of a step out, cut the body behind
+    // the step alone: their outline starts on the step, where their planes cut its circle.
+    const bool ring = !clear && *V24 >= *V12;
+    const double y15 = clear || ring ? -*V12 / 2 : relative(crossing(circle(*V12 / 2, n), l3), o).second;
+    const double stepR = risingAlone ? alone : *V25;
     // Flats that reach the ridge end midway between it and the end face, as deep as they cut the
     // ridge; flats wider apart end on the falling cone where its radius is V24/2, at no depth.
     // Flats wider apart than the radius behind the step end on the step itself.
@@ -371,7 +390,7 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
                   p12 = P(*V11 + *V18, 0), p17 = P(*V22, *V23), p18 = P(xEnd, *V23), p19 = P(xEnd, y16),
                   p20 = P(*V22, y15), p21 = P(*V13, *V23), p22 = P(*V13, -*V12 / 2), p23 = P(*V13, y15),
                   p24 = P(x7 - *V15 / 2, y7), p25 = P(x7 - *V15 / 2, -y7),
-                  p27 = P(*V13, flatsOnCone ? -std::sqrt(alone * alone - *V24 * *V24 / 4) : y15 + *V14),
+                  p27 = P(*V13, flatsOnCone || ring ? -std::sqrt(stepR * stepR - *V24 * *V24 / 4) : y15 + *V14),
                   p28 = P(*V11, -*V17 / 2), m = P(*V11 / 2, 0);
     const int32_t l4 = line(p24, p25);
     const int32_t p30 = pastRidge && ridge ? crossing(l4, line(p27, p19)) : p25,
@@ -398,14 +417,17 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
         close(*width, *font, m, *V11 / 2 + 2, 0, 1);
         return;
     }
-    line(p9, p21);
+    line(p9, ring ? p22 : p21);
     line(p10, p28);
     // Flats that run to the end face end on its edge there, with no line or fillet of their own.
     const bool toEndFace = fallingAlone && pastRidge;
-    const int32_t j1 = line(p17, p21), j2 = onStep || toEndFace ? 0 : line(p19, p18), j3 = line(p20, p17);
-    line(p20, p23);
-    line(p22, p23);
-    const int32_t j4 = onStep ? 0 : line(p23, p27);
+    const int32_t j1 = ring ? 0 : line(p17, p21), j2 = onStep || toEndFace ? 0 : line(p19, p18),
+                  j3 = ring ? 0 : line(p20, p17);
+    if (!ring) {
+        line(p20, p23);
+        line(p22, p23);
+    }
+    const int32_t j4 = onStep || ring ? 0 : line(p23, p27);
     // The ridge's thick lines, cut where the flats cross it, or whole.
     setDefaultWidth(2);
     if (ridge && pastRidge) {
@@ -421,9 +443,9 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     } else {
         line(p21, p18);
         j5 = line(p27, p19);
-        fillet(j4, j5, *V14);
+        if (!ring) fillet(j4, j5, *V14);
     }
-    fillet(j3, j1, *V14);
+    if (!ring) fillet(j3, j1, *V14);
     if (!onStep && !toEndFace) fillet(j5, j2, *V15);
     closeGroup(g2);
     fixAll({g1, g2});
@@ -500,18 +522,32 @@ void IVMABRE2KT_VIEW5(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     const bool onStep = h >= *V25, clear = FlatsClear(*V12, *V24, *V25);
     std::vector<int32_t> notch;
     int32_t la = 0;
+    // The fillet where a flat meets its top keeps within the ledge from the flat out to the circle
+    // it notches: V14, or half the ledge where that is narrower (the ledge keeps a line to the
+    // circle).
+    const auto corner = [&](double radius) {
+        const double ledge = std::sqrt(radius * radius - *V23 * *V23) - h;
+        return ledge > *V14 ? *V14 : ledge / 2;
+    };
     if (clear) {
         // No flats: the circle V25 is whole.
     } else if (onStep) {
         la = line(r9, r10);
         const int32_t b3 = line(r5, P(h, -std::sqrt(r * r - h * h))),
                       b4 = line(P(std::sqrt(r * r - *V23 * *V23), *V23), r5);
-        notch = {b3, b4, fillet(b4, b3, *V14)};
-    } else {
+        notch = {b3, b4, fillet(b4, b3, corner(r))};
+    } else if (corner(*V25) > kKernelTolerance) {
         const int32_t c1 = circle(*V25, n), r7 = crossing(c1, line(r3, r4)), r8 = crossing(c1, line(r5, r6));
         la = line(r9, r10);
         const int32_t b1 = arc(*V25, r7, r9, n), b2 = arc(*V25, r10, r8, n), b3 = line(r5, r8), b4 = line(r7, r5);
-        notch = {b1, b2, b3, b4, fillet(b4, b3, *V14)};
+        notch = {b1, b2, b3, b4, fillet(b4, b3, corner(*V25))};
+    } else {
+        // Flats whose top lies at or beyond where their planes leave the circle V25 cross it whole:
+        // no ledge, no fillet.
+        const double y = std::sqrt(*V25 * *V25 - h * h);
+        const int32_t r7 = P(h, y), r8 = P(h, -y);
+        la = line(r9, r10);
+        notch = {arc(*V25, r7, r9, n), arc(*V25, r10, r8, n), line(r7, r8)};
     }
     const int32_t g1 = openGroup();
     circle(*V12 / 2, n);

@@ -53,14 +53,17 @@ void IVMABRE2KT_VIEW6(int32_t* width, int32_t* font, int32_t* R, double* V11, do
                                                                  : P(h, *V13);
     const int32_t p15 = P(0, y1 - *V15 / 2), p16 = P(std::fmin(h, x1), y1 - *V15 / 2);
     const bool clear = FlatsClear(*V12, *V24, *V25);
+    // Flats at or beyond the body's diameter, within the radius of a step out, cut the body behind
+    // the step alone: their line starts on the step.
+    const bool ring = !clear && h >= *V12 / 2;
     const int32_t p17 = P(0, *V11 / 2);
     const int32_t axis = line(p1, p13);
     const int32_t a1 = line(p1, p7), a2 = risingAlone ? 0 : line(p2, q1), a3 = line(fallingAlone ? q1 : p4, p11),
                   a4 = line(p6, p2), a5 = line(p7, p6), a6 = line(p11, p12), a7 = line(p12, p13),
                   a8 = fallingAlone ? 0 : line(q1, p4);
     const int32_t a9 = ridge ? fillet(a2, a8, *V14) : 0, a10 = risingAlone ? 0 : fillet(a4, a2, *V14);
-    const int32_t b1 = clear ? 0 : line(p9, q2), b2 = line(p11, p14),
-                  b3 = clear ? 0 : line(crossing(line(p7, p6), line(p9, p8)), p9);
+    const int32_t b1 = clear ? 0 : line(ring ? P(h, *V13) : p9, q2), b2 = line(p11, p14),
+                  b3 = clear || ring ? 0 : line(crossing(line(p7, p6), line(p9, p8)), p9);
     setDefaultWidth(2);
     const int32_t b4 = ridge ? line(p15, p16) : 0;
     const int32_t g1 = openGroup();

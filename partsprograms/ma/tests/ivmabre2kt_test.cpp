@@ -230,16 +230,51 @@ const parttest::Table kTable(
          .extents = parttest::Extents{-2, -85, 120, 85}},
         {.values = "IVMABRE2KT", .label = "widestep", .changes = "V(25) = 180", .code = 41, .at = kBelow},
         {.values = "IVMABRE2KT", .label = "widestep", .changes = "V(25) = 180", .code = 51, .at = kBelow},
-        // Flats wider apart than a body narrower than the step (V(12) = 51 beside V(25) = 45): the side
-        // view failed in the 2D interface (error 3 in TsKrnlIntrLinarcN) naming no value.
+        // Flats wider apart than a body narrower than the step (V(12) = 51 beside V(25) = 45) cut the
+        // step out behind the cylinder alone (every code refused them; the side view had failed in
+        // the 2D interface, error 3 in TsKrnlIntrLinarcN): the side view draws their notch from the
+        // step to the falling cone, view 6 their line from the step, view 5 their section of the
+        // circle V(25); the model, whose body keeps within the cylinder, goes without them. Their
+        // top must lie within sqrt(45^2 - 35^2) = 28.28 of the axis. Flats 86 apart leave a ledge of
+        // sqrt(45^2 - 10^2) - 43 = 0.87 out to that circle in view 5, whose fillet takes half of it.
+        {.values = "IVMABRE2KT",
+         .label = "narrowbody",
+         .changes = "V(12) = 51",
+         .code = 11,
+         .note = "left out the flats (V(24) = 70 apart, at or beyond the body's diameter V(12) = 51: they cut nothing)",
+         .at = parttest::Point{0, -25.5, 0},
+         .solids = 2},
         {.values = "IVMABRE2KT",
          .label = "narrowbody",
          .changes = "V(12) = 51",
          .code = 21,
+         .at = parttest::Point{0, -25.5}},
+        {.values = "IVMABRE2KT",
+         .label = "narrowbody",
+         .changes = "V(12) = 51",
+         .code = 51,
+         .at = parttest::Point{0, -25.5}},
+        {.values = "IVMABRE2KT",
+         .label = "narrowbody",
+         .changes = "V(12) = 51",
+         .code = 61,
+         .at = parttest::Point{0, -25.5}},
+        {.values = "IVMABRE2KT",
+         .label = "narrowbodyledge",
+         .changes = "V(12) = 51\nV(24) = 86",
+         .code = 51,
+         .at = parttest::Point{0, -25.5}},
+        // Behind a step in to 36 the flats 70 apart leave its circle at y = sqrt(36^2 - 35^2) = 8.5,
+        // below their top V(23) = 10: view 5 runs them across the circle whole, with no ledge or
+        // fillet (its fillet V(14) had no ledge to round; error 117 in ARCF2E, naming no value).
+        {.values = "IVMABRE2KT", .label = "flatscrossstep", .changes = "V(25) = 36", .code = 51, .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "narrowbodyhigh",
+         .changes = "V(12) = 51\nV(23) = 29",
+         .code = 31,
          .status = kRefused,
-         .fault =
-             "IVMABRE2KT: IVMABRE2KT_VIEW2: the flats V(24) = 70 apart must lie within the body's diameter V(12) = "
-             "51"},
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW3: the flats V(24) = 70 apart, at or beyond the body's diameter V(12) = "
+                  "51, cut the step out to V(25) = 45 alone: their top V(23) = 29 must lie within 28.2843 of the axis"},
         {.values = "IVMABRE2KT",
          .label = "flatstep",
          .changes = "V(25) = 50",
@@ -492,6 +527,24 @@ TEST(IVMABRE2KT, FallingConeAlone) {
     ASSERT_EQ(radii.size(), 3u);
     EXPECT_NEAR(*std::next(radii.begin()), end, 1e-6);
     EXPECT_EQ(d.arcsOfRadius(45), 4);
+}
+
+// Flats beyond the body's cylinder (V(12) = 51) cut the step out to 45 alone: view 2 runs their
+// lower line from the step at y = -sqrt(45^2 - 35^2) and draws the step's edge whole across the body;
+// view 5 rounds the ledge of 0.87 where flats 86 apart meet their top with half of it, not V(14) = 3
+// (whose fillet ran out past the circle V(25)). Behind a step in to 36 the flats cross its circle
+// whole, from y = -8.5 to 8.5, with no fillet.
+TEST(IVMABRE2KT, FlatsBehindStep) {
+    const auto& r = kTable.result("IVMABRE2KT", 21, "narrowbody");
+    EXPECT_EQ(r.drawing.lineEndsAt(40, -std::sqrt(2025.0 - 1225.0), 1e-6), 1);
+    EXPECT_GE(r.drawing.lineEndsAt(40, -25.5, 1e-6), 1);
+    const auto& d = kTable.result("IVMABRE2KT", 51, "narrowbodyledge").drawing;
+    EXPECT_EQ(d.arcsOfRadius(3), 0);
+    EXPECT_EQ(d.arcsOfRadius((std::sqrt(2025.0 - 100.0) - 43) / 2), 2);
+    const auto& c = kTable.result("IVMABRE2KT", 51, "flatscrossstep").drawing;
+    EXPECT_EQ(c.arcsOfRadius(3), 0);
+    EXPECT_EQ(c.arcsOfRadius(36), 4);
+    EXPECT_GE(c.lineEndsAt(35, -std::sqrt(1296.0 - 1225.0), 1e-6), 1);
 }
 
 // The model opens no set and is not turned: the cylinder runs from x = 0 to 40 and keeps its full
