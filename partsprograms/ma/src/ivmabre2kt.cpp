@@ -264,11 +264,9 @@ void checkSections(const MotorRequest& r) {
     const double least = model ? 2 * kKernelTolerance : 0;
     RequireAbove(routine.c_str(), "the body diameter V(12)", v(12), least);
     // The outline steps at V(13) from the body's radius to V(25), in or out (the model, which does
-    // not take V(25), steps in by its fillet V(14)); a step of no height leaves the step's fillet no
-    // corner.
-    if (!(v(25) > least && std::fabs(v(25) - v(12) / 2) > kKernelTolerance))
-        Refuse(routine.c_str(), "the radius behind the step V(25) = " + Num(v(25)) +
-                                    " must lie above 0 and differ from the body's radius V(12)/2 = " + Num(v(12) / 2));
+    // not take V(25), steps in by its fillet V(14)); at the body's radius the views' cylinder runs
+    // straight on into the falling cone, with no step and no step's fillet.
+    RequireAbove(routine.c_str(), "the radius behind the step V(25)", v(25), least);
     // Flats at or beyond the body's diameter and the radius behind the step cut nothing: every code
     // goes without them, their height V(23) and start V(22) then bounding nothing.
     if (!FlatsClear(v(12), v(24), v(25))) checkFlats(routine.c_str(), v, least);
@@ -357,8 +355,14 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     // rising cone, no ridge.
     const double fallEnd = FallingConeAlone(*V11, *V16, *V19, *V20, *V13, *V25);
     const bool fallingAlone = !std::isnan(fallEnd), ridge = !risingAlone && !fallingAlone;
-    const int32_t p3 = P(*V13, risingAlone ? alone : *V25), p4 = P(*V11, *V25 - t20 * (*V11 - *V13)),
-                  p5 = P(*V11, *V16 / 2), p6 = P(*V11 - t19 * (*V12 - *V16) / 2, *V12 / 2);
+    // A radius behind the step at the body's leaves no step: the cylinder runs on into the falling
+    // cone, with no step's fillet.
+    const bool noStep = !risingAlone && std::fabs(*V25 - *V12 / 2) <= kKernelTolerance;
+    const int32_t p3 = P(*V13, risingAlone ? alone
+                               : noStep    ? *V12 / 2
+                                           : *V25),
+                  p4 = P(*V11, *V25 - t20 * (*V11 - *V13)), p5 = P(*V11, *V16 / 2),
+                  p6 = P(*V11 - t19 * (*V12 - *V16) / 2, *V12 / 2);
     const int32_t p7 = risingAlone ? p3 : fallingAlone ? p4 : crossing(line(p3, p4), line(p5, p6));
     const auto [x7, y7] = relative(p7, o);
     // The line along the flats reaches the outline's widest radius: behind a step out (V25 above
@@ -390,16 +394,18 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
                   p12 = P(*V11 + *V18, 0), p17 = P(*V22, *V23), p18 = P(xEnd, *V23), p19 = P(xEnd, y16),
                   p20 = P(*V22, y15), p21 = P(*V13, *V23), p22 = P(*V13, -*V12 / 2), p23 = P(*V13, y15),
                   p24 = P(x7 - *V15 / 2, y7), p25 = P(x7 - *V15 / 2, -y7),
-                  p27 = P(*V13, flatsOnCone || ring ? -std::sqrt(stepR * stepR - *V24 * *V24 / 4) : y15 + *V14),
+                  p27 = P(*V13, flatsOnCone || ring ? -std::sqrt(stepR * stepR - *V24 * *V24 / 4)
+                                : noStep            ? y15
+                                                    : y15 + *V14),
                   p28 = P(*V11, -*V17 / 2), m = P(*V11 / 2, 0);
     const int32_t l4 = line(p24, p25);
     const int32_t p30 = pastRidge && ridge ? crossing(l4, line(p27, p19)) : p25,
                   p31 = pastRidge && ridge ? crossing(l4, line(p17, p18)) : p24;
     const int32_t la = line(a, p12);
     const int32_t e1 = line(a, p8), e2 = risingAlone ? 0 : line(p3, p7), e3 = line(fallingAlone ? p7 : p5, p10),
-                  e4 = fallingAlone ? 0 : line(p7, p5), e5 = line(p8, p9), e6 = line(p9, p3), e7 = line(p10, p11),
-                  e8 = line(p11, p12);
-    const int32_t f1 = risingAlone ? 0 : fillet(e6, e2, *V14), f2 = ridge ? fillet(e2, e4, *V15) : 0;
+                  e4 = fallingAlone ? 0 : line(p7, p5), e5 = line(p8, p9), e6 = noStep ? 0 : line(p9, p3),
+                  e7 = line(p10, p11), e8 = line(p11, p12);
+    const int32_t f1 = risingAlone || noStep ? 0 : fillet(e6, e2, *V14), f2 = ridge ? fillet(e2, e4, *V15) : 0;
     const int32_t g1 = openGroup();
     mirror(gather({e1, e2, e3, e4, e5, e6, e7, e8, f1, f2}), la);
     closeGroup(g1);
@@ -427,7 +433,8 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
         line(p20, p23);
         line(p22, p23);
     }
-    const int32_t j4 = onStep || ring ? 0 : line(p23, p27);
+    // With no step the flats' lower line runs on from the cylinder along the falling cone.
+    const int32_t j4 = onStep || ring || noStep ? 0 : line(p23, p27);
     // The ridge's thick lines, cut where the flats cross it, or whole.
     setDefaultWidth(2);
     if (ridge && pastRidge) {
@@ -443,7 +450,7 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     } else {
         line(p21, p18);
         j5 = line(p27, p19);
-        if (!ring) fillet(j4, j5, *V14);
+        if (j4 != 0) fillet(j4, j5, *V14);
     }
     if (!ring) fillet(j3, j1, *V14);
     if (!onStep && !toEndFace) fillet(j5, j2, *V15);
@@ -467,8 +474,14 @@ void IVMABRE2KT_VIEW3(int32_t* width, int32_t* font, int32_t* O, double* V25, do
     // The falling cone alone to the end face's edge where it passes below the rising one.
     const bool fallingAlone = !std::isnan(FallingConeAlone(*V11, *V16, *V19, *V20, *V13, *V25)),
                ridge = !risingAlone && !fallingAlone;
-    const int32_t q2 = P(risingAlone ? alone : *V25, -*V13), q3 = P(*V25 - t20 * (*V11 - *V13), -*V11),
-                  q4 = P(*V16 / 2, -*V11), q5 = P(*V25, -*V11 + t19 * (*V25 - *V16 / 2));
+    // No step where the radius behind it is the body's: the cylinder runs on into the falling cone.
+    const bool noStep = !risingAlone && std::fabs(*V25 - *V12 / 2) <= kKernelTolerance;
+    const int32_t q2 = P(risingAlone ? alone
+                         : noStep    ? *V12 / 2
+                                     : *V25,
+                         -*V13),
+                  q3 = P(*V25 - t20 * (*V11 - *V13), -*V11), q4 = P(*V16 / 2, -*V11),
+                  q5 = P(*V25, -*V11 + t19 * (*V25 - *V16 / 2));
     const int32_t q6 = risingAlone ? q2 : fallingAlone ? q3 : crossing(line(q2, q3), line(q4, q5));
     const auto [x6, y6] = relative(q6, o);
     const int32_t q7 = P(*V12 / 2, 0), q8 = P(*V12 / 2, -*V13), q12 = P(*V17 / 2, -*V11),
@@ -476,9 +489,9 @@ void IVMABRE2KT_VIEW3(int32_t* width, int32_t* font, int32_t* O, double* V25, do
                   q16 = P(0, y6 + *V15 / 2), q17 = P(x6, y6 + *V15 / 2), m = P(0, -*V11 / 2);
     const int32_t la = line(a, q14);
     const int32_t s1 = line(a, q7), s2 = line(fallingAlone ? q6 : q4, q12), e3 = fallingAlone ? 0 : line(q4, q6),
-                  s4 = line(q7, q8), e5 = risingAlone ? 0 : line(q6, q2), e6 = line(q2, q8), s7 = line(q12, q13),
-                  s8 = line(q13, q14);
-    const int32_t f1 = ridge ? fillet(e3, e5, *V15) : 0, f2 = risingAlone ? 0 : fillet(e5, e6, *V14);
+                  s4 = line(q7, q8), e5 = risingAlone ? 0 : line(q6, q2), e6 = noStep ? 0 : line(q2, q8),
+                  s7 = line(q12, q13), s8 = line(q13, q14);
+    const int32_t f1 = ridge ? fillet(e3, e5, *V15) : 0, f2 = risingAlone || noStep ? 0 : fillet(e5, e6, *V14);
     const int32_t g1 = openGroup();
     mirror(gather({s1, s2, e3, s4, e5, e6, s7, s8, f1, f2}), la);
     closeGroup(g1);

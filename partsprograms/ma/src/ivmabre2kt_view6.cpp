@@ -26,7 +26,13 @@ void IVMABRE2KT_VIEW6(int32_t* width, int32_t* font, int32_t* R, double* V11, do
     // and the flats end on the step.
     const double alone = RisingConeAlone(*V11, *V12, *V13, *V16, *V19, *V20, *V25);
     const bool risingAlone = !std::isnan(alone);
-    const int32_t p1 = P(0, 0), p2 = P(risingAlone ? alone : *V25, *V13),
+    // No step where the radius behind it is the body's: the cylinder runs on into the falling cone.
+    const bool noStep = !risingAlone && std::fabs(*V25 - *V12 / 2) <= kKernelTolerance;
+    const int32_t p1 = P(0, 0),
+                  p2 = P(risingAlone ? alone
+                         : noStep    ? *V12 / 2
+                                     : *V25,
+                         *V13),
                   p3 = P(*V25 + (*V13 - *V11) * std::tan(u), *V11), p4 = P(*V16 / 2, *V11),
                   p5 = P(*V25, *V11 - (*V25 - *V16 / 2) * std::tan(w)), p6 = P(*V12 / 2, *V13), p7 = P(*V12 / 2, 0),
                   p8 = P(*V12 / 2 + 2, *V22), p9 = P(*V24 / 2, *V22), p10 = P(*V24 / 2, *V11), p11 = P(*V17 / 2, *V11),
@@ -59,9 +65,9 @@ void IVMABRE2KT_VIEW6(int32_t* width, int32_t* font, int32_t* R, double* V11, do
     const int32_t p17 = P(0, *V11 / 2);
     const int32_t axis = line(p1, p13);
     const int32_t a1 = line(p1, p7), a2 = risingAlone ? 0 : line(p2, q1), a3 = line(fallingAlone ? q1 : p4, p11),
-                  a4 = line(p6, p2), a5 = line(p7, p6), a6 = line(p11, p12), a7 = line(p12, p13),
+                  a4 = noStep ? 0 : line(p6, p2), a5 = line(p7, p6), a6 = line(p11, p12), a7 = line(p12, p13),
                   a8 = fallingAlone ? 0 : line(q1, p4);
-    const int32_t a9 = ridge ? fillet(a2, a8, *V14) : 0, a10 = risingAlone ? 0 : fillet(a4, a2, *V14);
+    const int32_t a9 = ridge ? fillet(a2, a8, *V14) : 0, a10 = risingAlone || noStep ? 0 : fillet(a4, a2, *V14);
     const int32_t b1 = clear ? 0 : line(ring ? P(h, *V13) : p9, q2), b2 = line(p11, p14),
                   b3 = clear || ring ? 0 : line(crossing(line(p7, p6), line(p9, p8)), p9);
     setDefaultWidth(2);

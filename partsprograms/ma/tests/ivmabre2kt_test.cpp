@@ -208,8 +208,7 @@ const parttest::Table kTable(
         // A step out to the radius V(25) = 55 beyond the body's 50 draws in every code (it was
         // refused, though nothing but the step's own fillet needs it inward); one to 180 puts the
         // views' ridge before the step: the views step out to the rising cone's radius 85 there and
-        // run along it (every code refused the size), the model builds its ridge; a step of no
-        // height leaves its fillet no corner.
+        // run along it (every code refused the size), the model builds its ridge.
         {.values = "IVMABRE2KT", .label = "stepout", .changes = "V(25) = 55", .code = 21, .at = kBelow},
         {.values = "IVMABRE2KT", .label = "stepout", .changes = "V(25) = 55", .code = 51, .at = kBelow},
         // Flats 97 apart behind a step out to 50.5: the fillet where they end reaches 51.5 from the
@@ -275,13 +274,19 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMABRE2KT: IVMABRE2KT_VIEW3: the flats V(24) = 70 apart, at or beyond the body's diameter V(12) = "
                   "51, cut the step out to V(25) = 45 alone: their top V(23) = 29 must lie within 28.2843 of the axis"},
+        // A radius behind the step at the body's, 50, leaves no step: the cylinder runs on into the
+        // falling cone with no step's fillet, the flats' lower line on along it (every code refused
+        // the size, as if a step of no height needed its fillet); a radius of 0 leaves no body.
+        {.values = "IVMABRE2KT", .label = "flatstep", .changes = "V(25) = 50", .code = 21, .at = kBelow},
+        {.values = "IVMABRE2KT", .label = "flatstep", .changes = "V(25) = 50", .code = 31, .at = kBelow},
+        {.values = "IVMABRE2KT", .label = "flatstep", .changes = "V(25) = 50", .code = 61, .at = kBelow},
+        {.values = "IVMABRE2KT", .label = "flatstep", .changes = "V(25) = 50", .code = 11, .at = kBom, .solids = 2},
         {.values = "IVMABRE2KT",
-         .label = "flatstep",
-         .changes = "V(25) = 50",
-         .code = 21,
+         .label = "nostepradius",
+         .changes = "V(25) = 0",
+         .code = 61,
          .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW2: the radius behind the step V(25) = 50 must lie above 0 and differ "
-                  "from the body's radius V(12)/2 = 50"},
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW6: the radius behind the step V(25) = 0 must be above 0"},
         {.values = "IVMABRE2KT", .label = "noendface", .changes = "V(16) = 0", .code = 51, .at = kBelow},
         {.values = "IVMABRE2KT",
          .label = "nocylinder",
@@ -545,6 +550,16 @@ TEST(IVMABRE2KT, FlatsBehindStep) {
     EXPECT_EQ(c.arcsOfRadius(3), 0);
     EXPECT_EQ(c.arcsOfRadius(36), 4);
     EXPECT_GE(c.lineEndsAt(35, -std::sqrt(1296.0 - 1225.0), 1e-6), 1);
+}
+
+// No step (V(25) = 50, the body's radius): view 2 runs the cylinder's line on from (40, 50) into
+// the falling cone, with no step's fillet and no jog of the flats' lower line at the step (the one
+// fillet of V(14) = 3 left is the flats' top corner).
+TEST(IVMABRE2KT, NoStep) {
+    const auto& d = kTable.result("IVMABRE2KT", 21, "flatstep").drawing;
+    EXPECT_EQ(d.arcsOfRadius(3), 1);
+    EXPECT_EQ(d.lineEndsAt(40, 50, 1e-6), 3);
+    EXPECT_EQ(d.lineEndsAt(40, -std::sqrt(2500.0 - 1225.0), 1e-6), 3);
 }
 
 // The model opens no set and is not turned: the cylinder runs from x = 0 to 40 and keeps its full
