@@ -176,9 +176,9 @@ void checkRidge(const char* routine, const Values& v) {
                                   ": the flats V(24) = " + Num(V24) + " apart";
         if (FlatsClear(v(12), V24, V25)) return;
         if (h >= stepAt - kKernelTolerance) {
-            if (!(std::fabs(v(23)) < side))
-                Refuse(routine, alone + ", ending on the step, must reach up to V(23) = " + Num(v(23)) + " within " +
-                                    Num(side) + " of the axis, where their planes cut the body's cylinder V(12)");
+            if (!(side > 0 && v(23) > -side))
+                Refuse(routine, alone + ", ending on the step, must reach up to V(23) = " + Num(v(23)) + " above " +
+                                    Num(-side) + ", where their planes cut the body's cylinder V(12)");
         } else if (!(v(23) > 0 && v(23) < stepAt && h > V16 / 2 + kKernelTolerance)) {
             Refuse(routine, alone + " end on the rising cone, which needs their top V(23) = " + Num(v(23)) +
                                 " above the axis and below that radius, and their planes beyond the end face's "
@@ -236,14 +236,14 @@ void checkFlats(const char* routine, const Values& v, double least) {
                                 " of the axis, where their planes cut the step's circle");
     }
     // Flats wider apart than the radius behind the step end on the step; their top must then lie
-    // within the cylinder's side where their planes cut it, so that each is a notch of the step's
-    // face.
+    // above the cylinder's side where their planes cut it, so that they cut it (a top beyond its
+    // other side runs them across it whole).
     const double side = v(12) / 2 > h ? std::sqrt(v(12) * v(12) / 4 - h * h) : 0;
-    if (!(v(24) > least && v(23) < v(25) && (h < v(25) || std::fabs(v(23)) < side)))
+    if (!(v(24) > least && v(23) < v(25) && (h < v(25) || v(23) > -side)))
         Refuse(routine, "the flats V(24) = " + Num(v(24)) + " apart, reaching up to V(23) = " + Num(v(23)) +
                             ", must lie within the radius behind the step V(25) = " + Num(v(25)) +
-                            " and, ending on the step, within " + Num(side) +
-                            " of the axis, where their planes cut the body's cylinder V(12)");
+                            " and, ending on the step, reach above " + Num(-side) +
+                            ", where their planes cut the body's cylinder V(12)");
     // The flats begin V(22) within the cylinder V(13), or at the step where the cylinder has a
     // length, as the model and view 6 need them, in every code.
     if (!(v(22) < v(13) || (v(22) == v(13) && v(13) > kKernelTolerance)))
@@ -385,14 +385,18 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
                onStep = risingAlone ? *V24 / 2 >= alone - kKernelTolerance : *V24 / 2 >= *V25;
     // Their outline on the step runs up to where their plane leaves the step's face at that radius.
     const bool flatsOnCone = risingAlone && !clear && !onStep;
+    // Flats ending on the step whose top lies at or beyond where their planes leave the cylinder
+    // run across it whole: their top is that line, with no fillet at its corner.
+    const bool across = onStep && !clear && *V23 >= -y15;
+    const double top = across ? -y15 : *V23;
     const double y16 = pastRidge ? relative(crossing(circle(y7, n), l3), o).second : 0.0;
     const double xEnd = clear         ? *V13
                         : pastRidge   ? (*V11 + x7) / 2
                         : risingAlone ? *V11 - t19 * (*V24 / 2 - *V16 / 2)
                                       : *V13 + (*V25 - *V24 / 2) / t20;
     const int32_t p8 = P(0, *V12 / 2), p9 = P(*V13, *V12 / 2), p10 = P(*V11, *V17 / 2), p11 = P(*V11 + *V18, *V17 / 2),
-                  p12 = P(*V11 + *V18, 0), p17 = P(*V22, *V23), p18 = P(xEnd, *V23), p19 = P(xEnd, y16),
-                  p20 = P(*V22, y15), p21 = P(*V13, *V23), p22 = P(*V13, -*V12 / 2), p23 = P(*V13, y15),
+                  p12 = P(*V11 + *V18, 0), p17 = P(*V22, top), p18 = P(xEnd, *V23), p19 = P(xEnd, y16),
+                  p20 = P(*V22, y15), p21 = P(*V13, top), p22 = P(*V13, -*V12 / 2), p23 = P(*V13, y15),
                   p24 = P(x7 - *V15 / 2, y7), p25 = P(x7 - *V15 / 2, -y7),
                   p27 = P(*V13, flatsOnCone || ring ? -std::sqrt(stepR * stepR - *V24 * *V24 / 4)
                                 : noStep            ? y15
@@ -452,7 +456,7 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
         j5 = line(p27, p19);
         if (j4 != 0) fillet(j4, j5, *V14);
     }
-    if (!ring) fillet(j3, j1, *V14);
+    if (!ring && !across) fillet(j3, j1, *V14);
     if (!onStep && !toEndFace) fillet(j5, j2, *V15);
     closeGroup(g2);
     fixAll({g1, g2});
@@ -544,6 +548,12 @@ void IVMABRE2KT_VIEW5(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     };
     if (clear) {
         // No flats: the circle V25 is whole.
+    } else if (onStep && !(corner(r) > kKernelTolerance)) {
+        // Flats whose top lies at or beyond where their planes leave the body's circle cross it
+        // whole: no ledge, no fillet.
+        const double y = std::sqrt(r * r - h * h);
+        la = line(r9, r10);
+        notch = {line(P(h, y), P(h, -y))};
     } else if (onStep) {
         la = line(r9, r10);
         const int32_t b3 = line(r5, P(h, -std::sqrt(r * r - h * h))),

@@ -82,20 +82,40 @@ const parttest::Table kTable(
         // Flats wider apart than the radius behind the step end on the step: the side view draws
         // them from V(22) to the step, view 5 their notch in the step's face outside a whole circle
         // V(25), view 6 their lines to the step (every code refused them; view 6 also ran the lines
-        // of flats 80 apart past the falling cone to the rising one). Their top must lie where
-        // their planes cut the cylinder, within sqrt(50^2 - 45^2) = 21.79 of the axis.
+        // of flats 80 apart past the falling cone to the rising one). Their planes cut the cylinder
+        // within sqrt(50^2 - 45^2) = 21.79 of the axis.
         {.values = "IVMABRE2KT", .label = "flatsatstep", .changes = "V(24) = 90", .code = 21, .at = kBelow},
         {.values = "IVMABRE2KT", .label = "flatsatstep", .changes = "V(24) = 90", .code = 51, .at = kBelow},
         {.values = "IVMABRE2KT", .label = "flatsatstep", .changes = "V(24) = 90", .code = 61, .at = kBelow},
         {.values = "IVMABRE2KT", .label = "flatsatstep", .changes = "V(24) = 90", .code = 11, .at = kBom, .solids = 2},
         {.values = "IVMABRE2KT", .label = "flatspastridge", .changes = "V(24) = 80", .code = 61, .at = kBelow},
+        // Their top at 25, beyond where their planes leave the cylinder (21.79), runs them across it
+        // whole: view 2 draws their top on that line, view 5 their planes across the body's circle,
+        // the model cuts them through (every code refused the size); a top below -21.79 leaves them
+        // nothing to cut.
         {.values = "IVMABRE2KT",
          .label = "flatsatstephigh",
          .changes = "V(24) = 90\nV(23) = 25",
+         .code = 11,
+         .at = kBom,
+         .solids = 2},
+        {.values = "IVMABRE2KT",
+         .label = "flatsatstephigh",
+         .changes = "V(24) = 90\nV(23) = 25",
+         .code = 21,
+         .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "flatsatstephigh",
+         .changes = "V(24) = 90\nV(23) = 25",
+         .code = 51,
+         .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "flatsatsteplow",
+         .changes = "V(24) = 90\nV(23) = -22",
          .code = 31,
          .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW3: the flats V(24) = 90 apart, reaching up to V(23) = 25, must lie "
-                  "within the radius behind the step V(25) = 45 and, ending on the step, within 21.7945 of the axis"},
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW3: the flats V(24) = 90 apart, reaching up to V(23) = -22, must lie "
+                  "within the radius behind the step V(25) = 45 and, ending on the step, reach above -21.7945"},
         // An end face 71 across: the views' falling cone reaches the end face at the radius 34.42,
         // below its edge 35.5, and alone bounds the body to it (every code refused the size); the
         // model's, from its step fillet's end, still meets the rising cone 1.5 before the end face.
