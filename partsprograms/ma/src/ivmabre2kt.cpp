@@ -37,6 +37,15 @@ void close(int32_t width, int32_t font, int32_t at, double hx, double hy, int32_
 
 }  // namespace
 
+double FallingConeAlone(double V11, double V16, double V19, double V20, double xs, double ys) {
+    const double t19 = std::tan(V19 * kDegToRad), t20 = std::tan(V20 * kDegToRad);
+    const double end = ys - t20 * (V11 - xs);
+    // Both cones are straight in the outline: the falling one lies below the rising one over the
+    // whole span where it does at both ends (a rising cone at 0 degrees is the end face itself).
+    const bool below = xs < V11 && end < V16 / 2 && t19 * (ys - V16 / 2) <= V11 - xs;
+    return below ? end : std::nan("");
+}
+
 ModelRidge ModelRidgeOf(double V11, double V12, double V13, double V14, double V15, double V16, double V19,
                         double V20) {
     ModelRidge r;
@@ -61,6 +70,14 @@ ModelRidge ModelRidgeOf(double V11, double V12, double V13, double V14, double V
     const double outside = ((V13 + V14 - x8) + tw * (V12 / 2 - y8)) / std::hypot(1.0, tw);
     r.stepY = y8 + (tw > 0 ? (x8 - V13) / tw : 0);
     r.hidden = !r.meets && d > 0 && tw > 0 && r.x <= x0 && outside >= V14 && r.stepY <= V12 / 2;
+    // The step's fillet lies below the rising line where both its ends do (the line falls along x):
+    // its end (x0, y0) where the falling cone starts, and its start (V13, V12/2).
+    // A ridge within the kernel's tolerance of the end face's edge leaves the rising cone no length
+    // the kernel keeps: the falling cone then bounds the body alone too.
+    const bool clearOfStep = tw * (V12 / 2 - y8) <= x8 - V13;
+    r.fallingEnd = !clearOfStep                                ? std::nan("")
+                   : r.meets && r.riseRoom <= kKernelTolerance ? y0 - (x8 - x0) * tu
+                                                               : FallingConeAlone(V11, V16, V19, V20, x0, y0);
     if (!r.meets && !r.hidden && d > 0 && tw > 0 && r.x <= x0 && outside > -V14 && V14 > 0) {
         // The rising line (x8 - t tw/n, y8 + t/n), n = sqrt(1 + tw²), meets the fillet's circle about
         // (cx, cy) at two t: the larger (higher, nearer the step) and the smaller.
@@ -91,15 +108,27 @@ double ModelRidge::filletRadius(double V15) const {
     return take < room ? V15 : room * halfTurnTan * (1 - 1e-9);
 }
 
-double RisingConeAlone(double V11, double V12, double V13, double V14, double V15, double V16, double V19, double V20,
-                       double V25) {
-    const ModelRidge rg = ModelRidgeOf(V11, V12, V13, V14, V15, V16, V19, V20);
-    if (!(rg.hidden && rg.stepY <= V25 && rg.stepY > kKernelTolerance && rg.stepY < V12 / 2 - kKernelTolerance))
-        return std::nan("");
-    return rg.stepY;
+double RisingConeAlone(double V11, double V12, double V13, double V16, double V19, double V20, double V25) {
+    const double t19 = std::tan(V19 * kDegToRad), t20 = std::tan(V20 * kDegToRad);
+    if (!(t19 > 0) || !(V13 < V11)) return std::nan("");
+    // Both cones are straight in the outline: the rising one lies below the falling one over the
+    // whole span where it does at both ends.
+    const double stepY = V16 / 2 + (V11 - V13) / t19, end = V25 - t20 * (V11 - V13);
+    const bool below = stepY <= V25 && end >= V16 / 2;
+    if (!(below && stepY > kKernelTolerance && std::fabs(stepY - V12 / 2) > kKernelTolerance)) return std::nan("");
+    return stepY;
 }
 
 namespace {
+
+// A falling cone that alone bounds the body ends on the end face V(11), which it must reach above
+// the axis (or it would close the body before it).
+void requireFallingEnd(const char* routine, const std::string& cone, const Values& v, double end) {
+    if (!(end > kKernelTolerance))
+        Refuse(routine, cone + " passes below the rising cone at V(19) = " + Num(v(19)) +
+                            " degrees up to the end face V(11) = " + Num(v(11)) +
+                            ": it must reach the end face above the axis, where it ends at the radius " + Num(end));
+}
 
 // The model's ridge must lie between the step's fillet and the end face's edge, or before the
 // fillet's end with the rising cone passing below the fillet (it then bounds the body alone); the
@@ -109,6 +138,13 @@ void checkModelRidge(const char* routine, const Values& v) {
     const ModelRidge rg = ModelRidgeOf(v(11), v(12), v(13), v(14), v(15), v(16), v(19), v(20));
     const double x0 = v(13) + v(14);
     if (rg.hidden || rg.crosses) return;
+    if (!std::isnan(rg.fallingEnd)) {
+        requireFallingEnd(routine,
+                          "the model's falling cone at V(20) = " + Num(v(20)) +
+                              " degrees from the step's fillet end V(13) + V(14) = " + Num(x0),
+                          v, rg.fallingEnd);
+        return;
+    }
     if (!rg.meets || !(v(15) == 0 || rg.filletRadius(v(15)) > kKernelTolerance))
         Refuse(routine, "the model's cones at V(19) = " + Num(v(19)) + " and V(20) = " + Num(v(20)) +
                             " degrees must meet after the step's fillet end V(13) + V(14) = " + Num(x0) +
@@ -130,8 +166,9 @@ void checkRidge(const char* routine, const Values& v) {
     // end on the step, their top within the cylinder's side where their planes cut it (as flats
     // beyond the radius behind the step); flats within it end on the rising cone where its radius is
     // V(24)/2, their top above the axis and within that radius.
-    const double stepAt = RisingConeAlone(V11, v(12), V13, v(14), v(15), V16, V19, V20, V25);
+    const double stepAt = RisingConeAlone(V11, v(12), V13, V16, V19, V20, V25);
     if (!std::isnan(stepAt)) {
+        checkModelRidge(routine, v);
         const double h = V24 / 2, side = v(12) / 2 > h ? std::sqrt(v(12) * v(12) / 4 - h * h) : 0;
         const std::string alone = "the rising cone at V(19) = " + Num(V19) +
                                   " degrees alone bounds the body from the step V(13) = " + Num(V13) +
@@ -139,45 +176,74 @@ void checkRidge(const char* routine, const Values& v) {
                                   ": the flats V(24) = " + Num(V24) + " apart";
         if (FlatsClear(v(12), V24, V25)) return;
         if (h >= stepAt - kKernelTolerance) {
-            if (!(std::fabs(v(23)) < side))
-                Refuse(routine, alone + ", ending on the step, must reach up to V(23) = " + Num(v(23)) + " within " +
-                                    Num(side) + " of the axis, where their planes cut the body's cylinder V(12)");
+            if (!(side > 0 && v(23) > -side))
+                Refuse(routine, alone + ", ending on the step, must reach up to V(23) = " + Num(v(23)) + " above " +
+                                    Num(-side) + ", where their planes cut the body's cylinder V(12)");
         } else if (!(v(23) > 0 && v(23) < stepAt && h > V16 / 2 + kKernelTolerance)) {
             Refuse(routine, alone + " end on the rising cone, which needs their top V(23) = " + Num(v(23)) +
                                 " above the axis and below that radius, and their planes beyond the end face's "
                                 "radius V(16)/2 = " +
                                 Num(V16 / 2));
+        } else if (h >= v(12) / 2 && !(v(23) < std::sqrt(stepAt * stepAt - h * h))) {
+            // Flats beyond the body's cylinder cut the body behind the step alone.
+            Refuse(routine, alone + ", at or beyond the body's diameter V(12) = " + Num(v(12)) +
+                                ", need their top V(23) = " + Num(v(23)) + " within " +
+                                Num(std::sqrt(stepAt * stepAt - h * h)) +
+                                " of the axis, where their planes cut the step's circle");
         }
         return;
     }
     const double t19 = std::tan(V19 * kDegToRad), t20 = std::tan(V20 * kDegToRad), d = 1 - t19 * t20;
-    const double y = d > 0 ? (V25 - t20 * (V11 - V13) - t19 * t20 * V16 / 2) / d : 0, x = V11 - t19 * (y - V16 / 2);
-    if (!(d > 0) || !(x > V13 && x <= V11) || !(y >= V16 / 2 && y <= V25))
+    // Where the falling cone passes below the rising one up to the end face, it alone bounds the
+    // body to the end face, whose edge it makes: the flats then end on it or run to the end face.
+    const double fallingEnd = FallingConeAlone(V11, V16, V19, V20, V13, V25);
+    const bool fallingAlone = !std::isnan(fallingEnd);
+    if (fallingAlone)
+        requireFallingEnd(routine,
+                          "the falling cone at V(20) = " + Num(V20) + " degrees from V(25) = " + Num(V25) +
+                              " at the step V(13) = " + Num(V13),
+                          v, fallingEnd);
+    double y = d > 0 ? (V25 - t20 * (V11 - V13) - t19 * t20 * V16 / 2) / d : 0;
+    const double x = V11 - t19 * (y - V16 / 2);
+    if (fallingAlone)
+        y = fallingEnd;
+    else if (!(d > 0) || !(x > V13 && x <= V11) || !(y >= V16 / 2 && y <= V25))
         Refuse(routine, cones + " must meet between the step V(13) = " + Num(V13) + " and the end face V(11) = " +
-                            Num(V11) + ", between the radii V(16) / 2 = " + Num(V16 / 2) + " and V(25) = " + Num(V25));
+                            Num(V11) + ", between the radii V(16) / 2 = " + Num(V16 / 2) + " and V(25) = " + Num(V25) +
+                            ", or the falling cone pass below the rising one up to the end face");
     if (!(y > V24 / 2) && V24 / 2 < V25 && !(v(23) > 0))
-        Refuse(routine, cones + " meet at the radius " + Num(y) +
-                            ", within half the width across the flats V(24) = " + Num(V24) +
-                            ": the flats end on the falling cone, which needs their top V(23) = " + Num(v(23)) +
-                            " above the axis");
+        Refuse(
+            routine,
+            (fallingAlone ? "the falling cone reaches the end face at the radius " : cones + " meet at the radius ") +
+                Num(y) + ", within half the width across the flats V(24) = " + Num(V24) +
+                ": the flats end on the falling cone, which needs their top V(23) = " + Num(v(23)) + " above the axis");
     // The views draw the ridge the model builds, so that a size has one answer.
     checkModelRidge(routine, v);
 }
 
 // The flats cut the body's cylinder in every view that shows them, and the step's circle V(25).
 void checkFlats(const char* routine, const Values& v, double least) {
-    if (!(v(24) < v(12)))
-        Refuse(routine,
-               "the flats V(24) = " + Num(v(24)) + " apart must lie within the body's diameter V(12) = " + Num(v(12)));
+    // Flats at or beyond the body's diameter, within the radius of a step out behind it, cut the
+    // body behind the step alone (the model's body, which keeps within the cylinder, not at all):
+    // their top must lie within the step's face where their planes cut its circle V(25).
+    const double h = v(24) / 2;
+    if (!(v(24) < v(12))) {
+        const double ring = std::sqrt(v(25) * v(25) - h * h);
+        if (!(std::fabs(v(23)) < ring))
+            Refuse(routine, "the flats V(24) = " + Num(v(24)) + " apart, at or beyond the body's diameter V(12) = " +
+                                Num(v(12)) + ", cut the step out to V(25) = " + Num(v(25)) +
+                                " alone: their top V(23) = " + Num(v(23)) + " must lie within " + Num(ring) +
+                                " of the axis, where their planes cut the step's circle");
+    }
     // Flats wider apart than the radius behind the step end on the step; their top must then lie
-    // within the cylinder's side where their planes cut it, so that each is a notch of the step's
-    // face.
-    const double h = v(24) / 2, side = v(12) / 2 > h ? std::sqrt(v(12) * v(12) / 4 - h * h) : 0;
-    if (!(v(24) > least && v(23) < v(25) && (h < v(25) || std::fabs(v(23)) < side)))
+    // above the cylinder's side where their planes cut it, so that they cut it (a top beyond its
+    // other side runs them across it whole).
+    const double side = v(12) / 2 > h ? std::sqrt(v(12) * v(12) / 4 - h * h) : 0;
+    if (!(v(24) > least && v(23) < v(25) && (h < v(25) || v(23) > -side)))
         Refuse(routine, "the flats V(24) = " + Num(v(24)) + " apart, reaching up to V(23) = " + Num(v(23)) +
                             ", must lie within the radius behind the step V(25) = " + Num(v(25)) +
-                            " and, ending on the step, within " + Num(side) +
-                            " of the axis, where their planes cut the body's cylinder V(12)");
+                            " and, ending on the step, reach above " + Num(-side) +
+                            ", where their planes cut the body's cylinder V(12)");
     // The flats begin V(22) within the cylinder V(13), or at the step where the cylinder has a
     // length, as the model and view 6 need them, in every code.
     if (!(v(22) < v(13) || (v(22) == v(13) && v(13) > kKernelTolerance)))
@@ -198,11 +264,9 @@ void checkSections(const MotorRequest& r) {
     const double least = model ? 2 * kKernelTolerance : 0;
     RequireAbove(routine.c_str(), "the body diameter V(12)", v(12), least);
     // The outline steps at V(13) from the body's radius to V(25), in or out (the model, which does
-    // not take V(25), steps in by its fillet V(14)); a step of no height leaves the step's fillet no
-    // corner.
-    if (!(v(25) > least && std::fabs(v(25) - v(12) / 2) > kKernelTolerance))
-        Refuse(routine.c_str(), "the radius behind the step V(25) = " + Num(v(25)) +
-                                    " must lie above 0 and differ from the body's radius V(12)/2 = " + Num(v(12) / 2));
+    // not take V(25), steps in by its fillet V(14)); at the body's radius the views' cylinder runs
+    // straight on into the falling cone, with no step and no step's fillet.
+    RequireAbove(routine.c_str(), "the radius behind the step V(25)", v(25), least);
     // Flats at or beyond the body's diameter and the radius behind the step cut nothing: every code
     // goes without them, their height V(23) and start V(22) then bounding nothing.
     if (!FlatsClear(v(12), v(24), v(25))) checkFlats(routine.c_str(), v, least);
@@ -212,8 +276,7 @@ void checkSections(const MotorRequest& r) {
         Refuse(routine.c_str(),
                "the cylinder's length V(13) = " + Num(v(13)) + " must be below the body length V(11) = " + Num(v(11)));
     if (v(17) != 0) RequireAbove(routine.c_str(), "the hub diameter V(17)", v(17), 2 * kKernelTolerance, " (0: none)");
-    checkModelRidge(routine.c_str(), v);
-    // The model takes the views' ridge too, so that a size has one answer.
+    // The model takes the views' ridge too (and the views its own), so that a size has one answer.
     checkRidge(routine.c_str(), v);
 }
 
@@ -226,7 +289,7 @@ bool ridgedBodyDispatch(MotorRequest& r) {
            *V24 = v.at(24), *V25 = v.at(25);
     switch (r.view) {
     case 1:
-        if (FlatsClear(*V12, *V24, *V25))
+        if (*V24 >= *V12)
             build3d::optionalPiece("the flats",
                                    "V(24) = " + Num(*V24) + " apart, at or beyond the body's diameter V(12) = " +
                                        Num(*V12) + ": they cut nothing",
@@ -253,12 +316,15 @@ bool ridgedBodyDispatch(MotorRequest& r) {
         {
             // Where the rising cone alone bounds the body, the step's circle is where it leaves the step
             // (the flats end on the step: at its radius within the kernel's tolerance, on it).
-            const double alone = RisingConeAlone(*V11, *V12, *V13, *V14, *V15, *V16, *V19, *V20, *V25);
+            const double alone = RisingConeAlone(*V11, *V12, *V13, *V16, *V19, *V20, *V25);
             double step = *V25;
             if (!std::isnan(alone))
                 step = FlatsClear(*V12, *V24, *V25) || *V24 / 2 < alone - kKernelTolerance ? alone
                                                                                            : std::fmin(alone, *V24 / 2);
-            IVMABRE2KT_VIEW5(&w, &f, &o, V12, &step, V16, V17, V23, V24, V14);
+            // Where the falling cone alone bounds the body, the end face's circle is where it ends.
+            const double fallEnd = FallingConeAlone(*V11, *V16, *V19, *V20, *V13, *V25);
+            double end = std::isnan(fallEnd) ? *V16 : 2 * fallEnd;
+            IVMABRE2KT_VIEW5(&w, &f, &o, V12, &step, &end, V17, V23, V24, V14);
         }
         return true;
     case 6:
@@ -283,11 +349,21 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     auto P = [o](double x, double y) { return at(o, x, y); };
     // Where the rising cone alone bounds the body, the step runs in to it and the outline follows it
     // from there: no falling cone, no ridge.
-    const double alone = RisingConeAlone(*V11, *V12, *V13, *V14, *V15, *V16, *V19, *V20, *V25);
+    const double alone = RisingConeAlone(*V11, *V12, *V13, *V16, *V19, *V20, *V25);
     const bool risingAlone = !std::isnan(alone);
-    const int32_t p3 = P(*V13, risingAlone ? alone : *V25), p4 = P(*V11, *V25 - t20 * (*V11 - *V13)),
-                  p5 = P(*V11, *V16 / 2), p6 = P(*V11 - t19 * (*V12 - *V16) / 2, *V12 / 2);
-    const int32_t p7 = risingAlone ? p3 : crossing(line(p3, p4), line(p5, p6));
+    // Where the falling cone alone bounds the body, it ends on the end face, at its edge there: no
+    // rising cone, no ridge.
+    const double fallEnd = FallingConeAlone(*V11, *V16, *V19, *V20, *V13, *V25);
+    const bool fallingAlone = !std::isnan(fallEnd), ridge = !risingAlone && !fallingAlone;
+    // A radius behind the step at the body's leaves no step: the cylinder runs on into the falling
+    // cone, with no step's fillet.
+    const bool noStep = !risingAlone && std::fabs(*V25 - *V12 / 2) <= kKernelTolerance;
+    const int32_t p3 = P(*V13, risingAlone ? alone
+                               : noStep    ? *V12 / 2
+                                           : *V25),
+                  p4 = P(*V11, *V25 - t20 * (*V11 - *V13)), p5 = P(*V11, *V16 / 2),
+                  p6 = P(*V11 - t19 * (*V12 - *V16) / 2, *V12 / 2);
+    const int32_t p7 = risingAlone ? p3 : fallingAlone ? p4 : crossing(line(p3, p4), line(p5, p6));
     const auto [x7, y7] = relative(p7, o);
     // The line along the flats reaches the outline's widest radius: behind a step out (V25 above
     // V12/2) the ridge's circle lies outside the body's.
@@ -295,7 +371,11 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     const int32_t p13 = P(*V24 / 2, 0), p14 = P(*V24 / 2, -reach), l3 = line(p13, p14);
     // Flats at or beyond the body's diameter cut nothing (the outline alone is drawn).
     const bool clear = FlatsClear(*V12, *V24, *V25);
-    const double y15 = clear ? -*V12 / 2 : relative(crossing(circle(*V12 / 2, n), l3), o).second;
+    // Flats at or beyond the body's diameter, within the radius of a step out, cut the body behind
+    // the step alone: their outline starts on the step, where their planes cut its circle.
+    const bool ring = !clear && *V24 >= *V12;
+    const double y15 = clear || ring ? -*V12 / 2 : relative(crossing(circle(*V12 / 2, n), l3), o).second;
+    const double stepR = risingAlone ? alone : *V25;
     // Flats that reach the ridge end midway between it and the end face, as deep as they cut the
     // ridge; flats wider apart end on the falling cone where its radius is V24/2, at no depth.
     // Flats wider apart than the radius behind the step end on the step itself.
@@ -305,24 +385,31 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
                onStep = risingAlone ? *V24 / 2 >= alone - kKernelTolerance : *V24 / 2 >= *V25;
     // Their outline on the step runs up to where their plane leaves the step's face at that radius.
     const bool flatsOnCone = risingAlone && !clear && !onStep;
+    // Flats ending on the step whose top lies at or beyond where their planes leave the cylinder
+    // run across it whole: their top is that line, with no fillet at its corner.
+    const bool across = onStep && !clear && *V23 >= -y15;
+    const double top = across ? -y15 : *V23;
     const double y16 = pastRidge ? relative(crossing(circle(y7, n), l3), o).second : 0.0;
     const double xEnd = clear         ? *V13
                         : pastRidge   ? (*V11 + x7) / 2
                         : risingAlone ? *V11 - t19 * (*V24 / 2 - *V16 / 2)
                                       : *V13 + (*V25 - *V24 / 2) / t20;
     const int32_t p8 = P(0, *V12 / 2), p9 = P(*V13, *V12 / 2), p10 = P(*V11, *V17 / 2), p11 = P(*V11 + *V18, *V17 / 2),
-                  p12 = P(*V11 + *V18, 0), p17 = P(*V22, *V23), p18 = P(xEnd, *V23), p19 = P(xEnd, y16),
-                  p20 = P(*V22, y15), p21 = P(*V13, *V23), p22 = P(*V13, -*V12 / 2), p23 = P(*V13, y15),
+                  p12 = P(*V11 + *V18, 0), p17 = P(*V22, top), p18 = P(xEnd, *V23), p19 = P(xEnd, y16),
+                  p20 = P(*V22, y15), p21 = P(*V13, top), p22 = P(*V13, -*V12 / 2), p23 = P(*V13, y15),
                   p24 = P(x7 - *V15 / 2, y7), p25 = P(x7 - *V15 / 2, -y7),
-                  p27 = P(*V13, flatsOnCone ? -std::sqrt(alone * alone - *V24 * *V24 / 4) : y15 + *V14),
+                  p27 = P(*V13, flatsOnCone || ring ? -std::sqrt(stepR * stepR - *V24 * *V24 / 4)
+                                : noStep            ? y15
+                                                    : y15 + *V14),
                   p28 = P(*V11, -*V17 / 2), m = P(*V11 / 2, 0);
     const int32_t l4 = line(p24, p25);
-    const int32_t p30 = pastRidge ? crossing(l4, line(p27, p19)) : p25,
-                  p31 = pastRidge ? crossing(l4, line(p17, p18)) : p24;
+    const int32_t p30 = pastRidge && ridge ? crossing(l4, line(p27, p19)) : p25,
+                  p31 = pastRidge && ridge ? crossing(l4, line(p17, p18)) : p24;
     const int32_t la = line(a, p12);
-    const int32_t e1 = line(a, p8), e2 = risingAlone ? 0 : line(p3, p7), e3 = line(p5, p10), e4 = line(p7, p5),
-                  e5 = line(p8, p9), e6 = line(p9, p3), e7 = line(p10, p11), e8 = line(p11, p12);
-    const int32_t f1 = risingAlone ? 0 : fillet(e6, e2, *V14), f2 = risingAlone ? 0 : fillet(e2, e4, *V15);
+    const int32_t e1 = line(a, p8), e2 = risingAlone ? 0 : line(p3, p7), e3 = line(fallingAlone ? p7 : p5, p10),
+                  e4 = fallingAlone ? 0 : line(p7, p5), e5 = line(p8, p9), e6 = noStep ? 0 : line(p9, p3),
+                  e7 = line(p10, p11), e8 = line(p11, p12);
+    const int32_t f1 = risingAlone || noStep ? 0 : fillet(e6, e2, *V14), f2 = ridge ? fillet(e2, e4, *V15) : 0;
     const int32_t g1 = openGroup();
     mirror(gather({e1, e2, e3, e4, e5, e6, e7, e8, f1, f2}), la);
     closeGroup(g1);
@@ -333,25 +420,31 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
         line(p9, p22);
         line(p10, p28);
         setDefaultWidth(2);
-        if (!risingAlone) line(p25, p24);
+        if (ridge) line(p25, p24);
         setDefaultWidth(*width);
         closeGroup(g2);
         fixAll({g1, g2});
         close(*width, *font, m, *V11 / 2 + 2, 0, 1);
         return;
     }
-    line(p9, p21);
+    line(p9, ring ? p22 : p21);
     line(p10, p28);
-    const int32_t j1 = line(p17, p21), j2 = onStep ? 0 : line(p19, p18), j3 = line(p20, p17);
-    line(p20, p23);
-    line(p22, p23);
-    const int32_t j4 = onStep ? 0 : line(p23, p27);
+    // Flats that run to the end face end on its edge there, with no line or fillet of their own.
+    const bool toEndFace = fallingAlone && pastRidge;
+    const int32_t j1 = ring ? 0 : line(p17, p21), j2 = onStep || toEndFace ? 0 : line(p19, p18),
+                  j3 = ring ? 0 : line(p20, p17);
+    if (!ring) {
+        line(p20, p23);
+        line(p22, p23);
+    }
+    // With no step the flats' lower line runs on from the cylinder along the falling cone.
+    const int32_t j4 = onStep || ring || noStep ? 0 : line(p23, p27);
     // The ridge's thick lines, cut where the flats cross it, or whole.
     setDefaultWidth(2);
-    if (pastRidge) {
+    if (ridge && pastRidge) {
         line(p25, p30);
         line(p24, p31);
-    } else if (!risingAlone) {
+    } else if (ridge) {
         line(p25, p24);
     }
     setDefaultWidth(*width);
@@ -361,10 +454,10 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     } else {
         line(p21, p18);
         j5 = line(p27, p19);
-        fillet(j4, j5, *V14);
+        if (j4 != 0) fillet(j4, j5, *V14);
     }
-    fillet(j3, j1, *V14);
-    if (!onStep) fillet(j5, j2, *V15);
+    if (!ring && !across) fillet(j3, j1, *V14);
+    if (!onStep && !toEndFace) fillet(j5, j2, *V15);
     closeGroup(g2);
     fixAll({g1, g2});
     close(*width, *font, m, *V11 / 2 + 2, 0, 1);
@@ -380,26 +473,36 @@ void IVMABRE2KT_VIEW3(int32_t* width, int32_t* font, int32_t* O, double* V25, do
     const double t19 = std::tan(*V19 * kDegToRad), t20 = std::tan(*V20 * kDegToRad);
     auto P = [o](double x, double y) { return at(o, x, y); };
     // The step in to the rising cone where it alone bounds the body: no falling cone, no ridge.
-    const double alone = RisingConeAlone(*V11, *V12, *V13, *V14, *V15, *V16, *V19, *V20, *V25);
+    const double alone = RisingConeAlone(*V11, *V12, *V13, *V16, *V19, *V20, *V25);
     const bool risingAlone = !std::isnan(alone);
-    const int32_t q2 = P(risingAlone ? alone : *V25, -*V13), q3 = P(*V25 - t20 * (*V11 - *V13), -*V11),
-                  q4 = P(*V16 / 2, -*V11), q5 = P(*V25, -*V11 + t19 * (*V25 - *V16 / 2));
-    const int32_t q6 = risingAlone ? q2 : crossing(line(q2, q3), line(q4, q5));
+    // The falling cone alone to the end face's edge where it passes below the rising one.
+    const bool fallingAlone = !std::isnan(FallingConeAlone(*V11, *V16, *V19, *V20, *V13, *V25)),
+               ridge = !risingAlone && !fallingAlone;
+    // No step where the radius behind it is the body's: the cylinder runs on into the falling cone.
+    const bool noStep = !risingAlone && std::fabs(*V25 - *V12 / 2) <= kKernelTolerance;
+    const int32_t q2 = P(risingAlone ? alone
+                         : noStep    ? *V12 / 2
+                                     : *V25,
+                         -*V13),
+                  q3 = P(*V25 - t20 * (*V11 - *V13), -*V11), q4 = P(*V16 / 2, -*V11),
+                  q5 = P(*V25, -*V11 + t19 * (*V25 - *V16 / 2));
+    const int32_t q6 = risingAlone ? q2 : fallingAlone ? q3 : crossing(line(q2, q3), line(q4, q5));
     const auto [x6, y6] = relative(q6, o);
     const int32_t q7 = P(*V12 / 2, 0), q8 = P(*V12 / 2, -*V13), q12 = P(*V17 / 2, -*V11),
                   q13 = P(*V17 / 2, -*V11 - *V18), q14 = P(0, -*V11 - *V18), q15 = P(-*V17 / 2, -*V11),
                   q16 = P(0, y6 + *V15 / 2), q17 = P(x6, y6 + *V15 / 2), m = P(0, -*V11 / 2);
     const int32_t la = line(a, q14);
-    const int32_t s1 = line(a, q7), s2 = line(q4, q12), e3 = line(q4, q6), s4 = line(q7, q8),
-                  e5 = risingAlone ? 0 : line(q6, q2), e6 = line(q2, q8), s7 = line(q12, q13), s8 = line(q13, q14);
-    const int32_t f1 = risingAlone ? 0 : fillet(e3, e5, *V15), f2 = risingAlone ? 0 : fillet(e5, e6, *V14);
+    const int32_t s1 = line(a, q7), s2 = line(fallingAlone ? q6 : q4, q12), e3 = fallingAlone ? 0 : line(q4, q6),
+                  s4 = line(q7, q8), e5 = risingAlone ? 0 : line(q6, q2), e6 = noStep ? 0 : line(q2, q8),
+                  s7 = line(q12, q13), s8 = line(q13, q14);
+    const int32_t f1 = ridge ? fillet(e3, e5, *V15) : 0, f2 = risingAlone || noStep ? 0 : fillet(e5, e6, *V14);
     const int32_t g1 = openGroup();
     mirror(gather({s1, s2, e3, s4, e5, e6, s7, s8, f1, f2}), la);
     closeGroup(g1);
     silhouette(contour(g1));
     const int32_t g2 = openGroup();
     setDefaultWidth(2);
-    if (!risingAlone) mirror(line(q16, q17), la);
+    if (ridge) mirror(line(q16, q17), la);
     setDefaultWidth(*width);
     mirror(line(q12, q15), la);
     closeGroup(g2);
@@ -436,18 +539,38 @@ void IVMABRE2KT_VIEW5(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     const bool onStep = h >= *V25, clear = FlatsClear(*V12, *V24, *V25);
     std::vector<int32_t> notch;
     int32_t la = 0;
+    // The fillet where a flat meets its top keeps within the ledge from the flat out to the circle
+    // it notches: V14, or half the ledge where that is narrower (the ledge keeps a line to the
+    // circle).
+    const auto corner = [&](double radius) {
+        const double ledge = std::sqrt(radius * radius - *V23 * *V23) - h;
+        return ledge > *V14 ? *V14 : ledge / 2;
+    };
     if (clear) {
         // No flats: the circle V25 is whole.
+    } else if (onStep && !(corner(r) > kKernelTolerance)) {
+        // Flats whose top lies at or beyond where their planes leave the body's circle cross it
+        // whole: no ledge, no fillet.
+        const double y = std::sqrt(r * r - h * h);
+        la = line(r9, r10);
+        notch = {line(P(h, y), P(h, -y))};
     } else if (onStep) {
         la = line(r9, r10);
         const int32_t b3 = line(r5, P(h, -std::sqrt(r * r - h * h))),
                       b4 = line(P(std::sqrt(r * r - *V23 * *V23), *V23), r5);
-        notch = {b3, b4, fillet(b4, b3, *V14)};
-    } else {
+        notch = {b3, b4, fillet(b4, b3, corner(r))};
+    } else if (corner(*V25) > kKernelTolerance) {
         const int32_t c1 = circle(*V25, n), r7 = crossing(c1, line(r3, r4)), r8 = crossing(c1, line(r5, r6));
         la = line(r9, r10);
         const int32_t b1 = arc(*V25, r7, r9, n), b2 = arc(*V25, r10, r8, n), b3 = line(r5, r8), b4 = line(r7, r5);
-        notch = {b1, b2, b3, b4, fillet(b4, b3, *V14)};
+        notch = {b1, b2, b3, b4, fillet(b4, b3, corner(*V25))};
+    } else {
+        // Flats whose top lies at or beyond where their planes leave the circle V25 cross it whole:
+        // no ledge, no fillet.
+        const double y = std::sqrt(*V25 * *V25 - h * h);
+        const int32_t r7 = P(h, y), r8 = P(h, -y);
+        la = line(r9, r10);
+        notch = {arc(*V25, r7, r9, n), arc(*V25, r10, r8, n), line(r7, r8)};
     }
     const int32_t g1 = openGroup();
     circle(*V12 / 2, n);

@@ -36,8 +36,11 @@ void IVMABRE2KT_VIEW1(double* V11, double* V12, double* V13, double* V14, double
 // step's fillet instead: the body runs along the rising cone (from the step's plane at `stepY`, or
 // from the fillet's start where the cone meets that plane above the body's radius, `fromStep`
 // false) to (ax, ay), along the fillet to (bx, by) and along the rising cone again to the end face.
+// `fallingEnd` is FallingConeAlone's radius for the model's falling cone where it passes below the
+// rising one and the step's fillet passes below that too (NaN otherwise).
 struct ModelRidge {
     double x = 0, y = 0, fallRoom = 0, riseRoom = 0, take = 0, halfTurnTan = 0, stepY = 0;
+    double fallingEnd = 0;
     double ax = 0, ay = 0, bx = 0, by = 0;
     bool meets = false, hidden = false, crosses = false, fromStep = false;
     // The ridge's fillet: V15, or, where a cone is too short for it, the largest that fits it, so
@@ -45,15 +48,20 @@ struct ModelRidge {
     double filletRadius(double V15) const;
     bool filletShrunk(double V15) const { return filletRadius(V15) < V15; }
 };
+// Where the cone falling at V20 from (xs, ys) (xs before the end face V11) lies below the one
+// rising at V19 from the end face's edge (V11, V16/2) all the way to the end face, their ridge past
+// it: the falling cone alone bounds the body and the end face's edge is where it reaches the end
+// face, at the returned radius (no rising cone, no ridge, no ridge's fillet); NaN where the cones
+// meet on the body.
+double FallingConeAlone(double V11, double V16, double V19, double V20, double xs, double ys);
 ModelRidge ModelRidgeOf(double V11, double V12, double V13, double V14, double V15, double V16, double V19, double V20);
-// Where the model's rising cone alone bounds the turned body (`hidden`) and the views' cones, the
-// falling one from the radius V25 behind the step, meet at or before the step too (the rising cone
-// reaches the step's plane V13 at or below V25): the radius at which the rising cone leaves the
-// step's face, which every view draws in place of V25 (no falling cone, no ridge, no fillets at
-// the step or the ridge); NaN where the cones meet as the views draw them. The step must have a
-// height (the radius below V12/2) and the rising cone one (above 0).
-double RisingConeAlone(double V11, double V12, double V13, double V14, double V15, double V16, double V19, double V20,
-                       double V25);
+// Where the views' rising cone (from the end face's edge (V11, V16/2) at V19) lies below the
+// falling one (from the radius V25 at the step V13, at V20) all the way from the step, their ridge
+// at or before it: the radius at which the rising cone leaves the step's face, which every view
+// draws in place of V25 (no falling cone, no ridge, no fillets at the step or the ridge); NaN where
+// the cones meet on the body. The step must have a height (the radius off V12/2) and the rising
+// cone one (above 0). The model takes its own cones (ModelRidgeOf).
+double RisingConeAlone(double V11, double V12, double V13, double V16, double V19, double V20, double V25);
 // Flats V24 apart at or beyond the body's diameter V12 and the radius behind the step V25 cut
 // nothing: every code goes without them (the model with a note).
 inline bool FlatsClear(double V12, double V24, double V25) { return V24 >= V12 && V24 / 2 >= V25; }

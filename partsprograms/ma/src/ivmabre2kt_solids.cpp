@@ -68,6 +68,11 @@ int32_t IVMABRE2KT_SOLID1(double* V11, double* V12, double* V13, double* V14, do
             outline.push_back(b3::line(b6, pa));
         }
         body = surfaceOf(std::move(outline));
+    } else if (!std::isnan(ridge.fallingEnd)) {
+        // The falling cone passes below the rising one up to the end face: it alone runs from the
+        // step's fillet to the end face, its edge there B7.
+        body = surfaceOf({b3::line(b6, b4), arcAbout(mi, *V13 + r14, r, b4, b10), b3::line(b10, b7), b3::line(b7, b5),
+                          b3::line(b5, b9), b3::line(b9, b1), b3::line(b1, b6)});
     } else if (ridge.hidden) {
         // The rising cone passes below the step's fillet and the falling cone: the turned body
         // starts at the step's plane on it and runs along it to the end face.

@@ -82,30 +82,108 @@ const parttest::Table kTable(
         // Flats wider apart than the radius behind the step end on the step: the side view draws
         // them from V(22) to the step, view 5 their notch in the step's face outside a whole circle
         // V(25), view 6 their lines to the step (every code refused them; view 6 also ran the lines
-        // of flats 80 apart past the falling cone to the rising one). Their top must lie where
-        // their planes cut the cylinder, within sqrt(50^2 - 45^2) = 21.79 of the axis.
+        // of flats 80 apart past the falling cone to the rising one). Their planes cut the cylinder
+        // within sqrt(50^2 - 45^2) = 21.79 of the axis.
         {.values = "IVMABRE2KT", .label = "flatsatstep", .changes = "V(24) = 90", .code = 21, .at = kBelow},
         {.values = "IVMABRE2KT", .label = "flatsatstep", .changes = "V(24) = 90", .code = 51, .at = kBelow},
         {.values = "IVMABRE2KT", .label = "flatsatstep", .changes = "V(24) = 90", .code = 61, .at = kBelow},
         {.values = "IVMABRE2KT", .label = "flatsatstep", .changes = "V(24) = 90", .code = 11, .at = kBom, .solids = 2},
         {.values = "IVMABRE2KT", .label = "flatspastridge", .changes = "V(24) = 80", .code = 61, .at = kBelow},
+        // Their top at 25, beyond where their planes leave the cylinder (21.79), runs them across it
+        // whole: view 2 draws their top on that line, view 5 their planes across the body's circle,
+        // the model cuts them through (every code refused the size); a top below -21.79 leaves them
+        // nothing to cut.
         {.values = "IVMABRE2KT",
          .label = "flatsatstephigh",
          .changes = "V(24) = 90\nV(23) = 25",
+         .code = 11,
+         .at = kBom,
+         .solids = 2},
+        {.values = "IVMABRE2KT",
+         .label = "flatsatstephigh",
+         .changes = "V(24) = 90\nV(23) = 25",
+         .code = 21,
+         .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "flatsatstephigh",
+         .changes = "V(24) = 90\nV(23) = 25",
+         .code = 51,
+         .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "flatsatsteplow",
+         .changes = "V(24) = 90\nV(23) = -22",
          .code = 31,
          .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW3: the flats V(24) = 90 apart, reaching up to V(23) = 25, must lie "
-                  "within the radius behind the step V(25) = 45 and, ending on the step, within 21.7945 of the axis"},
-        // Every code takes the flats as the model and view 5 need them (views 3, 4 and 6 drew
-        // them), the model's ridge (the views drew a body 66 long) and the views' (the model built
-        // an end face 71 across, past the views' ridge).
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW3: the flats V(24) = 90 apart, reaching up to V(23) = -22, must lie "
+                  "within the radius behind the step V(25) = 45 and, ending on the step, reach above -21.7945"},
+        // An end face 71 across: the views' falling cone reaches the end face at the radius 34.42,
+        // below its edge 35.5, and alone bounds the body to it (every code refused the size); the
+        // model's, from its step fillet's end, still meets the rising cone 1.5 before the end face.
+        {.values = "IVMABRE2KT", .label = "endface71", .changes = "V(16) = 71", .code = 11, .at = kBom, .solids = 2},
+        // An end face 76 across: both falling cones end on it (the model's at the radius 36.95), the
+        // flats 60 apart running through to it; the end view draws the end face's circle at 34.42.
         {.values = "IVMABRE2KT",
-         .label = "endface71",
-         .changes = "V(16) = 71",
+         .label = "fallingalone",
+         .changes = "V(16) = 76\nV(24) = 60",
+         .code = 11,
+         .at = kBom,
+         .solids = 2,
+         .boxes = {{0, -50, -50, 40, 50, 50}, {40, -50, -48.41616, 120, 50, 48.41616}}},
+        {.values = "IVMABRE2KT",
+         .label = "fallingalone",
+         .changes = "V(16) = 76\nV(24) = 60",
+         .code = 21,
+         .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "fallingalone",
+         .changes = "V(16) = 76\nV(24) = 60",
+         .code = 31,
+         .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "fallingalone",
+         .changes = "V(16) = 76\nV(24) = 60",
+         .code = 51,
+         .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "fallingalone",
+         .changes = "V(16) = 76\nV(24) = 60",
+         .code = 61,
+         .at = kBelow},
+        // A size of the sweep (every length moved): the falling cones reach the end face at V(11) =
+        // 124 at the radii 23.5 and 26.85, below its edge 27.5; the flats 59.5 apart end on the
+        // views' falling cone.
+        {.values = "IVMABRE2KT",
+         .label = "fallingalonesweep",
+         .changes = "V(11) = 124\nV(12) = 87.5\nV(13) = 44.5\nV(14) = 3.5\nV(15) = 7.5\nV(16) = 55\nV(17) = 27\n"
+                    "V(18) = 21.5\nV(22) = 21\nV(23) = 9.5\nV(24) = 59.5\nV(25) = 37.5",
+         .code = 13,
+         .at = parttest::Point{0, -43.75, 0},
+         .solids = 2,
+         .boxes = {{0, -43.75, -43.75, 44.5, 43.75, 43.75}, {44.5, -43.75, -42.24535, 145.5, 43.75, 42.24535}}},
+        {.values = "IVMABRE2KT",
+         .label = "fallingalonesweep",
+         .changes = "V(11) = 124\nV(12) = 87.5\nV(13) = 44.5\nV(14) = 3.5\nV(15) = 7.5\nV(16) = 55\nV(17) = 27\n"
+                    "V(18) = 21.5\nV(22) = 21\nV(23) = 9.5\nV(24) = 59.5\nV(25) = 37.5",
+         .code = 21,
+         .at = parttest::Point{0, -43.75}},
+        // A falling cone at 40 degrees reaches the axis before the end face: refused in every code by
+        // the views' cone.
+        {.values = "IVMABRE2KT",
+         .label = "fallingtoaxis",
+         .changes = "V(20) = 40",
          .code = 11,
          .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the cones at V(19) = 45 and V(20) = 10 degrees must meet between the "
-                  "step V(13) = 40 and the end face V(11) = 100, between the radii V(16) / 2 = 35.5 and V(25) = 45"},
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the falling cone at V(20) = 40 degrees from V(25) = 45 at the step "
+                  "V(13) = 40 passes below the rising cone at V(19) = 45 degrees up to the end face V(11) = 100: it "
+                  "must reach the end face above the axis, where it ends at the radius -5.34598"},
+        {.values = "IVMABRE2KT",
+         .label = "fallingtoaxis",
+         .changes = "V(20) = 40",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW6: the falling cone at V(20) = 40 degrees from V(25) = 45 at the step "
+                  "V(13) = 40 passes below the rising cone at V(19) = 45 degrees up to the end face V(11) = 100: it "
+                  "must reach the end face above the axis, where it ends at the radius -5.34598"},
         {.values = "IVMABRE2KT",
          .label = "steependcone",
          .changes = "V(19) = 90",
@@ -118,15 +196,21 @@ const parttest::Table kTable(
          .code = 31,
          .status = kRefused,
          .fault = "IVMABRE2KT: IVMABRE2KT_VIEW3: the cones at V(19) = 45 and V(20) = 90 degrees must each lie"},
-        // The rising cone at 68.6 degrees reaches the step's plane at the radius 48.5, below V(25) = 49,
-        // where the views' cones meet before the step, but the model's meet 0.9 after its step
-        // fillet's end (43, 47): the views would draw the rising cone alone, the model a ridge.
+        // The rising cone at 68.6 degrees reaches the step's plane at the radius 48.5, below V(25) = 49:
+        // the views' cones meet before the step and the views draw the rising cone alone, while the
+        // model's meet 0.9 after its step fillet's end (43, 47) and it builds its ridge (every code
+        // refused the size).
         {.values = "IVMABRE2KT",
          .label = "highridge",
          .changes = "V(20) = 0\nV(19) = 68.6\nV(25) = 49",
          .code = 61,
-         .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW6: the cones at V(19) = 68.6 and V(20) = 0 degrees must meet between"},
+         .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "highridge",
+         .changes = "V(20) = 0\nV(19) = 68.6\nV(25) = 49",
+         .code = 11,
+         .at = kBom,
+         .solids = 2},
         // At 80 degrees it reaches the step's plane at 35.6, below both: it alone bounds the body.
         {.values = "IVMABRE2KT",
          .label = "shallowrising",
@@ -143,8 +227,8 @@ const parttest::Table kTable(
          .fault = "IVMABRE2KT: IVMABRE2KT_VIEW4: the body diameter V(12) = 0 must be above 0"},
         // A step out to the radius V(25) = 55 beyond the body's 50 draws in every code (it was
         // refused, though nothing but the step's own fillet needs it inward); one to 180 puts the
-        // cones' ridge past the end face, which the end views refuse as the side views do (view 4
-        // drew it); a step of no height leaves its fillet no corner.
+        // views' ridge before the step: the views step out to the rising cone's radius 85 there and
+        // run along it (every code refused the size), the model builds its ridge.
         {.values = "IVMABRE2KT", .label = "stepout", .changes = "V(25) = 55", .code = 21, .at = kBelow},
         {.values = "IVMABRE2KT", .label = "stepout", .changes = "V(25) = 55", .code = 51, .at = kBelow},
         // Flats 97 apart behind a step out to 50.5: the fillet where they end reaches 51.5 from the
@@ -156,37 +240,73 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 2},
+        {.values = "IVMABRE2KT", .label = "widestep", .changes = "V(25) = 180", .code = 11, .at = kBom, .solids = 2},
         {.values = "IVMABRE2KT",
          .label = "widestep",
          .changes = "V(25) = 180",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW4: the cones at V(19) = 45 and V(20) = 10 degrees must meet between the "
-                  "step V(13) = 40 and the end face V(11) = 100"},
+         .code = 21,
+         .at = kBelow,
+         .extents = parttest::Extents{-2, -85, 120, 85}},
+        {.values = "IVMABRE2KT", .label = "widestep", .changes = "V(25) = 180", .code = 41, .at = kBelow},
+        {.values = "IVMABRE2KT", .label = "widestep", .changes = "V(25) = 180", .code = 51, .at = kBelow},
+        // Flats wider apart than a body narrower than the step (V(12) = 51 beside V(25) = 45) cut the
+        // step out behind the cylinder alone (every code refused them; the side view had failed in
+        // the 2D interface, error 3 in TsKrnlIntrLinarcN): the side view draws their notch from the
+        // step to the falling cone, view 6 their line from the step, view 5 their section of the
+        // circle V(25); the model, whose body keeps within the cylinder, goes without them. Their
+        // top must lie within sqrt(45^2 - 35^2) = 28.28 of the axis. Flats 86 apart leave a ledge of
+        // sqrt(45^2 - 10^2) - 43 = 0.87 out to that circle in view 5, whose fillet takes half of it.
         {.values = "IVMABRE2KT",
-         .label = "widestep",
-         .changes = "V(25) = 180",
-         .code = 51,
-         .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW5: the cones at V(19) = 45 and V(20) = 10 degrees must meet between the "
-                  "step V(13) = 40 and the end face V(11) = 100"},
-        // Flats wider apart than a body narrower than the step (V(12) = 51 beside V(25) = 45): the side
-        // view failed in the 2D interface (error 3 in TsKrnlIntrLinarcN) naming no value.
+         .label = "narrowbody",
+         .changes = "V(12) = 51",
+         .code = 11,
+         .note = "left out the flats (V(24) = 70 apart, at or beyond the body's diameter V(12) = 51: they cut nothing)",
+         .at = parttest::Point{0, -25.5, 0},
+         .solids = 2},
         {.values = "IVMABRE2KT",
          .label = "narrowbody",
          .changes = "V(12) = 51",
          .code = 21,
-         .status = kRefused,
-         .fault =
-             "IVMABRE2KT: IVMABRE2KT_VIEW2: the flats V(24) = 70 apart must lie within the body's diameter V(12) = "
-             "51"},
+         .at = parttest::Point{0, -25.5}},
         {.values = "IVMABRE2KT",
-         .label = "flatstep",
-         .changes = "V(25) = 50",
-         .code = 21,
+         .label = "narrowbody",
+         .changes = "V(12) = 51",
+         .code = 51,
+         .at = parttest::Point{0, -25.5}},
+        {.values = "IVMABRE2KT",
+         .label = "narrowbody",
+         .changes = "V(12) = 51",
+         .code = 61,
+         .at = parttest::Point{0, -25.5}},
+        {.values = "IVMABRE2KT",
+         .label = "narrowbodyledge",
+         .changes = "V(12) = 51\nV(24) = 86",
+         .code = 51,
+         .at = parttest::Point{0, -25.5}},
+        // Behind a step in to 36 the flats 70 apart leave its circle at y = sqrt(36^2 - 35^2) = 8.5,
+        // below their top V(23) = 10: view 5 runs them across the circle whole, with no ledge or
+        // fillet (its fillet V(14) had no ledge to round; error 117 in ARCF2E, naming no value).
+        {.values = "IVMABRE2KT", .label = "flatscrossstep", .changes = "V(25) = 36", .code = 51, .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "narrowbodyhigh",
+         .changes = "V(12) = 51\nV(23) = 29",
+         .code = 31,
          .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW2: the radius behind the step V(25) = 50 must lie above 0 and differ "
-                  "from the body's radius V(12)/2 = 50"},
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW3: the flats V(24) = 70 apart, at or beyond the body's diameter V(12) = "
+                  "51, cut the step out to V(25) = 45 alone: their top V(23) = 29 must lie within 28.2843 of the axis"},
+        // A radius behind the step at the body's, 50, leaves no step: the cylinder runs on into the
+        // falling cone with no step's fillet, the flats' lower line on along it (every code refused
+        // the size, as if a step of no height needed its fillet); a radius of 0 leaves no body.
+        {.values = "IVMABRE2KT", .label = "flatstep", .changes = "V(25) = 50", .code = 21, .at = kBelow},
+        {.values = "IVMABRE2KT", .label = "flatstep", .changes = "V(25) = 50", .code = 31, .at = kBelow},
+        {.values = "IVMABRE2KT", .label = "flatstep", .changes = "V(25) = 50", .code = 61, .at = kBelow},
+        {.values = "IVMABRE2KT", .label = "flatstep", .changes = "V(25) = 50", .code = 11, .at = kBom, .solids = 2},
+        {.values = "IVMABRE2KT",
+         .label = "nostepradius",
+         .changes = "V(25) = 0",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW6: the radius behind the step V(25) = 0 must be above 0"},
         {.values = "IVMABRE2KT", .label = "noendface", .changes = "V(16) = 0", .code = 51, .at = kBelow},
         {.values = "IVMABRE2KT",
          .label = "nocylinder",
@@ -333,25 +453,12 @@ const parttest::Table kTable(
         {.values = "IVMABRE2KT", .label = "body67", .changes = "V(11) = 67", .code = 11, .at = kBom, .solids = 2},
         // An end face 72 across moves the model's ridge to x = 98.85, 1.63 along the rising cone
         // before the end face's edge, short of the fillet's 1.89 (the kernel built no body, naming no
-        // value): the fillet would shrink to fit, but the views' cones meet below the end face's radius
-        // 36, which every code refuses.
-        {.values = "IVMABRE2KT",
-         .label = "ridgeatend",
-         .changes = "V(16) = 72",
-         .code = 11,
-         .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the cones at V(19) = 45 and V(20) = 10 degrees must meet between the "
-                  "step V(13) = 40 and the end face V(11) = 100, between the radii V(16) / 2 = 36 and V(25) = 45"},
-        // At 70 the model's ridge meets 3.35 before the end face's edge, but the views' cones (from the
-        // step's radius V(25)) meet below its radius 35: the views refused it while the model built
-        // it; the model takes the views' ridge now, so that the size has one answer.
-        {.values = "IVMABRE2KT",
-         .label = "ridgenearend",
-         .changes = "V(16) = 70",
-         .code = 11,
-         .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the cones at V(19) = 45 and V(20) = 10 degrees must meet between the "
-                  "step V(13) = 40 and the end face V(11) = 100, between the radii V(16) / 2 = 35 and V(25) = 45"},
+        // value): the fillet shrinks to fit, while the views' falling cone ends on the end face.
+        {.values = "IVMABRE2KT", .label = "ridgeatend", .changes = "V(16) = 72", .code = 11, .at = kBom, .solids = 2},
+        // At 70 the model's ridge meets 3.35 before the end face's edge, the views' falling cone ends
+        // on the end face below its radius 35 (every code refused the size).
+        {.values = "IVMABRE2KT", .label = "ridgenearend", .changes = "V(16) = 70", .code = 11, .at = kBom, .solids = 2},
+        {.values = "IVMABRE2KT", .label = "ridgenearend", .changes = "V(16) = 70", .code = 31, .at = kBelow},
         // Flats at or beyond the body's diameter (and the radius behind the step) cut nothing: every
         // code goes without them (every code refused them); the model says so. A body narrower than
         // the step's radius still is refused above (narrowbody).
@@ -429,6 +536,50 @@ TEST(IVMABRE2KT, RisingConeAlone) {
     const auto& d = kTable.result("IVMABRE2KT", 51, "risingalone").drawing;
     EXPECT_EQ(d.circleRadii(), (std::multiset<double>{15, 25, 35, 50}));
     EXPECT_EQ(d.arcsOfRadius(3), 2);
+}
+
+// Where the falling cone alone bounds the body: view 2 runs it to the end face's edge (100, 34.42)
+// with no ridge's thick lines and ends the flats' lower line on the end face; view 5 draws the end
+// face's circle there.
+TEST(IVMABRE2KT, FallingConeAlone) {
+    const auto& r = kTable.result("IVMABRE2KT", 21, "fallingalone");
+    const double end = 45 - 60 * std::tan(10 * M_PI / 180);
+    EXPECT_EQ(r.count("LINE w2 f1"), 0);
+    EXPECT_EQ(r.drawing.lineEndsAt(100, end, 1e-4), 2);
+    EXPECT_GE(r.drawing.lineEndsAt(100, -std::sqrt(end * end - 900), 1e-4), 1);
+    const auto& d = kTable.result("IVMABRE2KT", 51, "fallingalone").drawing;
+    const auto radii = d.circleRadii();
+    ASSERT_EQ(radii.size(), 3u);
+    EXPECT_NEAR(*std::next(radii.begin()), end, 1e-6);
+    EXPECT_EQ(d.arcsOfRadius(45), 4);
+}
+
+// Flats beyond the body's cylinder (V(12) = 51) cut the step out to 45 alone: view 2 runs their
+// lower line from the step at y = -sqrt(45^2 - 35^2) and draws the step's edge whole across the body;
+// view 5 rounds the ledge of 0.87 where flats 86 apart meet their top with half of it, not V(14) = 3
+// (whose fillet ran out past the circle V(25)). Behind a step in to 36 the flats cross its circle
+// whole, from y = -8.5 to 8.5, with no fillet.
+TEST(IVMABRE2KT, FlatsBehindStep) {
+    const auto& r = kTable.result("IVMABRE2KT", 21, "narrowbody");
+    EXPECT_EQ(r.drawing.lineEndsAt(40, -std::sqrt(2025.0 - 1225.0), 1e-6), 1);
+    EXPECT_GE(r.drawing.lineEndsAt(40, -25.5, 1e-6), 1);
+    const auto& d = kTable.result("IVMABRE2KT", 51, "narrowbodyledge").drawing;
+    EXPECT_EQ(d.arcsOfRadius(3), 0);
+    EXPECT_EQ(d.arcsOfRadius((std::sqrt(2025.0 - 100.0) - 43) / 2), 2);
+    const auto& c = kTable.result("IVMABRE2KT", 51, "flatscrossstep").drawing;
+    EXPECT_EQ(c.arcsOfRadius(3), 0);
+    EXPECT_EQ(c.arcsOfRadius(36), 4);
+    EXPECT_GE(c.lineEndsAt(35, -std::sqrt(1296.0 - 1225.0), 1e-6), 1);
+}
+
+// No step (V(25) = 50, the body's radius): view 2 runs the cylinder's line on from (40, 50) into
+// the falling cone, with no step's fillet and no jog of the flats' lower line at the step (the one
+// fillet of V(14) = 3 left is the flats' top corner).
+TEST(IVMABRE2KT, NoStep) {
+    const auto& d = kTable.result("IVMABRE2KT", 21, "flatstep").drawing;
+    EXPECT_EQ(d.arcsOfRadius(3), 1);
+    EXPECT_EQ(d.lineEndsAt(40, 50, 1e-6), 3);
+    EXPECT_EQ(d.lineEndsAt(40, -std::sqrt(2500.0 - 1225.0), 1e-6), 3);
 }
 
 // The model opens no set and is not turned: the cylinder runs from x = 0 to 40 and keeps its full
