@@ -39,7 +39,7 @@ bool ribbedUnitDispatch(RootRequest& r) {
     int32_t* o = &r.origin;
     gh1::RequireViewValues(r);
     // The views of a hub without its rib plates leave them out, as the models do.
-    const gh1::ViewsWithoutRibPlates noPlates(!gh1::RibPlatesLeftOut(r).empty());
+    const gh1::ViewsWithoutRibPlates noPlates(r);
     switch (r.view) {
     case 1: {
         int32_t origin3d = Origin3d();
@@ -239,6 +239,22 @@ void RequireBaseStep(const char* routine, const RootRequest& r, bool flange) {
     RequireStep(routine, "the housing's base line", plates, {"the shell's chamfer V(35) - V(17)", r.V(35) - r.V(17)});
 }
 
+// A base behind the hub's start puts the hub within the housing, which must hold it beyond its
+// front, x = 0 (a flange hub's shaft piece to V(97)): a front plane on or short of that leaves the
+// hub's front bare on the housing's front face, or running out through it. Every code refuses it
+// (before the side views' own rule on the front plane), so that all give one answer.
+void RequireHubHeldByFront(const char* routine, const RootRequest& r) {
+    const double base = r.V(14) - r.V(64);
+    const std::string family = r.row->root;
+    const bool flanged = family.find("GH6") != std::string::npos || family.find("GH8") != std::string::npos;
+    const double start = flanged ? std::min(r.V(97), 0.0) : 0.0, front = flanged ? std::max(r.V(97), 0.0) : 0.0;
+    if (base < start - kKernelTolerance && !(r.V(14) > front))
+        Refuse(routine, "the front plane V(14) = " + Num(r.V(14)) + " must lie beyond the hub's front x = " +
+                            (flanged ? "max(0, V(97)) = " + Num(front) : std::string("0")) +
+                            " with the housing's base V(14) - V(64) = " + Num(base) +
+                            " behind its start: the hub lies within the housing, which holds it up to the front plane");
+}
+
 // The hub's rib plates run from x = V(72) to the housing's base V(14) - V(64), and so do the shaft
 // end and its tangents forward to the lug at the base: a start at or past the base turns them and
 // the stub back across the lug and the housing's outline, and leaves the models' hub no length
@@ -377,27 +393,47 @@ std::string SecondPlugApart(const RootRequest& r) {
 
 namespace {
 thread_local bool ribPlatesOmitted = false;
+thread_local bool hubWithinHousing = false;
 }  // namespace
 
 std::string RibPlatesLeftOut(const RootRequest& r) {
     const std::string family = r.row->root;
     const bool flanged = family.find("GH6") != std::string::npos || family.find("GH8") != std::string::npos;
     const double base = r.V(14) - r.V(64), end = base - 0.5;
-    if (r.V(72) < end || !(base > kKernelTolerance)) return {};
+    if (r.V(72) < end || !(std::fabs(base) > kKernelTolerance)) return {};
+    // A base behind the hub's start leaves the hub within the housing (HubWithinHousing).
+    const bool within = base < (flanged ? std::min(r.V(97), 0.0) : 0.0) - kKernelTolerance;
     return "their start V(72) = " + Num(r.V(72)) +
            " lies at or past their end 0.5 before the housing's base, V(14) - V(64) - 0.5 = " + Num(end) +
            ": the hub, from x = " +
-           (!flanged         ? "0 to the base"
+           (!flanged         ? std::string(within ? "0 back to the base" : "0 to the base")
             : r.V(97) < base ? Num(r.V(97)) + " (V(97)) to the base"
-                             : "0 to the base (its flange from V(97) = " + Num(r.V(97)) + " back to it)") +
-           ", reaches the housing without them";
+                             : std::string(within ? "0 back" : "0") +
+                                   " to the base (its flange from V(97) = " + Num(r.V(97)) + " back to it)") +
+           (within ? ", lies within the housing without them" : ", reaches the housing without them");
 }
 
-ViewsWithoutRibPlates::ViewsWithoutRibPlates(bool on) : before_(ribPlatesOmitted) {
-    ribPlatesOmitted = ribPlatesOmitted || on;
+// A base behind the hub's start, x = 0 (and the flange's start V(97)), puts the hub, without its
+// plates, within the housing: the models build it there, the side views draw the housing's base
+// across it, the hub and its shaft piece hidden behind.
+bool HubWithinHousing(const RootRequest& r) {
+    const std::string family = r.row->root;
+    const bool flanged = family.find("GH6") != std::string::npos || family.find("GH8") != std::string::npos;
+    const double start = flanged ? std::min(r.V(97), 0.0) : 0.0;
+    return !RibPlatesLeftOut(r).empty() && r.V(14) - r.V(64) < start - kKernelTolerance;
 }
-ViewsWithoutRibPlates::~ViewsWithoutRibPlates() { ribPlatesOmitted = before_; }
+
+ViewsWithoutRibPlates::ViewsWithoutRibPlates(const RootRequest& r)
+    : before_(ribPlatesOmitted), withinBefore_(hubWithinHousing) {
+    ribPlatesOmitted = ribPlatesOmitted || !RibPlatesLeftOut(r).empty();
+    hubWithinHousing = hubWithinHousing || HubWithinHousing(r);
+}
+ViewsWithoutRibPlates::~ViewsWithoutRibPlates() {
+    ribPlatesOmitted = before_;
+    hubWithinHousing = withinBefore_;
+}
 bool RibPlatesOmitted() { return ribPlatesOmitted; }
+bool HubWithinHousingDrawn() { return hubWithinHousing; }
 
 void RequireRibPlatesStart(const char* routine, const RootRequest& r) {
     const double end = r.V(14) - r.V(64) - 0.5;
@@ -424,6 +460,7 @@ void RequireViewValues(const RootRequest& r) {
     const std::string routine =
         family + (r.view == 1 ? (r.mode == 1 ? "_SOLID11" : "_SOLID13") : "_VIEW" + std::to_string(r.view));
     CheckValueRules(routine.c_str(), r.v, r.view, kDrawnRules);
+    RequireHubHeldByFront(routine.c_str(), r);
     CheckValueRules(routine.c_str(), r.v, r.view,
                     flangeHub ? std::span<const ValueRule>(kFlangeRules) : kPlainHubRules);
     if (flangeHub) {

@@ -57,19 +57,25 @@ void RequireRibPlatesStart(const char* routine, const RootRequest& r);
 // has them. Every code goes without them then (the models saying so, the views leaving out the
 // plates' lines, the lug and its tangents, the outline running along the hub's edge to the base).
 std::string RibPlatesLeftOut(const RootRequest& r);
-// The views without the hub's rib plates while one stands (nested: the outer one holds).
+// Whether the hub, without its rib plates, lies within the housing: its base V(14) - V(64) behind
+// the hub's start x = 0 (and the flange's V(97)).
+bool HubWithinHousing(const RootRequest& r);
+// The views without the hub's rib plates (RibPlatesLeftOut) and with the hub within the housing
+// (HubWithinHousing) while one stands (nested: the outer one holds).
 class ViewsWithoutRibPlates {
 public:
-    explicit ViewsWithoutRibPlates(bool on);
+    explicit ViewsWithoutRibPlates(const RootRequest& r);
     ~ViewsWithoutRibPlates();
     ViewsWithoutRibPlates(const ViewsWithoutRibPlates&) = delete;
     ViewsWithoutRibPlates& operator=(const ViewsWithoutRibPlates&) = delete;
 
 private:
-    bool before_;
+    bool before_, withinBefore_;
 };
-// Whether the views are drawn without the hub's rib plates (ViewsWithoutRibPlates).
+// Whether the views are drawn without the hub's rib plates, and with the hub within the housing
+// (ViewsWithoutRibPlates).
 bool RibPlatesOmitted();
+bool HubWithinHousingDrawn();
 // An end view's hub without its rib plates: its circle of radius `r` about `normal` alone, after the
 // plates' group, drawn empty; both fixed. A flange's circle is broken where its bolt holes open it
 // (DrawRim in `system`).

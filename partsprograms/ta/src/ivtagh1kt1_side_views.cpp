@@ -1,6 +1,7 @@
 // IVTAGH1KT1: the end detail that views 2, 3 and 6 share, the twin bodies of views 3 and 6 and
 // the collar of view 3; the second form of the twins and the end piece of IVTAGH6KT1; the shaft
 // end of IVTAGH2KT, the same detail with its outline and end face.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -208,6 +209,7 @@ struct TwinBody {
     int32_t p[13]{};
     int32_t start = 0;       // where the outline starts on the axis: P1, or P0 of the second form
     bool flushBase = false;  // the rib plates' edge P4 on the ribs' edge P5: the base edge has no length
+    int32_t baseFoot = 0;    // the base on the axis, where a hub within the housing starts the outline
     std::vector<int32_t> outline;
 };
 
@@ -235,8 +237,15 @@ TwinBody twinPoints(int32_t ref, const double* a /* a[4] .. a[15] */, bool secon
     for (int i = 1; i <= 12; ++i) b.p[i] = at(ref, xy[i][0], xy[i][1]);
     b.start = b.p[1];
     b.flushBase = plates && std::fabs(xy[4][1] - xy[5][1]) <= kKernelTolerance;
+    // A hub within the housing (its base behind the hub's start): the outline runs up the base
+    // from the axis to the ribs' edge P5, the hub hidden behind it.
+    if (gh1::HubWithinHousingDrawn()) b.baseFoot = at(ref, a[6] - a[7], 0);
     return b;
 }
+
+// The centre line starts 3 before the hub's start, or before the base of a housing the hub lies
+// within.
+double centreStart(const double* a) { return gh1::HubWithinHousingDrawn() ? std::min(0.0, a[6] - a[7]) - 3 : -3; }
 
 // P0 of the second form, made after the routine's own points.
 void secondFormStart(TwinBody& b, int32_t ref, const double* a, bool second) {
@@ -247,6 +256,13 @@ void twinOutline(TwinBody& b, double r13, double r14) {
     // Without the rib plates the hub's edge P2-P3 meets the base's step P4-P5 at the corner P3 = P4.
     // With the plates' edge on the ribs' edge (flushBase) the base edge P4-P5 has no length: it is
     // left out with both its fillets, the plates' edge meeting the ribs' edge at the corner P4 = P5.
+    if (b.baseFoot != 0) {
+        const int32_t up = line(b.baseFoot, b.p[5]), top = line(b.p[5], b.p[6]), step = line(b.p[6], b.p[7]);
+        b.outline = {up, top, step, line(b.p[7], b.p[8]), line(b.p[8], b.p[9])};
+        b.outline.push_back(fillet(up, top, r14));
+        b.outline.push_back(fillet(top, step, r14));
+        return;
+    }
     const bool plates = !gh1::RibPlatesOmitted();
     std::vector<int32_t> l{line(b.start, b.p[2])};
     for (int i = 2; i < 9; ++i)
@@ -318,7 +334,7 @@ void drawView3(int32_t* width, int32_t* font, int32_t ref, const double* a, bool
                               {xr, a[24] / 2},
                               {xs, a[25] / 2},
                               {xr, a[25] / 2},
-                              {-3, 0},
+                              {centreStart(a), 0},
                               {end + 3, 0},
                               {xs, 0},
                               {xr, a[16] - a[10] / 2}};
@@ -402,7 +418,7 @@ void drawView6(int32_t* width, int32_t* font, int32_t ref, const double* a, bool
                               {back, 0},
                               {n, 0},
                               {m, 0},
-                              {-3, 0},
+                              {centreStart(a), 0},
                               {a[6] + a[12] + 3, 0},
                               {a[6] + a[12] - a[21], a[22]}};
     int32_t p[29]{};
@@ -471,6 +487,8 @@ void IVTAGH6KT1_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* a4,
 }
 
 void IVTAGH6KT1_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5) {
+    // The shaft piece of a hub within the housing lies hidden in it.
+    if (gh1::HubWithinHousingDrawn()) return;
     setDefaults(*font, *width);
     const int32_t ref = *point;
     at(ref, 0, 0);

@@ -155,6 +155,9 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
     const bool plates = !gh1::RibPlatesOmitted();
     MainViewForm form = given;
     if (!plates) form.db = form.df = a[4];
+    // A hub within the housing (its base behind the hub's start) is hidden behind the base: the
+    // outline's left end stands on the base, its side there running up the base's line.
+    if (gh1::HubWithinHousingDrawn()) form.x0 = a[5] - a[14];
     setDefaults(*font, *width);
     const double leftEnd = form.x0;
     const double xe = a[5] + a[9], t = std::tan(a[35] * kDegToRad) * (a[23] - a[9]);

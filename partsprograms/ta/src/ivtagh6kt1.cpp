@@ -44,7 +44,7 @@ bool flangeHubUnitDispatch(RootRequest& r) {
     };
     gh1::RequireViewValues(r);
     // The views of a hub without its rib plates leave them out, as the models do.
-    const gh1::ViewsWithoutRibPlates noPlates(!gh1::RibPlatesLeftOut(r).empty());
+    const gh1::ViewsWithoutRibPlates noPlates(r);
     switch (r.view) {
     case 1: {
         int32_t origin3d = Origin3d();

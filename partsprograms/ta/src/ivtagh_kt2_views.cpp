@@ -49,6 +49,9 @@ int32_t touching(int32_t tangentLine) {
 // a[k] is Ak (4 .. 15).
 void shaftEnd(const char* routine, int32_t* width, int32_t* font, int32_t ref, const double* a,
               const ShaftEndForm& form) {
+    // A hub within the housing (gh1::HubWithinHousingDrawn) has its shaft end, collar and all,
+    // hidden in it behind the base.
+    if (gh1::HubWithinHousingDrawn()) return;
     const double half = a[10] / 2;
     // Without the hub's rib plates (gh1::RibPlatesOmitted) neither the lug's tangents nor the stub
     // with its convex end are drawn: the collar lines stand alone.

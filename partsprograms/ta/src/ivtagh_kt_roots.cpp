@@ -317,7 +317,7 @@ bool ribbedFamilyDispatch(RootRequest& r) {
     if (r.view < 1 || r.view > 6) return false;
     gh1::RequireViewValues(r);
     // The views of a hub without its rib plates leave them out, as the models do.
-    const gh1::ViewsWithoutRibPlates noPlates(!gh1::RibPlatesLeftOut(r).empty());
+    const gh1::ViewsWithoutRibPlates noPlates(r);
     if (r.view != 1 || r.mode != 1) {
         const std::string routine = std::string(f.code) + (r.view == 1 ? "_SOLID13" : "_VIEW" + std::to_string(r.view));
         gh1::RequireFootHolePlaces(routine.c_str(), r, f.models.detailed);

@@ -126,7 +126,11 @@ const std::vector<parttest::Row> kEdgeRows{
     refused("nolug", "V(75) = 0", 61, "IVTAGH1KT1_VIEW6: the lug's radius V(75) = 0 must be above 0"),
     refused("noplug", "V(88) = 0", 61, "IVTAGH1KT1_VIEW6: the plugs' diameter V(88) = 0 must be above 0"),
     refused("noplug", "V(88) = 0", 13, "IVTAGH1KT1_SOLID13: the plugs' diameter V(88) = 0 must be above 0"),
-    refused("nofront", "V(14) = 0", 61, "IVTAGH1KT1_VIEW6: the front plane's distance V(14) = 0 must be above 0"),
+    // The front plane at the hub's start puts the base behind it: every code refuses it by one rule
+    // (view 6 by its own, the others by the tangents' start before).
+    refused("nofront", "V(14) = 0", 61,
+            "IVTAGH1KT1_VIEW6: the front plane V(14) = 0 must lie beyond the hub's front x = 0 with the housing's "
+            "base V(14) - V(64) = -300 behind its start"),
     // The collar's edge level with the tip's: the filleted step between them has no length, and the
     // collar's edge runs on into the tip's (view 3 alone refused it, the other codes drawing it).
     drawn("collarontip", "V(20) = 80", 31),

@@ -412,15 +412,16 @@ const parttest::Table kTable(
         {.values = "IVTAGH6KT1", .label = "ribsbelowinner", .changes = "V(36) = 150", .code = 41, .at = kLow},
         {.values = "IVTAGH6KT1", .label = "ribsjustbelowinner", .changes = "V(36) = 159.5", .code = 51, .at = kLow},
         {.values = "IVTAGH6KT1", .label = "ribsnearflush", .changes = "V(36) = 160.5", .code = 51, .at = kLow},
-        // The front plane at 0 puts the housing's base at V(14) - V(64) = -300, behind the start of
-        // the shaft end's tangents at V(72) = 20: they were drawn back across the whole housing.
+        // The front plane at 0 puts the housing's base at V(14) - V(64) = -300, behind the hub's
+        // start: the hub within the housing, whose front plane stands short of the shaft piece's
+        // end V(97) = 10 (the shaft end's tangents were drawn back across the whole housing).
         {.values = "IVTAGH6KT1",
          .label = "nofront",
          .changes = "V(14) = 0",
          .code = 31,
          .status = kRefused,
-         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW3: the tangents' start at the rib plates V(72) = 20 must lie before the "
-                  "housing's base V(14) - V(64) = -300",
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW3: the front plane V(14) = 0 must lie beyond the hub's front x = "
+                  "max(0, V(97)) = 10 with the housing's base V(14) - V(64) = -300 behind its start",
          .at = kHalf},
         // The housing's base V(14) - V(64) = 15 before the rib plates' start V(72) = 20, beyond the
         // flange's start V(97) = 10: the flange alone reaches the base, and every code goes without

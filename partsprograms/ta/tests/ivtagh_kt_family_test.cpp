@@ -464,6 +464,27 @@ const parttest::Table kGh7kt1(
                         "IVTAGH7KT1_VIEW6: the tangents' start at the rib plates V(72) = 20 must lie before the "
                         "housing's base V(14) - V(64) = 0: the hub's rib plates run from one to the other, and the "
                         "hub, from x = 0 to the base, has no length to reach it without them"),
+            // The base 20 behind the hub's start (V(64) = 420; refused in every code before): the
+            // hub, without its plates, lies within the housing, as the models build it; the side
+            // views draw the base across it, the hub hidden behind.
+            {.values = "IVTAGH7KT1", .label = "hubinhousing", .changes = "V(64) = 420", .code = 21, .at = kLow},
+            {.values = "IVTAGH7KT1", .label = "hubinhousing", .changes = "V(64) = 420", .code = 61, .at = kHalf},
+            {.values = "IVTAGH7KT1",
+             .label = "hubinhousing",
+             .changes = "V(64) = 420",
+             .code = 11,
+             .note = "left out the hub's ribs (their start V(72) = 20 lies at or past their end 0.5 before the "
+                     "housing's base, V(14) - V(64) - 0.5 = -20.5: the hub, from x = 0 back to the base, lies "
+                     "within the housing without them)",
+             .at = parttest::Point{-20, -200, 0}},
+            // The housing holds the hub within it up to its front plane: one on the hub's start is
+            // refused in every code (views 3 and 6 by their own rule on the front plane before).
+            refusedView("IVTAGH7KT1", "hubtofront", "V(14) = 0", 31,
+                        "IVTAGH7KT1_VIEW3: the front plane V(14) = 0 must lie beyond the hub's front x = 0 with the "
+                        "housing's base V(14) - V(64) = -300 behind its start"),
+            refusedView("IVTAGH7KT1", "hubtofront", "V(14) = 0", 13,
+                        "IVTAGH7KT1_SOLID13: the front plane V(14) = 0 must lie beyond the hub's front x = 0 with the "
+                        "housing's base V(14) - V(64) = -300 behind its start"),
             // View 3's side plate and collar edges run from the collar's end back to the pocket wall
             // at x = 200, filleted to its line: V(67) = 150 puts the end on the wall, where the step
             // and its fillet are left out (refused in view 3 alone before, error 123 in ARCF2E
@@ -646,6 +667,18 @@ const parttest::Table kGh8kt1(
              cornerFootHoles("IVTAGH8KT1", 41),
              cornerInFootHole("IVTAGH8KT1"),
              noFootHoles("IVTAGH8KT1", 101),
+             // The flange hub within the housing, the base 20 behind the hub's start and its shaft
+             // piece's end V(97) = 10 (refused in every code before): view 2 draws the base across
+             // the hub, its shaft piece hidden behind; the models build it there.
+             {.values = "IVTAGH8KT1", .label = "hubinhousing", .changes = "V(64) = 420", .code = 21, .at = kLow},
+             {.values = "IVTAGH8KT1",
+              .label = "hubinhousing",
+              .changes = "V(64) = 420",
+              .code = 13,
+              .note = "left out the hub's rib plates (their start V(72) = 20 lies at or past their end 0.5 before "
+                      "the housing's base, V(14) - V(64) - 0.5 = -20.5: the hub, from x = 0 back to the base (its "
+                      "flange from V(97) = 10 back to it), lies within the housing without them)",
+              .at = parttest::Point{-20, -200, 0}},
              // The shell's slot cuts the tapered pieces 49 and 50 from its lower tab V(38) on: 0.5 past
              // the wedges' side V(35) it left a tip of 0.02 cut off from them, a sliver (the model
              // failed, naming no value). The slot now reaches past the wedges' side and takes the tip.
@@ -1072,6 +1105,17 @@ const parttest::Table kGh7kt2(
                         "IVTAGH7KT2_VIEW6: the tangents' start at the rib plates V(72) = 20 must lie before the "
                         "housing's base V(14) - V(64) = 0: the hub's rib plates run from one to the other, and the "
                         "hub, from x = 0 to the base, has no length to reach it without them"),
+            // The hub within the housing, its base 20 behind the hub's start: the shaft end and its
+            // collar are hidden in it too.
+            {.values = "IVTAGH7KT2", .label = "hubinhousing", .changes = "V(64) = 420", .code = 21, .at = kLow},
+            {.values = "IVTAGH7KT2",
+             .label = "hubinhousing",
+             .changes = "V(64) = 420",
+             .code = 13,
+             .note = "left out the hub's rib plates (their start V(72) = 20 lies at or past their end 0.5 before the "
+                     "housing's base, V(14) - V(64) - 0.5 = -20.5: the hub, from x = 0 back to the base, lies "
+                     "within the housing without them)",
+             .at = parttest::Point{-20, -200, 0}},
             // Plates falling towards their far end (V(16) above V(29)) end in view 4 within the
             // hub's circle (the top at 50 + (196 - 250)/2 = 23, the flats meeting the circle at
             // +-49) or below its centre: the top flats meet the circle nowhere and are left out;
@@ -1325,6 +1369,11 @@ const parttest::Table kGh8kt2(
              // without them, as the models build the hub).
              {.values = "IVTAGH8KT2", .label = "platesnearbase", .changes = "V(72) = 99.5", .code = 23, .at = kLow},
              {.values = "IVTAGH8KT2", .label = "platesnearbase", .changes = "V(72) = 99.5", .code = 43, .at = kLow},
+             // The flange hub within the housing, the base 20 behind the hub's start and its shaft
+             // piece's end V(97) = 10 (refused in every code before): the side views draw the base
+             // across the hub, its shaft piece and the shaft end hidden behind it.
+             {.values = "IVTAGH8KT2", .label = "hubinhousing", .changes = "V(64) = 420", .code = 31, .at = kHalf},
+             {.values = "IVTAGH8KT2", .label = "hubinhousing", .changes = "V(64) = 420", .code = 61, .at = kHalf},
              // The shell's lower tab V(38) level with the tapered pieces' side V(35): the slot's faces
              // lay on the wedges', and piece 49 did not close (the model failed, naming no value).
              [] {
