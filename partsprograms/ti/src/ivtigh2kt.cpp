@@ -591,8 +591,10 @@ void checkGh2Sizes(const RootRequest& r) {
                                 " must be wider than " + Num(kKernelTolerance) +
                                 ", or the bores of neighbouring holes run into each other");
     // The coloured model drills the foot holes V21 at x = V24 - V23 and -V23 into the lower-face
-    // pads V47 long about (V45 + V46)/2 and V48 long about -V45/4 - V49/2: a hole whose edge falls on
-    // a pad's end leaves the kernel no pad, so every code refuses that size.
+    // pads V47 long about (V45 + V46)/2 and V48 long about -V45/4 - V49/2; a hole whose edge falls
+    // on a pad's nearer end it settles clear of that end. A hole reaching across the whole pad, or
+    // just across it with its edge on the pad's farther end, would cut the pad apart: every code
+    // refuses that size.
     {
         const double hole = r.V(21) / 2;
         const struct {
@@ -601,13 +603,12 @@ void checkGh2Sizes(const RootRequest& r) {
         } pads[] = {{r.V(45) / 2 + r.V(46) / 2, r.V(47) / 2, r.V(24) - r.V(23), "the right one, V(47)"},
                     {-r.V(45) / 4 - Gh2InnerLeftEdge(r) / 2, r.V(48) / 2, -r.V(23), "the left one, V(48)"}};
         for (const auto& p : pads)
-            for (double edge : {p.at - hole, p.at + hole})
-                for (double end : {p.middle - p.half, p.middle + p.half})
-                    if (std::fabs(edge - end) < kKernelTolerance)
-                        Refuse("IVTIGH2KT", "the foot hole V(21) = " + Num(r.V(21)) + " at x = " + Num(p.at) +
-                                                " has its edge on the end x = " + Num(end) +
-                                                " of its lower-face pad, " + p.pad + " = " + Num(2 * p.half) +
-                                                " long about x = " + Num(p.middle));
+            if (const double off = std::fabs(p.at - p.middle); !(hole < p.half + off - kKernelTolerance))
+                Refuse("IVTIGH2KT", "the foot hole V(21) = " + Num(r.V(21)) + " at x = " + Num(p.at) +
+                                        " must not reach across the whole of its lower-face pad, " + p.pad + " = " +
+                                        Num(2 * p.half) + " long about x = " + Num(p.middle) +
+                                        ", from x = " + Num(p.middle - p.half) + " to " + Num(p.middle + p.half) +
+                                        ": it would cut the pad apart");
     }
     // The coloured model's ledge runs from the inner edges' start V76 to the end face V35 + V26:
     // on one level it has no height, and its blocks and ribs are not built.

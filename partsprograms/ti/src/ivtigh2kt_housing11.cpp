@@ -163,6 +163,28 @@ PadHole padHoleAt(double x0, double x1, double hx, double radius) {
     return PadHole::Across;
 }
 
+// How far a pad's face keeps its end from a foot hole's edge that falls on it: ten times the
+// kernel's tolerance, far below anything a drawing shows.
+constexpr double kPadEndSettle = 10 * kKernelTolerance;
+
+// A foot hole whose edge falls on (or within kPadEndSettle of) its pad's nearer end x0 or x1 meets
+// that end along a line, or cuts a sliver off it: the kernel builds no sound pad face round a
+// circle tangent to its side. That end of the pad's face settles kPadEndSettle clear of the hole,
+// beyond its edge for a hole inside (it is then drilled) and short of it for a hole beside (it
+// then drills nothing); the hole keeps its size and place, and the ribs and the middle plate the
+// pad's end.
+std::pair<double, double> settledPadEnds(double x0, double x1, double hx, double radius) {
+    const bool right = hx > (x0 + x1) / 2;
+    const double end = right ? x1 : x0, inner = right ? hx + radius : hx - radius,
+                 outer = right ? hx - radius : hx + radius, out = right ? 1 : -1;
+    double settled = end;
+    if (std::abs((end - inner) * out) < kPadEndSettle)
+        settled = inner + out * kPadEndSettle;
+    else if (const double gap = (outer - end) * out; gap < kPadEndSettle && gap > -kPadEndSettle)
+        settled = outer - out * kPadEndSettle;
+    return right ? std::pair{x0, settled} : std::pair{settled, x1};
+}
+
 // The face of the upper end-face pad in the plane x, y0..y1 by zb..zt, whose holes of the radius at
 // y = yc and the heights z (highest first) reach past its top y1: the top runs to each hole and
 // down round it through the pad, so that the holes open on the top face.
@@ -608,8 +630,10 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     // The foot holes drill the lower-face pads where they lie inside them and cut bites out of the
     // side they cross; beside a pad they drill nothing.
     const double xRightHoles = a[5] - a[39], xLeftHoles = -a[39], holeRadius = a[30] / 2;
-    const PadHole rightPlace = padHoleAt(xr0, xr1, xRightHoles, holeRadius),
-                  leftPlace = padHoleAt(xl0, xl1, xLeftHoles, holeRadius);
+    const auto [xr0Face, xr1Face] = settledPadEnds(xr0, xr1, xRightHoles, holeRadius);
+    const auto [xl0Face, xl1Face] = settledPadEnds(xl0, xl1, xLeftHoles, holeRadius);
+    const PadHole rightPlace = padHoleAt(xr0Face, xr1Face, xRightHoles, holeRadius),
+                  leftPlace = padHoleAt(xl0Face, xl1Face, xLeftHoles, holeRadius);
     std::vector<int32_t> rightHoles, leftHoles;
     for (double dz : {a[8] / 2, -a[8] / 2}) {
         if (rightPlace == PadHole::Inside) rightHoles.push_back(hole(R, {xRightHoles, -a[12], zh + dz}, y, x, a[30]));
@@ -639,8 +663,8 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                                           R, {{x1, -a[12], zp}, {x1, -a[12], zq}, {x0, -a[12], zq}, {x0, -a[12], zp}}),
                                       holes);
     };
-    const int32_t f4 = padFace(xr0, xr1, rightPlace, xRightHoles, rightHoles);
-    const int32_t f5 = padFace(xl0, xl1, leftPlace, xLeftHoles, leftHoles);
+    const int32_t f4 = padFace(xr0Face, xr1Face, rightPlace, xRightHoles, rightHoles);
+    const int32_t f5 = padFace(xl0Face, xl1Face, leftPlace, xLeftHoles, leftHoles);
     const int32_t f6 = build3d::surface(distinctCornerContour(R, g6), {hole(R, {0, -a[35], 0}, z, y, a[34])});
     const int32_t f7 = build3d::surface(distinctCornerContour(R, g7), {hole(R, {0, -a[35], -a[25]}, z, y, a[34])});
 

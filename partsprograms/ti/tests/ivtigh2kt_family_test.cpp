@@ -627,11 +627,22 @@ const parttest::Table kTable(
                 "the covers' bore V(40) = 30 about y = -V(41) = -50 must end above their lower side -V(76) = -65: "
                 "V(41) + V(40)/2 = 65 reaches it"),
         refused("boreonlowerside", "V(76) = 65", 21, "the covers' bore V(40) = 30"),
-        // A foot hole whose edge falls on its pad's end: the coloured model failed naming no value.
-        refused("holeonpadend", "V(48) = 44", 11,
-                "the foot hole V(21) = 14 at x = -85 has its edge on the end x = -78 of its lower-face pad, the left "
-                "one, V(48) = 44 long about x = -100"),
-        refused("holeonpadend", "V(48) = 44", 61, "the foot hole V(21) = 14 at x = -85 has its edge on the end"),
+        // A foot hole whose edge falls on its pad's end (the coloured model failed naming no value,
+        // then every code refused it): the pad's face ends a hair beyond the edge of a hole inside it
+        // (the left pad, -122 .. -78, and the hole -92 .. -78; the right pad 75 .. 105 and the hole
+        // 75 .. 89) and a hair short of one beside it (the left pad -108 .. -92), and every code draws
+        // it. A hole reaching across the whole pad, its edge on the farther end, would cut it apart:
+        // every code refuses it.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "holeonpadend", "V(48) = 44"),
+        side("IVTIGH2KT", 61, "holeonpadend", "V(48) = 44"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "holeonrightpadend", "V(23) = 93"),
+        side("IVTIGH2KT", 41, "holeonrightpadend", "V(23) = 93"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "holebesidepadend", "V(48) = 16"),
+        refused("holeacrosspad", "V(21) = 30", 11,
+                "the foot hole V(21) = 30 at x = 90 must not reach across the whole of its lower-face pad, the right "
+                "one, V(47) = 30 long about x = 90, from x = 75 to 105: it would cut the pad apart"),
+        refused("holeacrosspad", "V(21) = 30", 61,
+                "the foot hole V(21) = 30 at x = 90 must not reach across the whole"),
         // The top face V(62) as wide as the upper part V(63) or wider has no chamfers: the top runs
         // across the upper part's whole width in every code (a wider one was refused, its chamfers
         // turning outwards); the foot step V(62)/2 below stays where it is.
@@ -1396,9 +1407,11 @@ const parttest::Table kTable(
         refused("footplateatdivision", "V(25) = 120\nV(17) = 90", 11,
                 "the foot plate's width at the feet V25 = 120 must be greater than V51 = 120, where its first edge is "
                 "divided, and than the foot holes' span V17 + V21 = 104"),
+        // (Refused by the coloured model alone, the views drawing it, until every code checked it.)
         refused("widepadholes", "V(21) = 56", 11,
-                "IVTIGH2KT_SOLID11: the foot holes V21 = 56 at x = V24 - V23 = 90 must not reach across the whole "
-                "right lower-face pad, V47 = 30 long about x = 90: they would cut it apart"),
+                "the foot hole V(21) = 56 at x = 90 must not reach across the whole of its lower-face pad"),
+        refused("widepadholes", "V(21) = 56", 41,
+                "the foot hole V(21) = 56 at x = 90 must not reach across the whole of its lower-face pad"),
         // (A first hole beside its pad, far out at -V23 = -340, puts the simplified model's first foot
         // wholly beyond the inner left edge: every code refuses that size now.)
         refused("farpadholes", "V(23) = 340", 11,
