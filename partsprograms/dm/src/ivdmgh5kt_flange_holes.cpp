@@ -195,6 +195,26 @@ void CheckFlangeHoles(const char* routine, double v28, double v32, double v42, d
         if (holeCrossings(quarterOf(v28, v50), {h, h}, v32 / 2).size() > 2)
             Refuse(routine, holes + " cut the corners off the flange, " + flangeNamed(v28, v50) +
                                 ": they must cross its edge once, or hold the corner whole");
+        // The model's file holds each hole as a polygon of 20 sides with corners every 18 degrees
+        // from the axes (0.98769 of its radius at a side's middle): a corner of the flange inside the
+        // round hole but not inside that polygon stays there as a sliver.
+        const Quarter f = quarterOf(v28, v50);
+        const double xa = f.xa(), side = std::numbers::pi / 10;
+        std::vector<Planar> corners;
+        if (f.r == 0)
+            corners = {{f.q, f.q}};
+        else if (xa > 0 && xa < f.q)
+            corners = {{xa, f.q}, {f.q, xa}};
+        for (Planar corner : corners) {
+            const double d = std::hypot(corner.u - h, corner.v - h);
+            const double off = std::remainder(std::atan2(corner.v - h, corner.u - h) - side / 2, side);
+            const double polygon = v32 / 2 * std::cos(side / 2) / std::cos(off);
+            if (d < v32 / 2 && !(d < polygon))
+                Refuse(routine, holes + " hold the flange's corner (" + Num(corner.u) + ", " + Num(corner.v) + "), " +
+                                    Num(d) + " from their centres, only within their rim: the model's file holds " +
+                                    "each hole as a polygon of 20 sides, which reaches " + Num(polygon) +
+                                    " towards the corner, and a sliver of the corner would stay");
+        }
         break;
     }
     default: break;

@@ -454,6 +454,33 @@ const parttest::Table kTable(
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW4: the flange holes V32 = 8 on the pitch circle V42 = 133 cut the corners "
                   "off the flange, the square V28 = 100 with the corners the circle V50 = 150 cuts: they must cross "
                   "its edge once, or hold the corner whole"},
+        // Holes holding the square's uncut corner by less than their 20-sided polygons' depth there
+        // (the corner 3.993 from their centres, the polygons' sides 3.951 at 45 degrees): the model
+        // kept a sliver of each corner (failed "holds a sliver", naming no value); refused in every
+        // code. Held by more, they build.
+        {.values = "IVDMGH5KT",
+         .label = "holesholdcornerrim",
+         .changes = "V(28) = 90.5",
+         .code = 11,
+         .status = kRefused,
+         .fault =
+             "IVDMGH5KT: IVDMGH5KT_VIEW1: the flange holes V32 = 8 on the pitch circle V42 = 120 hold the flange's "
+             "corner (45.25, 45.25), 3.99316 from their centres, only within their rim: the model's file holds "
+             "each hole as a polygon of 20 sides, which reaches 3.95075 towards the corner"},
+        {.values = "IVDMGH5KT",
+         .label = "holesholdcornerrim",
+         .changes = "V(28) = 90.5",
+         .code = 51,
+         .status = kRefused,
+         .fault =
+             "IVDMGH5KT: IVDMGH5KT_VIEW5: the flange holes V32 = 8 on the pitch circle V42 = 120 hold the flange's "
+             "corner (45.25, 45.25)"},
+        {.values = "IVDMGH5KT",
+         .label = "holesholdcorner",
+         .changes = "V(28) = 90.4",
+         .code = 11,
+         .at = kBom,
+         .solids = 6},
         {.values = "IVDMGH5KT",
          .label = "holesoutsidesquare",
          .changes = "V(42) = 132",
