@@ -801,17 +801,29 @@ std::string IVTOAN1KT2ComponentApart(const Values& v) {
     const double body = std::max(v(19), v(34)) / 2, bars = v(18) / 2;
     const double bar = std::max(v(30) / 2 + 2, v(22) / 2);
     const bool overBoss = armTo > boss - v(74) / 2 - 1 || armTo > -v(24) / 2 - v(74) / 2 - 1;
-    for (double aside : {0.0, v(92)}) {
-        const double mid = -v(93);
-        std::vector<Band> sections = {{-lower - aside, upper - aside, mid - body, mid + body},
+    // The simplified model's housing block, V(18) high throughout, runs at the left end from V(37) -
+    // V(94) above the axis up to V(37) at the left boss's outer flank V(72)/2 + V(48)/2, and below it
+    // at the mid plate's lower edge V(39), stepping by 45 degrees to the boss's bottom V(38) at that
+    // flank: its edges' largest distances over the arm's length (the hub's, for an arm behind the end).
+    const ComponentAlong along(v);
+    const double flank = -(v(72) / 2 + v(48) / 2), x0 = armTo < -v(40) ? along.hub0 : along.arm0,
+                 x1 = armTo < -v(40) ? along.hub1 : along.arm1;
+    const double blockUpper = edgeOver({{-v(40), v(37) - v(94)}, {flank, v(37)}}, x0, x1);
+    const double blockLower =
+        edgeOver({{-v(40), v(39)}, {flank - std::fabs(v(38) - v(39)), v(39)}, {flank, v(38)}}, x0, x1);
+    // The coloured model, then the simplified one V(92) aside.
+    for (const bool simplified : {false, true}) {
+        const double mid = -v(93), aside = simplified ? v(92) : 0.0, half = simplified ? bars : body;
+        const double up = simplified ? blockUpper : upper, down = simplified ? blockLower : lower;
+        std::vector<Band> sections = {{-down - aside, up - aside, mid - half, mid + half},
                                       {-bar - aside, bar - aside, mid - bars, mid + bars}};
         if (overBoss) sections.push_back({-v(38) - aside, v(37) - aside, mid - bars, mid + bars});
         // An arm behind the left end leaves the hub alone on its face.
         if (!(armTo < -v(40) ? hubMeets(v, sections) : componentMeets(v, sections)))
-            return componentNamed(v, aside) +
-                   ", reaches nowhere into the housing's left end, its body max(V(19), V(34)) = " + Num(2 * body) +
-                   " high about the mid-plane from " + Num(-lower) + " to " + Num(upper) +
-                   " across (its edges V(38), V(37) less the chamfer V(94) = " + Num(v(94)) +
+            return componentNamed(v, aside) + ", reaches nowhere into the housing's left end, its " +
+                   (simplified ? "simplified block V(18)" : "body max(V(19), V(34))") + " = " + Num(2 * half) +
+                   " high about the mid-plane from " + Num(-down) + " to " + Num(up) + " across (its edges " +
+                   (simplified ? "V(39)" : "V(38)") + ", V(37) less the chamfer V(94) = " + Num(v(94)) +
                    " at the left end) and its side bars V(18) = " + Num(v(18)) + " high, " + Num(2 * bar) +
                    " across: it would stand in the air";
     }
