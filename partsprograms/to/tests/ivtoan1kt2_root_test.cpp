@@ -33,6 +33,24 @@ std::string componentLeftOut(const char* v93, const char* edge) {
 }
 const parttest::Box kBody{-250, -110, -140, 300, 110, -60};
 
+// The component beside the simplified housing block (V(18) = 88 high, its bottom at the mid
+// plate's lower edge V(39) = 97.5 at the left end): both models go without it, saying so.
+parttest::Row besideBlock(int code, int solids) {
+    return {.values = "IVTOAN1KT2",
+            .label = "componentBesideBlock",
+            .changes = "V(18) = 88\nV(38) = 136\nV(39) = 97.5\nV(93) = 119",
+            .code = code,
+            .note =
+                "left out the component (its hub V(78) = 50 across at V(93) = 119 above the part's mid-plane, "
+                "its arm V(91) = 30 wide from V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by "
+                "V(82) = 60, reaches nowhere into the housing's left end, its simplified block V(18) = 88 high "
+                "about the mid-plane from -97.5 to 84.2857 across (its edges V(39), V(37) less the chamfer "
+                "V(94) = 40 at the left end) and its side bars V(18) = 88 high, 20 across: it would stand in the "
+                "air)",
+            .at = Point{0, -136, -56},
+            .solids = solids};
+}
+
 bool samePointXY(const nlohmann::json& p, double x, double y) {
     return std::hypot(p[0].get<double>() - x, p[1].get<double>() - y) < 1e-3;
 }
@@ -639,30 +657,8 @@ const parttest::Table kKT2(
         // Beside the simplified housing block, V(18) high with its bottom at the mid plate's lower
         // edge V(39) at the left end, the component's arm ends clear of it: the simplified model came in
         // two pieces (the coloured body's bands, reaching to V(38), held it). Both models go without it.
-        {.values = "IVTOAN1KT2",
-         .label = "componentBesideBlock",
-         .changes = "V(18) = 88\nV(38) = 136\nV(39) = 97.5\nV(93) = 119",
-         .code = 13,
-         .note = std::string(
-             "left out the component (its hub V(78) = 50 across at V(93) = 119 above the part's mid-plane, its arm"
-             " V(91) = 30 wide from V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by V(82) = 60, "
-             "reaches nowhere into the housing's left end, its simplified block V(18) = 88 high about the mid-plan"
-             "e from -97.5 to 84.2857 across (its edges V(39), V(37) less the chamfer V(94) = 40 at the left end) "
-             "and its side bars V(18) = 88 high, 20 across: it would stand in the air)"),
-         .at = Point{0, -136, -56},
-         .solids = 8},
-        {.values = "IVTOAN1KT2",
-         .label = "componentBesideBlock",
-         .changes = "V(18) = 88\nV(38) = 136\nV(39) = 97.5\nV(93) = 119",
-         .code = 11,
-         .note = std::string(
-             "left out the component (its hub V(78) = 50 across at V(93) = 119 above the part's mid-plane, its arm"
-             " V(91) = 30 wide from V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by V(82) = 60, "
-             "reaches nowhere into the housing's left end, its simplified block V(18) = 88 high about the mid-plan"
-             "e from -97.5 to 84.2857 across (its edges V(39), V(37) less the chamfer V(94) = 40 at the left end) "
-             "and its side bars V(18) = 88 high, 20 across: it would stand in the air)"),
-         .at = Point{0, -136, -56},
-         .solids = 87},
+        besideBlock(13, 8),
+        besideBlock(11, 87),
         {.values = "IVTOAN1KT2",
          .label = "componentOnEnd",
          .changes = "V(93) = 105",
