@@ -600,14 +600,21 @@ void RequireEndComponentHeld(const char* routine, const RootRequest& r) {
         rect(low, slot, -0.5 * std::max(r.V(43), r.V(44)), 0.5 * std::max(r.V(43), r.V(44))),
         rect(foot, r.V(41), -barHalf, barHalf), rect(-big, big, std::min(inner, r.V(82)), big),
         rect(-big, big, -big, -std::min(inner, r.V(82)))};
+    // The end lugs and the slanted gussets count only where the model builds them: on walls of no
+    // thickness, or with the lugs' section folding on itself, it goes without the lugs, and with the
+    // gussets' three corners on one line without the gussets.
+    const bool lugs = std::fabs(chamfer) >= kKernelTolerance && !EndLugsFold(r.V(82), r.V(36), r.V(37));
+    const bool gussets = !FlatSlantedGussets(r.V(31) - r.V(17), r.V(34) - r.V(17), r.V(35) - r.V(17), 0.5 * r.V(36),
+                                             0.5 * r.V(37), 0.5 * r.V(91), r.V(14));
     for (double side : {1.0, -1.0}) {
         auto at = [side](double y, double z) { return Planar{y, side * z}; };
-        sections.push_back({at(yA - 2, r.V(82)), at(yA, r.V(82)), at(yA, inner), at(yB, inner), at(yB, r.V(82)),
-                            at(yB + 2, r.V(82)), at(yB + 2, inner), at(yB - chamfer - 2, r.V(37) - 0.5 * r.V(36)),
-                            at(yA + chamfer - 2, r.V(37) - 0.5 * r.V(36)), at(yA - 2, inner)});
+        if (lugs)
+            sections.push_back({at(yA - 2, r.V(82)), at(yA, r.V(82)), at(yA, inner), at(yB, inner), at(yB, r.V(82)),
+                                at(yB + 2, r.V(82)), at(yB + 2, inner), at(yB - chamfer - 2, r.V(37) - 0.5 * r.V(36)),
+                                at(yA + chamfer - 2, r.V(37) - 0.5 * r.V(36)), at(yA - 2, inner)});
         sections.push_back(
             {at(-r.V(60), 0.5 * r.V(15)), at(slot, 0.5 * r.V(44)), at(slot, inner), at(-r.V(60), inner)});
-        sections.push_back({at(r.V(35) - r.V(17), inner), at(r.V(31) - r.V(17), 0.5 * r.V(91))});
+        if (gussets) sections.push_back({at(r.V(35) - r.V(17), inner), at(r.V(31) - r.V(17), 0.5 * r.V(91))});
     }
     auto reaches = [&](Planar centre, double radius) {
         return std::any_of(sections.begin(), sections.end(), [&](const std::vector<Planar>& s) {
@@ -619,10 +626,12 @@ void RequireEndComponentHeld(const char* routine, const RootRequest& r) {
     // The first plug's head, kept where it stands on the disc or the face.
     const Planar plug{r.V(93), 0 - r.V(92)};
     if (FirstPlugApart(r).empty() && reaches(plug, 0.5 * r.V(96))) return;
-    // The shaft cylinder, which the housing keeps where it meets a piece or runs outside its walls.
+    // The shaft cylinder, which the housing keeps where it meets a piece or runs outside its walls;
+    // the end component is bored about it by V(81), and only a bore narrower than the cylinder
+    // lets the two meet.
     const double shaft = 0.5 * r.V(80);
     const Planar axis{r.V(84), 0 - r.V(85)};
-    if (std::hypot(axis.u, axis.v) - shaft <= reach + kKernelTolerance) {
+    if (r.V(81) < shaft - kKernelTolerance && std::hypot(axis.u, axis.v) - shaft <= reach + kKernelTolerance) {
         const bool betweenWalls = std::fabs(r.V(85)) + shaft < inner;
         const bool aboveBar = r.V(84) - shaft > r.V(41) - kKernelTolerance;
         const double t = r.V(40), w = r.V(62), barFoot = std::fabs(t - w);

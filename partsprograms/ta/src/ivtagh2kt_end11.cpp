@@ -139,6 +139,62 @@ double ArmPivot(double s, double H, double d29, double w, double x71, double x0,
     return pivot;
 }
 
+// The first arm as built, a slanted plate: its foot edge from the pivot (y = s at x = x) runs
+// along (w sin a, -w cos a) in (x, y), widening in z from w/2 to 1.45 w either side, and the plate
+// runs H along x and H q along y to the housing's face. Where the notch about the second shaft (a
+// cylinder of radius r about c from x = `notch[0]` to `notch[1]`) cuts through it, what it leaves may stand apart from
+// the disc (the model came in two pieces): seen on a grid over the plate, each piece the notch leaves must reach the
+// disc, which runs to the face inside its outline (`inDisc`; the arm starts within the disc's depth or before it).
+struct ArmPlate {
+    double x, s, w, a, H, q;
+};
+template <class InDisc>
+bool armCutApart(const ArmPlate& arm, double face, build3d::Planar c, double r, const double (&notch)[2],
+                 InDisc inDisc) {
+    constexpr int kE = 16, kT = 32, kZ = 32;
+    auto at = [&](int i, int j, int k) {
+        const double e = double(i) / kE, t = double(j) / kT, zf = 2.0 * k / kZ - 1;
+        return Vec{arm.x + e * arm.w * std::sin(arm.a) + t * arm.H,
+                   arm.s - e * arm.w * std::cos(arm.a) + t * arm.H * arm.q, zf * (0.5 * arm.w + 0.95 * e * arm.w)};
+    };
+    auto index = [](int i, int j, int k) { return (i * (kT + 1) + j) * (kZ + 1) + k; };
+    const int count = (kE + 1) * (kT + 1) * (kZ + 1);
+    std::vector<signed char> kept(static_cast<size_t>(count), 0);
+    for (int i = 0; i <= kE; ++i)
+        for (int j = 0; j <= kT; ++j)
+            for (int k = 0; k <= kZ; ++k) {
+                const Vec p = at(i, j, k);
+                kept[static_cast<size_t>(index(i, j, k))] = p.x < notch[0] - kKernelTolerance ||
+                                                            p.x > notch[1] + kKernelTolerance ||
+                                                            std::hypot(p.y - c.u, p.z - c.v) > r + kKernelTolerance;
+            }
+    std::vector<int> stack;
+    for (int start = 0; start < count; ++start) {
+        if (kept[static_cast<size_t>(start)] != 1) continue;
+        bool held = false;
+        stack.assign(1, start);
+        kept[static_cast<size_t>(start)] = 2;
+        while (!stack.empty()) {
+            const int n = stack.back();
+            stack.pop_back();
+            const int i = n / ((kT + 1) * (kZ + 1)), j = n / (kZ + 1) % (kT + 1), k = n % (kZ + 1);
+            const Vec p = at(i, j, k);
+            held = held || (p.x <= face + kKernelTolerance && inDisc(p.y, p.z));
+            const int next[6][3] = {{i - 1, j, k}, {i + 1, j, k}, {i, j - 1, k},
+                                    {i, j + 1, k}, {i, j, k - 1}, {i, j, k + 1}};
+            for (const auto& m : next) {
+                if (m[0] < 0 || m[0] > kE || m[1] < 0 || m[1] > kT || m[2] < 0 || m[2] > kZ) continue;
+                signed char& mark = kept[static_cast<size_t>(index(m[0], m[1], m[2]))];
+                if (mark != 1) continue;
+                mark = 2;
+                stack.push_back(index(m[0], m[1], m[2]));
+            }
+        }
+        if (!held) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
@@ -322,7 +378,26 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
     const bool discRunsAlong = 0.5 * *a2 - 0.5 * *a13 - (flange ? *a8 : 0) >= H - kKernelTolerance;
     if (first && !noArms && !cornersInNotch)
         armInNotch = discRunsAlong && armTakenByNotch(corners, discRadius, {*a15, -*a16}, *a14);
-    if (armInNotch) {
+    // An arm the notch cuts through, leaving a piece that stands apart from the disc.
+    bool armApart = false;
+    if (first && !noArms && !armInNotch) {
+        const std::vector<build3d::Planar> arc = OuterArcCorners(discRadius, notchCentre, bite);
+        auto inDisc = [&](double y, double z) {
+            return notchCrosses ? build3d::circleInOutline(arc, {y, z}, 0, 0)
+                                : std::hypot(y, z) <= discRadius + kKernelTolerance;
+        };
+        const double notchRun[2]{x0, x0 + Ls + 10};
+        armApart = armCutApart({xa, sArm, w, kDegToRad * a, H, q}, 0.5 * *a2 - 0.5 * *a13, notchCentre, *a14, notchRun,
+                               inDisc);
+    }
+    if (armApart) {
+        build3d::optionalPiece(
+            "the end component's first arm",
+            "the notch about the second shaft (radius V(81) = " + Num(*a14) + " about y = V(84) = " + Num(*a15) +
+                ", z = -V(85) = " + Num(0.0 - *a16) +
+                ") cuts it through, leaving a piece that stands apart from the disc V(33) = " + Num(*a11) + " across",
+            [] { return 0; });
+    } else if (armInNotch) {
         build3d::optionalPiece("the end component's first arm",
                                cornersInNotch
                                    ? "its corners all lie within the notch about the second shaft (radius V(81) = " +
@@ -334,7 +409,7 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
                                          " across, the rest hidden in the disc",
                                [] { return 0; });
     } else if (first && !noArms) {
-        double cutDepth = Ls + 10;
+        double cutDepth = Ls + 10;  // as the check above takes it
         int32_t cutter = SLD_EXTRUSION(&notchFace, &D, &cutDepth, &cad);
         arms[0] = DIFFERENCE_SLD(&arms[0], &cutter, &cad);
     }
@@ -353,7 +428,7 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
                                [] { return 0; });
     }
     if (std::fabs(discDepth) >= kKernelTolerance) solids.push_back({"disc", disc});
-    for (int k = armInNotch ? 1 : 0; k < (noArms ? 0 : 4); ++k)
+    for (int k = armInNotch || armApart ? 1 : 0; k < (noArms ? 0 : 4); ++k)
         solids.push_back({"arm " + std::to_string(k + 1), arms[k]});
     return gatherBuilt(model, solids, missing);
 }

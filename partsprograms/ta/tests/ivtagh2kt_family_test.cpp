@@ -81,6 +81,15 @@ parttest::Row refused13(const char* label, const char* change, const std::string
             .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13: " + why};
 }
 
+// The first end component beside the shaft cylinder, short of every other piece of the face.
+const char* const kEndBesideShaft =
+    "V(17) = 238.5\nV(29) = 331\nV(33) = 289.5\nV(37) = 440\nV(41) = 236\nV(79) = 262.5";
+const std::string kEndBesideShaftWhy =
+    "the end component's disc V(33)/2 = 144.75 and arms V(29)/2 = 165.5 (1.45 V(30) = 29 either side) must reach the "
+    "housing's face, whose nearest piece stands 176 from the axis: the third cut plate's top V(31) - V(17) = -188.5, "
+    "the ridge bar's foot V(41) - V(62) = 176, the inner walls V(37)/2 = 200, the end lugs' edge V(37) - V(36)/2 = "
+    "200: it would stand apart";
+
 const parttest::Table kTable(
     "IVTAGH2KT",
     {
@@ -301,6 +310,22 @@ const parttest::Table kTable(
          .code = 13,
          .at = kBom,
          .solids = 17},
+        // An end component whose bore V(81) about the second shaft is wider than the shaft cylinder
+        // V(80) never meets the cylinder: with the inner height merged with the housing's (no end
+        // lugs) and nothing else of the face within its reach it stood apart (the model came in two
+        // pieces); every code refuses it alike.
+        {.values = "IVTAGH2KT",
+         .label = "endbesideshaft",
+         .changes = kEndBesideShaft,
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: " + kEndBesideShaftWhy},
+        {.values = "IVTAGH2KT",
+         .label = "endbesideshaft",
+         .changes = kEndBesideShaft,
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW2: " + kEndBesideShaftWhy},
         {.values = "IVTAGH2KT",
          .label = "smallnotch",
          .changes = "V(81) = 1",

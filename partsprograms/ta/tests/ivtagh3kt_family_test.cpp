@@ -405,6 +405,22 @@ const parttest::Table kTable(
                  "of the ridge bar (V(41) = 217.5, V(40) = 20, V(62) = 49) and of the third cut plate (y = -227 to "
                  "-197) between the housing's inner walls V(37)/2 = 200, clear of every piece)",
          .at = parttest::Point{10, -247, 0}},
+        // A short, steep first arm (V(71) = 11.5 on a face 12.75 from the end) whose foot on the disc
+        // the notch about the second shaft takes away: its rest, poking into the housing, stood
+        // apart from the disc and every piece (the model came in two pieces). The end goes without
+        // that arm, saying so.
+        {.values = "IVTAGH3KT",
+         .label = "armcutapart",
+         .changes = "V(14) = 353\nV(30) = 16\nV(33) = 381\nV(41) = 159.5\nV(71) = 11.5\nV(79) = 327.5\nV(81) = "
+                    "62.5\nV(84) = 193\nV(85) = 51",
+         .code = 11,
+         .note = "left out the end component's first arm (the notch about the second shaft (radius V(81) = 62.5 about "
+                 "y = V(84) = 193, z = -V(85) = -51) cuts it through, leaving a piece that stands apart from the disc "
+                 "V(33) = 381 across); left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = "
+                 "193, z = -V(85) = -51 stands above the ridge bar's top V(41) = 159.5 between the housing's inner "
+                 "walls V(37)/2 = 180, clear of every piece)",
+         .at = parttest::Point{-13.5, -200, 0},
+         .solids = 119},
         // A disc V(33) = 250 across whose notch (radius 58 about y = 170, z = -60) stands off to the
         // side: its point 58 towards the axis along y lies outside the disc, and the disc grew a
         // lobe round the notch's far side (to y = 228) in place of its bite.
