@@ -576,8 +576,9 @@ using Band = std::array<double, 4>;  // y from [0] to [1], z from [2] to [3] abo
 // mid-plane (and V(92) aside in the simplified model), its arm (the boss about the hub joined to
 // the straight part V(91) wide from V(86) to V(87) below the axis) and the pin below the arm's end
 // to V(88), swivelled by V(82) about the hub's axis. Whether any of them reaches into one of the
-// sections (bands across y and z about the hub's axis).
-bool componentMeets(const Values& v, const std::vector<Band>& sections) {
+// sections (bands across y and z about the hub's axis). The pin is taken `pinHalf` either side of
+// its line (none below 0), the arm only where `withArm`.
+bool componentMeets(const Values& v, const std::vector<Band>& sections, double pinHalf, bool withArm) {
     const double turn = -v(82) * kDegToRad, c = std::cos(turn), s = std::sin(turn);
     auto turned = [&](double y, double z) { return std::array<double, 2>{y * c - z * s, y * s + z * c}; };
     Outline arm;
@@ -593,17 +594,21 @@ bool componentMeets(const Values& v, const std::vector<Band>& sections) {
     arm = convexHull(arm);
     const Outline straight{turned(-v(91) / 2, -v(86)), turned(v(91) / 2, -v(86)), turned(v(91) / 2, -v(87)),
                            turned(-v(91) / 2, -v(87))};
-    const double pinHalf = std::max(v(62), v(81)) / 2;
-    const bool pin = v(88) > v(87);
+    const bool pin = v(88) > v(87) && pinHalf >= 0;
     const Outline pinOutline{turned(-pinHalf, -v(87)), turned(pinHalf, -v(87)), turned(pinHalf, -v(88)),
                              turned(-pinHalf, -v(88))};
     bool meets = false;
     for (const Band& b : sections) {
         const Outline section{{b[0], b[2]}, {b[1], b[2]}, {b[1], b[3]}, {b[0], b[3]}};
-        meets = meets || !outlinesApart(arm, section) || !outlinesApart(convexHull(straight), section) ||
+        meets = meets || (withArm && (!outlinesApart(arm, section) || !outlinesApart(convexHull(straight), section))) ||
                 (pin && !outlinesApart(convexHull(pinOutline), section));
     }
     return meets;
+}
+
+// The whole component: its arm, and its pin V(62) or V(81) across.
+bool componentMeets(const Values& v, const std::vector<Band>& sections) {
+    return componentMeets(v, sections, std::max(v(62), v(81)) / 2, true);
 }
 
 // Whether the component's hub, V(78) across about its axis, reaches into one of the sections.
@@ -796,8 +801,13 @@ void RequireIVTOAN1KT1ComponentOnPart(const Values& v) { RequireIVTOAN1KT1Flange
 std::string IVTOAN1KT2ComponentApart(const Values& v) {
     const double armTo = v(58) - v(59) + v(62), boss = -v(25) - v(35) / 2;
     if (!(armTo < -v(13) / 2)) return {};
-    const double at = std::clamp(armTo, -v(40), boss), t = boss > -v(40) ? (at + v(40)) / (boss + v(40)) : 1;
-    const double upper = v(37) - v(94) * (1 - t), lower = v(38) - v(94) * (1 - t);
+    // The coloured body's edges at the left end lie V(94) in at -V(40), running out to V(37) and
+    // V(38) at the boss's flank.
+    auto coloured = [&](double x, double edge) {
+        const double at = std::clamp(x, -v(40), boss), t = boss > -v(40) ? (at + v(40)) / (boss + v(40)) : 1;
+        return edge - v(94) * (1 - t);
+    };
+    const double upper = coloured(armTo, v(37)), lower = coloured(armTo, v(38));
     const double body = std::max(v(19), v(34)) / 2, bars = v(18) / 2;
     const double bar = std::max(v(30) / 2 + 2, v(22) / 2);
     const bool overBoss = armTo > boss - v(74) / 2 - 1 || armTo > -v(24) / 2 - v(74) / 2 - 1;
@@ -808,18 +818,41 @@ std::string IVTOAN1KT2ComponentApart(const Values& v) {
     const ComponentAlong along(v);
     const double flank = -(v(72) / 2 + v(48) / 2), x0 = armTo < -v(40) ? along.hub0 : along.arm0,
                  x1 = armTo < -v(40) ? along.hub1 : along.arm1;
-    const double blockUpper = edgeOver({{-v(40), v(37) - v(94)}, {flank, v(37)}}, x0, x1);
-    const double blockLower =
-        edgeOver({{-v(40), v(39)}, {flank - std::fabs(v(38) - v(39)), v(39)}, {flank, v(38)}}, x0, x1);
+    const std::vector<std::array<double, 2>> upperEdge{{-v(40), v(37) - v(94)}, {flank, v(37)}},
+        lowerEdge{{-v(40), v(39)}, {flank - std::fabs(v(38) - v(39)), v(39)}, {flank, v(38)}};
+    const double blockUpper = edgeOver(upperEdge, x0, x1), blockLower = edgeOver(lowerEdge, x0, x1);
+    // The pin is a round bar about the arm's mid-plane, V(62) or V(81) across: along x its section
+    // narrows from its middle, where the left end's edges, which widen towards the arm's outer
+    // face, stand in less. It is taken at slices across its width, each as wide as it is there,
+    // against the edges there.
+    constexpr int kSlices = 16;
+    const double pinHalf = std::max(v(62), v(81)) / 2, pinMid = armTo - v(62) / 2;
     // The coloured model, then the simplified one V(92) aside.
     for (const bool simplified : {false, true}) {
         const double mid = -v(93), aside = simplified ? v(92) : 0.0, half = simplified ? bars : body;
+        auto bands = [&](double up, double down) {
+            std::vector<Band> sections = {{-down - aside, up - aside, mid - half, mid + half},
+                                          {-bar - aside, bar - aside, mid - bars, mid + bars}};
+            if (overBoss) sections.push_back({-v(38) - aside, v(37) - aside, mid - bars, mid + bars});
+            return sections;
+        };
         const double up = simplified ? blockUpper : upper, down = simplified ? blockLower : lower;
-        std::vector<Band> sections = {{-down - aside, up - aside, mid - half, mid + half},
-                                      {-bar - aside, bar - aside, mid - bars, mid + bars}};
-        if (overBoss) sections.push_back({-v(38) - aside, v(37) - aside, mid - bars, mid + bars});
-        // An arm behind the left end leaves the hub alone on its face.
-        if (!(armTo < -v(40) ? hubMeets(v, sections) : componentMeets(v, sections)))
+        const std::vector<Band> sections = bands(up, down);
+        bool meets = false;
+        if (armTo < -v(40)) {
+            // An arm behind the left end leaves the hub alone on its face.
+            meets = hubMeets(v, sections);
+        } else {
+            meets = componentMeets(v, sections, -1, true);
+            for (int k = 0; k <= kSlices && !meets; ++k) {
+                const double x = pinMid + pinHalf * (2.0 * k / kSlices - 1);
+                const double upAt = simplified ? edgeOver(upperEdge, x, x) : coloured(x, v(37));
+                const double downAt = simplified ? edgeOver(lowerEdge, x, x) : coloured(x, v(38));
+                const double across = std::sqrt(std::max(0.0, pinHalf * pinHalf - (x - pinMid) * (x - pinMid)));
+                meets = componentMeets(v, bands(upAt, downAt), across, false);
+            }
+        }
+        if (!meets)
             return componentNamed(v, aside) + ", reaches nowhere into the housing's left end, its " +
                    (simplified ? "simplified block V(18)" : "body max(V(19), V(34))") + " = " + Num(2 * half) +
                    " high about the mid-plane from " + Num(-down) + " to " + Num(up) + " across (its edges " +

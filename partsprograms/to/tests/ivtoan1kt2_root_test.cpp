@@ -22,10 +22,11 @@ const Point kBom{0, -110, -50};
 // The models' note of a component clear of the housing's left end, its hub V(93) above the
 // mid-plane and the body's edges reaching `edge` each side of the axis beside the arm: it stands in
 // the air, and every code goes without it (the views leave out its arm and hub).
-std::string componentLeftOut(const char* v93, const char* edge) {
+std::string componentLeftOut(const char* v93, const char* edge, const char* v87 = "150") {
     return std::string("left out the component (its hub V(78) = 50 across at V(93) = ") + v93 +
-           " above the part's mid-plane, its arm V(91) = 30 wide from V(86) = 60 to V(87) = 150 and its pin to V(88) = "
-           "230 swivelled by V(82) = 60, reaches nowhere into the housing's left end, its body max(V(19), V(34)) = 80 "
+           " above the part's mid-plane, its arm V(91) = 30 wide from V(86) = 60 to V(87) = " + v87 +
+           " and its pin to V(88) = 230 swivelled by V(82) = 60, reaches nowhere into the housing's left end, its body "
+           "max(V(19), V(34)) = 80 "
            "high about the mid-plane from -" +
            edge + " to " + edge +
            " across (its edges V(38), V(37) less the chamfer V(94) = 40 at the left end) and its side bars V(18) = 100 "
@@ -659,6 +660,31 @@ const parttest::Table kKT2(
         // two pieces (the coloured body's bands, reaching to V(38), held it). Both models go without it.
         besideBlock(13, 8),
         besideBlock(11, 87),
+        // A short arm (V(87) = 89) leaves the pin, a round bar V(62) = 20 across about the arm's
+        // mid-plane, passing the body's chamfered corner at the left end: where the pin is widest the
+        // corner stands in further than at the arm's outer face, and the component stood apart from
+        // the coloured body (two pieces). Both models go without it; at V(87) = 94.5 the pin reaches
+        // the body.
+        {.values = "IVTOAN1KT2",
+         .label = "pinBesideCorner",
+         .changes = "V(87) = 89",
+         .code = 11,
+         .note = componentLeftOut("100", "84.2857", "89"),
+         .at = kBom,
+         .solids = 87},
+        {.values = "IVTOAN1KT2",
+         .label = "pinBesideCorner",
+         .changes = "V(87) = 89",
+         .code = 13,
+         .note = componentLeftOut("100", "84.2857", "89"),
+         .at = kBom,
+         .solids = 8},
+        {.values = "IVTOAN1KT2",
+         .label = "pinOnCorner",
+         .changes = "V(87) = 94.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 90},
         {.values = "IVTOAN1KT2",
          .label = "componentOnEnd",
          .changes = "V(93) = 105",
