@@ -462,6 +462,20 @@ Flange13 flange13Of(const Values& f, std::string_view code, int32_t copy) {
                                 " from below: they would leave it a wall of no thickness there");
         (on == FlangeHole::inside && (!x.cut || c.v + r < f(7)) ? x.faceHoles : x.cutHoles)[i] = true;
     }
+    // The kernel gives the rim of a plate cut at its flat, the arc below the flat, as many equal sides
+    // as the arc's whole share of a circle's 20 allows: a hole of its face reaching past those sides'
+    // inner circle may cross one (the plate was not built). Such a hole is cut out of the plate as a
+    // notching one is, the plate then round with its facets, the block above the flat cut away.
+    if (x.cut && x.holed) {
+        const double span = 180 + 2 * std::atan2(f(7), x.w7) / kDegToRad;
+        const int sides = std::max(1, static_cast<int>(20 * span / 360));
+        const double inner = f(3) / 2 * std::cos(span / (2 * sides) * kDegToRad);
+        for (size_t i = 0; i < x.centres.size(); ++i)
+            if (x.faceHoles[i] && std::hypot(x.centres[i].u, x.centres[i].v) + r > inner - kKernelTolerance) {
+                x.faceHoles[i] = false;
+                x.cutHoles[i] = true;
+            }
+    }
     // With some holes notching the plate all are cut out of it: the kernel's plate with the others as
     // holes of its face (its rim's arc a polygon of its own) may not close beside the notches.
     if (std::find(x.cutHoles.begin(), x.cutHoles.end(), true) != x.cutHoles.end()) {

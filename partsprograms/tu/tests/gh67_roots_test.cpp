@@ -704,6 +704,16 @@ const parttest::Table kGH7(
          .at = kBom,
          .solids = 13 - 2},
         sized("IVTUGH7KT", "collaratface", "V(17) = 50", 41),
+        // The bolt circle V(15) = 224.5 keeps the holes inside the round plate's 20 sides but not
+        // inside the 16 the kernel gives the rim's arc below the flat V(28) = 107: the simplified
+        // model's plate was not built (the views and the detailed model drew the size). Those holes
+        // are cut out of the plate as notching ones are.
+        {.values = "IVTUGH7KT",
+         .label = "holesbycutrim",
+         .changes = "V(15) = 224.5\nV(28) = 107\nV(29) = 241.5",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
         // The top pad moved left (x -150..50) and raised: the model goes without the upper ribs at
         // V(70) = 70 and disc pair 4 beside it, and views 2 and 7 draw neither (178 lines, 188 with
         // them).
