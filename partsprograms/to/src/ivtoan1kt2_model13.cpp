@@ -53,14 +53,12 @@ int32_t IVTOAN1KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
         return points;
     };
     std::vector<UV> loop = between(-*a2, -*a3, 1);
-    loop.insert(loop.end(), {{r1 - *a13, -*a2},
-                             {r1 + *a13, -*a3},
-                             {*a5 - *a9, -*a3},
-                             {*a5 - *a8, -*a6},
-                             {*a5, -*a6},
-                             {*a5, *a7},
-                             {r1 + *a13, *a7},
-                             {r1, *a1}});
+    loop.insert(loop.end(), {{r1 - *a13, -*a2}, {r1 + *a13, -*a3}});
+    // The step from the mid plate's lower edge down (or up) to the right end's: where the two edges
+    // lie level the bottom runs straight on (a step of no height that leans back, V(50) past V(55),
+    // would run the outline back over itself).
+    if (std::fabs(*a3 - *a6) >= kKernelTolerance) loop.insert(loop.end(), {{*a5 - *a9, -*a3}, {*a5 - *a8, -*a6}});
+    loop.insert(loop.end(), {{*a5, -*a6}, {*a5, *a7}, {r1 + *a13, *a7}, {r1, *a1}});
     const std::vector<UV> topBetween = between(*a1, *a7, -1);
     loop.insert(loop.end(), topBetween.begin(), topBetween.end());
     loop.insert(loop.end(), {{-r1, *a1},

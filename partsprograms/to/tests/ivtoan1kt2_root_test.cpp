@@ -679,6 +679,15 @@ const parttest::Table kKT2(
          .note = componentLeftOut("100", "84.2857", "89"),
          .at = kBom,
          .solids = 8},
+        // The mid plate's lower edge level with the right end's (V(39) = V(44)) and the step between
+        // them leaning back (V(50) past V(55)): the simplified housing block's outline ran back over
+        // itself and the block was not built; the bottom now runs straight on.
+        {.values = "IVTOAN1KT2",
+         .label = "levelStepBack",
+         .changes = "V(39) = 103\nV(44) = 103\nV(50) = 47.5\nV(55) = 41",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
         {.values = "IVTOAN1KT2",
          .label = "pinOnCorner",
          .changes = "V(87) = 94.5",
