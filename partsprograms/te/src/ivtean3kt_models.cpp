@@ -102,28 +102,19 @@ void checkChamferBaseHoles(const char* routine, const Values& V, const HousingMo
                             ", V(52) = " + Num(V(52)) +
                             (e.lowerOnChamfer ? " short of where the waist crosses it" : " short of the side faces"));
     // The model cuts both rows 1.3 V(60) deep from where they start, the base holes up and the lower
-    // side holes in across, at the same places along the axis: the bores must not meet. (The views
-    // cut no lower side hole.) On the side faces the lower row has its pad, 1.3 V(60) square.
-    const bool lowerOn = onSideFace(V, k, -V(57));
-    const double lowerHalf = lowerOn ? m / 2 : r;
-    // Where they cross, across the section: the base holes' bores from the base up, the lower row's
-    // pads or its bores from the side plane in.
-    const double y0 = std::max(-V(65), -V(57) - lowerHalf), y1 = std::min(y + m, -V(57) + lowerHalf);
-    const double z0 = std::max(z - r, lowerStart - m), z1 = std::min(z + r, side);
-    bool meet = y0 < y1 && z0 < z1;
-    // A row off the side faces is bored in from the lower chamfer: bores that cross only below it,
-    // under the housing, meet in the air. The housing's underside rises across the crossing from
-    // the bottom face to the chamfer: at its lowest at its inner side or at the base's corner.
-    if (meet && !lowerOn) {
-        const double under = std::min(baseUnderside(V, k, z0), baseUnderside(V, k, std::clamp(k.baseCorner, z0, z1)));
-        meet = y1 > under - kKernelTolerance;
+    // side holes in across, at the same places along the axis. Off the side faces the lower row is
+    // bored in from the chamfer, and where the bores meet both are bored and run into each other, as
+    // drilled holes do (the views cut no lower side hole). On the side faces the lower row has its
+    // pad, 1.3 V(60) square, standing out of the housing: a base hole must not run into it.
+    if (onSideFace(V, k, -V(57))) {
+        const double y0 = std::max(-V(65), -V(57) - m / 2), y1 = std::min(y + m, -V(57) + m / 2);
+        const double z0 = std::max(z - r, lowerStart - m), z1 = std::min(z + r, side);
+        if (y0 < y1 && z0 < z1)
+            Refuse(routine, "the base holes of thread V(60) = " + Num(V(60)) + " at V(71)/2 = " + Num(z) +
+                                " on the lower chamfer, 1.3 V(60) = " + Num(m) + " deep from " + Num(y) +
+                                ", must stay clear of the lower side holes at -V(57) = " + Num(-V(57)) +
+                                ", their pads " + Num(m) + " square");
     }
-    if (meet)
-        Refuse(routine, "the base holes of thread V(60) = " + Num(V(60)) + " at V(71)/2 = " + Num(z) +
-                            " on the lower chamfer, 1.3 V(60) = " + Num(m) + " deep from " + Num(y) +
-                            ", must stay clear of the lower side holes at -V(57) = " + Num(-V(57)) +
-                            (lowerOn ? ", their pads " + Num(m) + " square"
-                                     : ", cut " + Num(m) + " deep from " + Num(lowerStart) + " across"));
     // The views draw the base holes V(62) deep: they must not break into the waist.
     if (z + r > V(26) / 2 && y + reach > std::min(e.lowerCorner.y, e.lower.y))
         Refuse(routine, "the base holes of thread V(60) = " + Num(V(60)) + " at V(71)/2 = " + Num(z) +

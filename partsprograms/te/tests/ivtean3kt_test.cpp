@@ -796,7 +796,8 @@ const parttest::Table kTable(
         {.values = kMain, .label = "baseonchamfers", .changes = "V(71) = 200", .code = 41, .at = kBelow},
         // Base holes on the lower chamfer (118 aside, from -122) beside the lower side holes there
         // (-100, from 140 across): both cut 1.3 V(60) = 15.6 deep, they pass each other (every code
-        // refused them at V(62) = 24); at 120 aside the bores meet.
+        // refused them at V(62) = 24); at 120 aside the bores meet and run into each other, as
+        // drilled holes do (every code refused that too).
         {.values = kMain,
          .label = "basebesideholes",
          .changes = "V(57) = 100\nV(71) = 236",
@@ -809,11 +810,17 @@ const parttest::Table kTable(
         {.values = kMain,
          .label = "baseintoholes",
          .changes = "V(57) = 100\nV(71) = 240",
+         .code = 11,
+         .note = "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer); left out "
+                 "the base pads (the base holes lie off the bottom face)",
+         .at = kBom,
+         .solids = 37},
+        {.values = kMain,
+         .label = "baseintoholes",
+         .changes = "V(57) = 100\nV(71) = 240",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the base holes of thread V(60) = 12 at V(71)/2 = 120 on the lower "
-                  "chamfer, 1.3 V(60) = 15.6 deep from -120, must stay clear of the lower side holes at -V(57) = "
-                  "-100, cut 15.6 deep from 140 across"},
+         .at = kBom,
+         .solids = 7},
         // Base holes out on the lower chamfer (130 aside, from -110) past where the lower side holes
         // (-128) start on it (112 across): the bores, up from the base and in from the side plane,
         // cross only in the air under the chamfer (every code refused them).
