@@ -35,6 +35,10 @@ struct FlankNormal {
     bool valid;
 };
 FlankNormal flankNormal(const Values& v);
+// Where the arm plate starts and the window ends: at V(26), or at the flanks' inner end corners
+// (the flank's thickness in from the root along its end face, at right angles to the flank) where
+// V(26) lies at them or past them.
+double plateStart(const Values& v);
 // Whether the flank's chamfer edge of the front and rear views (the flank moved in by the chamfer's
 // depth, from the arm's top edge to its tangent point on the end faces' circle) has a length.
 bool chamferEdgeAboveArm(const Values& v);

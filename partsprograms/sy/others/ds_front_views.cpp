@@ -44,6 +44,12 @@ FlankNormal flankNormal(const Values& v) {
     return {(k * qx - s * qy) / R, (k * qy + s * qx) / R, true};
 }
 
+double plateStart(const Values& v) {
+    const FlankNormal n = flankNormal(v);
+    if (!n.valid) return v.WEB_X;  // refused by the flank's rule
+    return std::min(v.WEB_X, v.ARM_X - v.FLANK_T * n.x);
+}
+
 bool chamferEdgeAboveArm(const Values& v) {
     // The moved line touches the end faces' circle at HUB_DC/2 n; the arm's top edge crosses it on
     // the arm's side of that point while ARM_H/2 lies below its height (by more than a trace).

@@ -65,9 +65,6 @@ const ValueRule kDsRules[] = {
     // edge from the root to the end no length, or turns it back over the flanks (the front views
     // failed to round the end's corner, naming no value; the models' flanks stood past the end).
     {12, "the arm's end", '>', "V(20)"},
-    // The flanks end at the arm's root, beyond the arm plate's start V(26) (before it the front
-    // views drew the window across the root; the models check it after their own rules).
-    {20, "the arm's root", '>', "V(26)"},
     {21, "the web's rim at the faces", '<', "V(20)"},
     {22, "the web's rim in the middle", '<', "V(20)"},
     {27, "the spigot", '>', "0.001", InViews({1})},
@@ -90,9 +87,7 @@ const ValueRule kDsRules[] = {
     {37, "the arm's end height", '>', "0", InViews({2, 7})},
 };
 
-// Both models' arm plate starts at V(26), before the arm's root (it was not built).
 const ValueRule kDsModelArmRules[] = {
-    {20, "the arm's root", '>', "V(26)", InViews({1})},
     // The spigot around the hub's bore: a narrower one crossed the hub's section (the hub and the
     // web were not built).
     {27, "the spigot", '>', "V(19)", InViews({1})},
@@ -124,10 +119,6 @@ const Why kDsWhy[] = {
     {20, "V(16)/2",
      "the flanks run along the tangents from the arm's root to the hub's circle, and a root within "
      "the hub has none"},
-    {20, "V(26)",
-     "the arm plate narrows from its start V(26), the hub's length wide, to the arm's thickness V(15) "
-     "at the root, over the coloured model's slanted flank ends: a root at its start leaves the plate "
-     "touching them along their outer edges alone, and one before it leaves a gap between them"},
     {21, "V(20)",
      "the window lies on the flanks between the web's rim and the arm's root, and a rim at the root or "
      "past it meets the flanks beyond their end"},
@@ -174,6 +165,11 @@ bool handOver(const Request& r) {
     // A cylindrical band HUB_LC as long as the hub HUB_L or longer leaves the chamfers no length:
     // the hub's ends are plain edges, as are the flanks' and the web's that follow them.
     if (!(given.HUB_L - given.HUB_LC > 2 * kKernelTolerance)) v.HUB_LC = given.HUB_L;
+    // The arm plate closes the window and narrows to the arm's thickness at the root, over the
+    // flanks' slanted ends: a start V(26) past their inner corners (at the root or beyond it) would
+    // leave it touching them along an edge or apart from them. It then starts at those corners, and
+    // the window ends there, on the flanks' ends.
+    v.WEB_X = plateStart(v);
     if (!(r.view == 1 && r.mode == 1)) {
         checkRules(r, kDsRules);
         checkBoreInArm(r);

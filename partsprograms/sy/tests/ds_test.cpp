@@ -334,20 +334,39 @@ const parttest::Table kTable(
         refused("webinbore", "V(21) = 15", 21,
                 "IVSYDSKT: the web's rim at the faces V(21) = 15 must be above 0.5263158 V(19) = 15.7895"),
         refused("noarmroot", "V(20) = 0", 71, "IVSYDSKT: the arm's root V(20) = 0 must be above V(16)/2 = 30"),
-        // The arm's root before the arm plate's start V(26) = 50: the arm plate (13) and the arm (11)
-        // were not built, naming no value; view 2 failed in a 2D routine at 50 and drew the window
-        // across the root below it. A root at 50.5 draws and builds.
-        refused("armrootbeforeplate", "V(20) = 48.5", 11,
-                "IVSYDSKT: the arm's root V(20) = 48.5 must be above V(26) = 50"),
-        refused("armrootbeforeplate", "V(20) = 48.5", 13,
-                "IVSYDSKT: the arm's root V(20) = 48.5 must be above V(26) = 50"),
-        refused("armrootatplate", "V(20) = 50", 21, "IVSYDSKT: the arm's root V(20) = 50 must be above V(26) = 50"),
-        // The refusals on the arm's root and the web's rims say what the geometry needs, in every code.
-        refused("armrootatplate", "V(20) = 48", 41,
-                "IVSYDSKT: the arm's root V(20) = 48 must be above V(26) = 50: the arm plate narrows from its start "
-                "V(26), the hub's length wide, to the arm's thickness V(15) at the root, over the coloured model's "
-                "slanted flank ends: a root at its start leaves the plate touching them along their outer edges "
-                "alone, and one before it leaves a gap between them"),
+        // The arm's root at the arm plate's start V(26) = 50 or before it: the plate, which narrows to
+        // the arm's thickness at the root, starts at the flanks' inner end corners, V(31) = 5 times the
+        // sine of the flank angle before the root (46.869 for a root at 48.5, 48.423 at 50), and the
+        // window ends there; every code was refused (the models built the plate apart from the
+        // flanks, touching their ends along an edge at 50).
+        {.values = "IVSYDSKT",
+         .label = "armrootbeforeplate",
+         .changes = "V(20) = 48.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 29,
+         .boxes = {Box{-120, -15, 5, -46.869, 15, 45}},
+         .whole = kWhole},
+        {.values = "IVSYDSKT",
+         .label = "armrootbeforeplate",
+         .changes = "V(20) = 48.5",
+         .code = 13,
+         .at = kBom,
+         .solids = 4,
+         .boxes = {Box{-120, -15, 5, -46.869, 15, 45}},
+         .whole = kWhole},
+        {.values = "IVSYDSKT", .label = "armrootbeforeplate", .changes = "V(20) = 48.5", .code = 21, .at = kInfoA},
+        {.values = "IVSYDSKT", .label = "armrootbeforeplate", .changes = "V(20) = 48.5", .code = 31, .at = kInfoB},
+        {.values = "IVSYDSKT",
+         .label = "armrootatplate",
+         .changes = "V(20) = 50",
+         .code = 11,
+         .at = kBom,
+         .boxes = {Box{-120, -15, 5, -48.423, 15, 45}},
+         .whole = kWhole},
+        {.values = "IVSYDSKT", .label = "armrootatplate", .changes = "V(20) = 50", .code = 21, .at = kInfoA},
+        {.values = "IVSYDSKT", .label = "armrootatplate", .changes = "V(20) = 50", .code = 41, .at = kInfoA},
+        {.values = "IVSYDSKT", .label = "armrootatplate", .changes = "V(20) = 50", .code = 71, .at = kInfoA},
         // Web rims 50 and 52: the sector's corners 41 degrees off the arm would reach 9.4 past the
         // flanks' outer faces (the web stood out of the part to y = +-32.4); the sector narrows to
         // where its rim meets them and the part keeps the hub's 30 either side.
