@@ -41,10 +41,6 @@ void turn(double degrees) {
 // end) and within the arm's height, the arm's root lies beyond the hub, the web's rims
 // before the arm's root, the screw heads narrower than the hub's radius.
 const ValueRule kDsRules[] = {
-    // The cross bore lies in the arm plate and through its thickness in every code: the views drew
-    // a bore off the arm that the models refused. Past the arm's end it makes an open fork while
-    // it reaches into the arm; wholly past it, it cuts nothing (boreMissesArm).
-    {11, "the cross bore's place", '>', "V(26) + V(14)/2"},
     // The arm's root lies within the hub's height: the top view divides by V(16) - V(13), the front
     // views' flanks run from the root to the hub (at V(16) they are none).
     {13, "the arm's height", '<', "V(16)"},
@@ -144,6 +140,22 @@ void checkRules(const Request& r, std::span<const ValueRule> rules) {
     }
 }
 
+// The cross bore lies in the arm plate and through its thickness in every code: the views drew a
+// bore off the arm that the models refused. Past the arm's end it makes an open fork while it
+// reaches into the arm; wholly past it, it cuts nothing (boreMissesArm). The plate starts at V(26),
+// or at the flanks' inner end corners where V(26) lies at them or past them. Checked in every code
+// before the family's rules.
+const ValueRule kDsBoreRule{11, "the cross bore's place", '>', "V(26) + V(14)/2"};
+void checkBorePlace(const Request& r, const Values& v) {
+    if (v.WEB_X == r.V(26)) return checkRules(r, std::span(&kDsBoreRule, 1));
+    if (r.V(11) > v.WEB_X + r.V(14) / 2) return;
+    Refuse("IVSYDSKT", "the cross bore's place V(11) = " + Num(r.V(11)) +
+                           " must be above the arm plate's start + V(14)/2 = " + Num(v.WEB_X + r.V(14) / 2) +
+                           ": the plate starts at the flanks' inner end corners, V(31) times the sine of the "
+                           "flank angle before the arm's root V(20), where V(26) lies at them or past them, and "
+                           "a bore before it would lie in the window");
+}
+
 // The cross bore runs through the arm's height inside its thickness, off each face by more than
 // the kernel's tolerance (a wider one crossed the models' plate outline: the arm was not built).
 // Checked in every code after the family's rules.
@@ -171,6 +183,7 @@ bool handOver(const Request& r) {
     // the window ends there, on the flanks' ends.
     v.WEB_X = plateStart(v);
     if (!(r.view == 1 && r.mode == 1)) {
+        checkBorePlace(r, v);
         checkRules(r, kDsRules);
         checkBoreInArm(r);
         checkFork(v);
@@ -184,6 +197,7 @@ bool handOver(const Request& r) {
             checkScrewCountForModel(v);
             checkFlankTangent(v, "IVSYDSKT_SOLID11");
             checkHubEndFaces(given, "IVSYDSKT_VIEW11");
+            checkBorePlace(r, v);
             checkRules(r, kDsRules);
             checkBoreInArm(r);
             checkFork(v);

@@ -367,6 +367,26 @@ const parttest::Table kTable(
         {.values = "IVSYDSKT", .label = "armrootatplate", .changes = "V(20) = 50", .code = 21, .at = kInfoA},
         {.values = "IVSYDSKT", .label = "armrootatplate", .changes = "V(20) = 50", .code = 41, .at = kInfoA},
         {.values = "IVSYDSKT", .label = "armrootatplate", .changes = "V(20) = 50", .code = 71, .at = kInfoA},
+        // A plate's start V(26) = 75 or 100 past the flanks' inner end corners (58.708 for the root 60): the
+        // plate starts there, and so the cross bore lies in it from 58.708 + V(14)/2 on (every code
+        // refused a bore before V(26) + V(14)/2).
+        {.values = "IVSYDSKT",
+         .label = "platepastroot",
+         .changes = "V(26) = 100",
+         .code = 13,
+         .at = kBom,
+         .boxes = {Box{-120, -15, 5, -58.708, 15, 45}},
+         .whole = kWhole},
+        {.values = "IVSYDSKT",
+         .label = "borenearroot",
+         .changes = "V(26) = 75\nV(11) = 65",
+         .code = 11,
+         .at = kBom,
+         .whole = kWhole},
+        {.values = "IVSYDSKT", .label = "borenearroot", .changes = "V(26) = 75\nV(11) = 65", .code = 71, .at = kInfoA},
+        refused("boreinwindow", "V(26) = 75\nV(11) = 64", 21,
+                "IVSYDSKT: the cross bore's place V(11) = 64 must be above the arm plate's start + V(14)/2 = "
+                "64.7075: the plate starts at the flanks' inner end corners"),
         // Web rims 50 and 52: the sector's corners 41 degrees off the arm would reach 9.4 past the
         // flanks' outer faces (the web stood out of the part to y = +-32.4); the sector narrows to
         // where its rim meets them and the part keeps the hub's 30 either side.
