@@ -127,10 +127,9 @@ const parttest::Table kTable(
         {.values = "IVSYDSKT", .label = "arm12.01", .changes = "V(15) = 12.01", .code = 13, .at = kBom, .solids = 4},
         // The cross bore past the arm's end: an open fork, the bore's inner half a notch in the end
         // face in the top view and both models, its far side gone from the front view; the bore's
-        // edge on the end face or an end too narrow beside the notch for the top view's fillets are
-        // refused by name in every code. A bore wholly past the end (its near edge at 126 - 6 = 120,
-        // on the end face, or beyond) cuts nothing: the models leave it out with a note, the views
-        // draw neither it nor its centre line (every code refused it).
+        // edge on the end face is refused by name in every code. A bore wholly past the end (its near edge at 126 - 6 =
+        // 120, on the end face, or beyond) cuts nothing: the models leave it out with a note, the views draw neither it
+        // nor its centre line (every code refused it).
         {.values = "IVSYDSKT", .label = "fork", .changes = "V(11) = 117", .code = 11, .at = kBom, .solids = 29},
         {.values = "IVSYDSKT", .label = "fork", .changes = "V(11) = 117", .code = 13, .at = kBom, .solids = 4},
         {.values = "IVSYDSKT",
@@ -217,9 +216,20 @@ const parttest::Table kTable(
         refused("armatroot", "V(12) = 60", 11, "IVSYDSKT: the arm's end V(12) = 60 must be above V(20) = 60"),
         refused("armbeforeroot", "V(12) = 55", 13, "IVSYDSKT: the arm's end V(12) = 55 must be above V(20) = 60"),
         {.values = "IVSYDSKT", .label = "armpastroot", .changes = "V(12) = 61", .code = 71, .at = kInfoA},
-        refused("forknarrow", "V(11) = 117\nV(15) = 12.01", 21,
-                "IVSYDSKT: the arm's end beside the open cross bore, V(15)/2 - leg(V(14)/2, V(12) - V(11)) = "
-                "0.808848, must be wider than the end's fillets V(13)/16.5 = 1.81818"),
+        // The end face beside the notch 0.809 wide, narrower than the top view's fillets V(13)/16.5 =
+        // 1.818: they shrink to fit on it, 0.793 (every code refused it).
+        {.values = "IVSYDSKT",
+         .label = "forknarrow",
+         .changes = "V(11) = 117\nV(15) = 12.01",
+         .code = 31,
+         .at = parttest::Point{0, -6.005},
+         .counts = {{"CIRCLE", 0}, {"ARC", 3}}},
+        {.values = "IVSYDSKT",
+         .label = "forknarrow",
+         .changes = "V(11) = 117\nV(15) = 12.01",
+         .code = 13,
+         .at = kBom,
+         .solids = 4},
         refused("noscrews", "V(33) = 0", 11,
                 "IVSYDSKT: IVSYDSKT_VIEW11: the screw count SCREW_N = 0 must be at least 1"),
         refused("nine", "V(33) = 9", 21, "IVSYDSKT: IVSYDSKT_VIEW2_B: the screw count SCREW_N = 9 must be at most 8"),
