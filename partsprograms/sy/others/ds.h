@@ -47,10 +47,13 @@ bool chamferEdgeAboveArm(const Values& v);
 // moved in by `inset`, at x = `end`, lies beyond its rim of radius `rim`, the web's or the hub's
 // where the web lies within it; else the hub and the web cover the window all over), whether a rim
 // reaching past x = `end` splits it in two (crossing that edge at y = rimAtEnd), and the radii of
-// its fillets at that corner and at the rim, shrunk to fit the flank's edge between them.
+// its fillets at that corner and at the rim, shrunk to fit the flank's edge between them. Flanks
+// thick enough for their moved lines to meet on the axis before x = `end` close the window there,
+// in a point with no fillet (meet).
 struct WindowOutline {
     bool open, split;
     double rimAtEnd, atFace, atRim;
+    bool meet = false;
 };
 WindowOutline windowOutline(const Values& v, double inset, double end, double rim, double atFace, double atRim);
 

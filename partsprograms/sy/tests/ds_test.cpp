@@ -397,6 +397,12 @@ const parttest::Table kTable(
         refused("boreinwindow", "V(26) = 75\nV(11) = 64", 21,
                 "IVSYDSKT: the cross bore's place V(11) = 64 must be above the arm plate's start + V(14)/2 = "
                 "64.7075: the plate starts at the flanks' inner end corners"),
+        // Flanks V(31) = 20 thick: their inner faces meet on the axis at 38.7, before the inner
+        // window's end 48, and the window's edges at the faces at 46.4, before 50. Both windows close
+        // in those points, without a fillet there (views 2 and 7 failed rounding the corner on the
+        // end, error 117 in ARCF2E).
+        {.values = "IVSYDSKT", .label = "thickflanks", .changes = "V(31) = 20", .code = 21, .at = kInfoA},
+        {.values = "IVSYDSKT", .label = "thickflanks", .changes = "V(31) = 20", .code = 71, .at = kInfoA},
         // Web rims 50 and 52: the sector's corners 41 degrees off the arm would reach 9.4 past the
         // flanks' outer faces (the web stood out of the part to y = +-32.4); the sector narrows to
         // where its rim meets them and the part keeps the hub's 30 either side.
