@@ -35,6 +35,10 @@ struct FlankNormal {
     bool valid;
 };
 FlankNormal flankNormal(const Values& v);
+// Where the arm plate starts and the window ends: at V(26), or at the flanks' inner end corners
+// (the flank's thickness in from the root along its end face, at right angles to the flank) where
+// V(26) lies at them or past them.
+double plateStart(const Values& v);
 // Whether the flank's chamfer edge of the front and rear views (the flank moved in by the chamfer's
 // depth, from the arm's top edge to its tangent point on the end faces' circle) has a length.
 bool chamferEdgeAboveArm(const Values& v);
@@ -43,10 +47,13 @@ bool chamferEdgeAboveArm(const Values& v);
 // moved in by `inset`, at x = `end`, lies beyond its rim of radius `rim`, the web's or the hub's
 // where the web lies within it; else the hub and the web cover the window all over), whether a rim
 // reaching past x = `end` splits it in two (crossing that edge at y = rimAtEnd), and the radii of
-// its fillets at that corner and at the rim, shrunk to fit the flank's edge between them.
+// its fillets at that corner and at the rim, shrunk to fit the flank's edge between them. Flanks
+// thick enough for their moved lines to meet on the axis before x = `end` close the window there,
+// in a point with no fillet (meet).
 struct WindowOutline {
     bool open, split;
     double rimAtEnd, atFace, atRim;
+    bool meet = false;
 };
 WindowOutline windowOutline(const Values& v, double inset, double end, double rim, double atFace, double atRim);
 

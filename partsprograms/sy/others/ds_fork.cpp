@@ -23,11 +23,11 @@ void checkFork(const Values& v) {
         Refuse("IVSYDSKT", "the cross bore's edge V(11) + V(14)/2 = " + Num(edge) +
                                " must not touch the arm's end V(12) = " + Num(v.ARM_L) +
                                ": it cuts the end face or stays inside it");
-    if (!openFork(v)) return;
-    const double side = v.ARM_T / 2 - forkHalfWidth(v), fillet = v.ARM_H / 16.5;
-    if (!(side > fillet))
-        Refuse("IVSYDSKT", "the arm's end beside the open cross bore, V(15)/2 - leg(V(14)/2, V(12) - V(11)) = " +
-                               Num(side) + ", must be wider than the end's fillets V(13)/16.5 = " + Num(fillet));
+}
+
+double forkJawFillet(const Values& v) {
+    const double side = v.ARM_T / 2 - forkHalfWidth(v);
+    return std::min(v.ARM_H / 16.5, 0.98 * side);
 }
 
 }  // namespace tivrend::sy::ds

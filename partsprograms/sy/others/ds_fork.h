@@ -13,9 +13,11 @@ bool boreMissesArm(const Values& v);
 bool openFork(const Values& v);
 // Half the notch's width on the end face (its axis inside the arm or past its end).
 double forkHalfWidth(const Values& v);
-// What an open fork needs: a bore not touching the end face (it cuts it or stays inside), and the
-// end face beside the notch wider than the top view's fillets at its corners; every code refuses
-// the same.
+// What an open fork needs: a bore not touching the end face (it cuts it or stays inside); every
+// code refuses the same.
 void checkFork(const Values& v);
+// The top view's fillets at the end's corners beside the notch: V(13)/16.5, or less where the end
+// face beside the notch is narrower, so that they fit on it.
+double forkJawFillet(const Values& v);
 
 }  // namespace tivrend::sy::ds

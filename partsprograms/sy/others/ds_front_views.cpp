@@ -44,6 +44,12 @@ FlankNormal flankNormal(const Values& v) {
     return {(k * qx - s * qy) / R, (k * qy + s * qx) / R, true};
 }
 
+double plateStart(const Values& v) {
+    const FlankNormal n = flankNormal(v);
+    if (!n.valid) return v.WEB_X;  // refused by the flank's rule
+    return std::min(v.WEB_X, v.ARM_X - v.FLANK_T * n.x);
+}
+
 bool chamferEdgeAboveArm(const Values& v) {
     // The moved line touches the end faces' circle at HUB_DC/2 n; the arm's top edge crosses it on
     // the arm's side of that point while ARM_H/2 lies below its height (by more than a trace).
@@ -61,12 +67,21 @@ WindowOutline windowOutline(const Values& v, double inset, double end, double ri
     // at x = end (s2) and its crossing with the rim (s3), which lies between F and that corner while
     // the corner lies beyond the rim.
     const double f = R - inset, fx = f * nx, fy = f * ny;
-    const double s2 = (end - fx) / dx, s3 = std::sqrt(std::max(rim * rim - f * f, 0.0));
-    const double cornerY = fy + s2 * dy;
-    if (!(end * end + cornerY * cornerY > rim * rim)) return {false, false, 0, 0, 0};
+    double s2 = (end - fx) / dx;
+    const double s3 = std::sqrt(std::max(rim * rim - f * f, 0.0));
+    double cornerY = fy + s2 * dy, cornerX = end;
+    // The moved line reaching the axis before x = end (its mirror image meets it there): the window
+    // ends in that point.
+    const bool meet = !(cornerY > 1e-6 * std::max(1.0, R));
+    if (meet) {
+        s2 = -fy / dy;
+        cornerY = 0;
+        cornerX = fx + s2 * dx;
+    }
+    if (!(cornerX * cornerX + cornerY * cornerY > rim * rim) || (meet && !(s2 > s3))) return {false, false, 0, 0, 0};
     // A rim reaching past x = end crosses the window's edge there: the window splits into two, one
     // each side of the axis, each closed by the rim from the flank down to that edge.
-    const bool split = rim > end;
+    const bool split = !meet && rim > end;
     const double cy = split ? std::sqrt(rim * rim - end * end) : 0.0;
     // The two fillets take of the flank's edge, between the corner and the rim, what their angles
     // ask: the corner's between the edge and the line down to the axis, the rim's between the edge
@@ -78,14 +93,14 @@ WindowOutline windowOutline(const Values& v, double inset, double end, double ri
         const double half = std::acos(std::clamp(cosine, -1.0, 1.0)) / 2;
         return r > 0 && half > 0 ? r / std::tan(half) : 0.0;
     };
-    const double tFace = take(atFace, dy), tRim = take(atRim, dx * tx + dy * ty);
+    const double tFace = meet ? 0.0 : take(atFace, dy), tRim = take(atRim, dx * tx + dy * ty);
     const double edge = s2 - s3, face = cornerY - cy;
     const double arc = rim * (std::atan2(std::max(py, 0.0), px) - std::atan2(cy, split ? end : rim));
     double fit = 1;
     if (tFace + tRim > 0.98 * edge) fit = std::min(fit, 0.98 * edge / (tFace + tRim));
     if (tFace > 0.98 * face) fit = std::min(fit, 0.98 * face / tFace);
     if (tRim > 0.98 * arc) fit = std::min(fit, 0.98 * arc / tRim);
-    return {true, split, cy, fit * atFace, fit * atRim};
+    return {true, split, cy, meet ? 0.0 : fit * atFace, fit * atRim, meet};
 }
 
 void view27(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
@@ -185,12 +200,13 @@ void view27(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
     const WindowOutline faces = windowOutline(v, v.FLANK_T - v.WINDOW_STEP, v.WEB_X, rim1, v.FIL_R3, v.FIL_R1);
     if (faces.open) {
         const int32_t Lw1 = moved(L3, vectorTo(R1, off(v.FLANK_T - v.WINDOW_STEP)));
-        const int32_t Q2 = draw2d::crossing(L6, Lw1);
+        const int32_t Q2 = draw2d::crossing(faces.meet ? X : L6, Lw1);
         const int32_t Q3 = draw2d::crossing(arcR2P(rim1, H2, E0, Vnz), Lw1);
         const int32_t foot = faces.split ? pt(v.WEB_X, faces.rimAtEnd) : W0, rimEnd = faces.split ? foot : M1;
         const int32_t G3 = draw2d::openGroup();
-        const int32_t Lw1a = draw2d::line(foot, Q2), Lw1b = draw2d::line(Q2, Q3), Aw1a = arcR2P(rim1, Q3, rimEnd, Vnz);
-        draw2d::fillet(Lw1a, Lw1b, faces.atFace);
+        const int32_t Lw1a = faces.meet ? 0 : draw2d::line(foot, Q2), Lw1b = draw2d::line(Q2, Q3),
+                      Aw1a = arcR2P(rim1, Q3, rimEnd, Vnz);
+        if (!faces.meet) draw2d::fillet(Lw1a, Lw1b, faces.atFace);
         draw2d::fillet(Lw1b, Aw1a, faces.atRim);
         draw2d::closeGroup(G3);
         groups.insert(groups.end(), {G3, draw2d::mirror(G3, X)});
@@ -201,13 +217,14 @@ void view27(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
     const WindowOutline inner = windowOutline(v, v.FLANK_T, v.WEB_X - v.WINDOW_STEP, rim2, v.FIL_R3, v.FIL_R2);
     if (inner.open) {
         const int32_t Lw2 = moved(L3, vectorTo(R1, off(v.FLANK_T)));
-        const int32_t Q4 = draw2d::crossing(draw2d::line(N1, N0), Lw2);
+        const int32_t Q4 = draw2d::crossing(inner.meet ? X : draw2d::line(N1, N0), Lw2);
         const int32_t Q5 = draw2d::crossing(arcR2P(rim2, H2, E0, Vnz), Lw2);
         const int32_t foot = inner.split ? pt(v.WEB_X - v.WINDOW_STEP, inner.rimAtEnd) : N0,
                       rimEnd = inner.split ? foot : M2;
         G4 = draw2d::openGroup();
-        const int32_t Lw2a = draw2d::line(foot, Q4), Lw2b = draw2d::line(Q4, Q5), Aw2a = arcR2P(rim2, Q5, rimEnd, Vnz);
-        draw2d::fillet(Lw2a, Lw2b, inner.atFace);
+        const int32_t Lw2a = inner.meet ? 0 : draw2d::line(foot, Q4), Lw2b = draw2d::line(Q4, Q5),
+                      Aw2a = arcR2P(rim2, Q5, rimEnd, Vnz);
+        if (!inner.meet) draw2d::fillet(Lw2a, Lw2b, inner.atFace);
         draw2d::fillet(Lw2b, Aw2a, inner.atRim);
         draw2d::closeGroup(G4);
         G4m = draw2d::mirror(G4, X);

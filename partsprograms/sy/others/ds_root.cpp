@@ -41,10 +41,6 @@ void turn(double degrees) {
 // end) and within the arm's height, the arm's root lies beyond the hub, the web's rims
 // before the arm's root, the screw heads narrower than the hub's radius.
 const ValueRule kDsRules[] = {
-    // The cross bore lies in the arm plate and through its thickness in every code: the views drew
-    // a bore off the arm that the models refused. Past the arm's end it makes an open fork while
-    // it reaches into the arm; wholly past it, it cuts nothing (boreMissesArm).
-    {11, "the cross bore's place", '>', "V(26) + V(14)/2"},
     // The arm's root lies within the hub's height: the top view divides by V(16) - V(13), the front
     // views' flanks run from the root to the hub (at V(16) they are none).
     {13, "the arm's height", '<', "V(16)"},
@@ -65,9 +61,6 @@ const ValueRule kDsRules[] = {
     // edge from the root to the end no length, or turns it back over the flanks (the front views
     // failed to round the end's corner, naming no value; the models' flanks stood past the end).
     {12, "the arm's end", '>', "V(20)"},
-    // The flanks end at the arm's root, beyond the arm plate's start V(26) (before it the front
-    // views drew the window across the root; the models check it after their own rules).
-    {20, "the arm's root", '>', "V(26)"},
     {21, "the web's rim at the faces", '<', "V(20)"},
     {22, "the web's rim in the middle", '<', "V(20)"},
     {27, "the spigot", '>', "0.001", InViews({1})},
@@ -90,9 +83,7 @@ const ValueRule kDsRules[] = {
     {37, "the arm's end height", '>', "0", InViews({2, 7})},
 };
 
-// Both models' arm plate starts at V(26), before the arm's root (it was not built).
 const ValueRule kDsModelArmRules[] = {
-    {20, "the arm's root", '>', "V(26)", InViews({1})},
     // The spigot around the hub's bore: a narrower one crossed the hub's section (the hub and the
     // web were not built).
     {27, "the spigot", '>', "V(19)", InViews({1})},
@@ -124,10 +115,6 @@ const Why kDsWhy[] = {
     {20, "V(16)/2",
      "the flanks run along the tangents from the arm's root to the hub's circle, and a root within "
      "the hub has none"},
-    {20, "V(26)",
-     "the arm plate narrows from its start V(26), the hub's length wide, to the arm's thickness V(15) "
-     "at the root, over the coloured model's slanted flank ends: a root at its start leaves the plate "
-     "touching them along their outer edges alone, and one before it leaves a gap between them"},
     {21, "V(20)",
      "the window lies on the flanks between the web's rim and the arm's root, and a rim at the root or "
      "past it meets the flanks beyond their end"},
@@ -153,6 +140,22 @@ void checkRules(const Request& r, std::span<const ValueRule> rules) {
     }
 }
 
+// The cross bore lies in the arm plate and through its thickness in every code: the views drew a
+// bore off the arm that the models refused. Past the arm's end it makes an open fork while it
+// reaches into the arm; wholly past it, it cuts nothing (boreMissesArm). The plate starts at V(26),
+// or at the flanks' inner end corners where V(26) lies at them or past them. Checked in every code
+// before the family's rules.
+const ValueRule kDsBoreRule{11, "the cross bore's place", '>', "V(26) + V(14)/2"};
+void checkBorePlace(const Request& r, const Values& v) {
+    if (v.WEB_X == r.V(26)) return checkRules(r, std::span(&kDsBoreRule, 1));
+    if (r.V(11) > v.WEB_X + r.V(14) / 2) return;
+    Refuse("IVSYDSKT", "the cross bore's place V(11) = " + Num(r.V(11)) +
+                           " must be above the arm plate's start + V(14)/2 = " + Num(v.WEB_X + r.V(14) / 2) +
+                           ": the plate starts at the flanks' inner end corners, V(31) times the sine of the "
+                           "flank angle before the arm's root V(20), where V(26) lies at them or past them, and "
+                           "a bore before it would lie in the window");
+}
+
 // The cross bore runs through the arm's height inside its thickness, off each face by more than
 // the kernel's tolerance (a wider one crossed the models' plate outline: the arm was not built).
 // Checked in every code after the family's rules.
@@ -174,7 +177,13 @@ bool handOver(const Request& r) {
     // A cylindrical band HUB_LC as long as the hub HUB_L or longer leaves the chamfers no length:
     // the hub's ends are plain edges, as are the flanks' and the web's that follow them.
     if (!(given.HUB_L - given.HUB_LC > 2 * kKernelTolerance)) v.HUB_LC = given.HUB_L;
+    // The arm plate closes the window and narrows to the arm's thickness at the root, over the
+    // flanks' slanted ends: a start V(26) past their inner corners (at the root or beyond it) would
+    // leave it touching them along an edge or apart from them. It then starts at those corners, and
+    // the window ends there, on the flanks' ends.
+    v.WEB_X = plateStart(v);
     if (!(r.view == 1 && r.mode == 1)) {
+        checkBorePlace(r, v);
         checkRules(r, kDsRules);
         checkBoreInArm(r);
         checkFork(v);
@@ -188,6 +197,7 @@ bool handOver(const Request& r) {
             checkScrewCountForModel(v);
             checkFlankTangent(v, "IVSYDSKT_SOLID11");
             checkHubEndFaces(given, "IVSYDSKT_VIEW11");
+            checkBorePlace(r, v);
             checkRules(r, kDsRules);
             checkBoreInArm(r);
             checkFork(v);

@@ -186,8 +186,8 @@ void view3(int32_t W, int32_t F, int32_t O, const Values& v) {
         const int32_t chain[] = {Pb, T9, T10, T11, T12, T13, T1, T2, T3, T4, T5, T6, T7, T8, Pa};
         for (size_t k = 0; k + 1 < std::size(chain); ++k) a.push_back(draw2d::line(chain[k], chain[k + 1]));
         draw2d::arc(v.BORE_D / 2, Pa, Pb, Vb);
-        draw2d::fillet(a[12], a[13], r);
-        draw2d::fillet(a[0], a[1], r);
+        draw2d::fillet(a[12], a[13], forkJawFillet(v));
+        draw2d::fillet(a[0], a[1], forkJawFillet(v));
     } else {
         const std::vector<int32_t> l = draw2d::closedLines({T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13});
         draw2d::fillet(l[6], l[7], r);

@@ -127,10 +127,9 @@ const parttest::Table kTable(
         {.values = "IVSYDSKT", .label = "arm12.01", .changes = "V(15) = 12.01", .code = 13, .at = kBom, .solids = 4},
         // The cross bore past the arm's end: an open fork, the bore's inner half a notch in the end
         // face in the top view and both models, its far side gone from the front view; the bore's
-        // edge on the end face or an end too narrow beside the notch for the top view's fillets are
-        // refused by name in every code. A bore wholly past the end (its near edge at 126 - 6 = 120,
-        // on the end face, or beyond) cuts nothing: the models leave it out with a note, the views
-        // draw neither it nor its centre line (every code refused it).
+        // edge on the end face is refused by name in every code. A bore wholly past the end (its near edge at 126 - 6 =
+        // 120, on the end face, or beyond) cuts nothing: the models leave it out with a note, the views draw neither it
+        // nor its centre line (every code refused it).
         {.values = "IVSYDSKT", .label = "fork", .changes = "V(11) = 117", .code = 11, .at = kBom, .solids = 29},
         {.values = "IVSYDSKT", .label = "fork", .changes = "V(11) = 117", .code = 13, .at = kBom, .solids = 4},
         {.values = "IVSYDSKT",
@@ -217,9 +216,20 @@ const parttest::Table kTable(
         refused("armatroot", "V(12) = 60", 11, "IVSYDSKT: the arm's end V(12) = 60 must be above V(20) = 60"),
         refused("armbeforeroot", "V(12) = 55", 13, "IVSYDSKT: the arm's end V(12) = 55 must be above V(20) = 60"),
         {.values = "IVSYDSKT", .label = "armpastroot", .changes = "V(12) = 61", .code = 71, .at = kInfoA},
-        refused("forknarrow", "V(11) = 117\nV(15) = 12.01", 21,
-                "IVSYDSKT: the arm's end beside the open cross bore, V(15)/2 - leg(V(14)/2, V(12) - V(11)) = "
-                "0.808848, must be wider than the end's fillets V(13)/16.5 = 1.81818"),
+        // The end face beside the notch 0.809 wide, narrower than the top view's fillets V(13)/16.5 =
+        // 1.818: they shrink to fit on it, 0.793 (every code refused it).
+        {.values = "IVSYDSKT",
+         .label = "forknarrow",
+         .changes = "V(11) = 117\nV(15) = 12.01",
+         .code = 31,
+         .at = parttest::Point{0, -6.005},
+         .counts = {{"CIRCLE", 0}, {"ARC", 3}}},
+        {.values = "IVSYDSKT",
+         .label = "forknarrow",
+         .changes = "V(11) = 117\nV(15) = 12.01",
+         .code = 13,
+         .at = kBom,
+         .solids = 4},
         refused("noscrews", "V(33) = 0", 11,
                 "IVSYDSKT: IVSYDSKT_VIEW11: the screw count SCREW_N = 0 must be at least 1"),
         refused("nine", "V(33) = 9", 21, "IVSYDSKT: IVSYDSKT_VIEW2_B: the screw count SCREW_N = 9 must be at most 8"),
@@ -334,20 +344,65 @@ const parttest::Table kTable(
         refused("webinbore", "V(21) = 15", 21,
                 "IVSYDSKT: the web's rim at the faces V(21) = 15 must be above 0.5263158 V(19) = 15.7895"),
         refused("noarmroot", "V(20) = 0", 71, "IVSYDSKT: the arm's root V(20) = 0 must be above V(16)/2 = 30"),
-        // The arm's root before the arm plate's start V(26) = 50: the arm plate (13) and the arm (11)
-        // were not built, naming no value; view 2 failed in a 2D routine at 50 and drew the window
-        // across the root below it. A root at 50.5 draws and builds.
-        refused("armrootbeforeplate", "V(20) = 48.5", 11,
-                "IVSYDSKT: the arm's root V(20) = 48.5 must be above V(26) = 50"),
-        refused("armrootbeforeplate", "V(20) = 48.5", 13,
-                "IVSYDSKT: the arm's root V(20) = 48.5 must be above V(26) = 50"),
-        refused("armrootatplate", "V(20) = 50", 21, "IVSYDSKT: the arm's root V(20) = 50 must be above V(26) = 50"),
-        // The refusals on the arm's root and the web's rims say what the geometry needs, in every code.
-        refused("armrootatplate", "V(20) = 48", 41,
-                "IVSYDSKT: the arm's root V(20) = 48 must be above V(26) = 50: the arm plate narrows from its start "
-                "V(26), the hub's length wide, to the arm's thickness V(15) at the root, over the coloured model's "
-                "slanted flank ends: a root at its start leaves the plate touching them along their outer edges "
-                "alone, and one before it leaves a gap between them"),
+        // The arm's root at the arm plate's start V(26) = 50 or before it: the plate, which narrows to
+        // the arm's thickness at the root, starts at the flanks' inner end corners, V(31) = 5 times the
+        // sine of the flank angle before the root (46.869 for a root at 48.5, 48.423 at 50), and the
+        // window ends there; every code was refused (the models built the plate apart from the
+        // flanks, touching their ends along an edge at 50).
+        {.values = "IVSYDSKT",
+         .label = "armrootbeforeplate",
+         .changes = "V(20) = 48.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 29,
+         .boxes = {Box{-120, -15, 5, -46.869, 15, 45}},
+         .whole = kWhole},
+        {.values = "IVSYDSKT",
+         .label = "armrootbeforeplate",
+         .changes = "V(20) = 48.5",
+         .code = 13,
+         .at = kBom,
+         .solids = 4,
+         .boxes = {Box{-120, -15, 5, -46.869, 15, 45}},
+         .whole = kWhole},
+        {.values = "IVSYDSKT", .label = "armrootbeforeplate", .changes = "V(20) = 48.5", .code = 21, .at = kInfoA},
+        {.values = "IVSYDSKT", .label = "armrootbeforeplate", .changes = "V(20) = 48.5", .code = 31, .at = kInfoB},
+        {.values = "IVSYDSKT",
+         .label = "armrootatplate",
+         .changes = "V(20) = 50",
+         .code = 11,
+         .at = kBom,
+         .boxes = {Box{-120, -15, 5, -48.423, 15, 45}},
+         .whole = kWhole},
+        {.values = "IVSYDSKT", .label = "armrootatplate", .changes = "V(20) = 50", .code = 21, .at = kInfoA},
+        {.values = "IVSYDSKT", .label = "armrootatplate", .changes = "V(20) = 50", .code = 41, .at = kInfoA},
+        {.values = "IVSYDSKT", .label = "armrootatplate", .changes = "V(20) = 50", .code = 71, .at = kInfoA},
+        // A plate's start V(26) = 75 or 100 past the flanks' inner end corners (58.708 for the root 60): the
+        // plate starts there, and so the cross bore lies in it from 58.708 + V(14)/2 on (every code
+        // refused a bore before V(26) + V(14)/2).
+        {.values = "IVSYDSKT",
+         .label = "platepastroot",
+         .changes = "V(26) = 100",
+         .code = 13,
+         .at = kBom,
+         .boxes = {Box{-120, -15, 5, -58.708, 15, 45}},
+         .whole = kWhole},
+        {.values = "IVSYDSKT",
+         .label = "borenearroot",
+         .changes = "V(26) = 75\nV(11) = 65",
+         .code = 11,
+         .at = kBom,
+         .whole = kWhole},
+        {.values = "IVSYDSKT", .label = "borenearroot", .changes = "V(26) = 75\nV(11) = 65", .code = 71, .at = kInfoA},
+        refused("boreinwindow", "V(26) = 75\nV(11) = 64", 21,
+                "IVSYDSKT: the cross bore's place V(11) = 64 must be above the arm plate's start + V(14)/2 = "
+                "64.7075: the plate starts at the flanks' inner end corners"),
+        // Flanks V(31) = 20 thick: their inner faces meet on the axis at 38.7, before the inner
+        // window's end 48, and the window's edges at the faces at 46.4, before 50. Both windows close
+        // in those points, without a fillet there (views 2 and 7 failed rounding the corner on the
+        // end, error 117 in ARCF2E).
+        {.values = "IVSYDSKT", .label = "thickflanks", .changes = "V(31) = 20", .code = 21, .at = kInfoA},
+        {.values = "IVSYDSKT", .label = "thickflanks", .changes = "V(31) = 20", .code = 71, .at = kInfoA},
         // Web rims 50 and 52: the sector's corners 41 degrees off the arm would reach 9.4 past the
         // flanks' outer faces (the web stood out of the part to y = +-32.4); the sector narrows to
         // where its rim meets them and the part keeps the hub's 30 either side.
