@@ -144,14 +144,23 @@ void checkFl1SpokesReachFlange(const Request& r) {
                                 Num(back) + ", or the claws behind it stand apart");
 }
 
-// The flange holes lie inside the flange's rim V(27), in every code (the views drew holes past it
-// that the models refused); holes past the neck V(27) - V(32) notch it and its step, holes wholly
-// past the rim are none (Fl1HolesPastRim).
+// The flange holes V(33) on V(30) lie inside the flange's rim V(27), notch it (views 4 and 5 draw
+// the rim notched, the models cut them from the flange and its step) or lie wholly past it and are
+// none (Fl1HolesPastRim). Holes touching the rim leave a notch of no width; notches meeting along
+// the rim part it, between the models' four holes 90 degrees apart or the views' V(34): every code.
 void checkFl1HolesInRim(const Request& r) {
-    if (r.V(30) < r.V(27) - r.V(33) || Fl1HolesPastRim(r.V(27), r.V(30), r.V(33))) return;
-    Refuse("IVSYFL1KT", "the flange holes' circle V(30) = " + Num(r.V(30)) + " must be below V(27) - V(33) = " +
-                            Num(r.V(27) - r.V(33)) + ", or at V(27) + V(33) = " + Num(r.V(27) + r.V(33)) +
-                            " or beyond, where the holes V(33) lie wholly past the flange's rim V(27)");
+    const double R = r.V(27) / 2, reach = r.V(30) / 2 + r.V(33) / 2;
+    if (std::fabs(reach - R) <= 1e-9 * std::max(1.0, R))
+        Refuse("IVSYFL1KT", "the flange holes V(33) = " + Num(r.V(33)) + " on the circle V(30) = " + Num(r.V(30)) +
+                                " must not touch the flange's rim V(27) = " + Num(r.V(27)) +
+                                ": they lie inside it or notch it");
+    const Fl6Notch notch = Fl6NotchOf(r.V(27), r.V(30), r.V(33));
+    const double count = std::max(4.0, r.V(34));
+    if (notch.cuts && !(2 * notch.alpha < 360 / count))
+        Refuse("IVSYFL1KT", "the flange holes V(33) = " + Num(r.V(33)) + " on the circle V(30) = " + Num(r.V(30)) +
+                                " notch the flange's rim V(27) = " + Num(r.V(27)) + " " + Num(2 * notch.alpha) +
+                                " degrees wide: the notches must end on the rim between " + Num(count) + " holes, " +
+                                Num(360 / count) + " degrees apart");
 }
 
 bool fl1HandOver(const Request& r) {
