@@ -89,6 +89,10 @@ void IVSYFL2KT_VIEW13(double* DF, double* DS, double* L, double* LB, double* LS,
 bool Fl2WithRibs(double LH, double L, double TF);
 double Fl2FrontReach(double LH, double L, double TF);
 std::string Fl2NoRibs(double LH, double L, double TF);
+// IVSYFL2KT's holes V17 on the circle V14 wholly past the disc's rim V11 (V14 - V17 not below it)
+// cut nothing: the models go without them, naming them (the why), and the end views draw none.
+inline bool Fl2HolesPastRim(double V11, double V14, double V17) { return !(V14 - V17 < V11); }
+std::string Fl2HolesPastRimWhy(double V11, double V14, double V17);
 // Why IVSYFL2KT's small ribs, out to V(30) = DR from their foot V(23) = DG, are none: DR = DG.
 std::string Fl2FlatSmallRibs(double DR, double DG);
 // Every code: ribs of 0.001 at least; a cylinder on the disc's face inside its holes (V(14) - V(17))

@@ -253,19 +253,10 @@ const ValueRule kFl2Rules[] = {
     {27, "the screw circle", '>', "0", InViews({4})},
     {28, "the coned stage", '>', "0.001", InViews({1}), true},
     {29, "the front cylinder's length", '>', "0.001", InViews({1}), true},
-    // The holes V(17) on their circle go through the disc outside its bore V(21), their centres
-    // within its rim V(11) (fl2CheckHoleCircle): holes reaching past the rim notch it, in every code.
+    // The holes V(17) on their circle go through the disc outside its bore V(21): holes reaching past
+    // the rim V(11) notch it, holes wholly past it are none (the taper to the rim then a cylinder).
     {14, "the hole circle", '>', "V(21) + V(17)"},
 };
-
-// The side views' taper and the coloured model's cone widen from the hole circle V(14) to the
-// largest diameter V(11): on it they are a cylinder (no taper), beyond it they would narrow. Every
-// code, so that a size has one answer.
-void fl2CheckHoleCircle(const Request& r) {
-    if (r.V(14) > r.V(11))
-        Refuse("IVSYFL2KT", "the hole circle, where the taper to the largest diameter starts, V(14) = " + Num(r.V(14)) +
-                                " must be at most V(11) = " + Num(r.V(11)) + ": beyond it the taper would narrow");
-}
 
 // The small ribs run from their foot V(23) to V(30), out or in: with both on one circle they have
 // no height and are none (the models leave them out by name, view 4 draws none).
@@ -306,7 +297,6 @@ void fl2CheckNotches(const Request& r) {
 
 bool fl2HandOver(const Request& r) {
     CheckValueRules("IVSYFL2KT", r.v, r.view, kFl2Rules);
-    fl2CheckHoleCircle(r);
     fl2CheckNotches(r);
     fl2CheckSmallRibs(r);
     // The coned stage and rim chamfer V(28) runs into the disc's thickness V(16), at most to its

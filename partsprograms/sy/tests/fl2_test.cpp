@@ -218,17 +218,31 @@ std::vector<Row> rows() {
          .solids = 39,
          .styles = {{kBody, 15}, {kHeads, 24}},
          .whole = Box{-65, -80, -80, 0, 80, 80}},
-        // Holes past the disc's rim: refused in every code (the views drew them in the air). Holes
-        // reaching past it, their centres inside, notch the disc and its rim in the models and the
-        // end views (every code refused them); touching it, or notches meeting along it, are
-        // refused.
+        // Holes wholly past the disc's rim cut nothing: the models go without them, naming them, the
+        // end views draw neither them nor their circle, and the taper to the rim is a cylinder (every
+        // code refused them). Holes reaching past it notch the disc and its rim in the models and
+        // the end views (every code refused them), their centres inside it or past it; touching
+        // it, or notches meeting along it, are refused.
         {.values = "IVSYFL2KT",
          .label = "holespastrim",
          .changes = "V(14) = 205",
-         .code = 51,
-         .status = kRefused,
-         .fault = "IVSYFL2KT: the hole circle, where the taper to the largest diameter starts, V(14) = 205 must be at "
-                  "most V(11) = 160: beyond it the taper would narrow"},
+         .code = 11,
+         .note =
+             "left out the holes (V(17) = 11 on the circle V(14) = 205 lie wholly past the disc's rim V(11) = 160); "
+             "left out the coned stage and its cone (the hole circle V(14) = 205 reaches the disc V(11) = 160 and "
+             "lies past it: the cone is a cylinder, and the disc takes the stage's depth)",
+         .at = kBom,
+         .solids = 37},
+        {.values = "IVSYFL2KT",
+         .label = "holespastrim",
+         .changes = "V(14) = 205",
+         .code = 13,
+         .note = "left out the holes (V(17) = 11 on the circle V(14) = 205 lie wholly past the disc's rim V(11) = 160)",
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVSYFL2KT", .label = "holespastrim", .changes = "V(14) = 205", .code = 21, .at = kInfo},
+        {.values = "IVSYFL2KT", .label = "holespastrim", .changes = "V(14) = 205", .code = 41, .at = kInfo},
+        {.values = "IVSYFL2KT", .label = "holespastrim", .changes = "V(14) = 205", .code = 51, .at = kInfo},
         // Holes centred on the rim (a hole circle as large as the disc): the taper is a cylinder, the
         // coloured model's disc takes the coned stage's depth (no stage, no cone), the holes notch it
         // half (every code refused it).
@@ -236,8 +250,8 @@ std::vector<Row> rows() {
          .label = "holecircleondisc",
          .changes = "V(14) = 160",
          .code = 11,
-         .note = "left out the coned stage and its cone (the hole circle V(14) = 160 is as large as the disc V(11) = "
-                 "160: the cone is a cylinder, and the disc takes the stage's depth)",
+         .note = "left out the coned stage and its cone (the hole circle V(14) = 160 reaches the disc V(11) = 160: "
+                 "the cone is a cylinder, and the disc takes the stage's depth)",
          .at = kBom,
          .solids = 37,
          .whole = Box{-65, -80, -80, 0, 80, 80}},
@@ -260,9 +274,21 @@ std::vector<Row> rows() {
          .code = 51,
          .at = kInfo,
          .extents = kEnd},
-        sytest::refusedRow("IVSYFL2KT", "holecirclepastdisc", "V(14) = 160.5", 13,
-                           "the hole circle, where the taper to the largest diameter starts, V(14) = 160.5 must be at "
-                           "most V(11) = 160: beyond it the taper would narrow"),
+        {.values = "IVSYFL2KT",
+         .label = "holecirclepastdisc",
+         .changes = "V(14) = 160.5",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVSYFL2KT",
+         .label = "holecirclepastdisc",
+         .changes = "V(14) = 160.5",
+         .code = 11,
+         .note = "left out the coned stage and its cone (the hole circle V(14) = 160.5 reaches the disc V(11) = 160 "
+                 "and lies past it: the cone is a cylinder, and the disc takes the stage's depth)",
+         .at = kBom,
+         .solids = 37},
+        {.values = "IVSYFL2KT", .label = "holecirclepastdisc", .changes = "V(14) = 160.5", .code = 41, .at = kInfo},
         {.values = "IVSYFL2KT",
          .label = "holesnotchrim",
          .changes = "V(14) = 155\nV(17) = 20",
