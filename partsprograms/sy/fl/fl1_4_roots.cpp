@@ -245,10 +245,6 @@ const ValueRule kFl2Rules[] = {
     {22, "the screw heads", '>', "0.001", InViews({1})},
     {23, "the small ribs' foot", '>', "0", InViews({4})},
     {24, "the disc's back face", '>', "V(16)"},
-    // The small ribs stand on their foot V(23) and reach out to V(30), or in from a foot the larger
-    // (fl2CheckSmallRibs); one inside the disc's bore V(21) has no wall to stand on (the models
-    // refused it, the views drew it).
-    {30, "the small ribs' outer diameter (standing on the disc's bore)", '>', "V(21)"},
     {26, "the small ribs", '>', "0.001", InViews({1})},
     {27, "the screw circle", '>', "0", InViews({4})},
     {28, "the coned stage", '>', "0.001", InViews({1}), true},
@@ -261,6 +257,13 @@ const ValueRule kFl2Rules[] = {
 // The small ribs run from their foot V(23) to V(30), out or in: with both on one circle they have
 // no height and are none (the models leave them out by name, view 4 draws none).
 void fl2CheckSmallRibs(const Request& r) {
+    // They stand on their foot V(23) in the wall round the disc's bore V(21), reaching out or into
+    // the bore, or on the bore itself out to V(30): ribs wholly within the bore stand on no wall (the
+    // models refused them, the views drew them).
+    if (!(r.V(30) > r.V(21)) && !(r.V(23) > r.V(21)))
+        Refuse("IVSYFL2KT", "the small ribs' outer diameter V(30) = " + Num(r.V(30)) + " or their foot V(23) = " +
+                                Num(r.V(23)) + " must be above the disc's bore V(21) = " + Num(r.V(21)) +
+                                ": ribs within the bore stand on no wall");
     // Their foot runs from 1.2 V(25) to their end V(24) + V(15) - V(31): the same depth leaves it
     // no length.
     const double start = 1.2 * r.V(25), end = r.V(24) + r.V(15) - r.V(31);

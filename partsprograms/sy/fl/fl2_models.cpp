@@ -60,8 +60,8 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
     const bool pastRim = Fl2HolesPastRim(v.DF, v.DT, v.DL);
     if (pastRim) optionalPiece("the holes", Fl2HolesPastRimWhy(v.DF, v.DT, v.DL), [] { return 0; });
     // The small ribs stand on their foot DG, or on the bore DB where the foot lies within it; from
-    // a foot beyond the bore they reach out or in to DR, past the bore.
-    const bool stands = v.DG > v.DB ? v.DR > v.DB : v.DR / 2 > R;
+    // a foot beyond the bore they reach out, or in to DR, into the bore or short of it.
+    const bool stands = v.DG > v.DB || v.DR / 2 > R;
     if (!stands)
         Refuse("IVSYFL2KT_SOLID11", "the small ribs' outer diameter V(30) = " + Num(v.DR) +
                                         " must be above the bore V(21) = " + Num(v.DB) +

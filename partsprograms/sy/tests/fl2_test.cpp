@@ -191,15 +191,13 @@ std::vector<Row> rows() {
          .solids = 12,
          .whole = Box{-65, -80, -80, 0, 80, 80}},
         // A bore beyond the disc, holes across its edge: refused by name before anything is built
-        // (the kernel refused the disc, reported as not built); the bore first as the small ribs'
-        // wall.
+        // (the kernel refused the disc, reported as not built); the bore first as the holes' wall.
         {.values = "IVSYFL2KT",
          .label = "holeoutside",
          .changes = "V(21) = 180",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL2KT: the small ribs' outer diameter (standing on the disc's bore) V(30) = 62 must be above "
-                  "V(21) = 180"},
+         .fault = "IVSYFL2KT: the hole circle V(14) = 120 must be above V(21) + V(17) = 191"},
         // Holes across the rim's chamfer (model 13) and the coned stage and into the cone (model
         // 11) notch them: both models build them, as the views draw them, the stage and its rim or
         // cone as two rings about the bore (cut apart, the strips between the holes came loose).
@@ -368,10 +366,41 @@ std::vector<Row> rows() {
             "must lie within the rear hub V(12) = 100 up to its end V(24) + V(15) = 65"),
         {.values = "IVSYFL2KT", .label = "cylinder65", .changes = "V(29) = 65", .code = 21, .at = kInfo},
         // Small ribs inside the disc's bore 64 have no wall to stand on: refused in every code (the
-        // coloured model refused them, the views drew them).
+        // coloured model refused them, the views drew them). From a foot 58 in the wall round the
+        // bore 54 they reach into it (to 53) or to it (54): both models build them (every code
+        // refused them).
         sytest::refusedRow("IVSYFL2KT", "ribsinbore", "V(21) = 64", 41,
-                           "the small ribs' outer diameter (standing on the disc's bore) V(30) = 62 must be above "
-                           "V(21) = 64"),
+                           "the small ribs' outer diameter V(30) = 62 or their foot V(23) = 50 must be above the "
+                           "disc's bore V(21) = 64: ribs within the bore stand on no wall"),
+        {.values = "IVSYFL2KT",
+         .label = "ribsintobore",
+         .changes = "V(21) = 54\nV(30) = 53\nV(23) = 58",
+         .code = 11,
+         .at = kBom,
+         .solids = 39},
+        {.values = "IVSYFL2KT",
+         .label = "ribsintobore",
+         .changes = "V(21) = 54\nV(30) = 53\nV(23) = 58",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVSYFL2KT",
+         .label = "ribstobore",
+         .changes = "V(21) = 54\nV(30) = 54\nV(23) = 58",
+         .code = 11,
+         .at = kBom,
+         .solids = 39},
+        {.values = "IVSYFL2KT",
+         .label = "ribstobore",
+         .changes = "V(21) = 54\nV(30) = 54\nV(23) = 58",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVSYFL2KT",
+         .label = "ribsintobore",
+         .changes = "V(21) = 54\nV(30) = 53\nV(23) = 58",
+         .code = 41,
+         .at = kInfo},
         {.values = "IVSYFL2KT", .label = "cylinder23", .changes = "V(29) = 23", .code = 11, .at = kBom},
         // The simplified model's ribs fill the room between the body's slope and the rim's 45-degree
         // line: a front cylinder 140 above the line's start (48) crosses it, and the ribs are the
