@@ -34,6 +34,14 @@ struct FlCall {
     double* V(int32_t k) { return c.v.at(k); }
 };
 
+// Holes of the diameter d on the circle dp reaching the rim df exactly: drawn touching it, they are
+// built 0.01 inside it (a cut tangent to the rim's cylinder leaves the kernel an edge of no width).
+bool holesTouchRim(double df, double dp, double d) {
+    const double R = df / 2;
+    return std::fabs(dp / 2 + d / 2 - R) <= 1e-9 * std::max(1.0, R);
+}
+constexpr double kTouchSettle = 0.02;
+
 // What IVSYFL1KT's values keep for its views and model to close: the front ring's bore inside the
 // ring in every code (a bore past the lobes' chord parts the ring into its four lobes, and must
 // cut each lobe's corner once; a chord circle no smaller than the ring leaves it round), a rule of
@@ -146,14 +154,10 @@ void checkFl1SpokesReachFlange(const Request& r) {
 
 // The flange holes V(33) on V(30) lie inside the flange's rim V(27), notch it (views 4 and 5 draw
 // the rim notched, the models cut them from the flange and its step) or lie wholly past it and are
-// none (Fl1HolesPastRim). Holes touching the rim leave a notch of no width; notches meeting along
-// the rim part it, between the models' four holes 90 degrees apart or the views' V(34): every code.
+// none (Fl1HolesPastRim); holes touching it are built a hair inside it (holesTouchRim). Notches
+// meeting along the rim part it, between the models' four holes 90 degrees apart or the views'
+// V(34): every code.
 void checkFl1HolesInRim(const Request& r) {
-    const double R = r.V(27) / 2, reach = r.V(30) / 2 + r.V(33) / 2;
-    if (std::fabs(reach - R) <= 1e-9 * std::max(1.0, R))
-        Refuse("IVSYFL1KT", "the flange holes V(33) = " + Num(r.V(33)) + " on the circle V(30) = " + Num(r.V(30)) +
-                                " must not touch the flange's rim V(27) = " + Num(r.V(27)) +
-                                ": they lie inside it or notch it");
     const Fl6Notch notch = Fl6NotchOf(r.V(27), r.V(30), r.V(33));
     const double count = std::max(4.0, r.V(34));
     if (notch.cuts && !(2 * notch.alpha < 360 / count))
@@ -176,6 +180,7 @@ bool fl1HandOver(const Request& r) {
     // The gap-bottom fillets V(26) past half the gap V(18) are shrunk to it: the gap ends in a half
     // circle, in view 4 and the models alike.
     *k.V(26) = std::min(r.V(26), r.V(18) / 2);
+    if (r.view == 1 && holesTouchRim(r.V(27), r.V(30), r.V(33))) *k.V(33) = r.V(33) - kTouchSettle;
     Fl1CheckNotchChord("IVSYFL1KT", r.V(11), r.V(12), r.V(13), r.V(14), *k.V(16), r.V(29));
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -281,14 +286,9 @@ void fl2CheckSmallRibs(const Request& r) {
 }
 
 // Holes V(17) on V(14) that notch the rim V(11) cross it at two points alpha degrees either side
-// of each: neither touching the rim (a notch of no width) nor meeting the next hole's notch along
-// it, for the views' V(18) holes and the simplified model's four.
+// of each, not meeting the next hole's notch along it, for the views' V(18) holes and the
+// simplified model's four (holes touching the rim are built a hair inside it, holesTouchRim).
 void fl2CheckNotches(const Request& r) {
-    const double R = r.V(11) / 2, reach = r.V(14) / 2 + r.V(17) / 2;
-    if (std::fabs(reach - R) <= 1e-9 * std::max(1.0, R))
-        Refuse("IVSYFL2KT", "the holes V(17) = " + Num(r.V(17)) + " on the circle V(14) = " + Num(r.V(14)) +
-                                " must not touch the disc's rim V(11) = " + Num(r.V(11)) +
-                                ": they lie inside it or notch it");
     const Fl6Notch notch = Fl6NotchOf(r.V(11), r.V(14), r.V(17));
     const double count = std::max(4.0, r.V(18));
     if (notch.cuts && !(2 * notch.alpha < 360 / count))
@@ -314,6 +314,7 @@ bool fl2HandOver(const Request& r) {
     Fl2CheckChamber("IVSYFL2KT", r.V(24), r.V(25), r.V(16), Fl2FrontReach(r.V(29), r.V(24), r.V(16)), r.V(19), r.V(12),
                     r.V(27), r.V(22), r.V(13));
     FlCall k(r);
+    if (r.view == 1 && holesTouchRim(r.V(11), r.V(14), r.V(17))) *k.V(17) = r.V(17) - kTouchSettle;
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
     switch (r.view) {

@@ -369,9 +369,10 @@ std::vector<Row> rows() {
         refused("notchesmeet", "V(30) = 150\nV(33) = 80", 41,
                 "the flange holes V(33) = 80 on the circle V(30) = 150 notch the flange's rim V(27) = 150 61.864 "
                 "degrees wide: the notches must end on the rim between 6 holes, 60 degrees apart"),
-        refused("touchrim", "V(30) = 141", 13,
-                "the flange holes V(33) = 9 on the circle V(30) = 141 must not touch the flange's rim V(27) = 150: "
-                "they lie inside it or notch it"),
+        // Holes touching the rim: drawn touching it, built 0.01 inside it (every code refused them).
+        {.values = "IVSYFL1KT", .label = "touchrim", .changes = "V(30) = 141", .code = 11, .at = kBom, .solids = 44},
+        {.values = "IVSYFL1KT", .label = "touchrim", .changes = "V(30) = 141", .code = 13, .at = kBom, .solids = 13},
+        {.values = "IVSYFL1KT", .label = "touchrim", .changes = "V(30) = 141", .code = 51, .at = kInfo},
         {.values = "IVSYFL1KT",
          .label = "holespastrim",
          .changes = "V(30) = 159",

@@ -219,8 +219,8 @@ std::vector<Row> rows() {
         // Holes wholly past the disc's rim cut nothing: the models go without them, naming them, the
         // end views draw neither them nor their circle, and the taper to the rim is a cylinder (every
         // code refused them). Holes reaching past it notch the disc and its rim in the models and
-        // the end views (every code refused them), their centres inside it or past it; touching
-        // it, or notches meeting along it, are refused.
+        // the end views (every code refused them), their centres inside it or past it; notches
+        // meeting along it are refused.
         {.values = "IVSYFL2KT",
          .label = "holespastrim",
          .changes = "V(14) = 205",
@@ -311,8 +311,10 @@ std::vector<Row> rows() {
          .code = 53,
          .at = kInfo,
          .extents = kEnd},
-        sytest::refusedRow("IVSYFL2KT", "holesonrim", "V(14) = 149", 41,
-                           "the holes V(17) = 11 on the circle V(14) = 149 must not touch the disc's rim V(11) = 160"),
+        // Holes touching the rim: drawn touching it, built 0.01 inside it (every code refused them).
+        {.values = "IVSYFL2KT", .label = "holesonrim", .changes = "V(14) = 149", .code = 41, .at = kInfo},
+        {.values = "IVSYFL2KT", .label = "holesonrim", .changes = "V(14) = 149", .code = 11, .at = kBom, .solids = 39},
+        {.values = "IVSYFL2KT", .label = "holesonrim", .changes = "V(14) = 149", .code = 13, .at = kBom, .solids = 13},
         sytest::refusedRow("IVSYFL2KT", "notchesmeet", "V(14) = 150\nV(17) = 62\nV(18) = 8", 13,
                            "the holes V(17) = 62 on the circle V(14) = 150 notch the disc's rim V(11) = 160 45.5595 "
                            "degrees wide: the notches must end on the rim between 8 holes, 45 degrees apart"),
