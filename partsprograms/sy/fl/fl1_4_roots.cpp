@@ -262,13 +262,6 @@ const ValueRule kFl2Rules[] = {
 // The small ribs run from their foot V(23) to V(30), out or in: with both on one circle they have
 // no height and are none (the models leave them out by name, view 4 draws none).
 void fl2CheckSmallRibs(const Request& r) {
-    // They stand on their foot V(23) in the wall round the disc's bore V(21), reaching out or into
-    // the bore, or on the bore itself out to V(30): ribs wholly within the bore stand on no wall (the
-    // models refused them, the views drew them).
-    if (!(r.V(30) > r.V(21)) && !(r.V(23) > r.V(21)))
-        Refuse("IVSYFL2KT", "the small ribs' outer diameter V(30) = " + Num(r.V(30)) + " or their foot V(23) = " +
-                                Num(r.V(23)) + " must be above the disc's bore V(21) = " + Num(r.V(21)) +
-                                ": ribs within the bore stand on no wall");
     // Their foot runs from 1.2 V(25) to their end V(24) + V(15) - V(31): the same depth leaves it
     // no length.
     const double start = 1.2 * r.V(25), end = r.V(24) + r.V(15) - r.V(31);
@@ -334,7 +327,10 @@ bool fl2HandOver(const Request& r) {
                         V(14), V(30), V(32));
         return true;
     case 4:
-        IVSYFL2KT_VIEW4(R, W, F, V(11), V(12), V(23), V(13), V(14), V(27), V(22), V(30), V(26), V(17), V(18));
+        // Small ribs wholly within the disc's bore V(21) are taken by it: the models name them, view
+        // 4 draws none.
+        IVSYFL2KT_VIEW4(R, W, F, V(11), V(12), V(23), V(13), V(14), V(27), V(22), V(30), V(26), V(17), V(18),
+                        !Fl2SmallRibsWithinBore(r.V(30), r.V(23), r.V(21)));
         return true;
     case 5:
         checkFl2Taper("IVSYFL2KT_VIEW5", r);

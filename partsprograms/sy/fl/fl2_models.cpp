@@ -60,12 +60,9 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
     const bool pastRim = Fl2HolesPastRim(v.DF, v.DT, v.DL);
     if (pastRim) optionalPiece("the holes", Fl2HolesPastRimWhy(v.DF, v.DT, v.DL), [] { return 0; });
     // The small ribs stand on their foot DG, or on the bore DB where the foot lies within it; from
-    // a foot beyond the bore they reach out, or in to DR, into the bore or short of it.
-    const bool stands = v.DG > v.DB || v.DR / 2 > R;
-    if (!stands)
-        Refuse("IVSYFL2KT_SOLID11", "the small ribs' outer diameter V(30) = " + Num(v.DR) +
-                                        " must be above the bore V(21) = " + Num(v.DB) +
-                                        " they stand on where their foot V(23) = " + Num(v.DG) + " lies within it");
+    // a foot beyond the bore they reach out, or in to DR, into the bore or short of it. Ribs wholly
+    // within the bore are none (the bore takes them).
+    const bool inBore = Fl2SmallRibsWithinBore(v.DR, v.DG, v.DB), smallRibs = v.DR != v.DG && !inBore;
     const double step = 360 / v.N;
     auto pt = [P0](double x, double y, double z = 0) { return at(P0, {x, y, z}); };
     const int32_t PL1 = placement(P0, {0, 0, 0}, {1, 0, 0}, {0, 0, 1});
@@ -106,9 +103,9 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
     const int32_t G4 = ribs ? polygonGroup({pt(-front, r3, -v.TR / 2), pt(-front, v.DH / 2, -v.TR / 2),
                                             pt(-v.LH, v.DH / 2, -v.TR / 2), pt(-v.LH, taper / 2, -v.TR / 2)})
                             : 0;
-    const int32_t G5 = v.DR != v.DG ? polygonGroup({pt(-(v.L + v.LS - v.LG), R, -v.TG / 2),
-                                                    pt(-front, v.DR / 2, -v.TG / 2), pt(-front, R, -v.TG / 2)})
-                                    : 0;
+    const int32_t G5 = smallRibs ? polygonGroup({pt(-(v.L + v.LS - v.LG), R, -v.TG / 2),
+                                                 pt(-front, v.DR / 2, -v.TG / 2), pt(-front, R, -v.TG / 2)})
+                                 : 0;
     const int32_t F1 = stage(v.DF / 2, coned ? -H : -front), F2 = coned ? stage(r3, -front) : 0;
     const int32_t F3 = coned ? surface(build3d::contour({G1})) : 0, F4 = surface(build3d::contour({G2})),
                   F5 = surface(build3d::contour({G3})), F6 = ribs ? surface(build3d::contour({G4})) : 0,
@@ -168,10 +165,11 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
         copies("rib", extrude(F6, {0, 0, 1}, v.TR), 4, 90);
     else
         optionalPiece("the ribs", Fl2NoRibs(v.LH, v.L, v.TF), [] { return 0; });
-    if (v.DR != v.DG)
+    if (smallRibs)
         copies("small rib", extrude(F7, {0, 0, 1}, v.TG), 6, 60);
     else
-        optionalPiece("the small ribs", Fl2FlatSmallRibs(v.DR, v.DG), [] { return 0; });
+        optionalPiece("the small ribs", inBore ? Fl2SmallRibsInBore(v.DR, v.DG, v.DB) : Fl2FlatSmallRibs(v.DR, v.DG),
+                      [] { return 0; });
     return gatherBuilt("IVSYFL2KT_SOLID11", solids, missing);
 }
 
@@ -329,8 +327,9 @@ int32_t fl2FixedModel(const Fl2Fixed& given) {
     const FramePoints smallDown{{-v.LB, -v.DR / 2}, {foot, -v.DG / 2}, {-1.2 * v.LB, -v.DG / 2}};
     const FrameLines smallLines{{1, 2}, {3, 1}, {2, 3}};
     const int32_t ribPY = built ? ribUp.extruded(GC, v.TR) : 0;
-    // Small ribs reaching out to their foot have no height: none.
-    const bool small = v.DR != v.DG;
+    // Small ribs reaching out to their foot have no height, ribs wholly within the disc's bore are
+    // taken by it: none.
+    const bool inBore = Fl2SmallRibsWithinBore(v.DR, v.DG, v.DB), small = v.DR != v.DG && !inBore;
     const int32_t smallPY = small ? Extruded(GD, smallUp, smallLines, v.TG) : 0;
     const double end = -(v.L + v.LS);
     const FramePoints bodyPoints{{-v.L, chamber},    {end, v.DS / 2},   {0, v.DH / 2},   {-v.L, v.DB / 2},
@@ -418,7 +417,8 @@ int32_t fl2FixedModel(const Fl2Fixed& given) {
     }
     if (!small) {
         std::erase_if(solids, [](const Built& b) { return b.name.rfind("small rib ", 0) == 0; });
-        optionalPiece("the small ribs", Fl2FlatSmallRibs(v.DR, v.DG), [] { return 0; });
+        optionalPiece("the small ribs", inBore ? Fl2SmallRibsInBore(v.DR, v.DG, v.DB) : Fl2FlatSmallRibs(v.DR, v.DG),
+                      [] { return 0; });
     }
     if (v.LE == 0) solids.erase(solids.begin() + 1);
     if (wholeDisc && chamferAll) {
@@ -472,6 +472,11 @@ void Fl2CheckFront(const char* routine, double LH, double L, double TF, double L
 }
 
 bool Fl2WithRibs(double LH, double L, double TF) { return LH < L - TF; }
+
+std::string Fl2SmallRibsInBore(double DR, double DG, double DB) {
+    return "their outer diameter V(30) = " + Num(DR) + " and their foot V(23) = " + Num(DG) +
+           " lie within the disc's bore V(21) = " + Num(DB) + ", which takes them";
+}
 
 std::string Fl2FlatSmallRibs(double DR, double DG) {
     return "their outer diameter V(30) = " + Num(DR) + " is their foot V(23) = " + Num(DG) + ": no height";

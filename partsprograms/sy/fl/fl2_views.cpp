@@ -177,7 +177,8 @@ void IVSYFL2KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V2
 }
 
 void IVSYFL2KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V23, double* V13,
-                     double* V14, double* V27, double* V22, double* V30, double* V26, double* V17, double* V18) {
+                     double* V14, double* V27, double* V22, double* V30, double* V26, double* V17, double* V18,
+                     bool smallRibs) {
     checkFl2HoleCount("IVSYFL2KT_VIEW4", *V18);
     setDefaults(*F, *W);
     GroupList ga;
@@ -191,8 +192,10 @@ void IVSYFL2KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
         TurnSystem(-60.0 * k, 0, 0);
     }
     ga.fixFirst(6);
-    // Small ribs out to their foot have no height: none drawn.
-    for (int32_t k = 0; k < 6 && *V30 != *V23; ++k) {
+    // Small ribs out to their foot have no height, ribs within the disc's bore are taken by it (the
+    // root tells): none drawn.
+    const bool ribs = smallRibs && *V30 != *V23;
+    for (int32_t k = 0; k < 6 && ribs; ++k) {
         TurnSystem(60.0 * k, 0, 0);
         const int32_t U1 = at(*R, *V26 / 2, *V30 / 2), U2 = at(*R, *V26 / 2, *V23 / 2),
                       U3 = at(*R, -*V26 / 2, *V30 / 2), U4 = at(*R, -*V26 / 2, *V23 / 2);
@@ -204,7 +207,7 @@ void IVSYFL2KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
         closeGroup(ga(k + 1));
         TurnSystem(-60.0 * k, 0, 0);
     }
-    if (*V30 != *V23) ga.fixFirst(6);
+    if (ribs) ga.fixFirst(6);
     holesOnV14(*R, ga, *V11, *V14, *V17, *V18);
 }
 

@@ -367,13 +367,27 @@ std::vector<Row> rows() {
             "the front cylinder V(19) = 80, reaching past the disc's back face V(24) = 40 to V(29) = 65.5, "
             "must lie within the rear hub V(12) = 100 up to its end V(24) + V(15) = 65"),
         {.values = "IVSYFL2KT", .label = "cylinder65", .changes = "V(29) = 65", .code = 21, .at = kInfo},
-        // Small ribs inside the disc's bore 64 have no wall to stand on: refused in every code (the
-        // coloured model refused them, the views drew them). From a foot 58 in the wall round the
-        // bore 54 they reach into it (to 53) or to it (54): both models build them (every code
-        // refused them).
-        sytest::refusedRow("IVSYFL2KT", "ribsinbore", "V(21) = 64", 41,
-                           "the small ribs' outer diameter V(30) = 62 or their foot V(23) = 50 must be above the "
-                           "disc's bore V(21) = 64: ribs within the bore stand on no wall"),
+        // Small ribs wholly inside the disc's bore 64 are taken by it: the models go without them,
+        // naming them, and view 4 draws none (every code refused them, standing on no wall). From
+        // a foot 58 in the wall round the bore 54 they reach into it (to 53) or to it (54): both
+        // models build them (every code refused them).
+        {.values = "IVSYFL2KT",
+         .label = "ribsinbore",
+         .changes = "V(21) = 64",
+         .code = 11,
+         .note = "left out the small ribs (their outer diameter V(30) = 62 and their foot V(23) = 50 lie within the "
+                 "disc's bore V(21) = 64, which takes them)",
+         .at = kBom,
+         .solids = 33},
+        {.values = "IVSYFL2KT",
+         .label = "ribsinbore",
+         .changes = "V(21) = 64",
+         .code = 13,
+         .note = "left out the small ribs (their outer diameter V(30) = 62 and their foot V(23) = 50 lie within the "
+                 "disc's bore V(21) = 64, which takes them)",
+         .at = kBom,
+         .solids = 7},
+        {.values = "IVSYFL2KT", .label = "ribsinbore", .changes = "V(21) = 64", .code = 41, .at = kInfo},
         {.values = "IVSYFL2KT",
          .label = "ribsintobore",
          .changes = "V(21) = 54\nV(30) = 53\nV(23) = 58",
