@@ -43,7 +43,8 @@ void IVSYFL2KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V2
                      double* V25, double* V29, double* V28, double* V31, double* V15, double* V16, double* V19,
                      double* V13, double* V14, double* V30, double* V32);
 void IVSYFL2KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V23, double* V13,
-                     double* V14, double* V27, double* V22, double* V30, double* V26, double* V17, double* V18);
+                     double* V14, double* V27, double* V22, double* V30, double* V26, double* V17, double* V18,
+                     bool smallRibs = true);
 // `ribs` false: the front cylinder reaches the disc's face, and the view draws no ribs (the root tells).
 void IVSYFL2KT_VIEW5(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V19, double* V13,
                      double* V14, double* V20, double* V25, double* V28, double* V29, double* V17, double* V18,
@@ -89,8 +90,16 @@ void IVSYFL2KT_VIEW13(double* DF, double* DS, double* L, double* LB, double* LS,
 bool Fl2WithRibs(double LH, double L, double TF);
 double Fl2FrontReach(double LH, double L, double TF);
 std::string Fl2NoRibs(double LH, double L, double TF);
+// IVSYFL2KT's holes V17 on the circle V14 wholly past the disc's rim V11 (V14 - V17 not below it)
+// cut nothing: the models go without them, naming them (the why), and the end views draw none.
+inline bool Fl2HolesPastRim(double V11, double V14, double V17) { return !(V14 - V17 < V11); }
+std::string Fl2HolesPastRimWhy(double V11, double V14, double V17);
 // Why IVSYFL2KT's small ribs, out to V(30) = DR from their foot V(23) = DG, are none: DR = DG.
 std::string Fl2FlatSmallRibs(double DR, double DG);
+// IVSYFL2KT's small ribs lie wholly within the disc's bore V(21) = DB (neither DR nor DG beyond it):
+// the bore takes them, and every code goes without them (the models naming them, Fl2SmallRibsInBore).
+inline bool Fl2SmallRibsWithinBore(double DR, double DG, double DB) { return !(DR > DB) && !(DG > DB); }
+std::string Fl2SmallRibsInBore(double DR, double DG, double DB);
 // Every code: ribs of 0.001 at least; a cylinder on the disc's face inside its holes (V(14) - V(17))
 // and rim's chamfer (V(11) - 2 V(28)), one reaching past the disc within the rear hub (V(12), V(15)).
 void Fl2CheckFront(const char* routine, double LH, double L, double TF, double LS, double DH, double DS, double DT,

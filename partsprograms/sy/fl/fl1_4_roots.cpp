@@ -34,6 +34,14 @@ struct FlCall {
     double* V(int32_t k) { return c.v.at(k); }
 };
 
+// Holes of the diameter d on the circle dp reaching the rim df exactly: drawn touching it, they are
+// built 0.01 inside it (a cut tangent to the rim's cylinder leaves the kernel an edge of no width).
+bool holesTouchRim(double df, double dp, double d) {
+    const double R = df / 2;
+    return std::fabs(dp / 2 + d / 2 - R) <= 1e-9 * std::max(1.0, R);
+}
+constexpr double kTouchSettle = 0.02;
+
 // What IVSYFL1KT's values keep for its views and model to close: the front ring's bore inside the
 // ring in every code (a bore past the lobes' chord parts the ring into its four lobes, and must
 // cut each lobe's corner once; a chord circle no smaller than the ring leaves it round), a rule of
@@ -144,14 +152,19 @@ void checkFl1SpokesReachFlange(const Request& r) {
                                 Num(back) + ", or the claws behind it stand apart");
 }
 
-// The flange holes lie inside the flange's rim V(27), in every code (the views drew holes past it
-// that the models refused); holes past the neck V(27) - V(32) notch it and its step, holes wholly
-// past the rim are none (Fl1HolesPastRim).
+// The flange holes V(33) on V(30) lie inside the flange's rim V(27), notch it (views 4 and 5 draw
+// the rim notched, the models cut them from the flange and its step) or lie wholly past it and are
+// none (Fl1HolesPastRim); holes touching it are built a hair inside it (holesTouchRim). Notches
+// meeting along the rim part it, between the models' four holes 90 degrees apart or the views'
+// V(34): every code.
 void checkFl1HolesInRim(const Request& r) {
-    if (r.V(30) < r.V(27) - r.V(33) || Fl1HolesPastRim(r.V(27), r.V(30), r.V(33))) return;
-    Refuse("IVSYFL1KT", "the flange holes' circle V(30) = " + Num(r.V(30)) + " must be below V(27) - V(33) = " +
-                            Num(r.V(27) - r.V(33)) + ", or at V(27) + V(33) = " + Num(r.V(27) + r.V(33)) +
-                            " or beyond, where the holes V(33) lie wholly past the flange's rim V(27)");
+    const Fl6Notch notch = Fl6NotchOf(r.V(27), r.V(30), r.V(33));
+    const double count = std::max(4.0, r.V(34));
+    if (notch.cuts && !(2 * notch.alpha < 360 / count))
+        Refuse("IVSYFL1KT", "the flange holes V(33) = " + Num(r.V(33)) + " on the circle V(30) = " + Num(r.V(30)) +
+                                " notch the flange's rim V(27) = " + Num(r.V(27)) + " " + Num(2 * notch.alpha) +
+                                " degrees wide: the notches must end on the rim between " + Num(count) + " holes, " +
+                                Num(360 / count) + " degrees apart");
 }
 
 bool fl1HandOver(const Request& r) {
@@ -167,6 +180,7 @@ bool fl1HandOver(const Request& r) {
     // The gap-bottom fillets V(26) past half the gap V(18) are shrunk to it: the gap ends in a half
     // circle, in view 4 and the models alike.
     *k.V(26) = std::min(r.V(26), r.V(18) / 2);
+    if (r.view == 1 && holesTouchRim(r.V(27), r.V(30), r.V(33))) *k.V(33) = r.V(33) - kTouchSettle;
     Fl1CheckNotchChord("IVSYFL1KT", r.V(11), r.V(12), r.V(13), r.V(14), *k.V(16), r.V(29));
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -236,27 +250,14 @@ const ValueRule kFl2Rules[] = {
     {22, "the screw heads", '>', "0.001", InViews({1})},
     {23, "the small ribs' foot", '>', "0", InViews({4})},
     {24, "the disc's back face", '>', "V(16)"},
-    // The small ribs stand on their foot V(23) and reach out to V(30), or in from a foot the larger
-    // (fl2CheckSmallRibs); one inside the disc's bore V(21) has no wall to stand on (the models
-    // refused it, the views drew it).
-    {30, "the small ribs' outer diameter (standing on the disc's bore)", '>', "V(21)"},
     {26, "the small ribs", '>', "0.001", InViews({1})},
     {27, "the screw circle", '>', "0", InViews({4})},
     {28, "the coned stage", '>', "0.001", InViews({1}), true},
     {29, "the front cylinder's length", '>', "0.001", InViews({1}), true},
-    // The holes V(17) on their circle go through the disc outside its bore V(21), their centres
-    // within its rim V(11) (fl2CheckHoleCircle): holes reaching past the rim notch it, in every code.
+    // The holes V(17) on their circle go through the disc outside its bore V(21): holes reaching past
+    // the rim V(11) notch it, holes wholly past it are none (the taper to the rim then a cylinder).
     {14, "the hole circle", '>', "V(21) + V(17)"},
 };
-
-// The side views' taper and the coloured model's cone widen from the hole circle V(14) to the
-// largest diameter V(11): on it they are a cylinder (no taper), beyond it they would narrow. Every
-// code, so that a size has one answer.
-void fl2CheckHoleCircle(const Request& r) {
-    if (r.V(14) > r.V(11))
-        Refuse("IVSYFL2KT", "the hole circle, where the taper to the largest diameter starts, V(14) = " + Num(r.V(14)) +
-                                " must be at most V(11) = " + Num(r.V(11)) + ": beyond it the taper would narrow");
-}
 
 // The small ribs run from their foot V(23) to V(30), out or in: with both on one circle they have
 // no height and are none (the models leave them out by name, view 4 draws none).
@@ -278,14 +279,9 @@ void fl2CheckSmallRibs(const Request& r) {
 }
 
 // Holes V(17) on V(14) that notch the rim V(11) cross it at two points alpha degrees either side
-// of each: neither touching the rim (a notch of no width) nor meeting the next hole's notch along
-// it, for the views' V(18) holes and the simplified model's four.
+// of each, not meeting the next hole's notch along it, for the views' V(18) holes and the
+// simplified model's four (holes touching the rim are built a hair inside it, holesTouchRim).
 void fl2CheckNotches(const Request& r) {
-    const double R = r.V(11) / 2, reach = r.V(14) / 2 + r.V(17) / 2;
-    if (std::fabs(reach - R) <= 1e-9 * std::max(1.0, R))
-        Refuse("IVSYFL2KT", "the holes V(17) = " + Num(r.V(17)) + " on the circle V(14) = " + Num(r.V(14)) +
-                                " must not touch the disc's rim V(11) = " + Num(r.V(11)) +
-                                ": they lie inside it or notch it");
     const Fl6Notch notch = Fl6NotchOf(r.V(11), r.V(14), r.V(17));
     const double count = std::max(4.0, r.V(18));
     if (notch.cuts && !(2 * notch.alpha < 360 / count))
@@ -297,7 +293,6 @@ void fl2CheckNotches(const Request& r) {
 
 bool fl2HandOver(const Request& r) {
     CheckValueRules("IVSYFL2KT", r.v, r.view, kFl2Rules);
-    fl2CheckHoleCircle(r);
     fl2CheckNotches(r);
     fl2CheckSmallRibs(r);
     // The coned stage and rim chamfer V(28) runs into the disc's thickness V(16), at most to its
@@ -312,6 +307,7 @@ bool fl2HandOver(const Request& r) {
     Fl2CheckChamber("IVSYFL2KT", r.V(24), r.V(25), r.V(16), Fl2FrontReach(r.V(29), r.V(24), r.V(16)), r.V(19), r.V(12),
                     r.V(27), r.V(22), r.V(13));
     FlCall k(r);
+    if (r.view == 1 && holesTouchRim(r.V(11), r.V(14), r.V(17))) *k.V(17) = r.V(17) - kTouchSettle;
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
     switch (r.view) {
@@ -331,7 +327,10 @@ bool fl2HandOver(const Request& r) {
                         V(14), V(30), V(32));
         return true;
     case 4:
-        IVSYFL2KT_VIEW4(R, W, F, V(11), V(12), V(23), V(13), V(14), V(27), V(22), V(30), V(26), V(17), V(18));
+        // Small ribs wholly within the disc's bore V(21) are taken by it: the models name them, view
+        // 4 draws none.
+        IVSYFL2KT_VIEW4(R, W, F, V(11), V(12), V(23), V(13), V(14), V(27), V(22), V(30), V(26), V(17), V(18),
+                        !Fl2SmallRibsWithinBore(r.V(30), r.V(23), r.V(21)));
         return true;
     case 5:
         checkFl2Taper("IVSYFL2KT_VIEW5", r);

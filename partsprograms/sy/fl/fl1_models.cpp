@@ -388,6 +388,7 @@ int32_t fl1ColouredModel(int32_t P0, const Fl1Coloured& v, const std::string& st
         const int32_t CQ = build3d::contour({circ(R0)});
         Shift(CQ, {-v.TP, 0, 0});
         const double x1 = -v.TP, x2 = -(v.TP + h);
+        const size_t flange = solids.size();  // after the front ring or its four lobes
         solids.insert(
             solids.end(),
             {{"flange", extrude(surface(CHB, {gappedBore(-(v.TP + h), true)}), {-1, 0, 0}, h)},
@@ -395,7 +396,7 @@ int32_t fl1ColouredModel(int32_t P0, const Fl1Coloured& v, const std::string& st
              {"step",
               revolve(polygonSurface({pt(x1, R0, 0), pt(x1, hi, 0), pt(x2, v.DH / 2, 0), pt(x2, R0, 0)}), AX)}});
         const int32_t PL3 = placement(E0, {-v.TP + 1, 0, 0}, {1, 0, 0}, {0, 0, 1});
-        fl1CutHoles(solids, {1, 3},
+        fl1CutHoles(solids, {flange, flange + 2},
                     extrude(surface(build3d::contour({circle(v.DA / 2, PL3, 0)})), {-1, 0, 0}, 2 * h + 2), P0);
     }
     auto copies = [&](const char* name, int32_t first, int n, double step) {

@@ -10,6 +10,7 @@
 
 #include "draw2d.h"
 #include "fl.h"
+#include "fl6.h"
 #include "root_frame.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
@@ -120,6 +121,34 @@ void checkFl1HoleCount(const char* routine, double V34) {
     if (!(V34 > 0)) Refuse(routine, "the hole count V34 = " + Num(V34) + " must be above 0 (360 / V34 is the pitch)");
 }
 
+// The flange's rim V27 notched by the holes V33 on V30 that reach past it, as the group of the
+// rim: for each of the n holes, 360 / V34 degrees apart and the first on the vertical or (V35 = 1)
+// half a pitch from it, the hole's arc within the flange between its crossings with the rim, then
+// the rim's arc on to the next hole. Such holes are drawn with the rim alone.
+bool fl1RimNotched(double V27, double V30, double V33) { return Fl6NotchOf(V27, V30, V33).cuts; }
+int32_t fl1NotchedRim(int32_t R, double V27, double V30, double V33, double V34, double V35) {
+    const auto n = static_cast<int32_t>(V34);
+    const double p = 360 / V34, first = V35 == 1.0 ? p / 2 : 0;
+    const double alpha = Fl6NotchOf(V27, V30, V33).alpha * kDegToRad, rim = V27 / 2;
+    std::vector<int32_t> cw, in, ccw;
+    for (int32_t k = 0; k < n; ++k) {
+        const double a = first + k * p;
+        TurnSystem(a, 0, 0);
+        cw.push_back(at(R, rim * std::sin(alpha), rim * std::cos(alpha)));
+        in.push_back(at(R, 0, V30 / 2 - V33 / 2));
+        ccw.push_back(at(R, -rim * std::sin(alpha), rim * std::cos(alpha)));
+        TurnSystem(-a, 0, 0);
+    }
+    const int32_t N = normalAt(R);
+    const int32_t g = draw2d::openGroup();
+    for (size_t k = 0; k < cw.size(); ++k) {
+        arcThrough(cw[k], in[k], ccw[k]);
+        arc(rim, ccw[k], cw[(k + 1) % cw.size()], N);
+    }
+    closeGroup(g);
+    return g;
+}
+
 }  // namespace
 
 void IVSYFL1KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V15, double* V16, double* V17,
@@ -212,9 +241,15 @@ void IVSYFL1KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V17, double* V1
     setDefaults(*F, *W);
     const auto n = static_cast<int32_t>(*V34);
     const int32_t N1 = normalAt(*R);
-    const int32_t G1 = draw2d::openGroup();
-    circle(*V27 / 2, N1);
-    closeGroup(G1);
+    const bool rimNotched = fl1RimNotched(*V27, *V30, *V33);
+    int32_t G1 = 0;
+    if (rimNotched) {
+        G1 = fl1NotchedRim(*R, *V27, *V30, *V33, *V34, *V35);
+    } else {
+        G1 = draw2d::openGroup();
+        circle(*V27 / 2, N1);
+        closeGroup(G1);
+    }
     const int32_t G2 = draw2d::openGroup();
     circle(*V29 / 2, N1);
     closeGroup(G2);
@@ -224,7 +259,7 @@ void IVSYFL1KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V17, double* V1
     turnedCopies(6, 20, sector);
     double pitch = 360 / *V34, span = 18;
     auto hole = [&] { PITCH_HOLE_VIEW_B(R, W, F, V30, &pitch, V33, V35, &span); };
-    if (!Fl1HolesPastRim(*V27, *V30, *V33)) {
+    if (!rimNotched && !Fl1HolesPastRim(*V27, *V30, *V33)) {
         hole();
         turnedCopies(n, pitch, hole);
     }
@@ -262,9 +297,15 @@ void IVSYFL1KT_VIEW5(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
     const std::vector<int32_t> T = notched ? mirrored16(*V13 / 2, *V14 / 2, C2, C3) : std::vector<int32_t>{};
     auto t = [&T](int k) { return T.at(static_cast<size_t>(k - 1)); };
 
-    const int32_t G1 = draw2d::openGroup();
-    circle(*V27 / 2, N1);
-    closeGroup(G1);
+    const bool rimNotched = fl1RimNotched(*V27, *V30, *V33);
+    int32_t G1 = 0;
+    if (rimNotched) {
+        G1 = fl1NotchedRim(O, *V27, *V30, *V33, *V34, *V35);
+    } else {
+        G1 = draw2d::openGroup();
+        circle(*V27 / 2, N1);
+        closeGroup(G1);
+    }
     const int32_t G2 = draw2d::openGroup();
     circle(*V29 / 2, N1);
     closeGroup(G2);
@@ -287,7 +328,7 @@ void IVSYFL1KT_VIEW5(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
 
     double pitch = 360 / *V34;
     auto hole = [&] { PITCH_HOLE_VIEW(R, W, F, V30, &pitch, V33, V35); };
-    if (!Fl1HolesPastRim(*V27, *V30, *V33)) {
+    if (!rimNotched && !Fl1HolesPastRim(*V27, *V30, *V33)) {
         hole();
         turnedCopies(n, pitch, hole);
     }

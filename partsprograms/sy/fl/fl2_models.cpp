@@ -52,14 +52,17 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
                                         " must lie between 1 and 8 (a table of the "
                                         "bore and eight holes)");
     const double front = v.L - v.TF, H = front + v.LE;
-    const double r3 = v.DF / 2 - (v.DF - v.DT) / 2 * v.LE / H, R = v.DG > v.DB ? v.DG / 2 : v.DB / 2;
+    // The cone widens from the hole circle DT to the disc DF: a hole circle at the disc or past it
+    // leaves it a cylinder of the disc's diameter (the ribs' edges along it reach the rim).
+    const double taper = std::min(v.DT, v.DF);
+    const double r3 = v.DF / 2 - (v.DF - taper) / 2 * v.LE / H, R = v.DG > v.DB ? v.DG / 2 : v.DB / 2;
+    // Holes wholly past the disc's rim cut nothing: the part goes without them.
+    const bool pastRim = Fl2HolesPastRim(v.DF, v.DT, v.DL);
+    if (pastRim) optionalPiece("the holes", Fl2HolesPastRimWhy(v.DF, v.DT, v.DL), [] { return 0; });
     // The small ribs stand on their foot DG, or on the bore DB where the foot lies within it; from
-    // a foot beyond the bore they reach out or in to DR, past the bore.
-    const bool stands = v.DG > v.DB ? v.DR > v.DB : v.DR / 2 > R;
-    if (!stands)
-        Refuse("IVSYFL2KT_SOLID11", "the small ribs' outer diameter V(30) = " + Num(v.DR) +
-                                        " must be above the bore V(21) = " + Num(v.DB) +
-                                        " they stand on where their foot V(23) = " + Num(v.DG) + " lies within it");
+    // a foot beyond the bore they reach out, or in to DR, into the bore or short of it. Ribs wholly
+    // within the bore are none (the bore takes them).
+    const bool inBore = Fl2SmallRibsWithinBore(v.DR, v.DG, v.DB), smallRibs = v.DR != v.DG && !inBore;
     const double step = 360 / v.N;
     auto pt = [P0](double x, double y, double z = 0) { return at(P0, {x, y, z}); };
     const int32_t PL1 = placement(P0, {0, 0, 0}, {1, 0, 0}, {0, 0, 1});
@@ -75,7 +78,7 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
         Array<int32_t, 1, 9> table("hole table");
         table(1) = build3d::contour({circle(v.DB / 2, PL1, 0)});
         Shift(table(1), {dx, 0, 0});
-        if (!holesFit(outer)) return surface(O, {table(1)});
+        if (pastRim || !holesFit(outer)) return surface(O, {table(1)});
         table(2) = build3d::contour({circle(v.DL / 2, PL2, 0)});
         Shift(table(2), {dx, 0, 0});
         rotate(table(2), P0, 0, 180 / v.N, 0);
@@ -98,11 +101,11 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
     const int32_t G3 = polygonGroup(
         {pt(-(v.L + v.LS), v.DS / 2), pt(-v.L, v.DS / 2), pt(-v.L, v.DB / 2), pt(-(v.L + v.LS), v.DB / 2)});
     const int32_t G4 = ribs ? polygonGroup({pt(-front, r3, -v.TR / 2), pt(-front, v.DH / 2, -v.TR / 2),
-                                            pt(-v.LH, v.DH / 2, -v.TR / 2), pt(-v.LH, v.DT / 2, -v.TR / 2)})
+                                            pt(-v.LH, v.DH / 2, -v.TR / 2), pt(-v.LH, taper / 2, -v.TR / 2)})
                             : 0;
-    const int32_t G5 = v.DR != v.DG ? polygonGroup({pt(-(v.L + v.LS - v.LG), R, -v.TG / 2),
-                                                    pt(-front, v.DR / 2, -v.TG / 2), pt(-front, R, -v.TG / 2)})
-                                    : 0;
+    const int32_t G5 = smallRibs ? polygonGroup({pt(-(v.L + v.LS - v.LG), R, -v.TG / 2),
+                                                 pt(-front, v.DR / 2, -v.TG / 2), pt(-front, R, -v.TG / 2)})
+                                 : 0;
     const int32_t F1 = stage(v.DF / 2, coned ? -H : -front), F2 = coned ? stage(r3, -front) : 0;
     const int32_t F3 = coned ? surface(build3d::contour({G1})) : 0, F4 = surface(build3d::contour({G2})),
                   F5 = surface(build3d::contour({G3})), F6 = ribs ? surface(build3d::contour({G4})) : 0,
@@ -114,7 +117,8 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
     const bool behind = !coned || v.LE < v.TF;
     if (v.LE != 0 && !coned)
         optionalPiece("the coned stage and its cone",
-                      "the hole circle V(14) = " + Num(v.DT) + " is as large as the disc V(11) = " + Num(v.DF) +
+                      "the hole circle V(14) = " + Num(v.DT) + " reaches the disc V(11) = " + Num(v.DF) +
+                          (v.DT > v.DF ? " and lies past it" : "") +
                           ": the cone is a cylinder, and the disc takes the stage's depth",
                       [] { return 0; });
     if (!behind)
@@ -140,7 +144,7 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
         solids.push_back({"cone", revolve(F3, AX)});
     }
     std::vector<size_t> cut;
-    if (behind && !holesFit(v.DF / 2)) cut.push_back(0);
+    if (behind && !pastRim && !holesFit(v.DF / 2)) cut.push_back(0);
     if (wholeStage) cut.insert(cut.end(), {solids.size() - 2, solids.size() - 1});
     if (!cut.empty()) {
         // One cylinder a little longer than the disc at each hole, from in front of the stage.
@@ -161,10 +165,11 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
         copies("rib", extrude(F6, {0, 0, 1}, v.TR), 4, 90);
     else
         optionalPiece("the ribs", Fl2NoRibs(v.LH, v.L, v.TF), [] { return 0; });
-    if (v.DR != v.DG)
+    if (smallRibs)
         copies("small rib", extrude(F7, {0, 0, 1}, v.TG), 6, 60);
     else
-        optionalPiece("the small ribs", Fl2FlatSmallRibs(v.DR, v.DG), [] { return 0; });
+        optionalPiece("the small ribs", inBore ? Fl2SmallRibsInBore(v.DR, v.DG, v.DB) : Fl2FlatSmallRibs(v.DR, v.DG),
+                      [] { return 0; });
     return gatherBuilt("IVSYFL2KT_SOLID11", solids, missing);
 }
 
@@ -178,12 +183,11 @@ void fl2CheckConedStage(const char* routine, double LE, double TF) {
 
 // The disc's face (its narrowest stage) holds the bore and the holes on their circle: the holes
 // must lie outside the bore, or the face's contours would cross.
-// Holes reaching past the edge notch it (they are cut from the disc): their centres lie within it.
-void fl2CheckDiscHoles(const char* routine, double DB, double DL, double DT, double face) {
-    if (!(DT / 2 - DL / 2 > DB / 2 && DT <= face))
+// Holes reaching past the edge notch it (they are cut from the disc); holes wholly past it are none.
+void fl2CheckDiscHoles(const char* routine, double DB, double DL, double DT) {
+    if (!(DT / 2 - DL / 2 > DB / 2))
         Refuse(routine, "the holes V(17) = " + Num(DL) + " on the circle V(14) = " + Num(DT) +
-                            " must lie outside the bore V(21) = " + Num(DB) +
-                            ", their centres at most on the disc's edge " + Num(face));
+                            " must lie outside the bore V(21) = " + Num(DB));
 }
 
 struct Fl2Fixed {
@@ -323,8 +327,9 @@ int32_t fl2FixedModel(const Fl2Fixed& given) {
     const FramePoints smallDown{{-v.LB, -v.DR / 2}, {foot, -v.DG / 2}, {-1.2 * v.LB, -v.DG / 2}};
     const FrameLines smallLines{{1, 2}, {3, 1}, {2, 3}};
     const int32_t ribPY = built ? ribUp.extruded(GC, v.TR) : 0;
-    // Small ribs reaching out to their foot have no height: none.
-    const bool small = v.DR != v.DG;
+    // Small ribs reaching out to their foot have no height, ribs wholly within the disc's bore are
+    // taken by it: none.
+    const bool inBore = Fl2SmallRibsWithinBore(v.DR, v.DG, v.DB), small = v.DR != v.DG && !inBore;
     const int32_t smallPY = small ? Extruded(GD, smallUp, smallLines, v.TG) : 0;
     const double end = -(v.L + v.LS);
     const FramePoints bodyPoints{{-v.L, chamber},    {end, v.DS / 2},   {0, v.DH / 2},   {-v.L, v.DB / 2},
@@ -392,7 +397,9 @@ int32_t fl2FixedModel(const Fl2Fixed& given) {
                               {"small rib +y turned -60", small ? rotated(smallPY, K0, 0, -60, 0) : 0},
                               {"small rib -y turned +60", small ? rotated(smallMY, K0, 0, 60, 0) : 0},
                               {"small rib -y turned -60", small ? rotated(smallMY, K0, 0, -60, 0) : 0}};
-    if (!inside) {
+    const bool pastRim = Fl2HolesPastRim(v.DF, v.DT, v.DL);
+    if (pastRim) optionalPiece("the holes", Fl2HolesPastRimWhy(v.DF, v.DT, v.DL), [] { return 0; });
+    if (!inside && !pastRim) {
         // One cylinder a little longer than the disc at each hole, from behind its back face.
         SolidFrame GH({0, 1, 0}, {1, 0, 0}, {-v.L - 1, 0, 0});
         std::vector<int32_t> cutters;
@@ -410,7 +417,8 @@ int32_t fl2FixedModel(const Fl2Fixed& given) {
     }
     if (!small) {
         std::erase_if(solids, [](const Built& b) { return b.name.rfind("small rib ", 0) == 0; });
-        optionalPiece("the small ribs", Fl2FlatSmallRibs(v.DR, v.DG), [] { return 0; });
+        optionalPiece("the small ribs", inBore ? Fl2SmallRibsInBore(v.DR, v.DG, v.DB) : Fl2FlatSmallRibs(v.DR, v.DG),
+                      [] { return 0; });
     }
     if (v.LE == 0) solids.erase(solids.begin() + 1);
     if (wholeDisc && chamferAll) {
@@ -430,6 +438,11 @@ int32_t fl2FixedModel(const Fl2Fixed& given) {
 // disc's front face L - TF: shorter than 0.001 they are not built (a cylinder reaching the face
 // leaves none).
 }  // namespace
+
+std::string Fl2HolesPastRimWhy(double V11, double V14, double V17) {
+    return "V(17) = " + Num(V17) + " on the circle V(14) = " + Num(V14) +
+           " lie wholly past the disc's rim V(11) = " + Num(V11);
+}
 
 void Fl2CheckFront(const char* routine, double LH, double L, double TF, double LS, double DH, double DS, double DT,
                    double DL, double DF, double LE) {
@@ -459,6 +472,11 @@ void Fl2CheckFront(const char* routine, double LH, double L, double TF, double L
 }
 
 bool Fl2WithRibs(double LH, double L, double TF) { return LH < L - TF; }
+
+std::string Fl2SmallRibsInBore(double DR, double DG, double DB) {
+    return "their outer diameter V(30) = " + Num(DR) + " and their foot V(23) = " + Num(DG) +
+           " lie within the disc's bore V(21) = " + Num(DB) + ", which takes them";
+}
 
 std::string Fl2FlatSmallRibs(double DR, double DG) {
     return "their outer diameter V(30) = " + Num(DR) + " is their foot V(23) = " + Num(DG) + ": no height";
@@ -516,7 +534,7 @@ void IVSYFL2KT_VIEW11(int32_t* P0, double* DF, double* DS, double* DN, double* D
     const Fl2Coloured v{*DF, *DS, *DN, *DT, *LS, *TF, *DL, *N, *DH, *TR, *DB, *DG, *L, *LB, *TG, *LE, *LH, *DR, *LG};
     fl2CheckConedStage("IVSYFL2KT_VIEW11", *LE, *TF);
     Fl2CheckFront("IVSYFL2KT_VIEW11", *LH, *L, *TF, *LS, *DH, *DS, *DT, *DL, *DF, *LE);
-    fl2CheckDiscHoles("IVSYFL2KT_VIEW11", *DB, *DL, *DT, *DF);
+    fl2CheckDiscHoles("IVSYFL2KT_VIEW11", *DB, *DL, *DT);
     const int32_t P = *P0;
     const double dp = *DP, dd = *DD, tf = *TF, front = *L - *TF;
     DriveFlange(
@@ -535,7 +553,7 @@ void IVSYFL2KT_VIEW13(double* DF, double* DS, double* L, double* LB, double* LS,
                       double* LG, double* DP, double* DR, double* DD) {
     fl2CheckConedStage("IVSYFL2KT_VIEW13", *LE, *TF);
     Fl2CheckFront("IVSYFL2KT_VIEW13", *LH, *L, *TF, *LS, *DH, *DS, *DT, *DL, *DF, *LE);
-    fl2CheckDiscHoles("IVSYFL2KT_VIEW13", *DB, *DL, *DT, *DF);
+    fl2CheckDiscHoles("IVSYFL2KT_VIEW13", *DB, *DL, *DT);
     Fl2CheckChamber("IVSYFL2KT_VIEW13", *L, *LB, *TF, Fl2FrontReach(*LH, *L, *TF), *DH, *DS, *DP, *DD, *DN);
     FixInOpenSet(fl2FixedModel(
         {*DF, *DS, *L, *LB, *LS, *TF, *DG, *TR, *DB, *DN, *DT, *DL, *TG, *LE, *LH, *DH, *LG, *DP, *DR, *DD}));

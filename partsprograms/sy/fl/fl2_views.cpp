@@ -2,6 +2,7 @@
 // V11, rear hub V12, hidden bore V13 with its end cone), and two end views built from circles with
 // centre lines in a list of eight groups: six holes V22 on V27 with the six small ribs (view 4) or
 // the four ribs (view 5), both with the V18 holes V17 on V14.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -48,7 +49,7 @@ void checkFl2HoleCount(const char* routine, double V18) {
 // The holes V17 on the pitch circle V14, the first half a pitch from the vertical; one in each
 // of the first V18 groups. Holes that notch the rim V11 are drawn with it (`fl2Rim`).
 void holesOnV14(int32_t R, GroupList& ga, double V11, double V14, double V17, double V18) {
-    if (Fl6NotchOf(V11, V14, V17).cuts) return;
+    if (Fl6NotchOf(V11, V14, V17).cuts || Fl2HolesPastRim(V11, V14, V17)) return;
     const auto n = static_cast<int32_t>(V18);
     const double p = 360 / V18;
     for (int32_t k = 0; k < n; ++k) {
@@ -128,8 +129,9 @@ void IVSYFL2KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V2
     const double shoulder = -*V24, step = -*V24 + *V16, end = -*V24 - *V15, ribEnd = end + *V31;
     const int32_t O = *R;
     auto P = [O](double x, double y) { return at(O, x, y); };
-    const int32_t P1 = P(0, *V19 / 2), P2 = P(-*V29, *V19 / 2), P3 = P(-*V29, *V14 / 2), P4 = P(step - *V28, *V11 / 2),
-                  P5 = P(shoulder, *V11 / 2), P6 = P(shoulder, *V12 / 2), P7 = P(end, *V12 / 2), P8 = P(end, 0);
+    const int32_t P1 = P(0, *V19 / 2), P2 = P(-*V29, *V19 / 2), P3 = P(-*V29, std::min(*V14, *V11) / 2),
+                  P4 = P(step - *V28, *V11 / 2), P5 = P(shoulder, *V11 / 2), P6 = P(shoulder, *V12 / 2),
+                  P7 = P(end, *V12 / 2), P8 = P(end, 0);
     const int32_t L1 = draw2d::line(O, P8);
     const int32_t P9 = P(-*V29, 0), P10 = P(step, 0), P11 = P(step - *V28, 0), P12 = P(shoulder, 0), P13 = P(step, yT),
                   P14 = P(step, *V12 / 2), P15 = P(0, *V13 / 2), P16 = P(-*V25, *V13 / 2), P17 = P(-*V25, *V30 / 2),
@@ -175,19 +177,25 @@ void IVSYFL2KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V2
 }
 
 void IVSYFL2KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V23, double* V13,
-                     double* V14, double* V27, double* V22, double* V30, double* V26, double* V17, double* V18) {
+                     double* V14, double* V27, double* V22, double* V30, double* V26, double* V17, double* V18,
+                     bool smallRibs) {
     checkFl2HoleCount("IVSYFL2KT_VIEW4", *V18);
     setDefaults(*F, *W);
     GroupList ga;
-    endCircles(*R, ga, *V11, *V13, {*V12, *V23}, {*V14, *V27}, *V14, *V17, *V18);
+    // Holes wholly past the rim are none, and so is their pitch circle.
+    const bool holes = !Fl2HolesPastRim(*V11, *V14, *V17);
+    endCircles(*R, ga, *V11, *V13, {*V12, *V23}, holes ? std::vector<double>{*V14, *V27} : std::vector<double>{*V27},
+               *V14, *V17, *V18);
     for (int32_t k = 0; k < 6; ++k) {
         TurnSystem(60.0 * k, 0, 0);
         ga.circle(*R, *V27 / 2, 0, *V22, 0, 1, 1, k + 1);
         TurnSystem(-60.0 * k, 0, 0);
     }
     ga.fixFirst(6);
-    // Small ribs out to their foot have no height: none drawn.
-    for (int32_t k = 0; k < 6 && *V30 != *V23; ++k) {
+    // Small ribs out to their foot have no height, ribs within the disc's bore are taken by it (the
+    // root tells): none drawn.
+    const bool ribs = smallRibs && *V30 != *V23;
+    for (int32_t k = 0; k < 6 && ribs; ++k) {
         TurnSystem(60.0 * k, 0, 0);
         const int32_t U1 = at(*R, *V26 / 2, *V30 / 2), U2 = at(*R, *V26 / 2, *V23 / 2),
                       U3 = at(*R, -*V26 / 2, *V30 / 2), U4 = at(*R, -*V26 / 2, *V23 / 2);
@@ -199,7 +207,7 @@ void IVSYFL2KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
         closeGroup(ga(k + 1));
         TurnSystem(-60.0 * k, 0, 0);
     }
-    if (*V30 != *V23) ga.fixFirst(6);
+    if (ribs) ga.fixFirst(6);
     holesOnV14(*R, ga, *V11, *V14, *V17, *V18);
 }
 
@@ -211,7 +219,8 @@ void IVSYFL2KT_VIEW5(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
     const double taper = std::tan(*V32 * kDegToRad);
     const double Da = *V11 - 2 * *V28 * taper, Db = *V11 - 2 * (*V25 + *V28 - *V29) * taper;
     GroupList ga;
-    endCircles(*R, ga, *V11, *V13, {*V19}, {*V14}, *V14, *V17, *V18);
+    const bool holes = !Fl2HolesPastRim(*V11, *V14, *V17);
+    endCircles(*R, ga, *V11, *V13, {*V19}, holes ? std::vector<double>{*V14} : std::vector<double>{}, *V14, *V17, *V18);
     // Without ribs (a front cylinder reaching the disc's face) the face shows out to the coned
     // stage's edge Da.
     if (!ribs) {

@@ -342,15 +342,37 @@ std::vector<Row> rows() {
          .at = kBom,
          .solids = 44},
         {.values = "IVSYFL1KT", .label = "widelobes", .changes = "V(13) = 40\nV(14) = 38", .code = 51, .at = kInfo},
-        // Flange holes across the flange's rim: refused in the views as in the models (they were
-        // drawn). Holes wholly past the rim (V(30) from 159 on) cut nothing: the models go without
-        // them, naming them, and the end views draw none (every code refused them).
+        // Flange holes across the flange's rim notch it: the models cut them from the flange and its
+        // step, the end views draw the rim notched (every code refused them), down to a notch
+        // 0.05 deep; notches meeting along the rim are refused in every code. Holes wholly past the
+        // rim (V(30) from 159 on) cut nothing: the models go without them, naming them, and the end
+        // views draw none (every code refused them).
         // Holes past the neck notch it and its step, within the flange's rim: both models build
         // them (they refused them), cut from rings about the bore (13) or from the flange and a ring
         // about the neck's core (11), as many solids as the main set's.
-        refused("holespastneck", "V(30) = 158.9", 51,
-                "the flange holes' circle V(30) = 158.9 must be below V(27) - V(33) = 141, or at V(27) + V(33) = "
-                "159 or beyond, where the holes V(33) lie wholly past the flange's rim V(27)"),
+        {.values = "IVSYFL1KT",
+         .label = "holesnotchrim",
+         .changes = "V(30) = 158.9",
+         .code = 11,
+         .at = kBom,
+         .solids = 44},
+        {.values = "IVSYFL1KT",
+         .label = "holesnotchrim",
+         .changes = "V(30) = 158.9",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVSYFL1KT", .label = "holesnotchrim", .changes = "V(30) = 158.9", .code = 41, .at = kInfo},
+        {.values = "IVSYFL1KT", .label = "holesonrim", .changes = "V(30) = 150", .code = 11, .at = kBom, .solids = 44},
+        {.values = "IVSYFL1KT", .label = "holesonrim", .changes = "V(30) = 150", .code = 13, .at = kBom, .solids = 13},
+        {.values = "IVSYFL1KT", .label = "holesonrim", .changes = "V(30) = 150", .code = 51, .at = kInfo},
+        refused("notchesmeet", "V(30) = 150\nV(33) = 80", 41,
+                "the flange holes V(33) = 80 on the circle V(30) = 150 notch the flange's rim V(27) = 150 61.864 "
+                "degrees wide: the notches must end on the rim between 6 holes, 60 degrees apart"),
+        // Holes touching the rim: drawn touching it, built 0.01 inside it (every code refused them).
+        {.values = "IVSYFL1KT", .label = "touchrim", .changes = "V(30) = 141", .code = 11, .at = kBom, .solids = 44},
+        {.values = "IVSYFL1KT", .label = "touchrim", .changes = "V(30) = 141", .code = 13, .at = kBom, .solids = 13},
+        {.values = "IVSYFL1KT", .label = "touchrim", .changes = "V(30) = 141", .code = 51, .at = kInfo},
         {.values = "IVSYFL1KT",
          .label = "holespastrim",
          .changes = "V(30) = 159",

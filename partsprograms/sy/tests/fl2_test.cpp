@@ -191,15 +191,13 @@ std::vector<Row> rows() {
          .solids = 12,
          .whole = Box{-65, -80, -80, 0, 80, 80}},
         // A bore beyond the disc, holes across its edge: refused by name before anything is built
-        // (the kernel refused the disc, reported as not built); the bore first as the small ribs'
-        // wall.
+        // (the kernel refused the disc, reported as not built); the bore first as the holes' wall.
         {.values = "IVSYFL2KT",
          .label = "holeoutside",
          .changes = "V(21) = 180",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL2KT: the small ribs' outer diameter (standing on the disc's bore) V(30) = 62 must be above "
-                  "V(21) = 180"},
+         .fault = "IVSYFL2KT: the hole circle V(14) = 120 must be above V(21) + V(17) = 191"},
         // Holes across the rim's chamfer (model 13) and the coned stage and into the cone (model
         // 11) notch them: both models build them, as the views draw them, the stage and its rim or
         // cone as two rings about the bore (cut apart, the strips between the holes came loose).
@@ -218,17 +216,31 @@ std::vector<Row> rows() {
          .solids = 39,
          .styles = {{kBody, 15}, {kHeads, 24}},
          .whole = Box{-65, -80, -80, 0, 80, 80}},
-        // Holes past the disc's rim: refused in every code (the views drew them in the air). Holes
-        // reaching past it, their centres inside, notch the disc and its rim in the models and the
-        // end views (every code refused them); touching it, or notches meeting along it, are
-        // refused.
+        // Holes wholly past the disc's rim cut nothing: the models go without them, naming them, the
+        // end views draw neither them nor their circle, and the taper to the rim is a cylinder (every
+        // code refused them). Holes reaching past it notch the disc and its rim in the models and
+        // the end views (every code refused them), their centres inside it or past it; notches
+        // meeting along it are refused.
         {.values = "IVSYFL2KT",
          .label = "holespastrim",
          .changes = "V(14) = 205",
-         .code = 51,
-         .status = kRefused,
-         .fault = "IVSYFL2KT: the hole circle, where the taper to the largest diameter starts, V(14) = 205 must be at "
-                  "most V(11) = 160: beyond it the taper would narrow"},
+         .code = 11,
+         .note =
+             "left out the holes (V(17) = 11 on the circle V(14) = 205 lie wholly past the disc's rim V(11) = 160); "
+             "left out the coned stage and its cone (the hole circle V(14) = 205 reaches the disc V(11) = 160 and "
+             "lies past it: the cone is a cylinder, and the disc takes the stage's depth)",
+         .at = kBom,
+         .solids = 37},
+        {.values = "IVSYFL2KT",
+         .label = "holespastrim",
+         .changes = "V(14) = 205",
+         .code = 13,
+         .note = "left out the holes (V(17) = 11 on the circle V(14) = 205 lie wholly past the disc's rim V(11) = 160)",
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVSYFL2KT", .label = "holespastrim", .changes = "V(14) = 205", .code = 21, .at = kInfo},
+        {.values = "IVSYFL2KT", .label = "holespastrim", .changes = "V(14) = 205", .code = 41, .at = kInfo},
+        {.values = "IVSYFL2KT", .label = "holespastrim", .changes = "V(14) = 205", .code = 51, .at = kInfo},
         // Holes centred on the rim (a hole circle as large as the disc): the taper is a cylinder, the
         // coloured model's disc takes the coned stage's depth (no stage, no cone), the holes notch it
         // half (every code refused it).
@@ -236,8 +248,8 @@ std::vector<Row> rows() {
          .label = "holecircleondisc",
          .changes = "V(14) = 160",
          .code = 11,
-         .note = "left out the coned stage and its cone (the hole circle V(14) = 160 is as large as the disc V(11) = "
-                 "160: the cone is a cylinder, and the disc takes the stage's depth)",
+         .note = "left out the coned stage and its cone (the hole circle V(14) = 160 reaches the disc V(11) = 160: "
+                 "the cone is a cylinder, and the disc takes the stage's depth)",
          .at = kBom,
          .solids = 37,
          .whole = Box{-65, -80, -80, 0, 80, 80}},
@@ -260,9 +272,21 @@ std::vector<Row> rows() {
          .code = 51,
          .at = kInfo,
          .extents = kEnd},
-        sytest::refusedRow("IVSYFL2KT", "holecirclepastdisc", "V(14) = 160.5", 13,
-                           "the hole circle, where the taper to the largest diameter starts, V(14) = 160.5 must be at "
-                           "most V(11) = 160: beyond it the taper would narrow"),
+        {.values = "IVSYFL2KT",
+         .label = "holecirclepastdisc",
+         .changes = "V(14) = 160.5",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVSYFL2KT",
+         .label = "holecirclepastdisc",
+         .changes = "V(14) = 160.5",
+         .code = 11,
+         .note = "left out the coned stage and its cone (the hole circle V(14) = 160.5 reaches the disc V(11) = 160 "
+                 "and lies past it: the cone is a cylinder, and the disc takes the stage's depth)",
+         .at = kBom,
+         .solids = 37},
+        {.values = "IVSYFL2KT", .label = "holecirclepastdisc", .changes = "V(14) = 160.5", .code = 41, .at = kInfo},
         {.values = "IVSYFL2KT",
          .label = "holesnotchrim",
          .changes = "V(14) = 155\nV(17) = 20",
@@ -287,8 +311,10 @@ std::vector<Row> rows() {
          .code = 53,
          .at = kInfo,
          .extents = kEnd},
-        sytest::refusedRow("IVSYFL2KT", "holesonrim", "V(14) = 149", 41,
-                           "the holes V(17) = 11 on the circle V(14) = 149 must not touch the disc's rim V(11) = 160"),
+        // Holes touching the rim: drawn touching it, built 0.01 inside it (every code refused them).
+        {.values = "IVSYFL2KT", .label = "holesonrim", .changes = "V(14) = 149", .code = 41, .at = kInfo},
+        {.values = "IVSYFL2KT", .label = "holesonrim", .changes = "V(14) = 149", .code = 11, .at = kBom, .solids = 39},
+        {.values = "IVSYFL2KT", .label = "holesonrim", .changes = "V(14) = 149", .code = 13, .at = kBom, .solids = 13},
         sytest::refusedRow("IVSYFL2KT", "notchesmeet", "V(14) = 150\nV(17) = 62\nV(18) = 8", 13,
                            "the holes V(17) = 62 on the circle V(14) = 150 notch the disc's rim V(11) = 160 45.5595 "
                            "degrees wide: the notches must end on the rim between 8 holes, 45 degrees apart"),
@@ -341,11 +367,56 @@ std::vector<Row> rows() {
             "the front cylinder V(19) = 80, reaching past the disc's back face V(24) = 40 to V(29) = 65.5, "
             "must lie within the rear hub V(12) = 100 up to its end V(24) + V(15) = 65"),
         {.values = "IVSYFL2KT", .label = "cylinder65", .changes = "V(29) = 65", .code = 21, .at = kInfo},
-        // Small ribs inside the disc's bore 64 have no wall to stand on: refused in every code (the
-        // coloured model refused them, the views drew them).
-        sytest::refusedRow("IVSYFL2KT", "ribsinbore", "V(21) = 64", 41,
-                           "the small ribs' outer diameter (standing on the disc's bore) V(30) = 62 must be above "
-                           "V(21) = 64"),
+        // Small ribs wholly inside the disc's bore 64 are taken by it: the models go without them,
+        // naming them, and view 4 draws none (every code refused them, standing on no wall). From
+        // a foot 58 in the wall round the bore 54 they reach into it (to 53) or to it (54): both
+        // models build them (every code refused them).
+        {.values = "IVSYFL2KT",
+         .label = "ribsinbore",
+         .changes = "V(21) = 64",
+         .code = 11,
+         .note = "left out the small ribs (their outer diameter V(30) = 62 and their foot V(23) = 50 lie within the "
+                 "disc's bore V(21) = 64, which takes them)",
+         .at = kBom,
+         .solids = 33},
+        {.values = "IVSYFL2KT",
+         .label = "ribsinbore",
+         .changes = "V(21) = 64",
+         .code = 13,
+         .note = "left out the small ribs (their outer diameter V(30) = 62 and their foot V(23) = 50 lie within the "
+                 "disc's bore V(21) = 64, which takes them)",
+         .at = kBom,
+         .solids = 7},
+        {.values = "IVSYFL2KT", .label = "ribsinbore", .changes = "V(21) = 64", .code = 41, .at = kInfo},
+        {.values = "IVSYFL2KT",
+         .label = "ribsintobore",
+         .changes = "V(21) = 54\nV(30) = 53\nV(23) = 58",
+         .code = 11,
+         .at = kBom,
+         .solids = 39},
+        {.values = "IVSYFL2KT",
+         .label = "ribsintobore",
+         .changes = "V(21) = 54\nV(30) = 53\nV(23) = 58",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVSYFL2KT",
+         .label = "ribstobore",
+         .changes = "V(21) = 54\nV(30) = 54\nV(23) = 58",
+         .code = 11,
+         .at = kBom,
+         .solids = 39},
+        {.values = "IVSYFL2KT",
+         .label = "ribstobore",
+         .changes = "V(21) = 54\nV(30) = 54\nV(23) = 58",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVSYFL2KT",
+         .label = "ribsintobore",
+         .changes = "V(21) = 54\nV(30) = 53\nV(23) = 58",
+         .code = 41,
+         .at = kInfo},
         {.values = "IVSYFL2KT", .label = "cylinder23", .changes = "V(29) = 23", .code = 11, .at = kBom},
         // The simplified model's ribs fill the room between the body's slope and the rim's 45-degree
         // line: a front cylinder 140 above the line's start (48) crosses it, and the ribs are the
