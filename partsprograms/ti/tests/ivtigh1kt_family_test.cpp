@@ -1416,7 +1416,7 @@ const parttest::Table kTable(
         // leaves a square corner, as does the upper-left one there.
         {.values = "IVTIGH1KT", .label = "flatchamfer", .changes = "V(56) = 80", .code = 21, .at = kFrontInfo},
         // The housing of the views 3 and 6 refuses a rib angle whose sine is 0 (its right rib
-        // trace divides by it), this family's shaft ends an arc radius below V(30)/2.
+        // trace divides by it).
         {.values = "IVTIGH1KT",
          .label = "flattraces",
          .changes = "V(38) = 0",
@@ -1474,19 +1474,20 @@ const parttest::Table kTable(
             row.changes = "V(43) = 0\nV(51) = 0";
             return row;
         }(),
-        {.values = "IVTIGH1KT",
+        // This family's own shaft ends round an arc radius short of V(30)/2 into the flats' corners,
+        // straight between (none: a straight end); the TA series' are refused, in every code.
+        withChanges(side("IVTIGH1KT", 41), "shortarc", "V(44) = 29.5"),
+        withChanges(side("IVTIGH1KT-1L", 51), "shortarc", "V(44) = 29.5"),
+        withChanges(side("IVTIGH1KT", 31), "shortarc", "V(44) = 12"),
+        withChanges(side("IVTIGH1KT", 61), "noarc", "V(44) = 0"),
+        withChanges(front("IVTIGH1KT", 21), "shortarc", "V(44) = 29.5"),
+        {.values = "IVTIGH1KT-ta",
          .label = "shortarc",
          .changes = "V(44) = 29.5",
-         .code = 41,
+         .code = 21,
          .status = kRefused,
-         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW3456: the arc radius V44 = 29.5 is less than V30/2 = 30",
-         .at = kFrontInfo},
-        {.values = "IVTIGH1KT-1L",
-         .label = "shortarc",
-         .changes = "V(44) = 29.5",
-         .code = 51,
-         .status = kRefused,
-         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW3456_B: the arc radius V44 = 29.5 is less than V30/2 = 30",
+         .fault = "IVTIGH1KT: the TA shaft ends' arc radius V(44) = 29.5 is less than V(30)/2 = 30: the arc must "
+                  "reach the ends of the flats (V(70) = 0)",
          .at = kFrontInfo},
     });
 PARTTEST_FAMILY_TABLE(IVTIGH1KT, kTable);
