@@ -642,6 +642,42 @@ const parttest::Table kTable(
                     "the top chamfers must leave the left one inside the left side -V(15) = -78: it reaches the top "
                     "at -(V(24) + V(39))/2 = -80"),
         refusedModel(11, "chamferpastside", "V(15) = 78", "the top chamfers must leave the left one inside"),
+        // The coloured model's middle plate turns where a step edge runs into the lower-right pad's
+        // inner wall, where a left boss without a notch leaves the upper boss edge no rise (its
+        // corner before its start), and where the left pads reach to or past the left side, their
+        // chamfers crossing their recesses or running along the pads' walls: these sizes were
+        // refused in every code, the outline crossing itself.
+        {.values = "IVTIGH1KT", .label = "stepintowall", .changes = "V(53) = 55", .code = 11, .at = kBom},
+        {.values = "IVTIGH1KT", .label = "stepintowall", .changes = "V(53) = 55", .code = 21, .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "flatbossedge",
+         .changes = "V(67) = 115\nV(49) = 121",
+         .code = 11,
+         .note = "left out the end ledge block (V(66) - V(67) = -5: the left boss has no notch); left out the rib "
+                 "groups (V(66) - V(67) = -5: they have no height)",
+         .at = kBom},
+        {.values = "IVTIGH1KT", .label = "flatbossedge", .changes = "V(67) = 115\nV(49) = 121", .code = 13, .at = kBom},
+        {.values = "IVTIGH1KT",
+         .label = "footoutside",
+         .changes = "V(15) = 78\nV(19) = 180",
+         .code = 11,
+         .note = "left out the second ledge block (V(64) = 80 at or above the top V(19) - V(18) = 80: it has no "
+                 "height); left out the upper ledge block (V(64) = 80 at or above the top V(19) - V(18) = 80: it "
+                 "has no height)",
+         .at = kBom},
+        {.values = "IVTIGH1KT",
+         .label = "footoutside",
+         .changes = "V(15) = 78\nV(19) = 180",
+         .code = 21,
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT", .label = "toppadpastside", .changes = "V(55) = 50\nV(15) = 82", .code = 11, .at = kBom},
+        {.values = "IVTIGH1KT",
+         .label = "toppadpastside",
+         .changes = "V(55) = 50\nV(15) = 82",
+         .code = 71,
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT", .label = "padsonside", .changes = "V(15) = 80", .code = 11, .at = kBom},
+        {.values = "IVTIGH1KT", .label = "padsonside", .changes = "V(15) = 80", .code = 61, .at = kSideInfo},
         // Side chamfers ending past both the underside and the top leave both left corners square (the
         // size was refused).
         {.values = "IVTIGH1KT",
