@@ -179,11 +179,13 @@ ColouredOutlines colouredOutlines(const char* kName, const double* a) {
         else
             plate.insert(plate.end(), around);
     };
-    // A pad whose outer edge lies at or past the left side a16 has the chamfer from its corner run
-    // in to the side (a lower pad) or out from it (a top pad), across or along its recess: where
-    // the chamfer crosses the recess's floor or inner wall the outline turns there, the pad filling
-    // the corner beyond, as the step edges do on the right; a chamfer along the pad's outer wall
-    // leaves the pad's corner out.
+    // A top pad whose outer edge lies at or past the left side a16 has the chamfer from the side run
+    // out to its corner, across or along its recess: where the chamfer crosses the recess's floor
+    // or inner wall the outline turns there, the pad filling the corner beyond, as the step edges
+    // do on the right; a chamfer along the pad's outer wall (a lower pad's too, its outer edge on
+    // the side) leaves the pad's corner out. Feet out past the side whose recesses cross their
+    // chamfer are still refused by the outline's rule below (the front views' lower-left rib
+    // would end round the chamfer's corner, which they do not draw whole).
     const auto pastSide = [&plate](Xy floorEnd, Xy padCorner, Xy chamferEnd) -> bool {
         const size_t n = plate.size();
         if (const std::optional<Xy> x = segmentCrossing(plate.back(), floorEnd, padCorner, chamferEnd)) {
@@ -204,7 +206,7 @@ ColouredOutlines colouredOutlines(const char* kName, const double* a) {
     };
     if (squareLow)
         corner(P30, {P30, P10, P31}, P31, P32);
-    else if (!(r1 < a[16]) && !segmentCrossing(plate.back(), P30, P31, P32) && pastSide(P30, P10, P11))
+    else if (r1 == a[16] && !segmentCrossing(plate.back(), P30, P31, P32) && pastSide(P30, P10, P11))
         plate.push_back(P31);
     else
         corner(P30, {P30, P10, P11, P31}, P31, P32);

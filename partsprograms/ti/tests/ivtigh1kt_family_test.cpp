@@ -644,9 +644,10 @@ const parttest::Table kTable(
         refusedModel(11, "chamferpastside", "V(15) = 78", "the top chamfers must leave the left one inside"),
         // The coloured model's middle plate turns where a step edge runs into the lower-right pad's
         // inner wall, where a left boss without a notch leaves the upper boss edge no rise (its
-        // corner before its start), and where the left pads reach to or past the left side, their
-        // chamfers crossing their recesses or running along the pads' walls: these sizes were
-        // refused in every code, the outline crossing itself.
+        // corner before its start), where the top pads reach past the left side, their chamfers
+        // crossing their recesses, and where the pads' outer edges lie on the side, the chamfers
+        // running along their walls: these sizes were refused in every code, the outline crossing
+        // itself.
         {.values = "IVTIGH1KT", .label = "stepintowall", .changes = "V(53) = 55", .code = 11, .at = kBom},
         {.values = "IVTIGH1KT", .label = "stepintowall", .changes = "V(53) = 55", .code = 21, .at = kFrontInfo},
         {.values = "IVTIGH1KT",
@@ -657,19 +658,11 @@ const parttest::Table kTable(
                  "groups (V(66) - V(67) = -5: they have no height)",
          .at = kBom},
         {.values = "IVTIGH1KT", .label = "flatbossedge", .changes = "V(67) = 115\nV(49) = 121", .code = 13, .at = kBom},
-        {.values = "IVTIGH1KT",
-         .label = "footoutside",
-         .changes = "V(15) = 78\nV(19) = 180",
-         .code = 11,
-         .note = "left out the second ledge block (V(64) = 80 at or above the top V(19) - V(18) = 80: it has no "
-                 "height); left out the upper ledge block (V(64) = 80 at or above the top V(19) - V(18) = 80: it "
-                 "has no height)",
-         .at = kBom},
-        {.values = "IVTIGH1KT",
-         .label = "footoutside",
-         .changes = "V(15) = 78\nV(19) = 180",
-         .code = 21,
-         .at = kFrontInfo},
+        // Feet out past the left side whose recesses cross their chamfer are still refused.
+        refusedModel(11, "footoutside", "V(15) = 78\nV(19) = 180",
+                     "IVTIGH1KT_SOLID11: the middle plate's outline crosses itself with V15 = 78"),
+        refusedView(21, "footoutside", "V(15) = 78\nV(19) = 180",
+                    "IVTIGH1KT_VIEW2: the middle plate's outline crosses itself with V15 = 78"),
         {.values = "IVTIGH1KT", .label = "toppadpastside", .changes = "V(55) = 50\nV(15) = 82", .code = 11, .at = kBom},
         {.values = "IVTIGH1KT",
          .label = "toppadpastside",
