@@ -584,14 +584,15 @@ void CheckFlatsOnHub(const RootRequest& r) {
 
 namespace {
 
-// The side views draw each shaft end's outline with an arc of radius V44 through the ends of its
-// flats, V30 apart, and refuse a radius that cannot reach them; the other codes refuse it too, so
-// that a size has one answer.
+// The TA series' shaft ends (V70 = 0) of the side views end their flats, V30 apart, in an arc of
+// radius V44 through their ends, and refuse a radius that cannot reach them; the other codes refuse
+// it too, so that a size has one answer.
 void checkShaftArc(const RootRequest& r) {
     if (r.view >= 3 && r.view <= 6) return;
-    if (r.V(44) < r.V(30) / 2)
-        Refuse("IVTIGH1KT", "the shaft ends' arc radius V(44) = " + Num(r.V(44)) + " is less than V(30)/2 = " +
-                                Num(r.V(30) / 2) + ": the arc must reach the ends of the flats");
+    // This family's own shaft ends round a radius short of V30/2 into the flats' corners instead.
+    if (r.V(70) == 0 && r.V(44) < r.V(30) / 2)
+        Refuse("IVTIGH1KT", "the TA shaft ends' arc radius V(44) = " + Num(r.V(44)) + " is less than V(30)/2 = " +
+                                Num(r.V(30) / 2) + ": the arc must reach the ends of the flats (V(70) = 0)");
     // This family's own shaft ends (V70 not 0) take tangents from their corners (V47, V31/2) and
     // (V47, V30/2) to the key circle 0.7 V46 in radius about ((V14 - V25)/2 - V46, V45): a corner
     // inside it has none, and the side views refuse it.

@@ -78,8 +78,10 @@ void recess(std::vector<Xy>& plate, bool acrossX, Xy wall, Xy foot, Xy start, Xy
 // (the notch's inner line): an edge at or past that side leaves the outline running along the
 // boss's top V64 to the side, the step beyond it going with the notch; an edge whose corner P25
 // lies at or past the side (V68 within a quarter of the step V69) ends where it meets the side.
+// A left boss without a notch (V67 at or past V66) leaves the edge no rise: P24, P25 and P26 lie on
+// the boss's top, and the outline runs along it to the side (with P25 before P24 it would fold back).
 void appendUpperBossEdge(std::vector<Xy>& outline, Xy p24, Xy p25, Xy p26, double xe) {
-    if (!(p24.x < xe))
+    if (!(p24.x < xe) || !(p25.y > p24.y))
         outline.push_back({xe, p24.y});
     else if (p25.x < xe)
         outline.insert(outline.end(), {p24, p25, p26});
@@ -152,16 +154,22 @@ ColouredOutlines colouredOutlines(const char* kName, const double* a) {
     // the underside, between the lower pads and on to the left side.
     const bool flatUnder = a[12] <= a[2];
     const Xy underEnd{xe, -a[12]};
+    // A step edge that passes the pad's floor and runs into its inner wall turns there, the wall's
+    // foot below it.
     std::vector<Xy> plate = {P2, flatUnder ? underEnd : P3};
+    Xy lowWall = P28;
     if (flatUnder)
         plate.insert(plate.end(), {P4, P27, P28, P6, P9, P29});
     else if (const std::optional<Xy> x = segmentCrossing(P3, P5, P4, P27))
         plate.insert(plate.end(), {*x, P27});
     else if (const std::optional<Xy> y = segmentCrossing(P5, P4, P27, P28))
         plate.insert(plate.end(), {P5, *y});
-    else
+    else if (const std::optional<Xy> w = segmentCrossing(P5, P4, P28, P6)) {
+        plate.push_back(P5);
+        lowWall = *w;
+    } else
         plate.insert(plate.end(), {P5, P4, P27});
-    if (!flatUnder) recess(plate, true, P28, P6, P7, P8, P9, P29);
+    if (!flatUnder) recess(plate, true, lowWall, P6, P7, P8, P9, P29);
     // Pads that reach past the left side's recess and the lower (upper) face's meet at the corner:
     // the two recesses then cross, and the outline turns where they do, the pads filling the
     // corner together.
@@ -171,8 +179,35 @@ ColouredOutlines colouredOutlines(const char* kName, const double* a) {
         else
             plate.insert(plate.end(), around);
     };
+    // A top pad whose outer edge lies at or past the left side a16 has the chamfer from the side run
+    // out to its corner, across or along its recess: where the chamfer crosses the recess's floor
+    // or inner wall the outline turns there, the pad filling the corner beyond, as the step edges
+    // do on the right; a chamfer along the pad's outer wall (a lower pad's too, its outer edge on
+    // the side) leaves the pad's corner out. Feet out past the side whose recesses cross their
+    // chamfer are still refused by the outline's rule below (the front views' lower-left rib
+    // would end round the chamfer's corner, which they do not draw whole).
+    const auto pastSide = [&plate](Xy floorEnd, Xy padCorner, Xy chamferEnd) -> bool {
+        const size_t n = plate.size();
+        if (const std::optional<Xy> x = segmentCrossing(plate.back(), floorEnd, padCorner, chamferEnd)) {
+            plate.insert(plate.end(), {*x, chamferEnd});
+            return true;
+        }
+        if (n >= 2)
+            if (const std::optional<Xy> y = segmentCrossing(plate[n - 2], plate.back(), padCorner, chamferEnd)) {
+                plate.back() = *y;
+                plate.push_back(chamferEnd);
+                return true;
+            }
+        if (padCorner.x == chamferEnd.x && chamferEnd.y > floorEnd.y) {
+            plate.insert(plate.end(), {floorEnd, chamferEnd});
+            return true;
+        }
+        return false;
+    };
     if (squareLow)
         corner(P30, {P30, P10, P31}, P31, P32);
+    else if (r1 == a[16] && !segmentCrossing(plate.back(), P30, P31, P32) && pastSide(P30, P10, P11))
+        plate.push_back(P31);
     else
         corner(P30, {P30, P10, P11, P31}, P31, P32);
     recess(plate, false, P32, P12, P13, P14, P15, P33);
@@ -183,6 +218,10 @@ ColouredOutlines colouredOutlines(const char* kName, const double* a) {
     // boss's recess up to the pad's end stops at the top, the plate running along it to the left
     // top pad.
     const bool padGone = yTop <= -e0;
+    // The left top pad's inner wall, from P36 up to P18 (from where a chamfer past the side meets
+    // it), and whether the outline comes to it along the pad's floor.
+    Xy topWall = P36;
+    bool topFloor = true;
     const auto cutAtTop = [yTop](std::vector<Xy>& corners) {
         while (corners.size() >= 2 && corners.back().y >= yTop) {
             const Xy b = corners.back();
@@ -207,6 +246,20 @@ ColouredOutlines colouredOutlines(const char* kName, const double* a) {
         } else {
             plate.insert(plate.end(), {P34, P17, P35});
         }
+    } else if (!(u1 < a[16]) && !segmentCrossing(plate.back(), P34, P35, P36)) {
+        // The top pad's chamfer from the side out to its corner P17, walked the other way round.
+        plate.insert(plate.end(), {P34, P16});
+        if (const std::optional<Xy> x = segmentCrossing(P16, P17, P35, P36)) {
+            plate.push_back(*x);
+            topFloor = false;
+        } else if (const std::optional<Xy> y = segmentCrossing(P16, P17, P36, P18)) {
+            topWall = *y;
+            topFloor = false;
+        } else if (P17.x == P16.x && P35.y > P16.y) {
+            plate.push_back(P35);
+        } else {
+            plate.insert(plate.end(), {P17, P35});
+        }
     } else
         corner(P34, {P34, P16, P17, P35}, P35, P36);
     // A top at or below the step a2 (a flat top) leaves the upper bosses' recess and the upper step
@@ -216,12 +269,20 @@ ColouredOutlines colouredOutlines(const char* kName, const double* a) {
     if (stepAboveTop) {
         plate.insert(plate.end(), {P36, P18, P21, P37, P38, P22, topEnd});
     } else {
-        recess(plate, true, P36, P18, P19, P20, P21, P37);
+        if (topFloor)
+            recess(plate, true, topWall, P18, P19, P20, P21, P37);
+        else
+            plate.insert(plate.end(), {topWall, P18, P19, P20, P21, P37});
+        const bool atWall = plate.size() >= 2 && plate.back().x == P37.x && plate.back().y == P37.y;
         if (const std::optional<Xy> x = segmentCrossing(P38, P22, P23, P24))
             plate.insert(plate.end(), {P38, *x});
         else if (const std::optional<Xy> y = segmentCrossing(P37, P38, P22, P23))
             plate.insert(plate.end(), {*y, P23});
-        else
+        else if (const std::optional<Xy> w =
+                     atWall ? segmentCrossing(plate[plate.size() - 2], P37, P22, P23) : std::optional<Xy>{}) {
+            plate.back() = *w;
+            plate.push_back(P23);
+        } else
             plate.insert(plate.end(), {P38, P22, P23});
         appendUpperBossEdge(plate, P24, P25, P26, xe);
     }

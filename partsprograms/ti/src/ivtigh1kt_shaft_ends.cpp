@@ -39,9 +39,47 @@ Tangent tangentEnd(int32_t from, int32_t circle) {
     return {end, y};
 }
 
+// The end of the flats V30 apart at x = V47: an arc of radius V44 through their ends (V47, -+V30/2),
+// bulging towards the housing face. A radius short of V30/2 cannot span them: the end is then the
+// cutter's, a quarter arc of radius V44 from each flat's end, tangent to it, and a straight line
+// between the two arcs V44 on (at V44 = V30/2 the two arcs make the half circle the single arc
+// becomes there); with no radius, the straight line from one flat's end to the other. Its points
+// are made before the group it is drawn in opens.
+struct FlatsEnd {
+    int32_t lower, upper, tipLower = 0, tipUpper = 0, centre = 0, centreLower = 0, centreUpper = 0;
+    double radius = 0;
+    bool corners = false;
+};
+template <typename Place>
+FlatsEnd flatsEndPoints(Place P, const ShaftEnd& v, int32_t lower, int32_t upper) {
+    const double half = v.V30 / 2;
+    FlatsEnd e{lower, upper};
+    e.radius = v.V44;
+    if (!(v.V44 < half)) {
+        e.centre = normalAt(P(v.V47 - std::sqrt(v.V44 * v.V44 - half * half), 0));
+    } else if (v.V44 > 0) {
+        const double inner = half - v.V44, tip = v.V47 + v.V44;
+        e.corners = true;
+        e.tipLower = P(tip, -inner);
+        e.tipUpper = P(tip, inner);
+        e.centreLower = normalAt(P(v.V47, -inner));
+        e.centreUpper = normalAt(P(v.V47, inner));
+    }
+    return e;
+}
+void drawFlatsEnd(const FlatsEnd& e) {
+    if (e.centre != 0) {
+        arc(e.radius, e.lower, e.upper, e.centre);
+    } else if (!e.corners) {
+        line(e.lower, e.upper);
+    } else {
+        arc(e.radius, e.lower, e.tipLower, e.centreLower);
+        line(e.tipLower, e.tipUpper);
+        arc(e.radius, e.tipUpper, e.upper, e.centreUpper);
+    }
+}
+
 void drawShaftEnd(const char* routine, int32_t width, int32_t font, int32_t ref, const ShaftEnd& v, bool flanged) {
-    if (v.V44 < v.V30 / 2)
-        Refuse(routine, "the arc radius V44 = " + Num(v.V44) + " is less than V30/2 = " + Num(v.V30 / 2));
     setDefaults(font, width);
     // The plain shaft end places its points from (-V13, 0) with V13 added to each x: the same places.
     const int32_t o = flanged ? ref : at(ref, -v.V13, 0);
@@ -63,13 +101,12 @@ void drawShaftEnd(const char* routine, int32_t width, int32_t font, int32_t ref,
     const int32_t c1 = circle(kSingle0p7 * v.V46, down), c2 = circle(kSingle0p7 * v.V46, up);
     const Tangent e1 = tangentEnd(p5, c1), e2 = tangentEnd(p6, c2);
     const int32_t p1 = P(0, 0), p7 = P(x0, v.V30 / 2), p8 = P(v.V47, -v.V30 / 2), p9 = P(x0, -v.V30 / 2),
-                  p10 = P(v.V47 - std::sqrt(v.V44 * v.V44 - v.V30 * v.V30 / 4), 0), p12 = P(x0, 0),
-                  p13 = P(start, -v.V31 / 2), p14 = P(v.V47, -v.V31 / 2), p15 = P(x0, -v.V32 / 2),
+                  p12 = P(x0, 0), p13 = P(start, -v.V31 / 2), p14 = P(v.V47, -v.V31 / 2), p15 = P(x0, -v.V32 / 2),
                   p16 = P(x0, v.V32 / 2), p17 = P(start, 0), p18 = P(start, e1.y - 1), p19 = P(start, e2.y - 1),
                   p20 = P(x0, e1.y + 2), p21 = P(x0, e2.y + 2);
     const int32_t p22 = flanged ? P(0, v.V12 / 2) : 0, p23 = flanged ? P(v.V13, v.V12 / 2) : 0,
                   p24 = flanged ? P(v.V13, -v.V12 / 2) : 0, p25 = flanged ? P(0, -v.V12 / 2) : 0;
-    const int32_t v3 = normalAt(p10);
+    const FlatsEnd flatsEnd = flatsEndPoints(P, v, p8, p6);
     const int32_t axis = line(flanged ? p1 : o, p12);
     const int32_t l2 = line(p17, p13), l3 = line(p13, p14), l4 = line(p14, p15), l5 = line(p15, p12);
 
@@ -84,7 +121,7 @@ void drawShaftEnd(const char* routine, int32_t width, int32_t font, int32_t ref,
     setDefaultWidth(1);
     const int32_t l8 = line(p6, p7), l9 = line(p7, p16), l10 = line(p8, p9), l11 = line(p9, p15);
     setDefaultWidth(2);
-    arc(v.V44, p8, p6, v3);
+    drawFlatsEnd(flatsEnd);
     setDefaultWidth(1);
     mirror(t1, axis);
     mirror(t2, axis);

@@ -642,6 +642,35 @@ const parttest::Table kTable(
                     "the top chamfers must leave the left one inside the left side -V(15) = -78: it reaches the top "
                     "at -(V(24) + V(39))/2 = -80"),
         refusedModel(11, "chamferpastside", "V(15) = 78", "the top chamfers must leave the left one inside"),
+        // The coloured model's middle plate turns where a step edge runs into the lower-right pad's
+        // inner wall, where a left boss without a notch leaves the upper boss edge no rise (its
+        // corner before its start), where the top pads reach past the left side, their chamfers
+        // crossing their recesses, and where the pads' outer edges lie on the side, the chamfers
+        // running along their walls: these sizes were refused in every code, the outline crossing
+        // itself.
+        {.values = "IVTIGH1KT", .label = "stepintowall", .changes = "V(53) = 55", .code = 11, .at = kBom},
+        {.values = "IVTIGH1KT", .label = "stepintowall", .changes = "V(53) = 55", .code = 21, .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "flatbossedge",
+         .changes = "V(67) = 115\nV(49) = 121",
+         .code = 11,
+         .note = "left out the end ledge block (V(66) - V(67) = -5: the left boss has no notch); left out the rib "
+                 "groups (V(66) - V(67) = -5: they have no height)",
+         .at = kBom},
+        {.values = "IVTIGH1KT", .label = "flatbossedge", .changes = "V(67) = 115\nV(49) = 121", .code = 13, .at = kBom},
+        // Feet out past the left side whose recesses cross their chamfer are still refused.
+        refusedModel(11, "footoutside", "V(15) = 78\nV(19) = 180",
+                     "IVTIGH1KT_SOLID11: the middle plate's outline crosses itself with V15 = 78"),
+        refusedView(21, "footoutside", "V(15) = 78\nV(19) = 180",
+                    "IVTIGH1KT_VIEW2: the middle plate's outline crosses itself with V15 = 78"),
+        {.values = "IVTIGH1KT", .label = "toppadpastside", .changes = "V(55) = 50\nV(15) = 82", .code = 11, .at = kBom},
+        {.values = "IVTIGH1KT",
+         .label = "toppadpastside",
+         .changes = "V(55) = 50\nV(15) = 82",
+         .code = 71,
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT", .label = "padsonside", .changes = "V(15) = 80", .code = 11, .at = kBom},
+        {.values = "IVTIGH1KT", .label = "padsonside", .changes = "V(15) = 80", .code = 61, .at = kSideInfo},
         // Side chamfers ending past both the underside and the top leave both left corners square (the
         // size was refused).
         {.values = "IVTIGH1KT",
@@ -1416,7 +1445,7 @@ const parttest::Table kTable(
         // leaves a square corner, as does the upper-left one there.
         {.values = "IVTIGH1KT", .label = "flatchamfer", .changes = "V(56) = 80", .code = 21, .at = kFrontInfo},
         // The housing of the views 3 and 6 refuses a rib angle whose sine is 0 (its right rib
-        // trace divides by it), this family's shaft ends an arc radius below V(30)/2.
+        // trace divides by it).
         {.values = "IVTIGH1KT",
          .label = "flattraces",
          .changes = "V(38) = 0",
@@ -1474,19 +1503,20 @@ const parttest::Table kTable(
             row.changes = "V(43) = 0\nV(51) = 0";
             return row;
         }(),
-        {.values = "IVTIGH1KT",
+        // This family's own shaft ends round an arc radius short of V(30)/2 into the flats' corners,
+        // straight between (none: a straight end); the TA series' are refused, in every code.
+        withChanges(side("IVTIGH1KT", 41), "shortarc", "V(44) = 29.5"),
+        withChanges(side("IVTIGH1KT-1L", 51), "shortarc", "V(44) = 29.5"),
+        withChanges(side("IVTIGH1KT", 31), "shortarc", "V(44) = 12"),
+        withChanges(side("IVTIGH1KT", 61), "noarc", "V(44) = 0"),
+        withChanges(front("IVTIGH1KT", 21), "shortarc", "V(44) = 29.5"),
+        {.values = "IVTIGH1KT-ta",
          .label = "shortarc",
          .changes = "V(44) = 29.5",
-         .code = 41,
+         .code = 21,
          .status = kRefused,
-         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW3456: the arc radius V44 = 29.5 is less than V30/2 = 30",
-         .at = kFrontInfo},
-        {.values = "IVTIGH1KT-1L",
-         .label = "shortarc",
-         .changes = "V(44) = 29.5",
-         .code = 51,
-         .status = kRefused,
-         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW3456_B: the arc radius V44 = 29.5 is less than V30/2 = 30",
+         .fault = "IVTIGH1KT: the TA shaft ends' arc radius V(44) = 29.5 is less than V(30)/2 = 30: the arc must "
+                  "reach the ends of the flats (V(70) = 0)",
          .at = kFrontInfo},
     });
 PARTTEST_FAMILY_TABLE(IVTIGH1KT, kTable);
