@@ -784,6 +784,22 @@ const parttest::Table kGH1(
          .fault = "IVTUGH1KT_SOLID13: the housing plates' holes V(24) = 18, V(81) = 30 deep: the foot face's hole "
                   "at x = -V(22) = -194 touches the edges of the lower housing plate",
          .at = Point{0, -180}},
+        // The top face's hole at x = V(23) = 119, 18 across, has its side on the lugs' inner edge
+        // V(57) = 110: the simplified model cuts it a hair (0.01) narrower, inside the lug, and every
+        // code builds the size (refused before: the side touched the plate's edge).
+        {.values = "IVTUGH1KT",
+         .label = "holeonlugedge",
+         .changes = "V(23) = 119",
+         .code = 13,
+         .at = kGH1Bom,
+         .solids = 11},
+        {.values = "IVTUGH1KT",
+         .label = "holeonlugedge",
+         .changes = "V(23) = 119",
+         .code = 11,
+         .at = kGH1Bom,
+         .solids = 91},
+        {.values = "IVTUGH1KT-views", .label = "holeonlugedge", .changes = "V(23) = 119", .code = 31, .at = kBase},
         // The lower plate's corner V(40) = 182.6 below the foot face V(13) = 180: its slanted edge runs
         // below the face at the foot face's hole x = -V(22) = -157.8, which is cut from beyond the
         // plate's edge and opens there (it was a closed void, found inside out).
