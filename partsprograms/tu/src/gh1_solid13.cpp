@@ -319,8 +319,31 @@ void checkGh1Solid13Holes(const Values& a, std::string_view position) {
         }
 }
 
+// Lugs whose outer edges -V(58) stand beyond the flange ring's inner face -V(59) (their inner edges
+// -V(57) inside it) turn the plates' outline back from the foot face's corner (-V(58), -V(13)) to
+// the plate's corner (-V(59), y) on the ring's face, which runs on up to the ring's edge -1.05 V(73)
+// and out to the left end face: a corner below the foot face sets the face's line across the foot
+// face, one above the ring's edge the line out to the end face across the line back from the foot
+// (the end face beyond the lugs). With the ring's edge above the foot face, only a corner between
+// the two leaves an outline that does not run back over itself.
+void checkPlateCornerPastLugs(const Values& a) {
+    const double tol = kKernelTolerance, edge = -k105 * a(10);
+    if (!(a(6) > a(5) + tol && a(8) < a(5) - tol && edge > -a(13) + tol)) return;
+    for (auto [plate, named, y] : {std::tuple{"lower", "V(40)", -a(33)}, {"upper", "V(65)", -a(30)}}) {
+        const bool below = y<-a(13) - tol, above = y> edge + tol && a(1) > a(6) + tol;
+        if (!below && !above) continue;
+        Refuse("IVTUGH1KT_SOLID13", std::string("the lugs' outer edges x = -V(58) = ") + Num(-a(6)) +
+                                        " stand beyond the flange ring's inner face x = -V(59) = " + Num(-a(5)) +
+                                        ": the " + plate + " housing plate's corner there at y = -" + named + " = " +
+                                        Num(y) + " must lie between the foot face -V(13) = " + Num(-a(13)) +
+                                        " and the ring's edge -1.05 V(73) = " + Num(edge) +
+                                        ", or the plate's outline runs back over itself");
+    }
+}
+
 void checkGh1Solid13Domain(const Values& a) {
     const char* routine = "IVTUGH1KT_SOLID13";
+    checkPlateCornerPastLugs(a);
     const double u = octagonInset(a);
     if (!(u > 0))
         Refuse(routine, "the centre section's octagon has no sides: V(27) = " + Num(a(4)) +

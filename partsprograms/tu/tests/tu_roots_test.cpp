@@ -784,6 +784,29 @@ const parttest::Table kGH1(
          .fault = "IVTUGH1KT_SOLID13: the housing plates' holes V(24) = 18, V(81) = 30 deep: the foot face's hole "
                   "at x = -V(22) = -194 touches the edges of the lower housing plate",
          .at = Point{0, -180}},
+        // The lugs' outer edges -V(58) = -150 beyond the flange ring's inner face -V(59) = -140: the
+        // plates' corner on the ring's face lies between the foot face -180 and the ring's edge -105
+        // (V(65) = 106 just inside it) and every code builds; a corner below the foot face or above the
+        // ring's edge runs the outline back over itself, and every code refuses the size by name.
+        {.values = "IVTUGH1KT",
+         .label = "ringinsidelugs",
+         .changes = "V(59) = 140\nV(65) = 106",
+         .code = 13,
+         .at = kGH1Bom,
+         .solids = 11},
+        {.values = "IVTUGH1KT",
+         .label = "ringinsidelugscornerbelow",
+         .changes = "V(59) = 140\nV(65) = 185",
+         .code = 13,
+         .status = kRefused,
+         .fault =
+             "IVTUGH1KT_SOLID13: the lugs' outer edges x = -V(58) = -150 stand beyond the flange ring's inner face "
+             "x = -V(59) = -140: the upper housing plate's corner there at y = -V(65) = -185 must lie between the "
+             "foot face -V(13) = -180 and the ring's edge -1.05 V(73) = -105, or the plate's outline runs back "
+             "over itself"},
+        refusedView("IVTUGH1KT-views", "ringinsidelugscornerabove", "V(59) = 140\nV(65) = 100", 31,
+                    "IVTUGH1KT_SOLID13: the lugs' outer edges x = -V(58) = -150 stand beyond the flange ring's inner "
+                    "face x = -V(59) = -140: the upper housing plate's corner there at y = -V(65) = -100 must lie"),
         // The top face's hole at x = V(23) = 119, 18 across, has its side on the lugs' inner edge
         // V(57) = 110: the simplified model cuts it a hair (0.01) narrower, inside the lug, and every
         // code builds the size (refused before: the side touched the plate's edge).
