@@ -436,6 +436,15 @@ Outline2 gh1B3Outline(const Values& a) {
     return {{a(48), -a(34)},  {-a(48), -a(34)}, {-a(58) / 2, -a(57)},
             {-a(58) / 2, -h}, {a(58) / 2, -h},  {a(58) / 2, -a(57)}};
 }
+// How far from the mid plane the blocks B3 and B6 reach on one side (above it or below it): to
+// V(17)/2, or, where the foot plates there stand beyond the housing's faces V(37)/2 and that falls
+// short of the plates' face nearer the mid plane, on up to that face. Beyond the housing the
+// blocks alone carry those plates.
+double gh1BlocksReach(const Values& a, bool above) {
+    const double plates = above ? a(29) / 2 + a(27) - a(23) : a(29) / 2;
+    const bool beyond = plates > a(28) / 2 + kKernelTolerance;
+    return beyond && a(8) / 2 < plates ? plates : a(8) / 2;
+}
 // Whether two sides share a point: they cross, or an end of one lies within the kernel's
 // tolerance of the other.
 bool sidesMeet(std::pair<double, double> u, std::pair<double, double> v, std::pair<double, double> s,
@@ -922,7 +931,8 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
                 double loBelow, hiBelow;
             };
             const double lugRun = a(5) - a(4) - a(64) - a(2), x5 = a(3) - a(42);
-            std::vector<Holder> holders{{gh1B3Outline(a), a(55), a(8) / 2, -a(8) / 2, -a(55)}};
+            std::vector<Holder> holders{
+                {gh1B3Outline(a), a(55), gh1BlocksReach(a, true), -gh1BlocksReach(a, false), -a(55)}};
             if (a(29) / 2 - a(54) > 0)
                 for (size_t k : {0u, 1u})
                     if (!wedgeThin[k])
@@ -1144,16 +1154,32 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
         build3d::optionalPiece("block B2", "its width V(62) - V(59) = " + Num(a(53) - a(50)), [] { return 0; });
     else
         list.push_back({sized("block B2", {11, 37, 38, 45, 49, 59, 62, 73, 74}), extrudeAlong(sBlocks[3], D1, a(29))});
-    const int32_t b3 = extrudeAlong(sBlocks[4], D1, a(8) / 2 - a(55));
-    list.push_back({sized("block B3", kB3), b3});
-    list.push_back({sized("lower block B3", kB3), copyAlong(b3, D1, (a(8) - 2 * a(55)) / 2 + 2 * a(55))});
-    if (b6Flat) {
+    // Blocks B3 and B6 and their lower copies: V(64) to V(17)/2 from the mid plane, or on to the foot
+    // plates they alone carry beyond the housing's faces.
+    const double reachUp = gh1BlocksReach(a, true), reachDown = gh1BlocksReach(a, false);
+    const bool stretched = reachUp != a(8) / 2 || reachDown != a(8) / 2;
+    auto slab = [&](const Outline2& outline, double top, double depth) {
+        std::vector<int32_t> corners;
+        for (auto [x, y] : outline) corners.push_back(P(x, y, top));
+        return extrudeAlong(build3d::surface(contourOf(build3d::polygonGroup(corners))), D1, depth);
+    };
+    auto blockPair = [&](int32_t upper, const Outline2& outline, const std::string& name,
+                         std::initializer_list<int32_t> ks) {
+        if (!stretched) {
+            const int32_t b = extrudeAlong(upper, D1, a(8) / 2 - a(55));
+            list.push_back({sized(name.c_str(), ks), b});
+            list.push_back(
+                {sized(("lower " + name).c_str(), ks), copyAlong(b, D1, (a(8) - 2 * a(55)) / 2 + 2 * a(55))});
+            return;
+        }
+        list.push_back({sized(name.c_str(), ks), slab(outline, zM + reachUp, reachUp - a(55))});
+        list.push_back({sized(("lower " + name).c_str(), ks), slab(outline, zM - a(55), reachDown - a(55))});
+    };
+    blockPair(sBlocks[4], gh1B3Outline(a), "block B3", kB3);
+    if (b6Flat)
         build3d::optionalPiece("block B6", "its height V(33) - V(27)/2 = " + Num(a(24) - h), [] { return 0; });
-    } else {
-        const int32_t b6 = extrudeAlong(sBlocks[7], D1, a(8) / 2 - a(55));
-        list.push_back({sized("block B6", kB6), b6});
-        list.push_back({sized("lower block B6", kB6), copyAlong(b6, D1, (a(8) - 2 * a(55)) / 2 + 2 * a(55))});
-    }
+    else
+        blockPair(sBlocks[7], {{inner, h}, {-inner, h}, {a(48), a(24)}, {-a(48), a(24)}}, "block B6", kB6);
     // The blocks B4 stand before the end flange's inner face, beside the middle block: a pair wholly
     // above or below both (the flange from -V(49) to V(45) - V(49), the block from -V(40) to V(39))
     // would stand in the air, and the model goes without it.

@@ -229,6 +229,36 @@ bool notchesSoundly(const std::vector<build3d::Planar>& outline, const std::vect
     return crossings == 0 || crossings == 2;
 }
 
+// Whether a housing plate's hole of the radius r, as the cut makes it, sits soundly in the plate of
+// the outline (corners as the plate's): a top or foot face hole inside the plate bores it; one that
+// runs out across the plate's edges (the recess beside the face, the slanting edges beyond it)
+// notches it, one beside the plate bores nothing. A hole whose sides touch the plate's, or that
+// crosses its edges more than once in and out (it might cut the plate apart), does not. A hole
+// whose face the plate runs on beyond is cut from beyond the plate: it must cross the plate's
+// edges there soundly. An end face hole is checked so only there: elsewhere it enters the end face.
+bool holeSitsSoundly(const std::vector<std::pair<double, double>>& corners, const PlateHole& h, double r,
+                     double depth) {
+    std::vector<build3d::Planar> outline;
+    for (auto [x, y] : corners) outline.push_back({x, y});
+    // Each hole's side walls start on the face it enters: the outline tested starts a little inside.
+    const double mouth = std::min(depth / 2, 2 * kKernelTolerance);
+    const double more = beyondFace(corners, h);
+    return !(h.inward.u == 0 || more > 0) ||
+           (more == 0 && build3d::polygonInOutline(outline, holeOutline(h, r, mouth, depth), kKernelTolerance)) ||
+           notchesSoundly(outline, holeOutline(h, r, -kBeyond - more, depth));
+}
+
+// A hole whose side lies within a hair of a plate's edge (a side on the lugs' inner edge V(57), where
+// the hole's place and size meet it exactly) is cut a hair narrower, or else a hair wider, so that
+// it stays inside the edge or crosses it cleanly; any other hole is cut as it is. 0 where neither
+// sits soundly.
+constexpr double kHair = 0.01;
+double cutRadius(const std::vector<std::pair<double, double>>& corners, const PlateHole& h, double r, double depth) {
+    for (double cut : {r, r - kHair, r + kHair})
+        if (holeSitsSoundly(corners, h, cut, depth)) return cut;
+    return 0;
+}
+
 // The housing plates' holes (of no size or no depth: none) each inside both plates (the end face's
 // may notch them), clear of their sides but for the face it enters, and clear of each other: holes that run into each
 // other meet along a curve the kernel does not always cut, and a hole that leaves its plate cuts away a piece of it or
@@ -243,29 +273,16 @@ void checkGh1Solid13Holes(const Values& a, std::string_view position) {
     const auto& E = kGh1Solid13Elements;
     const std::string holes = "the housing plates' holes V(24) = " + Num(a(9)) + ", V(81) = " + Num(a(47)) + " deep: ";
     const std::vector<PlateHole> bored = plateHoles(a, position);
-    // Each hole's side walls start on the face it enters: the outline tested starts a little inside.
-    const double r = a(9) / 2, mouth = std::min(a(47) / 2, 2 * kKernelTolerance);
+    const double r = a(9) / 2;
     for (auto [plate, y18] : {std::pair{PieceOf(a, E, "the lower housing plate",
                                                 {11, 12, 51, 27, 59, 58, 57, 73, 74, 75, 13, 14, 33, 49, 72, 60, 40}),
                                         -a(33)},
                               {PieceOf(a, E, "the upper housing plate",
                                        {11, 12, 51, 27, 59, 58, 57, 73, 74, 75, 13, 14, 33, 49, 72, 60, 65}),
                                -a(30)}}) {
-        std::vector<build3d::Planar> outline;
         const auto corners = plateOutline(a, y18);
-        for (auto [x, y] : corners) outline.push_back({x, y});
-        // A top or foot face hole inside the plate bores it; one that runs out across the plate's
-        // edges (the recess beside the face, the slanting edges beyond it) notches it, one beside the
-        // plate bores nothing. Only a hole whose sides touch the plate's, or that crosses its edges more
-        // than once in and out (it might cut the plate apart), is refused.
-        // A hole whose face the plate runs on beyond is cut from beyond the plate: it must cross the
-        // plate's edges there soundly. An end face hole is checked so only there: elsewhere it
-        // enters the end face.
         for (const PlateHole& h : bored)
-            if (const double more = beyondFace(corners, h);
-                (h.inward.u == 0 || more > 0) &&
-                !(more == 0 && build3d::polygonInOutline(outline, holeOutline(h, r, mouth, a(47)), kKernelTolerance)) &&
-                !notchesSoundly(outline, holeOutline(h, r, -kBeyond - more, a(47))))
+            if (cutRadius(corners, h, r, a(47)) == 0)
                 Refuse(routine, holes + h.name + " touches the edges of " + plate +
                                     " or crosses them more than once in and out: it must lie inside the plate, " +
                                     "across one stretch of its edges or clear of it, each by " + Num(kKernelTolerance));
@@ -302,8 +319,31 @@ void checkGh1Solid13Holes(const Values& a, std::string_view position) {
         }
 }
 
+// Lugs whose outer edges -V(58) stand beyond the flange ring's inner face -V(59) (their inner edges
+// -V(57) inside it) turn the plates' outline back from the foot face's corner (-V(58), -V(13)) to
+// the plate's corner (-V(59), y) on the ring's face, which runs on up to the ring's edge -1.05 V(73)
+// and out to the left end face: a corner below the foot face sets the face's line across the foot
+// face, one above the ring's edge the line out to the end face across the line back from the foot
+// (the end face beyond the lugs). With the ring's edge above the foot face, only a corner between
+// the two leaves an outline that does not run back over itself.
+void checkPlateCornerPastLugs(const Values& a) {
+    const double tol = kKernelTolerance, edge = -k105 * a(10);
+    if (!(a(6) > a(5) + tol && a(8) < a(5) - tol && edge > -a(13) + tol)) return;
+    for (auto [plate, named, y] : {std::tuple{"lower", "V(40)", -a(33)}, {"upper", "V(65)", -a(30)}}) {
+        const bool below = y<-a(13) - tol, above = y> edge + tol && a(1) > a(6) + tol;
+        if (!below && !above) continue;
+        Refuse("IVTUGH1KT_SOLID13", std::string("the lugs' outer edges x = -V(58) = ") + Num(-a(6)) +
+                                        " stand beyond the flange ring's inner face x = -V(59) = " + Num(-a(5)) +
+                                        ": the " + plate + " housing plate's corner there at y = -" + named + " = " +
+                                        Num(y) + " must lie between the foot face -V(13) = " + Num(-a(13)) +
+                                        " and the ring's edge -1.05 V(73) = " + Num(edge) +
+                                        ", or the plate's outline runs back over itself");
+    }
+}
+
 void checkGh1Solid13Domain(const Values& a) {
     const char* routine = "IVTUGH1KT_SOLID13";
+    checkPlateCornerPastLugs(a);
     const double u = octagonInset(a);
     if (!(u > 0))
         Refuse(routine, "the centre section's octagon has no sides: V(27) = " + Num(a(4)) +
@@ -348,7 +388,8 @@ int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position) {
         for (const PlateHole& h : holes) {
             const Vec bottom{h.mouth.u + a(47) * h.inward.u, h.mouth.v + a(47) * h.inward.v, z};
             const bool alongX = h.inward.u != 0;
-            plate = cut(plate, hole(alongX ? sideFrame(bottom) : lugFrame(bottom), a(9),
+            const double r = cutRadius(plateOutline(a, y18), h, a(9) / 2, a(47));
+            plate = cut(plate, hole(alongX ? sideFrame(bottom) : lugFrame(bottom), 2 * r,
                                     a(47) + beyondFace(plateOutline(a, y18), h), -(alongX ? h.inward.u : h.inward.v)));
         }
         return plate;

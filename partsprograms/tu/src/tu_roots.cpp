@@ -519,9 +519,10 @@ bool gh1Draw(const Request& r) {
 // the housing through the blocks under it: G1 through block B2 (V(38)/2 either side, where it has
 // a width V(62) - V(59)) and the lugs of group B standing on it from there up to the plates' top,
 // G3 and G4 through blocks B3, G2 through blocks B6 (where they have a height V(33) - V(27)/2),
-// both V(64) to V(17)/2 from the mid plane. A plate that meets neither
-// stands in the air with its lugs (the plan views' plate ends beside the outline). Every code
-// checks it.
+// both from V(64) from the mid plane up to V(17)/2, or on up to the plates where that falls short
+// of them (the detailed model builds them so). A plate that meets neither (blocks starting beyond
+// the plates' far face) stands in the air with its lugs (the plan views' plate ends beside the
+// outline). Every code checks it.
 void requireFootPlatesOnHousing(const Values& v) {
     const double face = v(37) / 2, tol = kKernelTolerance;
     const bool b2 = std::fabs(v(62) - v(59)) > tol, b6 = std::fabs(v(33) - v(27) / 2) > tol;
@@ -536,8 +537,9 @@ void requireFootPlatesOnHousing(const Values& v) {
     };
     for (const Band& b : bands) {
         if (!(b.from > face + tol)) continue;
-        // The blocks B3 and B6 (and their lower copies) join the plates where they reach their band.
-        const bool blocks = v(17) / 2 >= b.from - tol && v(64) <= b.to + tol;
+        // The blocks B3 and B6 (and their lower copies) run from V(64) on to the plates: they join
+        // them unless they start beyond the plates' far face.
+        const bool blocks = v(64) <= b.to + tol;
         const char* apart = !b2 ? "G1" : !blocks ? "G2, G3 and G4" : !b6 ? "G2" : nullptr;
         if (apart == nullptr) continue;
         const std::string where = std::string(b.which) + " " + apart + " from " + b.fromNamed + " = " + Num(b.from) +
@@ -546,10 +548,23 @@ void requireFootPlatesOnHousing(const Values& v) {
         const std::string need =
             std::string(apart) == "G1"   ? "block B2 has no width V(62) - V(59) = " + Num(v(62) - v(59))
             : std::string(apart) == "G2" ? "blocks B6 have no height V(33) - V(27)/2 = " + Num(v(33) - v(27) / 2)
-                                         : "blocks B3, V(64) = " + Num(v(64)) + " to V(17)/2 = " + Num(v(17) / 2) +
-                                               " from the mid plane, do not reach them";
+                                         : "blocks B3 start V(64) = " + Num(v(64)) + " from the mid plane, beyond them";
         Refuse("IVTUGH1KT", where + " and " + need + ": they must meet the housing or a block under them");
     }
+}
+
+// The lugs of groups A and C below the mid plane mirror the upper ones, V(38)/2 + V(36) - V(32) to
+// V(38)/2 + V(36) from it, while the lower foot plates whose notches hold them lie V(38)/2 to
+// V(38)/2 + V(32) from it: bosses V(36) more than twice the plates' thickness V(32) set the lugs
+// beyond the plates, in the air (the model fell into pieces). Every code checks it.
+void requireLowerLugsOnPlates(const Values& v) {
+    const double lugs = v(38) / 2 + v(36) - v(32), plates = v(38) / 2 + v(32);
+    if (lugs > plates + kKernelTolerance)
+        Refuse("IVTUGH1KT", "the lower lugs of groups A and C from V(38)/2 + V(36) - V(32) = " + Num(lugs) +
+                                " to V(38)/2 + V(36) = " + Num(v(38) / 2 + v(36)) +
+                                " below the mid plane stand beyond the lower foot plates, V(38)/2 = " + Num(v(38) / 2) +
+                                " to V(38)/2 + V(32) = " + Num(plates) + ": V(36) = " + Num(v(36)) +
+                                " must not be more than 2 V(32) = " + Num(2 * v(32)) + " for the lugs to meet them");
 }
 
 // The housing plates fill the housing V(37) on either side of the core block V(35), (V(37) -
@@ -566,6 +581,7 @@ void requireCoreInsideHousing(const Values& v) {
 bool gh1HandOver(const Request& r) {
     requireFootPlates(r.v);
     requireFootPlatesOnHousing(r.v);
+    requireLowerLugsOnPlates(r.v);
     requireCoreInsideHousing(r.v);
     requireConeLength(r.v);
     requireSlotWalls(r.v);

@@ -784,6 +784,45 @@ const parttest::Table kGH1(
          .fault = "IVTUGH1KT_SOLID13: the housing plates' holes V(24) = 18, V(81) = 30 deep: the foot face's hole "
                   "at x = -V(22) = -194 touches the edges of the lower housing plate",
          .at = Point{0, -180}},
+        // The lugs' outer edges -V(58) = -150 beyond the flange ring's inner face -V(59) = -140: the
+        // plates' corner on the ring's face lies between the foot face -180 and the ring's edge -105
+        // (V(65) = 106 just inside it) and every code builds; a corner below the foot face or above the
+        // ring's edge runs the outline back over itself, and every code refuses the size by name.
+        {.values = "IVTUGH1KT",
+         .label = "ringinsidelugs",
+         .changes = "V(59) = 140\nV(65) = 106",
+         .code = 13,
+         .at = kGH1Bom,
+         .solids = 11},
+        {.values = "IVTUGH1KT",
+         .label = "ringinsidelugscornerbelow",
+         .changes = "V(59) = 140\nV(65) = 185",
+         .code = 13,
+         .status = kRefused,
+         .fault =
+             "IVTUGH1KT_SOLID13: the lugs' outer edges x = -V(58) = -150 stand beyond the flange ring's inner face "
+             "x = -V(59) = -140: the upper housing plate's corner there at y = -V(65) = -185 must lie between the "
+             "foot face -V(13) = -180 and the ring's edge -1.05 V(73) = -105, or the plate's outline runs back "
+             "over itself"},
+        refusedView("IVTUGH1KT-views", "ringinsidelugscornerabove", "V(59) = 140\nV(65) = 100", 31,
+                    "IVTUGH1KT_SOLID13: the lugs' outer edges x = -V(58) = -150 stand beyond the flange ring's inner "
+                    "face x = -V(59) = -140: the upper housing plate's corner there at y = -V(65) = -100 must lie"),
+        // The top face's hole at x = V(23) = 119, 18 across, has its side on the lugs' inner edge
+        // V(57) = 110: the simplified model cuts it a hair (0.01) narrower, inside the lug, and every
+        // code builds the size (refused before: the side touched the plate's edge).
+        {.values = "IVTUGH1KT",
+         .label = "holeonlugedge",
+         .changes = "V(23) = 119",
+         .code = 13,
+         .at = kGH1Bom,
+         .solids = 11},
+        {.values = "IVTUGH1KT",
+         .label = "holeonlugedge",
+         .changes = "V(23) = 119",
+         .code = 11,
+         .at = kGH1Bom,
+         .solids = 91},
+        {.values = "IVTUGH1KT-views", .label = "holeonlugedge", .changes = "V(23) = 119", .code = 31, .at = kBase},
         // The lower plate's corner V(40) = 182.6 below the foot face V(13) = 180: its slanted edge runs
         // below the face at the foot face's hole x = -V(22) = -157.8, which is cut from beyond the
         // plate's edge and opens there (it was a closed void, found inside out).
@@ -794,24 +833,41 @@ const parttest::Table kGH1(
          .at = kGH1Bom,
          .solids = 11},
         // Foot plates 100 to 120 from the mid plane (V(38) = 200) meet the housing's faces at 100 and
-        // build as one piece; from V(38) = 296.5 they stand beyond them, in the air, and every code
-        // refuses the size.
+        // build as one piece; from V(38) = 296.5 they stand beyond them, 148.25 to 168.25 from it, on
+        // the blocks B3 and B6 run on up from V(17)/2 = 90 to them (and B2 with the lugs of group B),
+        // one piece in every code (refused before: the plates stood in the air). The lugs' holes at
+        // V(17)/2 lie off the lugs and are left out. Without blocks B6 (V(33) at the centre
+        // section's side) plate G2 stands apart, and every code refuses the size by name.
         {.values = "IVTUGH1KT", .label = "footplatesatface", .changes = "V(38) = 200", .code = 13, .at = kGH1Bom},
         {.values = "IVTUGH1KT",
          .label = "footplatesbeyond",
          .changes = "V(38) = 296.5",
          .code = 11,
+         .note = "left out the holes and taper parts of the lugs A1, A2, A3, A4, B1, B3, C1, C2, C3, C4 (the holes "
+                 "V(20) = 14 at V(17)/2 = 90 from the mid plane and x = V(23) = 130 or -V(22) = -130 lie off those "
+                 "lugs (groups A and C span V(38)/2 + V(36) - V(32) = 148.25 to V(38)/2 + V(36) = 168.25 from it and "
+                 "V(57) = 110 to V(58) = 150 from the axis, group B from V(38)/2 = 148.25 or V(63) = 30))",
+         .at = kGH1Bom,
+         .solids = 81},
+        {.values = "IVTUGH1KT", .label = "footplatesbeyond", .changes = "V(38) = 296.5", .code = 13, .at = kGH1Bom},
+        {.values = "IVTUGH1KT-views", .label = "footplatesbeyond", .changes = "V(38) = 296.5", .code = 31, .at = kBase},
+        gh1("IVTUGH1KT-views", 41, "footplatesbeyond", "V(38) = 296.5"),
+        {.values = "IVTUGH1KT",
+         .label = "footplatesbeyondnob6",
+         .changes = "V(33) = 80\nV(38) = 296.5",
+         .code = 11,
          .status = kRefused,
-         .fault = "IVTUGH1KT: the foot plates G2, G3 and G4 from V(38)/2 + V(36) - V(32) = 148.25 to V(38)/2 + V(36) = "
-                  "168.25 from the mid plane stand beyond the housing's faces V(37)/2 = 100 and blocks B3, V(64) = 20 "
-                  "to V(17)/2 = 90 from the mid plane, do not reach them: they must meet the housing or a block under "
-                  "them"},
-        refusedView("IVTUGH1KT-views", "footplatesbeyond", "V(38) = 296.5", 31,
-                    "IVTUGH1KT: the foot plates G2, G3 and G4 from V(38)/2 + V(36) - V(32) = 148.25 to V(38)/2 + "
-                    "V(36) = 168.25 from the mid plane stand beyond the housing's faces V(37)/2 = 100"),
+         .fault =
+             "IVTUGH1KT: the foot plates G2 from V(38)/2 + V(36) - V(32) = 148.25 to V(38)/2 + V(36) = 168.25 from "
+             "the mid plane stand beyond the housing's faces V(37)/2 = 100 and blocks B6 have no height V(33) - "
+             "V(27)/2 = 0: they must meet the housing or a block under them"},
+        refusedView("IVTUGH1KT-views", "footplatesbeyondnob6", "V(33) = 80\nV(38) = 296.5", 31,
+                    "IVTUGH1KT: the foot plates G2 from V(38)/2 + V(36) - V(32) = 148.25 to V(38)/2 + V(36) = 168.25 "
+                    "from the mid plane stand beyond the housing's faces V(37)/2 = 100 and blocks B6 have no height"),
         // The lower foot plates lie V(38)/2 to V(38)/2 + V(32) below the mid plane: with V(38) = 192.5
-        // they stood 2.5 beyond the housing's face 93.75 (the model fell into pieces), and every code
-        // refuses the size; flush with the face at V(38) = 187.5 they build.
+        // they stand 2.5 beyond the housing's face 93.75, on the lower blocks B3 and B6 run on from
+        // V(17)/2 = 90 to them (refused before: the model fell into pieces); flush with the face at
+        // V(38) = 187.5 they build as they are.
         {.values = "IVTUGH1KT",
          .label = "lowerfootplatesatface",
          .changes = "V(32) = 23.5\nV(37) = 187.5\nV(38) = 187.5",
@@ -822,17 +878,17 @@ const parttest::Table kGH1(
          .label = "lowerfootplatesbeyond",
          .changes = "V(32) = 23.5\nV(37) = 187.5\nV(38) = 192.5",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTUGH1KT: the lower foot plates G2, G3 and G4 from V(38)/2 = 96.25 to V(38)/2 + V(32) = 119.75 "
-                  "from the mid plane stand beyond the housing's faces V(37)/2 = 93.75 and blocks B3, V(64) = 20 to "
-                  "V(17)/2 = 90 from the mid plane, do not reach them"},
-        refusedView("IVTUGH1KT-views", "lowerfootplatesbeyond", "V(32) = 23.5\nV(37) = 187.5\nV(38) = 192.5", 31,
-                    "IVTUGH1KT: the lower foot plates G2, G3 and G4 from V(38)/2 = 96.25 to V(38)/2 + V(32) = "
-                    "119.75 from the mid plane stand beyond the housing's faces V(37)/2 = 93.75"),
+         .at = kGH1Bom,
+         .solids = 91},
+        {.values = "IVTUGH1KT-views",
+         .label = "lowerfootplatesbeyond",
+         .changes = "V(32) = 23.5\nV(37) = 187.5\nV(38) = 192.5",
+         .code = 31,
+         .at = kBase},
         // Foot plates 100 to 120 from the mid plane, beyond the housing's faces at 95, stand on blocks B2,
         // B3 and B6 reaching them (V(17)/2 = 110, and at the limit 100): the model is one piece in every
-        // code (refused before); with the blocks ending at 99 the plates and their lugs stand apart (the
-        // model fell into 5 pieces), and every code refuses the size by name.
+        // code; with the blocks' top V(17)/2 at 99 the blocks run on up to the plates (they stood apart
+        // with their lugs, the model in 5 pieces, and every code refused the size).
         {.values = "IVTUGH1KT",
          .label = "footplatesonblocks",
          .changes = "V(17) = 220\nV(37) = 190\nV(38) = 200",
@@ -856,14 +912,18 @@ const parttest::Table kGH1(
          .label = "footplatesblocksshort",
          .changes = "V(17) = 198\nV(37) = 190\nV(38) = 200",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTUGH1KT: the foot plates G2, G3 and G4 from V(38)/2 + V(36) - V(32) = 100 to V(38)/2 + V(36) = "
-                  "120 from the mid plane stand beyond the housing's faces V(37)/2 = 95 and blocks B3, V(64) = 20 to "
-                  "V(17)/2 = 99 from the mid plane, do not reach them: they must meet the housing or a block under "
-                  "them"},
-        refusedView("IVTUGH1KT-views", "footplatesblocksshort", "V(17) = 198\nV(37) = 190\nV(38) = 200", 31,
-                    "IVTUGH1KT: the foot plates G2, G3 and G4 from V(38)/2 + V(36) - V(32) = 100 to V(38)/2 + "
-                    "V(36) = 120 from the mid plane stand beyond the housing's faces V(37)/2 = 95"),
+         .at = kGH1Bom,
+         .solids = 91},
+        {.values = "IVTUGH1KT",
+         .label = "footplatesblocksshort",
+         .changes = "V(17) = 198\nV(37) = 190\nV(38) = 200",
+         .code = 13,
+         .at = kGH1Bom},
+        {.values = "IVTUGH1KT-views",
+         .label = "footplatesblocksshort",
+         .changes = "V(17) = 198\nV(37) = 190\nV(38) = 200",
+         .code = 31,
+         .at = kBase},
         // A core block as thick as the housing leaves the plates beside it no depth: the detailed model
         // goes without them (it failed on them) as the simplified one and the views build it; a core
         // thicker than the housing would leave them a negative depth, and every code refuses it.
@@ -990,15 +1050,32 @@ const parttest::Table kGH1(
          .fault = "IVTUGH1KT_SOLID11: block B1's depth V(70) = 0.001 must be above 0.008: a model whose depth with its "
                   "spigots V(37) + 2 V(21) = 400 holds no solid thinner"},
         // Tall bosses bring the foot plates and the lugs on them up to 140..160 from the mid plane,
-        // beyond the housing's faces at 100: they stood in the air (the model fell into 11 pieces),
-        // and every code refuses the size.
+        // beyond the housing's faces at 100, on the blocks run on up to them; the lower lugs of groups
+        // A and C mirror the upper ones, 140..160 below it, beyond the lower plates (80..100) in the air
+        // (the model fell into 5 pieces), and every code refuses the size. Bosses V(36) = 40, twice
+        // the plates' thickness, set the lower lugs on the plates' face: one piece in every code.
         {.values = "IVTUGH1KT",
          .label = "tallbosses",
          .changes = "V(36) = 80",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTUGH1KT: the foot plates G2, G3 and G4 from V(38)/2 + V(36) - V(32) = 140 to V(38)/2 + V(36) = "
-                  "160 from the mid plane stand beyond the housing's faces V(37)/2 = 100"},
+         .fault = "IVTUGH1KT: the lower lugs of groups A and C from V(38)/2 + V(36) - V(32) = 140 to V(38)/2 + V(36) = "
+                  "160 below the mid plane stand beyond the lower foot plates, V(38)/2 = 80 to V(38)/2 + V(32) = 100: "
+                  "V(36) = 80 must not be more than 2 V(32) = 40 for the lugs to meet them"},
+        refusedView("IVTUGH1KT-views", "tallbossespast", "V(36) = 40.5", 31,
+                    "IVTUGH1KT: the lower lugs of groups A and C from V(38)/2 + V(36) - V(32) = 100.5 to V(38)/2 + "
+                    "V(36) = 120.5 below the mid plane stand beyond the lower foot plates"),
+        {.values = "IVTUGH1KT",
+         .label = "tallbosseslimit",
+         .changes = "V(36) = 40",
+         .code = 11,
+         .note = "left out the holes and taper parts of the lugs A1, A2, A3, A4, C1, C2, C3, C4 (the holes V(20) = 14 "
+                 "at V(17)/2 = 90 from the mid plane and x = V(23) = 130 or -V(22) = -130 lie off those lugs (groups "
+                 "A and C span V(38)/2 + V(36) - V(32) = 100 to V(38)/2 + V(36) = 120 from it and V(57) = 110 to "
+                 "V(58) = 150 from the axis, group B from V(38)/2 = 80 or V(63) = 30))",
+         .at = kGH1Bom,
+         .solids = 83},
+        {.values = "IVTUGH1KT-views", .label = "tallbosseslimit", .changes = "V(36) = 40", .code = 31, .at = kBase},
         // A cone's end V(75) above the lug's edge V(74) leans the rib beside the foot plate's slot back
         // over the slot: the rib, thinner than nothing, is left out and the plate ends on the slanted
         // edge (the kernel did not build the outline that ran back over itself), in every code.
@@ -1177,14 +1254,30 @@ const parttest::Table kGH1(
          .solids = 11,
          .styles = {{"solid_surface_azure3", 1}}},
         // A pocket of views 3 and 6 lower than its fillets, and the housing's short side step of
-        // views 4 and 5: their fillets shrink too, in every code.
-        {.values = "IVTUGH1KT-views", .label = "lowpockets", .changes = "V(32) = 9.5", .code = 31, .at = kBase},
+        // views 4 and 5: their fillets shrink too, in every code. Plates V(32) = 9.5 thin under bosses
+        // V(36) = 20 left the lower lugs of groups A and C 1 apart from the lower plates (held only by
+        // the taper parts of " 8 ", in 5 pieces for "1L "): every code refuses that size, and the
+        // pockets are tested under bosses of 19.
+        {.values = "IVTUGH1KT-views",
+         .label = "lowpockets",
+         .changes = "V(32) = 9.5\nV(36) = 19",
+         .code = 31,
+         .at = kBase},
         {.values = "IVTUGH1KT",
          .label = "lowpockets",
-         .changes = "V(32) = 9.5",
+         .changes = "V(32) = 9.5\nV(36) = 19",
          .code = 11,
          .at = kGH1Bom,
          .solids = 91},
+        {.values = "IVTUGH1KT",
+         .label = "lowpocketsthinplates",
+         .changes = "V(32) = 9.5",
+         .code = 11,
+         .status = kRefused,
+         .fault =
+             "IVTUGH1KT: the lower lugs of groups A and C from V(38)/2 + V(36) - V(32) = 90.5 to V(38)/2 + V(36) = "
+             "100 below the mid plane stand beyond the lower foot plates, V(38)/2 = 80 to V(38)/2 + V(32) = 89.5: "
+             "V(36) = 20 must not be more than 2 V(32) = 19 for the lugs to meet them"},
         gh1("IVTUGH1KT-views", 41, "shortsidestep", "V(71) = 64.5"),
         {.values = "IVTUGH1KT",
          .label = "shortsidestep",
