@@ -93,7 +93,7 @@ void checkSideComponent(const char* name, double a3, double a4, double a5, doubl
                         double a14) {
     if (!(a5 <= a3)) Refuse(name, "the rib bar V36 = " + Num(a5) + " is wider than the plate V38 = " + Num(a3));
     RequireFlatInPlate(name, "the notch's flat at y = V42 - V41 = " + Num(a12 - a11) + ", V43 = " + Num(a4) + " wide, ",
-                       a4 / 2, a12 - a11, a3 / 2);
+                       a4 / 2, a12 - a11, a3 / 2, 0);
     checkNotch(name, a3, a4, a11, a12, a13, a14);
 }
 // The rib bar's profile runs from its end face, the fixed 0.5 out from the side component's plane,

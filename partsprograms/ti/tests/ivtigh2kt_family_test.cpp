@@ -762,8 +762,8 @@ const parttest::Table kTable(
         // (A flat below the plate is refused by the side plate's rule, which every view checks.)
         refused("lowcentre", "V(41) = 200", 21,
                 "the side plate's flat at y = V42 - V41 = -190, V43 = 40 wide, its sides slanting by V44 = 10 "
-                "degrees out to x = +-V45/2 = 60, must have its corners, 191.05 from the axis, inside the plate's "
-                "circle V38/2 = 60"),
+                "degrees out to x = +-V45/2 = 60, must cut the plate's circle V38/2 = 60 by more than 0.01: it lies "
+                "190 below the axis"),
         front("IVTIGH2KT", 21, true, "smallercircle", "V(37) = 150"),
         // The outer edges' slant V(60) runs by its tangent in every view: at 90 degrees it has no
         // value and is refused naming it; at 0 the edges are straight (the side views draw the bore
@@ -809,8 +809,8 @@ const parttest::Table kTable(
         // model's notch stays refused in every code.
         refused("flatpastplate", "V(41) = 200", 13,
                 "the side plate's flat at y = V42 - V41 = -190, V43 = 40 wide, its sides slanting by V44 = 10 degrees "
-                "out to x = +-V45/2 = 60, must have its corners, 191.05 from the axis, inside the plate's circle "
-                "V38/2 = 60"),
+                "out to x = +-V45/2 = 60, must cut the plate's circle V38/2 = 60 by more than 0.01: it lies 190 "
+                "below the axis"),
         refused("notchinplate", "V(38) = 180", 13,
                 "IVTIGH2KT_SOLID13_PART1: the notch's sides end on the circle V37 = 160 inside the plate V38 = 180: "
                 "they must reach the plate's rim to cut it off below the flat"),
@@ -1517,23 +1517,32 @@ const parttest::Table kTable(
         // The side plate's flat (at y = -40, 40 wide, its sides slanting 10 degrees out to x = +-60)
         // cuts the plate's circle: its corners inside, its sides running away from the axis on to the
         // circle. A plate 480 across, wider than the circle V37 of the simplified model's notch, is
-        // refused in every code; a flat 120 wide had its corners outside; above the axis at 80
-        // degrees the sides met the circle behind their corners and the plate was delivered without
-        // its right part. Plates just inside each rule build.
+        // refused in every code; above the axis at 80 degrees the sides met the circle behind their
+        // corners and the plate was delivered without its right part. Plates just inside each rule
+        // build. A flat 120 wide has its corners outside the plate: it ends on the rim (at +-44.72),
+        // the sides slanting on outside the plate (every code refused the size).
         refused("wideplate", "V(38) = 480", 11,
                 "the notch's sides end on the circle V37 = 160 inside the plate V38 = 480: they must reach the "
                 "plate's rim to cut it off below the flat"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "plateatflatends", "V(38) = 152"),
-        refused("wideflat", "V(43) = 120", 11,
-                "IVTIGH2KT_SOLID11_PART1: the side plate's flat at y = V42 - V41 = -40, V43 = 120 wide, its sides "
-                "slanting by V44 = 10 degrees out to x = +-V45/2 = 60, must have its corners, 72.111 from the axis, "
-                "inside the plate's circle V38/2 = 60"),
-        // The views refuse what the coloured model refuses of the side plate (views 3 to 6 drew a
-        // flat whose corners lie outside the plate, which the front views could not draw).
-        refused("flatcornersout", "V(41) = 69.5\nV(71) = 128", 31,
-                "the side plate's flat at y = V42 - V41 = -59.5, V43 = 40 wide, its sides slanting by V44 = 10 "
-                "degrees out to x = +-V45/2 = 60, must have its corners, 62.7714 from the axis, inside the plate's "
-                "circle V38/2 = 60"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "wideflat", "V(43) = 120"),
+        model("IVTIGH2KT", 12, "wideflat", "V(43) = 120"),
+        front("IVTIGH2KT", 21, true, "wideflat", "V(43) = 120"),
+        front("IVTIGH2KT", 71, true, "wideflat", "V(43) = 120"),
+        // A flat 0.5 above the plate's rim ends on it, 15.46 wide, in every code (the views refused
+        // the size with the coloured model); within a hair (0.01) of the rim it would cut off a
+        // sliver, and every code refuses it.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "flatcornersout", "V(41) = 69.5\nV(71) = 128"),
+        model("IVTIGH2KT", 12, "flatcornersout", "V(41) = 69.5\nV(71) = 128"),
+        front("IVTIGH2KT", 21, true, "flatcornersout", "V(41) = 69.5\nV(71) = 128"),
+        side("IVTIGH2KT", 31, "flatcornersout", "V(41) = 69.5\nV(71) = 128"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "flatnearrim", "V(41) = 69.98\nV(71) = 128"),
+        refused("flatonrim", "V(41) = 69.995\nV(71) = 128", 31,
+                "the side plate's flat at y = V42 - V41 = -59.995, V43 = 40 wide, its sides slanting by V44 = 10 "
+                "degrees out to x = +-V45/2 = 60, must cut the plate's circle V38/2 = 60 by more than 0.01: it lies "
+                "59.995 below the axis"),
+        refused("flatonrim", "V(41) = 69.995\nV(71) = 128", 11,
+                "IVTIGH2KT_SOLID11_PART1: the side plate's flat at y = V42 - V41 = -59.995"),
         refused("steepflat", "V(41) = 0\nV(44) = 80\nV(30) = 1\nV(29) = 0", 11,
                 "IVTIGH2KT_SOLID11_PART1: the side plate's flat at y = V42 - V41 = 10, V43 = 40 wide, its sides "
                 "slanting by V44 = 80 degrees out to x = +-V45/2 = 60, must have its sides run away from the axis "
