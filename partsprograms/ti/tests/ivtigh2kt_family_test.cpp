@@ -749,11 +749,11 @@ const parttest::Table kTable(
         // (V(37) across) and C2 (V(38)): an edge that misses its circle, ends before it or meets
         // it only behind its start is refused naming the circle's value and the edge's ends (the
         // view failed with an error of the 2D interface). A circle a little smaller still draws.
-        // A circle C1 narrower than the notch chord V(45) is refused before the view draws: the
-        // simplified model's notch ends on that chord.
+        // A circle C1 narrower than the plate V(38) is refused before the view draws: the edges beside
+        // the circles end on the plate's rim and then on C1 beyond it.
         refused("tinycircle", "V(37) = 0.001", 21,
-                "the notch chord V45 = 120 does not fit its circle V37 = 0.001: the notch's outer corners lie on "
-                "that circle, V45 apart"),
+                "the plate V38 = 120 must not be wider than the circle V37 = 0.001: the edges beside the circles end "
+                "on the plate's rim and then on V37 beyond it, as the notch's sides do"),
         // A circle wider than the inner edges reach holds their feet inside it too, in every code.
         refused("widecircle", "V(37) = 640", 71,
                 "the inner edges' start V(76) = 95 lies inside the circle V(37) = 640 (it meets the inner edges "
@@ -783,26 +783,23 @@ const parttest::Table kTable(
         refused("steepinner", "V(85) = 90", 71,
                 "IVTIGH2KT_VIEW27: the inner edges' slant V(85) = 90 must lie strictly between -90 and 90 degrees"),
         side("IVTIGH2KT", 31, "steepinner", "V(85) = 90"),
-        // The simplified model refuses the same flank angle before it builds anything, and a notch
-        // chord longer than its circle (its angle's sine beyond 1); every other code refuses that
-        // chord too (they drew the size), so that a size has one answer. (V(46) = 40 keeps the right
-        // foot's edge line where the lower rib meets it above the slant from the feet's top.)
+        // The simplified model refuses the same flank angle before it builds anything. A notch chord
+        // longer than its circle (its angle's sine beyond 1) stays on the axis level, where a chord as
+        // wide as the circle lies, its ends V(45) apart: every code builds it (all refused it). (V(46) =
+        // 40 keeps the right foot's edge line where the lower rib meets it above the slant from the
+        // feet's top.)
         refused("flatslant", "V(85) = 0", 13,
                 "IVTIGH2KT_SOLID13: the flank angle V85 = 0 has a tangent of 0: the flanks divide by it"),
-        refused("widenotch", "V(45) = 170\nV(46) = 40", 13,
-                "IVTIGH2KT_SOLID13_PART1: the notch chord V45 = 170 does not fit its circle V37 = 160: the notch's "
-                "outer corners lie on that circle, V45 apart"),
-        refused("widenotch", "V(45) = 170\nV(46) = 40", 11,
-                "the notch chord V45 = 170 does not fit its circle V37 = 160: the notch's outer corners lie on that "
-                "circle, V45 apart"),
-        refused("widenotch", "V(45) = 170\nV(46) = 40", 41,
-                "the notch chord V45 = 170 does not fit its circle V37 = 160: the notch's outer corners lie on that "
-                "circle, V45 apart"),
+        model("IVTIGH2KT", 12, "widenotch", "V(45) = 170\nV(46) = 40"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "widenotch", "V(45) = 170\nV(46) = 40"),
+        side("IVTIGH2KT", 41, "widenotch", "V(45) = 170\nV(46) = 40"),
+        front("IVTIGH2KT", 21, true, "widenotch", "V(45) = 170\nV(46) = 40"),
         model("IVTIGH2KT", 12, "chordasdiameter", "V(45) = 160"),
         // The notch cuts the side plate off only with its flat's corners inside the plate and its
         // sides reaching the plate's rim: a flat below the plate (the notch cut the plate straight
-        // at the chord instead) and a plate wider than the circle V37 of the sides' ends (the notch
-        // was a closed hole in the plate) are refused naming the values; a flat of no width builds.
+        // at the chord instead) and a plate wider than the circle V37 of the sides' ends (the front
+        // views end the edges beside the circles on the plate's rim before V37) are refused naming
+        // the values; a flat of no width builds.
         // The side plate's flat, its sides slanting by V44 through x = +-V45/2: a side ending there
         // inside the plate's circle runs on to it in the coloured model's plate and cutting profile
         // (every code refused the size). A plate wider than the circle V37 of the simplified
@@ -812,8 +809,8 @@ const parttest::Table kTable(
                 "out to x = +-V45/2 = 60, must cut the plate's circle V38/2 = 60 by more than 0.01: it lies 190 "
                 "below the axis"),
         refused("notchinplate", "V(38) = 180", 13,
-                "IVTIGH2KT_SOLID13_PART1: the notch's sides end on the circle V37 = 160 inside the plate V38 = 180: "
-                "they must reach the plate's rim to cut it off below the flat"),
+                "IVTIGH2KT_SOLID13_PART1: the plate V38 = 180 must not be wider than the circle V37 = 160: the edges "
+                "beside the circles end on the plate's rim and then on V37 beyond it, as the notch's sides do"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sidestocircle", "V(37) = 180\nV(38) = 160"),
         model("IVTIGH2KT", 12, "sidestocircle", "V(37) = 180\nV(38) = 160"),
         front("IVTIGH2KT", 21, true, "sidestocircle", "V(37) = 180\nV(38) = 160"),
@@ -1522,8 +1519,8 @@ const parttest::Table kTable(
         // build. A flat 120 wide has its corners outside the plate: it ends on the rim (at +-44.72),
         // the sides slanting on outside the plate (every code refused the size).
         refused("wideplate", "V(38) = 480", 11,
-                "the notch's sides end on the circle V37 = 160 inside the plate V38 = 480: they must reach the "
-                "plate's rim to cut it off below the flat"),
+                "the plate V38 = 480 must not be wider than the circle V37 = 160: the edges beside the circles end on "
+                "the plate's rim and then on V37 beyond it, as the notch's sides do"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "plateatflatends", "V(38) = 152"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "wideflat", "V(43) = 120"),
         model("IVTIGH2KT", 12, "wideflat", "V(43) = 120"),
