@@ -1,7 +1,7 @@
 // The coloured side components' plate: its flat must cut its circle as the outline is made (the
-// flat's corners inside, its slanted sides reaching the circle). The ring of flange holes: a hole
-// inside the plate, clear of its rim and of the flat cut off its -y side, is a hole of the plate's
-// face; one across that edge opens there as a bay, and one wholly outside the plate leaves none.
+// flat's corners inside, its slanted sides reaching the circle, or the flat ending on the rim). The ring of flange
+// holes: a hole inside the plate, clear of its rim and of the flat cut off its -y side, is a hole of the plate's face;
+// one across that edge opens there as a bay, and one wholly outside the plate leaves none.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -19,6 +19,8 @@
 namespace tivrend::ti {
 
 namespace {
+
+constexpr double kFlatHair = 0.01;  // the least the flat cuts into the plate, and its corners from the rim
 
 // The plate in the side component's plane (relative to its end centre).
 struct HolePlate {
@@ -135,20 +137,37 @@ int sleeveParts(const HolePlate& p, double angle) {
 
 }  // namespace
 
-void RequireFlatInPlate(const char* name, const std::string& flat, double half, double yFlat, double radius) {
-    if (!(std::hypot(half, yFlat) < radius))
+double SidePlateFlatHalf(double radius, double yFlat, double half, double slope) {
+    if (!(yFlat < 0 && slope >= 0 && -yFlat < radius)) return half;
+    const double chord = std::sqrt(radius * radius - yFlat * yFlat);
+    return chord < half + kFlatHair ? chord : half;
+}
+
+void RequireFlatInPlate(const char* name, const std::string& flat, double half, double yFlat, double radius,
+                        double slope) {
+    if (yFlat < 0 && slope >= 0) {
+        if (!(radius + yFlat > kFlatHair))
+            Refuse(name, flat + "must cut the plate's circle V38/2 = " + Num(radius) + " by more than " +
+                             Num(kFlatHair) + ": it lies " + Num(-yFlat) + " below the axis");
+    } else if (!(std::hypot(half, yFlat) < radius)) {
         Refuse(name, flat + "must have its corners, " + Num(std::hypot(half, yFlat)) +
-                         " from the axis, inside the plate's circle V38/2 = " + Num(radius));
+                         " from the axis, inside the plate's circle V38/2 = " + Num(radius) +
+                         ": above the axis, or with its sides slanting in, they would cut the plate again");
+    }
 }
 
 void CheckSidePlate(const char* name, const RootRequest& r) {
-    const double radius = r.V(38) / 2, half = r.V(43) / 2, yFlat = r.V(42) - r.V(41), end = r.V(45) / 2;
-    const double yEnd = yFlat - (end - half) * std::tan(r.V(44) * kDegToRad);
+    const double radius = r.V(38) / 2, yFlat = r.V(42) - r.V(41), end = r.V(45) / 2,
+                 slope = std::tan(r.V(44) * kDegToRad);
+    const double half = SidePlateFlatHalf(radius, yFlat, r.V(43) / 2, slope);
+    const double yEnd = yFlat - (end - half) * slope;
     const std::string flat = "the side plate's flat at y = V42 - V41 = " + Num(yFlat) + ", V43 = " + Num(r.V(43)) +
                              " wide, its sides slanting by V44 = " + Num(r.V(44)) +
                              " degrees out to x = +-V45/2 = " + Num(end) + ", ";
     const std::string circle = "the plate's circle V38/2 = " + Num(radius);
-    RequireFlatInPlate(name, flat, half, yFlat, radius);
+    RequireFlatInPlate(name, flat, half, yFlat, radius, slope);
+    // A flat ending on the rim has no sides in the plate.
+    if (half != r.V(43) / 2) return;
     // A side ending inside the circle runs on to it (the coloured model's plate and cutting profile).
     // From a corner the side must run away from the axis, or the circle it meets first lies behind.
     if (!(half * (end - half) + yFlat * (yEnd - yFlat) > 0))
@@ -219,8 +238,13 @@ void CheckFlangeHoles(const char* name, const RootRequest& r, std::string_view p
     // straight edges, the kernel cut bays reaching 0.006 past them (and not one touching the flat):
     // there the hole must reach past the edge by 0.0005 V38, a thousandth of the plate's radius
     // (a sleeve such a bay would cut into slivers is left out, named).
-    const HolePlate p{r.V(38) / 2,       r.V(11) / 2, r.V(20) / 2,
-                      r.V(42) - r.V(41), r.V(43) / 2, std::tan(r.V(44) * kDegToRad)};
+    const double slope = std::tan(r.V(44) * kDegToRad);
+    const HolePlate p{r.V(38) / 2,
+                      r.V(11) / 2,
+                      r.V(20) / 2,
+                      r.V(42) - r.V(41),
+                      SidePlateFlatHalf(r.V(38) / 2, r.V(42) - r.V(41), r.V(43) / 2, slope),
+                      slope};
     const double straight = 0.0005 * r.V(38), step = 360 / count;
     for (int k = 0; k < static_cast<int>(count); ++k) {
         const double angle = r.V(29) + k * step;

@@ -255,8 +255,17 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.make(57, -*v43 / 2, -*v41 + *v42);
     p.make(58, *v43 / 2, -*v41 + *v42);
     const AxisCircle c2{circle(*v38 / 2, n1), *v38, "V(38)"};
-    p.first(59, c2, 54, 57);
-    p.first(60, c2, 58, 55);
+    // The flat's corners outside the plate (or within a hair of its rim): the rim ends on the flat
+    // (P59, P60 where it crosses the plate's circle), and the flat's sides, the collar's edges from
+    // the corners to C1, do not reach the plate.
+    const bool flatSides = flange.half == *v43 / 2;
+    if (flatSides) {
+        p.first(59, c2, 54, 57);
+        p.first(60, c2, 58, 55);
+    } else {
+        p.make(59, -flange.half, -*v41 + *v42);
+        p.make(60, flange.half, -*v41 + *v42);
+    }
     p.make(61, -*v39, V36 / 2);
     p.make(63, -*v39, -V36 / 2);
     p.make(62, V52, V36 / 2);
@@ -433,8 +442,12 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         }
         return pieces;
     };
-    const auto flatSide = bayBroken(54, 57, fractionAlong(54, 57, 59), 1), flat = bayBroken(57, 58, 0, 1),
-               flatSide2 = bayBroken(58, 55, 0, fractionAlong(58, 55, 60));
+    // (A flat ending on the rim runs along the plate's edge only between P59 and P60.)
+    const double flatFrom = flatSides ? 0 : fractionAlong(57, 58, 59),
+                 flatTo = flatSides ? 1 : fractionAlong(57, 58, 60);
+    const auto flatSide = bayBroken(54, 57, flatSides ? fractionAlong(54, 57, 59) : 1, 1),
+               flat = bayBroken(57, 58, flatFrom, flatTo),
+               flatSide2 = bayBroken(58, 55, 0, flatSides ? fractionAlong(58, 55, 60) : 0);
     {
         const double from = std::atan2(p.y(60), p.x(60)) / kDegToRad, to0 = std::atan2(p.y(59), p.x(59)) / kDegToRad,
                      to = to0 > from ? to0 : to0 + 360;

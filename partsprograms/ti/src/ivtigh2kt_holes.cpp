@@ -149,7 +149,7 @@ Gh2FlangeHoles Gh2DrawnPlate(const Values& v) {
     Gh2FlangeHoles f;
     f.radius = v(38) / 2;
     f.yFlat = v(42) - v(41);
-    f.half = v(43) / 2;
+    f.half = SidePlateFlatHalf(f.radius, f.yFlat, v(43) / 2, 0);
     // The left side runs from the inner edge's end on C1 to the corner: up the inner edge x = -V58/2
     // from its start V76 below the axis, or, with that start at or inside C1, up its slanted lower
     // part from the foot (as the front view finds it).
@@ -160,9 +160,13 @@ Gh2FlangeHoles Gh2DrawnPlate(const Values& v) {
     const auto [ex, ey] =
         startInC1 ? firstCrossing(-x - t1, -v(18), -x, -v(76), r1, found) : firstCrossing(-x, -v(76), -x, 0, r1, found);
     // (Edges that miss C1 the front view refuses, naming the circle; the sides then end at the corners.)
+    // A flat ending on the rim (its corners outside the plate) leaves the sides no length there.
     bool left = false, right = false;
-    const auto [lx, ly] = found ? firstCrossing(ex, ey, -f.half, f.yFlat, f.radius, left) : std::pair{0.0, 0.0};
-    const auto [rx, ry] = found ? firstCrossing(f.half, f.yFlat, -ex, ey, f.radius, right) : std::pair{0.0, 0.0};
+    const bool sides = f.half == v(43) / 2;
+    const auto [lx, ly] =
+        found && sides ? firstCrossing(ex, ey, -f.half, f.yFlat, f.radius, left) : std::pair{0.0, 0.0};
+    const auto [rx, ry] =
+        found && sides ? firstCrossing(f.half, f.yFlat, -ex, ey, f.radius, right) : std::pair{0.0, 0.0};
     f.leftX = left ? lx : -f.half;
     f.leftY = left ? ly : f.yFlat;
     f.rightX = right ? rx : f.half;

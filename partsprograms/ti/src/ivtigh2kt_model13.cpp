@@ -65,27 +65,32 @@ void requireSimple(const char* name, const char* what, const std::vector<std::pa
 // The notch cuts the side plate (a3 across) off below its flat, a4 wide at y = a12 - a11, whose
 // sides run out to the chord a13 of the circle a14. Where that chord passes inside the plate, the
 // notch goes on straight down from the chord's ends past the plate's rim, so that nothing of the
-// plate is left beyond the chord apart from the rest. A flat or chord of no width has one corner.
+// plate is left beyond the chord apart from the rest. A chord as wide as its circle lies on the axis
+// level; a wider one stays there, its ends a13 apart. A flat or chord of no width has one corner.
 std::vector<std::pair<double, double>> notchOutline(double a3, double a4, double a11, double a12, double a13,
                                                     double a14) {
-    const double y = a12 - a11, phi = std::asin(a13 / a14) / kDegToRad * kDegToRad, R14 = a14 / 2;
-    const double cx = R14 * std::sin(phi), cy = -R14 * std::cos(phi), rim = a3 / 2;
+    const double y = a12 - a11, R14 = a14 / 2, rim = a3 / 2;
+    double cx = std::abs(a13) / 2, cy = 0;
+    if (std::abs(a13) < a14) {
+        const double phi = std::asin(a13 / a14) / kDegToRad * kDegToRad;
+        cx = R14 * std::sin(phi);
+        cy = -R14 * std::cos(phi);
+    }
     std::vector<std::pair<double, double>> corners = {{-a4 / 2, y}, {-cx, cy}};
     if (-cy < rim) corners.insert(corners.end(), {{-cx, -1.5 * rim}, {cx, -1.5 * rim}});
     if (cx != 0) corners.push_back({cx, cy});
     if (a4 != 0) corners.push_back({a4 / 2, y});
     return corners;
 }
-// The refusals of the side component, made by the driver before it builds anything too. The notch
-// cuts the plate off only where its flat's corners lie inside the plate and its sides reach the
-// plate's rim, the outer corners on the circle V37 no closer to the axis than that rim.
+// The refusals of the side component, made by the driver before it builds anything too. The notch's
+// outline must not cross itself, and the plate must not be wider than the circle V37 its sides end
+// on: the other codes end the housing's edges beside the circles on the plate's rim and then on
+// that circle, which must lie beyond it.
 void checkNotch(const char* name, double a3, double a4, double a11, double a12, double a13, double a14) {
-    if (!(a14 > 0 && std::abs(a13) <= a14))
-        Refuse(name, "the notch chord V45 = " + Num(a13) + " does not fit its circle V37 = " + Num(a14) +
-                         ": the notch's outer corners lie on that circle, V45 apart");
     if (!(a14 >= a3))
-        Refuse(name, "the notch's sides end on the circle V37 = " + Num(a14) + " inside the plate V38 = " + Num(a3) +
-                         ": they must reach the plate's rim to cut it off below the flat");
+        Refuse(name, "the plate V38 = " + Num(a3) + " must not be wider than the circle V37 = " + Num(a14) +
+                         ": the edges beside the circles end on the plate's rim and then on V37 beyond it, as the "
+                         "notch's sides do");
     requireSimple(name, "notch", notchOutline(a3, a4, a11, a12, a13, a14),
                   {{37, a14}, {38, a3}, {41, a11}, {42, a12}, {43, a4}, {45, a13}});
 }
@@ -93,7 +98,7 @@ void checkSideComponent(const char* name, double a3, double a4, double a5, doubl
                         double a14) {
     if (!(a5 <= a3)) Refuse(name, "the rib bar V36 = " + Num(a5) + " is wider than the plate V38 = " + Num(a3));
     RequireFlatInPlate(name, "the notch's flat at y = V42 - V41 = " + Num(a12 - a11) + ", V43 = " + Num(a4) + " wide, ",
-                       a4 / 2, a12 - a11, a3 / 2);
+                       a4 / 2, a12 - a11, a3 / 2, 0);
     checkNotch(name, a3, a4, a11, a12, a13, a14);
 }
 // The rib bar's profile runs from its end face, the fixed 0.5 out from the side component's plane,

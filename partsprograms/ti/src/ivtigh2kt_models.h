@@ -69,13 +69,23 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                           double* a64, double* a65, double* a66, double* a67, double* a68, std::string_view a69,
                           std::string_view a70, std::string_view a71, std::string* missing);
 
-// Refuses a side plate's flat, at y = yFlat and 2 half wide, whose corners do not lie inside the
-// plate's circle (radius V38/2): the flat then cuts the plate nowhere. The message begins with
-// `flat`, the flat as the model places it.
-void RequireFlatInPlate(const char* name, const std::string& flat, double half, double yFlat, double radius);
+// The half width the side plate's flat keeps, at y = yFlat and `half` half wide in the plate's
+// circle of the radius: `half`, or, where its corners lie outside that circle or within a hair
+// (0.01) of it, half the flat's chord of the circle: the flat ends on the rim there, and the sides
+// slanting on from its corners, outside the plate, cut nothing of it.
+// This holds below the axis with the sides slanting down and outwards (`slope`, the tangent of
+// their slant, at least 0): beyond the chord they run outside the circle.
+double SidePlateFlatHalf(double radius, double yFlat, double half, double slope);
+// Refuses a side plate's flat, at y = yFlat and 2 half wide, that does not cut the plate's circle
+// (radius V38/2): below the axis, its sides slanting down and outwards by the tangent `slope`, it
+// must cut it by more than a hair (0.01), or it cuts the plate nowhere or a sliver the kernel does
+// not build; otherwise its corners must lie inside the circle. The message begins with `flat`, the
+// flat as the model places it.
+void RequireFlatInPlate(const char* name, const std::string& flat, double half, double yFlat, double radius,
+                        double slope);
 // Refuses, before anything is built, a side plate whose flat (at y = V42 - V41, V43 wide, its
-// sides slanting by V44 out to x = +-V45/2) does not cut its circle V38: its corners must lie
-// inside the circle and its sides reach it, running away from the axis.
+// sides slanting by V44 out to x = +-V45/2) does not cut its circle V38: the flat must cross the
+// circle and, where its corners lie inside it, its sides reach it, running away from the axis.
 void CheckSidePlate(const char* name, const RootRequest& r);
 // The inner left edge the lugs' flanks slope in to: V49, or the end face V15 where V49 reaches it.
 double Gh2InnerLeftEdge(const RootRequest& r);

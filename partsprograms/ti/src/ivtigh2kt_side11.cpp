@@ -63,7 +63,11 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
     // whose ends run at the angle b16 out to the circle. They run through x = +-b17/2; a side that
     // ends there inside the circle runs on to it, the cutting profile going down from where it
     // meets it.
-    const double R = *b11 / 2, w = *b9 / 2;
+    // A flat whose corners lie outside the circle (or within a hair of it) ends on the rim, its
+    // sides outside the plate: the outline is the arc and the flat's chord.
+    const double R = *b11 / 2, w = *b9 / 2, slope = std::tan(*b16 * kDegToRad);
+    const double half = SidePlateFlatHalf(R, yFlat, *b15 / 2, slope);
+    const bool flatOnRim = half != *b15 / 2;
     double xEnd = *b17 / 2, yEnd = ySlant;
     bool onCircle = false;
     if (const double dx = xEnd - *b15 / 2, dy = yEnd - yFlat; std::hypot(xEnd, yEnd) < R && (dx != 0 || dy != 0)) {
@@ -75,17 +79,25 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
         yEnd = yFlat + t * dy;
         onCircle = true;
     }
-    const int32_t p12 = build3d::at(q, {*b15 / 2, yFlat, 0}), p13 = build3d::at(q, {xEnd, yEnd, 0});
-    const int32_t m1 = build3d::at(q, {-xEnd, yEnd, 0}), m2 = build3d::at(q, {-*b15 / 2, yFlat, 0});
-    const int32_t l3 = build3d::line(p12, p13), l4 = build3d::line(m1, m2);
+    const int32_t p12 = build3d::at(q, {half, yFlat, 0}), p13 = build3d::at(q, {xEnd, yEnd, 0});
+    const int32_t m1 = build3d::at(q, {-xEnd, yEnd, 0}), m2 = build3d::at(q, {-half, yFlat, 0});
     const int32_t l5 = build3d::line(build3d::at(q, {0, w, 0}), build3d::at(q, {*b11, w, 0}));
     const int32_t a1 = build3d::placement(q, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
     const int32_t k1 = build3d::circle(R, a1, 0);
-    int32_t p16 = onCircle ? m1 : build3d::crossing(k1, l4), p17 = onCircle ? p13 : build3d::crossing(k1, l3),
-            p18 = build3d::crossing(k1, l5);
+    int32_t p16 = m2, p17 = p12;
+    if (!flatOnRim) {
+        const int32_t l3 = build3d::line(p12, p13), l4 = build3d::line(m1, m2);
+        p16 = onCircle ? m1 : build3d::crossing(k1, l4);
+        p17 = onCircle ? p13 : build3d::crossing(k1, l3);
+    }
+    int32_t p18 = build3d::crossing(k1, l5);
     int32_t p19 = build3d::at(q, {0, R, 0});
-    const int32_t outline = build3d::contour(
-        {ARC_3_PNT(&p16, &p19, &p17, &cad), build3d::line(p17, p12), build3d::line(p12, m2), build3d::line(m2, p16)});
+    const auto plateOutline = [&] {
+        if (flatOnRim) return build3d::contour({ARC_3_PNT(&p16, &p19, &p17, &cad), build3d::line(p12, m2)});
+        return build3d::contour({ARC_3_PNT(&p16, &p19, &p17, &cad), build3d::line(p17, p12), build3d::line(p12, m2),
+                                 build3d::line(m2, p16)});
+    };
+    const int32_t outline = plateOutline();
     int32_t centre = q;
     double qx = 0, qy = 0, qz = 0, x18 = 0, y18 = 0, z18 = 0;
     PNT_RETRIEVE_COORDINATE(&centre, &qx, &qy, &qz);
@@ -144,18 +156,17 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
     std::vector<bool> thinSleeve;
     std::vector<int32_t> faceHoles;
     for (size_t k = 0; k < holes.size(); ++k) {
-        fits.push_back(FlangeHoleFit(R, *b2 / 2, *b24 / 2, yFlat, *b15 / 2, std::tan(*b16 * kDegToRad),
-                                     *b6 + static_cast<double>(k) * 360.0 / n));
+        fits.push_back(
+            FlangeHoleFit(R, *b2 / 2, *b24 / 2, yFlat, half, slope, *b6 + static_cast<double>(k) * 360.0 / n));
         if (fits.back() == HoleFit::kClear) faceHoles.push_back(holes[k]);
-        thinSleeve.push_back(fits.back() == HoleFit::kAcross &&
-                             FlangeSleeveSliver(R, *b2 / 2, *b24 / 2, yFlat, *b15 / 2, std::tan(*b16 * kDegToRad),
-                                                *b6 + static_cast<double>(k) * 360.0 / n));
+        thinSleeve.push_back(
+            fits.back() == HoleFit::kAcross &&
+            FlangeSleeveSliver(R, *b2 / 2, *b24 / 2, yFlat, half, slope, *b6 + static_cast<double>(k) * 360.0 / n));
     }
     // The plate's outline once more, for the prism each cut sleeve keeps its part in: from half its
     // thickness above the face to as far below it.
     const auto platePrism = [&] {
-        const int32_t again = build3d::contour({ARC_3_PNT(&p16, &p19, &p17, &cad), build3d::line(p17, p12),
-                                                build3d::line(p12, m2), build3d::line(m2, p16)});
+        const int32_t again = plateOutline();
         const int32_t prism = build3d::extrude(build3d::surface(again), {0, 0, -1}, 2 * T);
         return prism ? build3d::shifted(prism, {0, 0, T / 2}) : 0;
     };

@@ -749,11 +749,11 @@ const parttest::Table kTable(
         // (V(37) across) and C2 (V(38)): an edge that misses its circle, ends before it or meets
         // it only behind its start is refused naming the circle's value and the edge's ends (the
         // view failed with an error of the 2D interface). A circle a little smaller still draws.
-        // A circle C1 narrower than the notch chord V(45) is refused before the view draws: the
-        // simplified model's notch ends on that chord.
+        // A circle C1 narrower than the plate V(38) is refused before the view draws: the edges beside
+        // the circles end on the plate's rim and then on C1 beyond it.
         refused("tinycircle", "V(37) = 0.001", 21,
-                "the notch chord V45 = 120 does not fit its circle V37 = 0.001: the notch's outer corners lie on "
-                "that circle, V45 apart"),
+                "the plate V38 = 120 must not be wider than the circle V37 = 0.001: the edges beside the circles end "
+                "on the plate's rim and then on V37 beyond it, as the notch's sides do"),
         // A circle wider than the inner edges reach holds their feet inside it too, in every code.
         refused("widecircle", "V(37) = 640", 71,
                 "the inner edges' start V(76) = 95 lies inside the circle V(37) = 640 (it meets the inner edges "
@@ -762,8 +762,8 @@ const parttest::Table kTable(
         // (A flat below the plate is refused by the side plate's rule, which every view checks.)
         refused("lowcentre", "V(41) = 200", 21,
                 "the side plate's flat at y = V42 - V41 = -190, V43 = 40 wide, its sides slanting by V44 = 10 "
-                "degrees out to x = +-V45/2 = 60, must have its corners, 191.05 from the axis, inside the plate's "
-                "circle V38/2 = 60"),
+                "degrees out to x = +-V45/2 = 60, must cut the plate's circle V38/2 = 60 by more than 0.01: it lies "
+                "190 below the axis"),
         front("IVTIGH2KT", 21, true, "smallercircle", "V(37) = 150"),
         // The outer edges' slant V(60) runs by its tangent in every view: at 90 degrees it has no
         // value and is refused naming it; at 0 the edges are straight (the side views draw the bore
@@ -783,37 +783,34 @@ const parttest::Table kTable(
         refused("steepinner", "V(85) = 90", 71,
                 "IVTIGH2KT_VIEW27: the inner edges' slant V(85) = 90 must lie strictly between -90 and 90 degrees"),
         side("IVTIGH2KT", 31, "steepinner", "V(85) = 90"),
-        // The simplified model refuses the same flank angle before it builds anything, and a notch
-        // chord longer than its circle (its angle's sine beyond 1); every other code refuses that
-        // chord too (they drew the size), so that a size has one answer. (V(46) = 40 keeps the right
-        // foot's edge line where the lower rib meets it above the slant from the feet's top.)
+        // The simplified model refuses the same flank angle before it builds anything. A notch chord
+        // longer than its circle (its angle's sine beyond 1) stays on the axis level, where a chord as
+        // wide as the circle lies, its ends V(45) apart: every code builds it (all refused it). (V(46) =
+        // 40 keeps the right foot's edge line where the lower rib meets it above the slant from the
+        // feet's top.)
         refused("flatslant", "V(85) = 0", 13,
                 "IVTIGH2KT_SOLID13: the flank angle V85 = 0 has a tangent of 0: the flanks divide by it"),
-        refused("widenotch", "V(45) = 170\nV(46) = 40", 13,
-                "IVTIGH2KT_SOLID13_PART1: the notch chord V45 = 170 does not fit its circle V37 = 160: the notch's "
-                "outer corners lie on that circle, V45 apart"),
-        refused("widenotch", "V(45) = 170\nV(46) = 40", 11,
-                "the notch chord V45 = 170 does not fit its circle V37 = 160: the notch's outer corners lie on that "
-                "circle, V45 apart"),
-        refused("widenotch", "V(45) = 170\nV(46) = 40", 41,
-                "the notch chord V45 = 170 does not fit its circle V37 = 160: the notch's outer corners lie on that "
-                "circle, V45 apart"),
+        model("IVTIGH2KT", 12, "widenotch", "V(45) = 170\nV(46) = 40"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "widenotch", "V(45) = 170\nV(46) = 40"),
+        side("IVTIGH2KT", 41, "widenotch", "V(45) = 170\nV(46) = 40"),
+        front("IVTIGH2KT", 21, true, "widenotch", "V(45) = 170\nV(46) = 40"),
         model("IVTIGH2KT", 12, "chordasdiameter", "V(45) = 160"),
         // The notch cuts the side plate off only with its flat's corners inside the plate and its
         // sides reaching the plate's rim: a flat below the plate (the notch cut the plate straight
-        // at the chord instead) and a plate wider than the circle V37 of the sides' ends (the notch
-        // was a closed hole in the plate) are refused naming the values; a flat of no width builds.
+        // at the chord instead) and a plate wider than the circle V37 of the sides' ends (the front
+        // views end the edges beside the circles on the plate's rim before V37) are refused naming
+        // the values; a flat of no width builds.
         // The side plate's flat, its sides slanting by V44 through x = +-V45/2: a side ending there
         // inside the plate's circle runs on to it in the coloured model's plate and cutting profile
         // (every code refused the size). A plate wider than the circle V37 of the simplified
         // model's notch stays refused in every code.
         refused("flatpastplate", "V(41) = 200", 13,
                 "the side plate's flat at y = V42 - V41 = -190, V43 = 40 wide, its sides slanting by V44 = 10 degrees "
-                "out to x = +-V45/2 = 60, must have its corners, 191.05 from the axis, inside the plate's circle "
-                "V38/2 = 60"),
+                "out to x = +-V45/2 = 60, must cut the plate's circle V38/2 = 60 by more than 0.01: it lies 190 "
+                "below the axis"),
         refused("notchinplate", "V(38) = 180", 13,
-                "IVTIGH2KT_SOLID13_PART1: the notch's sides end on the circle V37 = 160 inside the plate V38 = 180: "
-                "they must reach the plate's rim to cut it off below the flat"),
+                "IVTIGH2KT_SOLID13_PART1: the plate V38 = 180 must not be wider than the circle V37 = 160: the edges "
+                "beside the circles end on the plate's rim and then on V37 beyond it, as the notch's sides do"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sidestocircle", "V(37) = 180\nV(38) = 160"),
         model("IVTIGH2KT", 12, "sidestocircle", "V(37) = 180\nV(38) = 160"),
         front("IVTIGH2KT", 21, true, "sidestocircle", "V(37) = 180\nV(38) = 160"),
@@ -1517,23 +1514,32 @@ const parttest::Table kTable(
         // The side plate's flat (at y = -40, 40 wide, its sides slanting 10 degrees out to x = +-60)
         // cuts the plate's circle: its corners inside, its sides running away from the axis on to the
         // circle. A plate 480 across, wider than the circle V37 of the simplified model's notch, is
-        // refused in every code; a flat 120 wide had its corners outside; above the axis at 80
-        // degrees the sides met the circle behind their corners and the plate was delivered without
-        // its right part. Plates just inside each rule build.
+        // refused in every code; above the axis at 80 degrees the sides met the circle behind their
+        // corners and the plate was delivered without its right part. Plates just inside each rule
+        // build. A flat 120 wide has its corners outside the plate: it ends on the rim (at +-44.72),
+        // the sides slanting on outside the plate (every code refused the size).
         refused("wideplate", "V(38) = 480", 11,
-                "the notch's sides end on the circle V37 = 160 inside the plate V38 = 480: they must reach the "
-                "plate's rim to cut it off below the flat"),
+                "the plate V38 = 480 must not be wider than the circle V37 = 160: the edges beside the circles end on "
+                "the plate's rim and then on V37 beyond it, as the notch's sides do"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "plateatflatends", "V(38) = 152"),
-        refused("wideflat", "V(43) = 120", 11,
-                "IVTIGH2KT_SOLID11_PART1: the side plate's flat at y = V42 - V41 = -40, V43 = 120 wide, its sides "
-                "slanting by V44 = 10 degrees out to x = +-V45/2 = 60, must have its corners, 72.111 from the axis, "
-                "inside the plate's circle V38/2 = 60"),
-        // The views refuse what the coloured model refuses of the side plate (views 3 to 6 drew a
-        // flat whose corners lie outside the plate, which the front views could not draw).
-        refused("flatcornersout", "V(41) = 69.5\nV(71) = 128", 31,
-                "the side plate's flat at y = V42 - V41 = -59.5, V43 = 40 wide, its sides slanting by V44 = 10 "
-                "degrees out to x = +-V45/2 = 60, must have its corners, 62.7714 from the axis, inside the plate's "
-                "circle V38/2 = 60"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "wideflat", "V(43) = 120"),
+        model("IVTIGH2KT", 12, "wideflat", "V(43) = 120"),
+        front("IVTIGH2KT", 21, true, "wideflat", "V(43) = 120"),
+        front("IVTIGH2KT", 71, true, "wideflat", "V(43) = 120"),
+        // A flat 0.5 above the plate's rim ends on it, 15.46 wide, in every code (the views refused
+        // the size with the coloured model); within a hair (0.01) of the rim it would cut off a
+        // sliver, and every code refuses it.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "flatcornersout", "V(41) = 69.5\nV(71) = 128"),
+        model("IVTIGH2KT", 12, "flatcornersout", "V(41) = 69.5\nV(71) = 128"),
+        front("IVTIGH2KT", 21, true, "flatcornersout", "V(41) = 69.5\nV(71) = 128"),
+        side("IVTIGH2KT", 31, "flatcornersout", "V(41) = 69.5\nV(71) = 128"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "flatnearrim", "V(41) = 69.98\nV(71) = 128"),
+        refused("flatonrim", "V(41) = 69.995\nV(71) = 128", 31,
+                "the side plate's flat at y = V42 - V41 = -59.995, V43 = 40 wide, its sides slanting by V44 = 10 "
+                "degrees out to x = +-V45/2 = 60, must cut the plate's circle V38/2 = 60 by more than 0.01: it lies "
+                "59.995 below the axis"),
+        refused("flatonrim", "V(41) = 69.995\nV(71) = 128", 11,
+                "IVTIGH2KT_SOLID11_PART1: the side plate's flat at y = V42 - V41 = -59.995"),
         refused("steepflat", "V(41) = 0\nV(44) = 80\nV(30) = 1\nV(29) = 0", 11,
                 "IVTIGH2KT_SOLID11_PART1: the side plate's flat at y = V42 - V41 = 10, V43 = 40 wide, its sides "
                 "slanting by V44 = 80 degrees out to x = +-V45/2 = 60, must have its sides run away from the axis "
