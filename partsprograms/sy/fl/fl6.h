@@ -67,6 +67,16 @@ Fl6RimChords Fl6RimChordsOf(Fl6Kind kind, double df, double w, double dp, double
 // shaft where its top lies beyond the shaft's circle at its edges. One that does not lies within
 // the shaft, where nothing of it shows: the shaft is drawn and built without it.
 bool Fl6KeyStandsOut(double dt, double d, double b);
+// IVSYFL6KT2's screws, one on each axis on the circle db, stand with their heads dh on the
+// flange's inner face, which reaches out along the axes to the flats w, or to the corner circle df
+// where that lies inside them. A head whose inner side reaches in over that edge stands on the
+// flange (its axis may lie past it); one wholly beyond it, or touching it, has nothing to stand
+// on: the views draw the part without the screws and the detailed model goes without them, saying
+// so.
+bool Fl6ScrewsOnFlange(double db, double w, double df, double dh);
+// IVSYFL6KT2's right view without the screws: their circles, bolt circle and centre lines.
+void Fl6SquareEndWithoutScrews(int32_t W, int32_t F, int32_t P, double dh, double ds, double dr, double df, double w,
+                               double dp, double dt1, double dt2);
 // The output shaft end-on without its key: the collar dc and the shaft d, the larger the
 // silhouette, centre lines 10 % beyond it.
 void Fl6PlainShaftEnd(int32_t P, int32_t W, int32_t F, double d, double dc);

@@ -357,21 +357,35 @@ std::vector<Row> rows2() {
     }
     // The screws on the circle 140 past flats 130 apart still stand on the flange, their heads 13
     // reaching in over its edge (they were refused); flats 127 apart leave the heads beside the
-    // flange, as a corner circle 127 inside flats 190 does: refused in every code.
+    // flange, as a corner circle 127 inside flats 190 does (the tapped holes on 100 inside it): the views draw the part
+    // without the screws (their rectangles, bolt circle and screw circles) and the detailed model goes without them,
+    // saying so (they were refused in every code).
     for (int code : {11, 13, 21, 51})
         r.push_back({.values = "IVSYFL6KT2",
                      .label = "screwspastflats",
                      .changes = "V(31) = 130",
                      .code = code,
                      .at = code < 20 ? Point{0, -60, 0} : Point{0, -60}});
-    for (const auto& [label, changes, message] :
-         {std::tuple{"headsbesideflats", "V(31) = 127",
-                     "the screws' circle V(27) = 140, their heads V(33) = 13 standing on the flange between its "
-                     "flats, must be below V(31) + V(33) = 140"},
-          std::tuple{"headsbesidecorners", "V(31) = 190\nV(17) = 127",
-                     "the screws' circle V(27) = 140, their heads V(33) = 13 standing on the flange inside its "
-                     "corner circle, must be below V(17) + V(33) = 140"}})
-        for (int code : {11, 13, 51}) r.push_back(refusedAs("IVSYFL6KT2", label, changes, code, message));
+    for (const auto& [label, changes, half, note] :
+         {std::tuple{"headsbesideflats", "V(31) = 127", 63.5,
+                     "left out the four screws (their circle V(27) = 140 with their heads V(33) = 13 lies beyond the "
+                     "flange between its flats V(31) = 127: V(27) must be below V(31) + V(33) for them to stand on "
+                     "it)"},
+          std::tuple{"headsbesidecorners", "V(31) = 190\nV(17) = 127\nV(18) = 100", 63.5,
+                     "left out the four screws (their circle V(27) = 140 with their heads V(33) = 13 lies beyond the "
+                     "flange inside its corner circle V(17) = 127: V(27) must be below V(17) + V(33) for them to "
+                     "stand on it)"}})
+        for (int code : {11, 13, 21, 51, 71})
+            r.push_back({.values = "IVSYFL6KT2",
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .note = code == 11 ? note : "",
+                         .at = code < 20 ? Point{0, -60, 0} : Point{0, -60},
+                         .extents = code == 21   ? parttest::Extents{-3, -half, kShaftLine, half}
+                                    : code == 71 ? parttest::Extents{-kShaftLine, -half, 3, half}
+                                                 : std::optional<parttest::Extents>{},
+                         .solids = code == 11 ? 4 + 4 + 3 : -1});
     // The screw heads' edge rounding V(33)/10 stays shallower than their socket V(32)/2 (at 52 the
     // heads lost their socket layer without a word); the model without heads (13) still builds.
     r.push_back(refusedAs("IVSYFL6KT2", "wideheads", "V(33) = 52", 11,
