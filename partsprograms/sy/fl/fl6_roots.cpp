@@ -180,10 +180,10 @@ bool handOver(const Request& r, Fl6Kind kind) {
 // What each family's values keep for its views and model to close: the pieces of some size in the
 // codes that draw or build them, the part's shape (a flange of no thickness, tapped holes past the
 // flange's rim, the slots, seats, shaft and key between their neighbours) in every code: the model's pieces of some
-// size, the tapped holes inside the flange, the slot ends (IVSYFL6KT1, IVSYFL6KT3) or screws inside the flange (the
-// slots reaching into the collar, cutting its rim or ending outside it), the washer seats off the first step's and
-// the collar's rims; IVSYFL6KT2's corner circle between its flats and their diagonal; IVSYFL6KT3's lugs between the
-// slot ends and the slots.
+// size, the tapped holes inside the flange, the slot ends inside the flange (IVSYFL6KT1, IVSYFL6KT3: the slots
+// reaching into the collar, cutting its rim or ending outside it; IVSYFL6KT2's screws off it are left out), the washer
+// seats off the first step's and the collar's rims; IVSYFL6KT2's corner circle between its flats and their diagonal;
+// IVSYFL6KT3's lugs between the slot ends and the slots.
 const ValueRule kFl6Rules1[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
     // views draw it folded back over the collar and the tapped holes' threads are not built.
