@@ -39,8 +39,9 @@ Fl6Notch Fl6NotchOf(double df, double dp, double d);
 // across its flats, against the flats' corner there. It lies inside the flats (nothing cut), or
 // crosses both with the corner inside it (`cuts`): then it leaves the flats `from` from their
 // middles, and its arc within the flange runs from gamma degrees past its outward radius round to
-// gamma short of it. One crossing the flats with the corner outside it would cut the corner off
-// (`apart`); one past the corner misses the flange (`outside`). `near` = the circle's centre w/2
+// gamma short of it. One crossing the flats with the corner outside it cuts the corner off
+// (`apart`): the piece beyond its arc goes with it, and it `cuts` the corner as well, from and gamma
+// alike; one past the corner misses the flange (`outside`). `near` = the circle's centre w/2
 // minus its distance from the flats (d/2 at the touch).
 struct Fl6Corner {
     bool cuts = false, apart = false, outside = false;

@@ -328,10 +328,9 @@ Fl6Corner Fl6CornerOf(double w, double dp, double d) {
     const double a = dp / 2 / std::sqrt(2.0), r = d / 2, n = w / 2 - a, deg = 180 / M_PI;
     Fl6Corner c{.near = n};
     if (!(r > 0) || !(n < r)) return c;
-    if (!(n < r / std::sqrt(2.0))) {
-        c.apart = true;
-        return c;
-    }
+    // Crossing both flats with the corner outside it, the hole cuts the corner off: the piece beyond
+    // its arc goes with it, and it notches the corner as one reaching over it does.
+    c.apart = !(n < r / std::sqrt(2.0));
     if (!(n > -r / std::sqrt(2.0))) {
         c.outside = true;
         return c;
@@ -499,7 +498,8 @@ bool fl6HandOver1(const Request& r) {
 }
 // IVSYFL6KT2's flange that is the square V(31): a tapped hole V(19) on a diagonal lies inside the
 // flats, or notches the corner between them, its arc within the flange from one flat to the other.
-// One crossing the flats with the corner outside it would cut the corner off as a piece apart; one
+// One crossing the flats with the corner outside it cuts the corner off: the piece beyond its arc
+// goes with it, and the hole notches the corner as one reaching over it does. One
 // beyond the corner misses the flange and is no hole in it (the model says so); the notches of
 // neighbouring corners must not meet on the flats' middles. A thread's three-quarter circle V(34)
 // wider than a hole inside the flats lies inside them with it; where the hole notches the corner
@@ -511,10 +511,6 @@ void fl6CheckHolesAtCorners(const Request& r) {
     const std::string flats = "the flats V(31) = " + Num(r.V(31));
     if (std::fabs(hole.near - radius) <= near)
         Refuse("IVSYFL6KT2", holes + " must not touch " + flats + ": they lie inside them or notch their corners");
-    if (hole.apart)
-        Refuse("IVSYFL6KT2", holes + " cross " + flats + " and must reach over their corners, or the corners stand " +
-                                 "apart: 0.7071 V(18) + 0.7071 V(19) = " +
-                                 Num(0.7071 * r.V(18) + std::sqrt(0.5) * r.V(19)) + " must be above V(31)");
     if (hole.cuts && !(hole.from > near))
         Refuse("IVSYFL6KT2", holes + " notch the corners of " + flats +
                                  ": the notches must end before the flats' middles, they reach " + Num(-hole.from) +

@@ -452,8 +452,9 @@ std::vector<Row> rows2() {
     // circle 150 past flats 106 apart notch its corners, the arc within the flange and the threads
     // over it (they were refused); so do they down to flats 100.45, their centres past the corners,
     // where the threads' core 6.8 lies outside the flats and the detailed model goes without them,
-    // and up to 111.7. Between 111.73 and 114.07 they would cut the corners off: refused in every
-    // code; past 114.07 they lie inside the flats. Holes wholly beyond the corners, as past flats
+    // and up to 111.7. Between 111.73 and 114.07 they cut the corners off: the piece beyond each
+    // hole's arc goes with it, the corner notched as by a hole reaching over it (they were refused);
+    // past 114.07 they lie inside the flats. Holes wholly beyond the corners, as past flats
     // 100, are none: the models say so.
     for (const auto& [label, flats, codes] : {std::tuple{"squarenotched", "106", std::vector{11, 13, 21, 51}},
                                               std::tuple{"squarenotchedwide", "111.7", std::vector{11, 51}},
@@ -473,11 +474,14 @@ std::vector<Row> rows2() {
                          .boxes = code == 13 && std::string(flats) == "106"
                                       ? std::vector<Box>{{38, -53, -53, 50, 53, 53}}
                                       : std::vector<Box>{}});
-    for (int code : {11, 13})
-        r.push_back(refusedAs("IVSYFL6KT2", "squarecornersapart", "V(27) = 100\nV(31) = 113", code,
-                              "the tapped holes V(19) = 8 on the circle V(18) = 150 cross the flats V(31) = 113 and "
-                              "must reach over their corners, or the corners stand apart: 0.7071 V(18) + 0.7071 V(19) "
-                              "= 111.722 must be above V(31)"));
+    for (int code : {11, 13, 21, 51})
+        r.push_back({.values = "IVSYFL6KT2",
+                     .label = "squarecornersoff",
+                     .changes = "V(27) = 100\nV(31) = 113",
+                     .code = code,
+                     .at = code < 20 ? Point{0, -60, 0} : Point{0, -60},
+                     .solids = code == 11 ? 4 + 4 + 3 + 16 : -1,
+                     .boxes = code == 13 ? std::vector<Box>{{38, -56.5, -56.5, 50, 56.5, 56.5}} : std::vector<Box>{}});
     for (int code : {13, 51})
         r.push_back({.values = "IVSYFL6KT2",
                      .label = "squareholesoutside",
