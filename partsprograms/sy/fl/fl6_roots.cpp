@@ -555,21 +555,7 @@ void fl6CheckHolesInFlats(const Request& r) {
     }
 }
 
-// IVSYFL6KT2's tapped holes V(19) on the circle V(18) touching the corner circle V(17) where it
-// rounds the flange between its flats (or is the round flange): the hole and the rim would share one
-// point. The pitch circle is settled 0.02 wider, the holes notching the rim 0.01 deep, in every code.
-// Where the square's corners lie inside the corner circle the flange is the square: the rules keep
-// its holes off the circle.
-Request fl6SettleHolesOnRim(const Request& given) {
-    Request r = given;
-    const double reach = r.V(18) / 2 + r.V(19) / 2, R = r.V(17) / 2;
-    if (r.V(31) * std::sqrt(2.0) > r.V(17) && r.V(19) > 0 && std::fabs(reach - R) <= 1e-9 * std::max(1.0, R))
-        r.v.set(18, r.V(18) + 0.02);
-    return r;
-}
-
-bool fl6HandOver2(const Request& given) {
-    const Request r = fl6SettleHolesOnRim(given);
+bool fl6HandOver2(const Request& r) {
     CheckValueRules("IVSYFL6KT2", r.v, r.view, kFl6Rules2);
     fl6CheckFlangeThickness("IVSYFL6KT2", r);
     fl6CheckHolesInFlats(r);

@@ -422,16 +422,6 @@ std::vector<Row> rows2() {
                               "flats V(31) = 150 where they run inside the corner circle V(17) = 180: they come "
                               "within 22.2111 of them, below their radius 22.5, or lie inside them, 0.7071 V(18) + "
                               "V(34) = 151.065 below V(31)"));
-    // Holes 8 on the circle 172 touch the corner circle 180 where it rounds the corners: the pitch
-    // circle is settled 0.02 wider, the holes notching the rim 0.01 deep, in every code (they were
-    // refused).
-    for (int code : {11, 13, 21, 51})
-        r.push_back({.values = "IVSYFL6KT2",
-                     .label = "holesonrim",
-                     .changes = "V(18) = 172",
-                     .code = code,
-                     .at = code < 20 ? Point{0, -60, 0} : Point{0, -60},
-                     .solids = code == 11 ? 4 + 4 + 3 + 16 : -1});
     // Holes 8 on the corner circle 180 reach past the lines of flats 134 apart but stay clear of
     // the flats where they run, 60.09 from their middles: they notch the corner arcs in every code
     // (they were refused); past flats 130 apart they cross the flats, refused in every code.
