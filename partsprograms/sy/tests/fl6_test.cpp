@@ -472,6 +472,15 @@ std::vector<Row> rows2() {
                      .at = code < 20 ? Point{0, -60, 0} : Point{0, -60},
                      .solids = code == 11 ? 4 + 4 + 3 + 16 : -1,
                      .boxes = code == 13 ? std::vector<Box>{{38, -56.5, -56.5, 50, 56.5, 56.5}} : std::vector<Box>{}});
+    // On the circle 148.507 the holes cross the flats 0.005 deep, a sliver of flange between each
+    // flat and the hole's arc.
+    for (int code : {11, 51})
+        r.push_back({.values = "IVSYFL6KT2",
+                     .label = "squarecornersliver",
+                     .changes = "V(27) = 100\nV(31) = 113\nV(18) = 148.507",
+                     .code = code,
+                     .at = code < 20 ? Point{0, -60, 0} : Point{0, -60},
+                     .solids = code == 11 ? 4 + 4 + 3 + 16 : -1});
     for (int code : {13, 51})
         r.push_back({.values = "IVSYFL6KT2",
                      .label = "squareholesoutside",
