@@ -39,8 +39,9 @@ Fl6Notch Fl6NotchOf(double df, double dp, double d);
 // across its flats, against the flats' corner there. It lies inside the flats (nothing cut), or
 // crosses both with the corner inside it (`cuts`): then it leaves the flats `from` from their
 // middles, and its arc within the flange runs from gamma degrees past its outward radius round to
-// gamma short of it. One crossing the flats with the corner outside it would cut the corner off
-// (`apart`); one past the corner misses the flange (`outside`). `near` = the circle's centre w/2
+// gamma short of it. One crossing the flats with the corner outside it cuts the corner off
+// (`apart`): the piece beyond its arc goes with it, and it `cuts` the corner as well, from and gamma
+// alike; one past the corner misses the flange (`outside`). `near` = the circle's centre w/2
 // minus its distance from the flats (d/2 at the touch).
 struct Fl6Corner {
     bool cuts = false, apart = false, outside = false;
@@ -67,6 +68,16 @@ Fl6RimChords Fl6RimChordsOf(Fl6Kind kind, double df, double w, double dp, double
 // shaft where its top lies beyond the shaft's circle at its edges. One that does not lies within
 // the shaft, where nothing of it shows: the shaft is drawn and built without it.
 bool Fl6KeyStandsOut(double dt, double d, double b);
+// IVSYFL6KT2's screws, one on each axis on the circle db, stand with their heads dh on the
+// flange's inner face, which reaches out along the axes to the flats w, or to the corner circle df
+// where that lies inside them. A head whose inner side reaches in over that edge stands on the
+// flange (its axis may lie past it); one wholly beyond it, or touching it, has nothing to stand
+// on: the views draw the part without the screws and the detailed model goes without them, saying
+// so.
+bool Fl6ScrewsOnFlange(double db, double w, double df, double dh);
+// IVSYFL6KT2's right view without the screws: their circles, bolt circle and centre lines.
+void Fl6SquareEndWithoutScrews(int32_t W, int32_t F, int32_t P, double dh, double ds, double dr, double df, double w,
+                               double dp, double dt1, double dt2);
 // The output shaft end-on without its key: the collar dc and the shaft d, the larger the
 // silhouette, centre lines 10 % beyond it.
 void Fl6PlainShaftEnd(int32_t P, int32_t W, int32_t F, double d, double dc);

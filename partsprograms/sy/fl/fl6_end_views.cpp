@@ -175,11 +175,12 @@ struct EndView {
 
 // IVSYFL6KT1 and IVSYFL6KT2: the quarter in the flange's group with the washer seat or screw;
 // the spigot, the pitch circle and the bolt circle; the holes.
-void plainEnd(const EndView& e, const std::vector<int32_t>& quarter, double centreHalf) {
+// IVSYFL6KT2's screws left out take their bolt circle and centre lines with them (`screws` false).
+void plainEnd(const EndView& e, const std::vector<int32_t>& quarter, double centreHalf, bool screws = true) {
     std::vector<int32_t> fixed{0};
     for (int32_t z : fldraw::fourOf(draw2d::gather(quarter), e.C, 90)) fixed.push_back(z);
     fixed[0] = e.collar();
-    e.slotCentreLines(centreHalf);
+    if (screws) e.slotCentreLines(centreHalf);
     const int32_t G2 = draw2d::openGroup();
     if (e.v.ds != e.v.dr) {  // a ring of no wall is no spigot
         circle(e.v.ds / 2, e.N);
@@ -187,7 +188,7 @@ void plainEnd(const EndView& e, const std::vector<int32_t>& quarter, double cent
     }
     setDefaults(kCentreFont, kCentreWidth);
     if (!e.holesOutside()) circle(e.v.dp / 2, e.N);
-    circle(e.v.db / 2, e.N);
+    if (screws) circle(e.v.db / 2, e.N);
     closeGroup(G2);
     fixed.push_back(G2);
     const int32_t GT = e.tappedHoles();
@@ -229,10 +230,9 @@ void IVSYFL6KT1_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds
     plainEnd(e, quarter, v.w / 2 + 3);
 }
 
-void IVSYFL6KT2_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds, double* dr, double* df, double* w,
-                      double* db, double* dw, double* dp, double* dt1, double* dt2) {
-    const Fl6Flange v{*dh, *ds, *dr, *df, *w, *db, *dw, *dp, *dt1, *dt2};
-    EndView e(*W, *F, *P, v);
+namespace {
+void fl6SquareEnd(int32_t W, int32_t F, int32_t P, const Fl6Flange& v, bool screws) {
+    EndView e(W, F, P, v);
     // The square flange: the flats x = -w/2 and y = w/2 meet the corner circle at I1 and I2. Flats
     // outside the circle leave the circle alone, a circle past the flats' corners the square.
     const int32_t R1 = at(e.C, -v.w / 2, 0), R2 = at(e.C, -v.w / 2, v.w / 2), R3 = at(e.C, 0, v.w / 2);
@@ -256,8 +256,18 @@ void IVSYFL6KT2_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds
         for (int32_t z : fl6Rim(e.C, e.N, v.df, v.dp, v.dt1, e.I2, e.I1)) quarter.push_back(z);
         quarter.push_back(draw2d::line(e.I2, R3));
     }
-    quarter.push_back(circle(v.dw / 2, e.NS));
-    plainEnd(e, quarter, v.dw / 2 + 3);
+    if (screws) quarter.push_back(circle(v.dw / 2, e.NS));
+    plainEnd(e, quarter, v.dw / 2 + 3, screws);
+}
+}  // namespace
+
+void IVSYFL6KT2_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds, double* dr, double* df, double* w,
+                      double* db, double* dw, double* dp, double* dt1, double* dt2) {
+    fl6SquareEnd(*W, *F, *P, {*dh, *ds, *dr, *df, *w, *db, *dw, *dp, *dt1, *dt2}, true);
+}
+void Fl6SquareEndWithoutScrews(int32_t W, int32_t F, int32_t P, double dh, double ds, double dr, double df, double w,
+                               double dp, double dt1, double dt2) {
+    fl6SquareEnd(W, F, P, {dh, ds, dr, df, w, 0, 0, dp, dt1, dt2}, false);
 }
 
 void IVSYFL6KT3_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds, double* dr, double* df, double* w,

@@ -489,6 +489,18 @@ void fl6Drive(int32_t P, Drive v, Fl6Kind kind, bool detailed) {
         build3d::optionalPiece(
             "the key", "V(20) = " + Num(v[20]) + ": its top within the shaft V(22) = " + Num(v[22]) + " at its edges",
             [] { return 0; });
+    // Screw heads with nothing of the flange to stand on are left out.
+    const bool screws = kind == Fl6Kind::square && detailed && Fl6ScrewsOnFlange(v[27], v[31], v[17], v[33]);
+    if (kind == Fl6Kind::square && detailed && !screws) {
+        const bool flats = v[31] < v[17];
+        build3d::optionalPiece(
+            "the four screws",
+            "their circle V(27) = " + Num(v[27]) + " with their heads V(33) = " + Num(v[33]) +
+                " lies beyond the flange " +
+                (flats ? "between its flats V(31) = " + Num(v[31]) : "inside its corner circle V(17) = " + Num(v[17])) +
+                ": V(27) must be below V(" + (flats ? "31" : "17") + ") + V(33) for them to stand on it",
+            [] { return 0; });
+    }
     buildInSet(set, [&](std::string* missing) {
         // The shaft's shoulder on the flange's outer face V(11) and the screws' heads on its inner
         // face V(25), where the views draw them (placed V(26) further on, they stood apart from the
@@ -511,7 +523,7 @@ void fl6Drive(int32_t P, Drive v, Fl6Kind kind, bool detailed) {
         } else {
             *missing += std::string(missing->empty() ? "" : "; ") + set + ": the output shaft was not built";
         }
-        if (kind == Fl6Kind::square && detailed) {
+        if (screws) {
             double D = v[33], Hh = v[32], s = v[33] / 2, t = v[32] / 2, R = static_cast<double>(0.1f) * v[33];
             for (int32_t k : K) {
                 int32_t point = k;

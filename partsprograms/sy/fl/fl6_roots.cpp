@@ -63,10 +63,12 @@ struct Fl6Call {
     // where it has no length.
     double* bore() { return c.V(12) == 0 ? S(16) : S(28); }
     // IVSYFL6KT2's three visible screw heads, S32 long from the flange's inner face, one view level
-    // in front, and their axes: the first three (views 2 and 3) or the last three (view 7).
+    // in front, and their axes: the first three (views 2 and 3) or the last three (view 7). Screws
+    // with nothing of the flange to stand on are left out (the level is still taken).
     void screws(const Request& r, int first) {
         if (kind != Fl6Kind::square) return;
         RaiseViewValue(r);
+        if (!Fl6ScrewsOnFlange(c.V(27), c.V(31), c.V(17), c.V(33))) return;
         for (int i = first; i < first + 3; ++i) SIL_RECT_CENTERED(&W, &F, &H[i], S(32), S(33));
         for (int i = first; i < first + 3; ++i) {
             int32_t mode = 1, five = 5, two = 2;
@@ -146,7 +148,10 @@ bool handOver(const Request& r, Fl6Kind kind) {
             else
                 IVMAWEKT_VIEW5(&k.R, &k.W, &k.F, S(22), S(29), S(20), S(21));
         } else {
-            if (kind == Fl6Kind::square) {
+            if (kind == Fl6Kind::square && !Fl6ScrewsOnFlange(r.V(27), r.V(31), r.V(17), r.V(33))) {
+                Fl6SquareEndWithoutScrews(k.W, k.F, k.R, r.V(24), r.V(16), *k.bore(), r.V(17), r.V(31), r.V(18),
+                                          r.V(19), r.V(34));
+            } else if (kind == Fl6Kind::square) {
                 IVSYFL6KT2_VIEW5(&k.W, &k.F, &k.R, S(24), S(16), k.bore(), S(17), S(31), S(27), S(30), S(18), S(19),
                                  S(34));
             } else {
@@ -175,10 +180,10 @@ bool handOver(const Request& r, Fl6Kind kind) {
 // What each family's values keep for its views and model to close: the pieces of some size in the
 // codes that draw or build them, the part's shape (a flange of no thickness, tapped holes past the
 // flange's rim, the slots, seats, shaft and key between their neighbours) in every code: the model's pieces of some
-// size, the tapped holes inside the flange, the slot ends (IVSYFL6KT1, IVSYFL6KT3) or screws inside the flange (the
-// slots reaching into the collar, cutting its rim or ending outside it), the washer seats off the first step's and
-// the collar's rims; IVSYFL6KT2's corner circle between its flats and their diagonal; IVSYFL6KT3's lugs between the
-// slot ends and the slots.
+// size, the tapped holes inside the flange, the slot ends inside the flange (IVSYFL6KT1, IVSYFL6KT3: the slots
+// reaching into the collar, cutting its rim or ending outside it; IVSYFL6KT2's screws off it are left out), the washer
+// seats off the first step's and the collar's rims; IVSYFL6KT2's corner circle between its flats and their diagonal;
+// IVSYFL6KT3's lugs between the slot ends and the slots.
 const ValueRule kFl6Rules1[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
     // views draw it folded back over the collar and the tapped holes' threads are not built.
@@ -248,7 +253,7 @@ const ValueRule kFl6Rules2[] = {
     {24, "the collar", '>', "0", InViews({4, 5})},
     {26, "the first step's length", '>', "0.001", InViews({1})},
     {27, "the screws' circle", '>', "0", InViews({5})},
-    // The screws stand on the flange (fl6CheckScrewsOnFlange).
+    // The screws stand on the flange or are left out (Fl6ScrewsOnFlange).
     {28, "the spigot's bore", '>', "0", InViews({5}), false, 12},
     {29, "the shaft collar", '>', "0", InViews({5})},
     {30, "the screw circles", '>', "0", InViews({5})},
@@ -306,6 +311,7 @@ Fl6Spigot Fl6SpigotOf(double ds, double dr, double db, double w) {
 }
 
 bool Fl6HasSpigot(double l4, double ds, double dr) { return l4 != 0 && ds != dr; }
+bool Fl6ScrewsOnFlange(double db, double w, double df, double dh) { return db < (w < df ? w : df) + std::max(0.0, dh); }
 
 Fl6Notch Fl6NotchOf(double df, double dp, double d) {
     const double R = df / 2, c = dp / 2, r = d / 2;
@@ -322,10 +328,9 @@ Fl6Corner Fl6CornerOf(double w, double dp, double d) {
     const double a = dp / 2 / std::sqrt(2.0), r = d / 2, n = w / 2 - a, deg = 180 / M_PI;
     Fl6Corner c{.near = n};
     if (!(r > 0) || !(n < r)) return c;
-    if (!(n < r / std::sqrt(2.0))) {
-        c.apart = true;
-        return c;
-    }
+    // Crossing both flats with the corner outside it, the hole cuts the corner off: the piece beyond
+    // its arc goes with it, and it notches the corner as one reaching over it does.
+    c.apart = !(n < r / std::sqrt(2.0));
     if (!(n > -r / std::sqrt(2.0))) {
         c.outside = true;
         return c;
@@ -493,7 +498,8 @@ bool fl6HandOver1(const Request& r) {
 }
 // IVSYFL6KT2's flange that is the square V(31): a tapped hole V(19) on a diagonal lies inside the
 // flats, or notches the corner between them, its arc within the flange from one flat to the other.
-// One crossing the flats with the corner outside it would cut the corner off as a piece apart; one
+// One crossing the flats with the corner outside it cuts the corner off: the piece beyond its arc
+// goes with it, and the hole notches the corner as one reaching over it does. One
 // beyond the corner misses the flange and is no hole in it (the model says so); the notches of
 // neighbouring corners must not meet on the flats' middles. A thread's three-quarter circle V(34)
 // wider than a hole inside the flats lies inside them with it; where the hole notches the corner
@@ -505,10 +511,6 @@ void fl6CheckHolesAtCorners(const Request& r) {
     const std::string flats = "the flats V(31) = " + Num(r.V(31));
     if (std::fabs(hole.near - radius) <= near)
         Refuse("IVSYFL6KT2", holes + " must not touch " + flats + ": they lie inside them or notch their corners");
-    if (hole.apart)
-        Refuse("IVSYFL6KT2", holes + " cross " + flats + " and must reach over their corners, or the corners stand " +
-                                 "apart: 0.7071 V(18) + 0.7071 V(19) = " +
-                                 Num(0.7071 * r.V(18) + std::sqrt(0.5) * r.V(19)) + " must be above V(31)");
     if (hole.cuts && !(hole.from > near))
         Refuse("IVSYFL6KT2", holes + " notch the corners of " + flats +
                                  ": the notches must end before the flats' middles, they reach " + Num(-hole.from) +
@@ -553,25 +555,9 @@ void fl6CheckHolesInFlats(const Request& r) {
     }
 }
 
-// IVSYFL6KT2's screws, one on each axis on the circle V(27), stand with their heads V(33) on the
-// flange's inner face. The flange reaches out along the axes to its flats V(31), or to its corner
-// circle V(17) where that lies inside them: a head whose axis lies past that edge still stands on
-// the flange while its inner side reaches in over it; one wholly beyond it would stand apart.
-void fl6CheckScrewsOnFlange(const Request& r) {
-    const bool flats = r.V(31) < r.V(17);
-    const int k = flats ? 31 : 17;
-    const double limit = r.V(k) + std::max(0.0, r.V(33));
-    if (!(r.V(27) < limit))
-        Refuse("IVSYFL6KT2", "the screws' circle V(27) = " + Num(r.V(27)) + ", their heads V(33) = " + Num(r.V(33)) +
-                                 " standing on the flange " +
-                                 (flats ? "between its flats" : "inside its corner circle") + ", must be below V(" +
-                                 std::to_string(k) + ") + V(33) = " + Num(limit));
-}
-
 bool fl6HandOver2(const Request& r) {
     CheckValueRules("IVSYFL6KT2", r.v, r.view, kFl6Rules2);
     fl6CheckFlangeThickness("IVSYFL6KT2", r);
-    fl6CheckScrewsOnFlange(r);
     fl6CheckHolesInFlats(r);
     fl6CheckHoles("IVSYFL6KT2", Fl6Kind::square, r, -1);
     fl6CheckSpigot("IVSYFL6KT2", r);

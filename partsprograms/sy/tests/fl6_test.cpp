@@ -357,21 +357,35 @@ std::vector<Row> rows2() {
     }
     // The screws on the circle 140 past flats 130 apart still stand on the flange, their heads 13
     // reaching in over its edge (they were refused); flats 127 apart leave the heads beside the
-    // flange, as a corner circle 127 inside flats 190 does: refused in every code.
+    // flange, as a corner circle 127 inside flats 190 does (the tapped holes on 100 inside it): the views draw the part
+    // without the screws (their rectangles, bolt circle and screw circles) and the detailed model goes without them,
+    // saying so (they were refused in every code).
     for (int code : {11, 13, 21, 51})
         r.push_back({.values = "IVSYFL6KT2",
                      .label = "screwspastflats",
                      .changes = "V(31) = 130",
                      .code = code,
                      .at = code < 20 ? Point{0, -60, 0} : Point{0, -60}});
-    for (const auto& [label, changes, message] :
-         {std::tuple{"headsbesideflats", "V(31) = 127",
-                     "the screws' circle V(27) = 140, their heads V(33) = 13 standing on the flange between its "
-                     "flats, must be below V(31) + V(33) = 140"},
-          std::tuple{"headsbesidecorners", "V(31) = 190\nV(17) = 127",
-                     "the screws' circle V(27) = 140, their heads V(33) = 13 standing on the flange inside its "
-                     "corner circle, must be below V(17) + V(33) = 140"}})
-        for (int code : {11, 13, 51}) r.push_back(refusedAs("IVSYFL6KT2", label, changes, code, message));
+    for (const auto& [label, changes, half, note] :
+         {std::tuple{"headsbesideflats", "V(31) = 127", 63.5,
+                     "left out the four screws (their circle V(27) = 140 with their heads V(33) = 13 lies beyond the "
+                     "flange between its flats V(31) = 127: V(27) must be below V(31) + V(33) for them to stand on "
+                     "it)"},
+          std::tuple{"headsbesidecorners", "V(31) = 190\nV(17) = 127\nV(18) = 100", 63.5,
+                     "left out the four screws (their circle V(27) = 140 with their heads V(33) = 13 lies beyond the "
+                     "flange inside its corner circle V(17) = 127: V(27) must be below V(17) + V(33) for them to "
+                     "stand on it)"}})
+        for (int code : {11, 13, 21, 51, 71})
+            r.push_back({.values = "IVSYFL6KT2",
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .note = code == 11 ? note : "",
+                         .at = code < 20 ? Point{0, -60, 0} : Point{0, -60},
+                         .extents = code == 21   ? parttest::Extents{-3, -half, kShaftLine, half}
+                                    : code == 71 ? parttest::Extents{-kShaftLine, -half, 3, half}
+                                                 : std::optional<parttest::Extents>{},
+                         .solids = code == 11 ? 4 + 4 + 3 : -1});
     // The screw heads' edge rounding V(33)/10 stays shallower than their socket V(32)/2 (at 52 the
     // heads lost their socket layer without a word); the model without heads (13) still builds.
     r.push_back(refusedAs("IVSYFL6KT2", "wideheads", "V(33) = 52", 11,
@@ -428,8 +442,9 @@ std::vector<Row> rows2() {
     // circle 150 past flats 106 apart notch its corners, the arc within the flange and the threads
     // over it (they were refused); so do they down to flats 100.45, their centres past the corners,
     // where the threads' core 6.8 lies outside the flats and the detailed model goes without them,
-    // and up to 111.7. Between 111.73 and 114.07 they would cut the corners off: refused in every
-    // code; past 114.07 they lie inside the flats. Holes wholly beyond the corners, as past flats
+    // and up to 111.7. Between 111.73 and 114.07 they cut the corners off: the piece beyond each
+    // hole's arc goes with it, the corner notched as by a hole reaching over it (they were refused);
+    // past 114.07 they lie inside the flats. Holes wholly beyond the corners, as past flats
     // 100, are none: the models say so.
     for (const auto& [label, flats, codes] : {std::tuple{"squarenotched", "106", std::vector{11, 13, 21, 51}},
                                               std::tuple{"squarenotchedwide", "111.7", std::vector{11, 51}},
@@ -449,11 +464,23 @@ std::vector<Row> rows2() {
                          .boxes = code == 13 && std::string(flats) == "106"
                                       ? std::vector<Box>{{38, -53, -53, 50, 53, 53}}
                                       : std::vector<Box>{}});
-    for (int code : {11, 13})
-        r.push_back(refusedAs("IVSYFL6KT2", "squarecornersapart", "V(27) = 100\nV(31) = 113", code,
-                              "the tapped holes V(19) = 8 on the circle V(18) = 150 cross the flats V(31) = 113 and "
-                              "must reach over their corners, or the corners stand apart: 0.7071 V(18) + 0.7071 V(19) "
-                              "= 111.722 must be above V(31)"));
+    for (int code : {11, 13, 21, 51})
+        r.push_back({.values = "IVSYFL6KT2",
+                     .label = "squarecornersoff",
+                     .changes = "V(27) = 100\nV(31) = 113",
+                     .code = code,
+                     .at = code < 20 ? Point{0, -60, 0} : Point{0, -60},
+                     .solids = code == 11 ? 4 + 4 + 3 + 16 : -1,
+                     .boxes = code == 13 ? std::vector<Box>{{38, -56.5, -56.5, 50, 56.5, 56.5}} : std::vector<Box>{}});
+    // On the circle 148.507 the holes cross the flats 0.005 deep, a sliver of flange between each
+    // flat and the hole's arc.
+    for (int code : {11, 51})
+        r.push_back({.values = "IVSYFL6KT2",
+                     .label = "squarecornersliver",
+                     .changes = "V(27) = 100\nV(31) = 113\nV(18) = 148.507",
+                     .code = code,
+                     .at = code < 20 ? Point{0, -60, 0} : Point{0, -60},
+                     .solids = code == 11 ? 4 + 4 + 3 + 16 : -1});
     for (int code : {13, 51})
         r.push_back({.values = "IVSYFL6KT2",
                      .label = "squareholesoutside",
