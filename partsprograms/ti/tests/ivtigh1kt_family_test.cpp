@@ -941,6 +941,23 @@ const parttest::Table kTable(
         {.values = "IVTIGH1KT", .label = "steepflank", .changes = "V(67) = 101", .code = 11, .at = kBom},
         {.values = "IVTIGH1KT", .label = "steepflank", .changes = "V(67) = 101", .code = 13, .at = kBom},
         withChanges(side("IVTIGH1KT", 41), "steepflank", "V(67) = 101"),
+        // With the top at y = 38, below the side pad's lower end, the block ends at the top too and the
+        // slant from the edge's corner (-101, 30) meets the top at x = -100.2.
+        [] {
+            parttest::Row row = withChanges(front("IVTIGH1KT", 21), "steepflanklowtop",
+                                            "V(67) = 101\nV(19) = 138\nV(34) = 44\nV(35) = 35\nV(62) = 20");
+            row.extents.reset();
+            return row;
+        }(),
+        {.values = "IVTIGH1KT",
+         .label = "steepflanklowtop",
+         .changes = "V(67) = 101\nV(19) = 138\nV(34) = 44\nV(35) = 35\nV(62) = 20",
+         .code = 11,
+         .note = "left out the upper side pad's tapped holes (V(24)/2 + V(21)/2 = 66 at or above the top V(19) - V(18) "
+                 "= 38, which cuts the upper side pad); left out the second ledge block (V(64) = 80 at or above the "
+                 "top V(19) - V(18) = 38: it has no height); left out the upper ledge block (V(64) = 80 at or above "
+                 "the top V(19) - V(18) = 38: it has no height)",
+         .at = kBom},
         // The boss's end inside the side and the edge between them (V(66) = 95, V(67) = 99, no notch):
         // the flank would meet the end at y = 10; the side's recess runs in to the end's corners
         // (-95, -+30), as the models cut it, the axis line from -V(15) - 3.
