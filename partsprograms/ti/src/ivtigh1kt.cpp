@@ -332,6 +332,22 @@ void checkLeftRib(const RootRequest& r) {
         Refuse("IVTIGH1KT", "the left rib from the side V(15) = " + Num(r.V(15)) +
                                 " to the boss edge V(67) = " + Num(r.V(67)) +
                                 " must slope to meet the boss's end x = -V(66): V(67) must differ from V(15)");
+    // Past the axis the flank's mirror image crosses it. The front views then draw the housing's
+    // outline there: the flank stopping at the boss edge between the side and the end, the end
+    // ledge block beyond it; or, with the end inside the side and no notch, the side's recess in
+    // to the end. Any other such flank, and a recess whose slant up to the side pad the top cuts
+    // away, is refused in every code.
+    const double boss = r.V(40) + r.V(41);
+    const LeftFlank flank = LeftFlankEnd(r.V(15), r.V(24), r.V(56), boss, r.V(66), r.V(67));
+    if (flank == LeftFlank::Crossed || (flank == LeftFlank::Recess && UpperSidePadGone(r)))
+        Refuse("IVTIGH1KT",
+               "the left boss's flank from the side pad's end (-V(15), -(V(24) - V(56))/2) = (" + Num(-r.V(15)) + ", " +
+                   Num(-(r.V(24) - r.V(56)) / 2) + ") through the boss edge's corner (-V(67), -(V(40) + V(41))) = (" +
+                   Num(-r.V(67)) + ", " + Num(-boss) + ") meets the boss's end x = -V(66) = " + Num(-r.V(66)) +
+                   " at y = " + Num(LeftFlankY(r.V(15), r.V(24), r.V(56), boss, r.V(66), r.V(67))) +
+                   ": it must meet it below the axis, or the boss edge lie between the side and the end "
+                   "(V(15) < V(67) < V(66)) with V(40) + V(41) below (V(24) - V(56))/2" +
+                   (flank == LeftFlank::Recess ? ", or the top V(19) - V(18) lie above (V(24) - V(56))/2" : ""));
 }
 
 // The top chamfers end on the top V19 - V18 where the lower ones end on the underside, the top pads

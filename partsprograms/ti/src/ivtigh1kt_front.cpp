@@ -127,6 +127,15 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     // to the right side, the end plate's notch standing on it.
     const bool flatUnder = V18 <= V64;
     const double yS = flatUnder ? V18 : V64;
+    // The left boss's flank, from the side pad's end through the boss edge's corner, meets the
+    // boss's end below the axis; where it would meet it at or above, the outline follows the
+    // housing: the flank stops at the boss edge, which runs down to the end ledge block's lower side
+    // and along it out to the end (the block up to the top at most), or, with the end inside the
+    // side and no notch, the flank runs in to the end's corner (-V66, -(V40 + V41)).
+    const double low = (V24 - V56) / 2, boss = V40 + V41;
+    const LeftFlank flank = LeftFlankEnd(V15, V24, V56, boss, V66, V67);
+    const bool block = flank == LeftFlank::Block, recessEnd = flank == LeftFlank::Recess;
+    const double yBlock = std::fmin(low, yTop);
 
     const int32_t p2 = P(V16, 0), p3 = P(V16, -yS), p4 = P(V16 - V69, -V64), p5 = P(V16 - V69 - t43 * fL, -yL),
                   p6 = P(0, -yL), p7 = P(V52 - V53, -V64), p8 = P((V24 + V39) / 2, -V18);
@@ -170,11 +179,12 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     const bool notched = V67 < V66;
     // A flat underside leaves the lower bosses beyond it: the left boss's notch stays.
     const std::vector<int32_t> bosses =
-        flatUnder ? std::vector<int32_t>{notched ? line(p18, p29) : 0, notched ? line(p29, p30) : 0,
-                                         notched ? line(p21, p18) : 0}
-                  : std::vector<int32_t>{
-                        line(p11, p24), line(p12, p11), notched ? line(p18, p29) : 0, line(p24, p13),
-                        line(p25, p26), line(p27, p28), notched ? line(p29, p30) : 0, notched ? line(p21, p18) : 0};
+        flatUnder
+            ? std::vector<int32_t>{notched ? line(p18, p29) : 0, notched ? line(p29, p30) : 0,
+                                   notched && !block ? line(p21, p18) : 0}
+            : std::vector<int32_t>{
+                  line(p11, p24), line(p12, p11), notched ? line(p18, p29) : 0, line(p24, p13),
+                  line(p25, p26), line(p27, p28), notched ? line(p29, p30) : 0, notched && !block ? line(p21, p18) : 0};
     // Where the two edges lie apart (or the lower bosses are left out), the upper bosses mirror the
     // lower ones, their inclined faces running up to the upper edge: an upper edge on the step's
     // level leaves those faces (and the step chamfer's run to it) no length, and they are left out.
@@ -189,9 +199,39 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
                        ta::lineOrNone(P(V40 - t43 * fU, yU), M(V40, -V64)),
                        ta::lineOrNone(P(-(V40 - t43 * fU), yU), M(-V40, -V64)),
                        notched ? ta::lineOrNone(M(-V67, -V40), M(-V66, -V40 + t43)) : 0,
-                       notched ? ta::lineOrNone(P(c21.at.x, -c21.at.y), M(-V67, -V40 - V41)) : 0};
+                       notched && !block ? ta::lineOrNone(P(c21.at.x, -c21.at.y), M(-V67, -V40 - V41)) : 0};
     }
 
+    // The corners of the end ledge block's outline or the recess's: the end's lower and upper ones,
+    // and (on the block) the boss edge's at the block's lower and upper sides and the flanks. The
+    // lower flank runs from P17 to the end, the upper one from the end to the side pad's end P32
+    // (or where the top cuts it).
+    const int32_t endLow = block       ? P(-V66, -low)
+                           : recessEnd ? P(-V66, -boss)
+                                       : p21,
+                  endHigh = block       ? P(-V66, yBlock)
+                            : recessEnd ? P(-V66, boss)
+                                        : p31;
+    const int32_t edgeLow = block ? P(-V67, -low) : 0, edgeHigh = block ? P(-V67, yBlock) : 0,
+                  flankHigh = block ? P(-V67, boss) : 0;
+    const auto lowerFlank = [&]() -> int32_t {
+        if (block) {
+            const int32_t first = line(p17, p18);
+            line(p18, edgeLow);
+            line(edgeLow, endLow);
+            return first;
+        }
+        return ta::lineOrNone(p17, endLow);
+    };
+    const auto upperFlank = [&]() -> int32_t {
+        const int32_t end = padGone ? p33 : p32;
+        if (block) {
+            line(endHigh, edgeHigh);
+            line(edgeHigh, flankHigh);
+            return line(flankHigh, end);
+        }
+        return line(endHigh, end);
+    };
     const int32_t outline = openGroup();
     setDefaultWidth(1);
     int32_t l1617 = 0, l1721 = 0;
@@ -200,7 +240,7 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
         line(p2, p3);
         const int32_t l315 = line(p3, squareLow ? p16 : p15), l1516 = squareLow ? 0 : line(p15, p16);
         l1617 = ta::lineOrNone(p16, p17);
-        l1721 = ta::lineOrNone(p17, p21);
+        l1721 = lowerFlank();
         if (!squareLow) {
             const std::vector<double> corner = radiiThatFit(
                 {{V16, -V18}, {-(V24 + V39) / 2, -V18}, {-V15, -(V24 + V56) / 2}, {-V15, -(V24 - V56) / 2}},
@@ -217,7 +257,7 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
         const int32_t l1314 = line(p13, p14), l1415 = line(p14, squareLow ? p16 : p15),
                       l1516 = squareLow ? 0 : line(p15, p16);
         l1617 = ta::lineOrNone(p16, p17);
-        l1721 = ta::lineOrNone(p17, p21);
+        l1721 = lowerFlank();
         // The feet's fillets, that fit: a step near the underside leaves the feet thin, their outer
         // chamfer and inner sides short and nearly along the underside, where a fillet of the radius
         // asked would run past the side's far end and round the foot off into a nose.
@@ -243,9 +283,8 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
             ta::filletOrNone(l1516, l1617, leftFoot[3]);
         }
     }
-    const int32_t l3132 = line(p31, padGone ? p33 : p32), l3233 = padGone ? 0 : line(p32, p33),
-                  l3334 = square ? 0 : line(p33, p34), l3435 = line(square ? p33 : p34, flatTop ? p41 : p35),
-                  l3536 = flatTop ? 0 : line(p35, p36);
+    const int32_t l3132 = upperFlank(), l3233 = padGone ? 0 : line(p32, p33), l3334 = square ? 0 : line(p33, p34),
+                  l3435 = line(square ? p33 : p34, flatTop ? p41 : p35), l3536 = flatTop ? 0 : line(p35, p36);
     if (!flatTop) line(p36, p37);
     const int32_t l3738 = flatTop ? 0 : line(p37, p38), l3839 = flatTop ? 0 : line(p38, p39);
     if (!flatTop) {
@@ -253,7 +292,7 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
         line(p40, p41);
     }
     line(p41, p2);
-    line(p21, p31);
+    line(endLow, endHigh);
     closeGroup(outline);
     contourSilhouette(outline);
 
@@ -286,12 +325,14 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     const double y33 = (V24 + V56) / 2;
     // A flat top (pads of no height) runs on from the chamfer to the right side.
     const XY topEnd = flatTop ? XY{V16, yTop} : XY{-V24 / 2 + V55 / 2, yTop};
-    std::vector<XY> leftRun = {
-        {c21.at.x, -c21.at.y}, {-V15, (V24 - V56) / 2}, {-V15, y33}, {-(V24 + V39) / 2, yTop}, topEnd, {-u12.x, u12.y}};
+    // The upper flank comes to the side pad's end from the boss edge's corner, or from the end's.
+    const XY flankStart = block ? XY{-V67, boss} : recessEnd ? XY{-V66, boss} : XY{c21.at.x, -c21.at.y};
+    std::vector<XY> leftRun = {flankStart, {-V15, (V24 - V56) / 2}, {-V15, y33}, {-(V24 + V39) / 2, yTop},
+                               topEnd,     {-u12.x, u12.y}};
     std::vector<double> leftRadii = {0, *v61, *v61, *v59, flatTop ? 0 : *v59, 0};
     if (padGone) {
         // The slant meets the top in a corner without a fillet.
-        leftRun = {{c21.at.x, -c21.at.y}, {cutX, yTop}, topEnd, {-u12.x, u12.y}};
+        leftRun = {flankStart, {cutX, yTop}, topEnd, {-u12.x, u12.y}};
         leftRadii = {0, 0, flatTop ? 0 : *v59, 0};
     } else if (square) {
         // The square corner at the top has no fillet and the side runs on to it.

@@ -95,6 +95,18 @@ double SlantCutX(double v15, double v24, double v56, double boss, double v67, do
     return -v15 - (low - top) / (low - boss) * (v67 - v15);
 }
 
+double LeftFlankY(double v15, double v24, double v56, double boss, double v66, double v67) {
+    const double low = (v24 - v56) / 2;
+    return -low + (v66 - v15) / (v67 - v15) * (low - boss);
+}
+
+LeftFlank LeftFlankEnd(double v15, double v24, double v56, double boss, double v66, double v67) {
+    if (v67 == v15 || LeftFlankY(v15, v24, v56, boss, v66, v67) < 0) return LeftFlank::Line;
+    if (v15 < v67 && v67 < v66 && boss < (v24 - v56) / 2) return LeftFlank::Block;
+    if (v66 < v67 && v67 < v15 && boss < (v24 - v56) / 2) return LeftFlank::Recess;
+    return LeftFlank::Crossed;
+}
+
 bool SquareLowerLeftCorner(const RootRequest& r) { return r.V(18) <= (r.V(24) + r.V(56)) / 2; }
 
 std::string UpperSidePadHolesOff(double v18, double v19, double v21, double v24, double v56) {

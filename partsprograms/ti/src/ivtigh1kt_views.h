@@ -77,4 +77,17 @@ void IVTIGH1KT_VIEW346_LOWER(int32_t* width, int32_t* font, int32_t* point, doub
 // -v15, cuts the slant from that end to the left boss's corner (-v67, boss): the x of the cut.
 double SlantCutX(double v15, double v24, double v56, double boss, double v67, double top);
 
+// How the front views end the left boss: the flank runs from the side pad's end (-v15, -(v24 -
+// v56)/2) through the boss edge's corner (-v67, -boss) on to the boss's end x = -v66 (Line) where it
+// meets that end below the axis. Where it would meet it at or above the axis (its mirror image
+// crossing it), the outline is the housing's there: with the boss edge between the side and the
+// end (Block), the flank stops at the edge, which runs down to the end ledge block's lower side
+// -(v24 - v56)/2 and along it to the end; with the end inside the side and the edge between them
+// (Recess, no notch), the flank runs in to the end's corner (-v66, -boss). Any other such size
+// has no outline the views draw (Crossed).
+enum class LeftFlank { Line, Block, Recess, Crossed };
+LeftFlank LeftFlankEnd(double v15, double v24, double v56, double boss, double v66, double v67);
+// Where the flank meets the boss's end x = -v66 (its y; the edge v67 must differ from v15).
+double LeftFlankY(double v15, double v24, double v56, double boss, double v66, double v67);
+
 }  // namespace tivrend::ti

@@ -686,12 +686,17 @@ const parttest::Table kTable(
         refusedModel(13, "nospacing", "V(24) = 0",
                      "IVTIGH1KT_SOLID13: the lower pads, V39 = 40 wide about -+V24/2, overlap: V39 must be less than "
                      "V24 = 0"),
+        // (The left boss's edge on its end -V(66) = -85 inside the side: with the edge at -108 the
+        // front views' flank from the side pad's end (-100, -7.5) would meet the end at y = 34.7,
+        // past the axis, and every code refuses the size.)
         {.values = "IVTIGH1KT",
          .label = "closebosses",
-         .changes = "V(24) = 55\nV(66) = 85",
+         .changes = "V(24) = 55\nV(66) = 85\nV(67) = 85",
          .code = 13,
          .at = kBom,
          .solids = 10},
+        refusedModel(13, "closebossesflank", "V(24) = 55\nV(66) = 85",
+                     "the left boss's flank from the side pad's end (-V(15), -(V(24) - V(56))/2) = (-100, -7.5)"),
         // The second foot and top boss reaching past the right side end on it; the step below the lower
         // edge, inside the foot, goes (its lower edge crossed the side and the model refused the size
         // every other code drew).
@@ -910,6 +915,83 @@ const parttest::Table kTable(
                 "rib groups (V(66) - V(67) = 0: they have no height)";
             return row;
         }(),
+        // A boss edge near the side (V(67) = 101): the flank from the side pad's end (-100, -40)
+        // through the edge's corner (-101, -30) would meet the boss's end x = -110 at y = 60, past
+        // the axis, its mirror image crossing it. The front views draw the housing's outline there
+        // as the models build it: the flank stops at the edge, which runs down to the end ledge
+        // block's lower side y = -40 and along it out to the end (the outline 4 lines longer, the
+        // flank's run past the edge left out of the bosses). At V(67) = 102.5 the flank meets the
+        // end on the axis and the block stands; at 102.6 it meets it just below and runs on to it.
+        [] {
+            parttest::Row row = withChanges(front("IVTIGH1KT", 21), "steepflank", "V(67) = 101");
+            row.counts = {{"LINE w1 f1", 85}};
+            return row;
+        }(),
+        [] {
+            parttest::Row row = withChanges(front("IVTIGH1KT", 71), "steepflank", "V(67) = 101");
+            row.counts = {{"LINE w1 f1", 91}};
+            return row;
+        }(),
+        withChanges(front("IVTIGH1KT", 71), "flankonaxis", "V(67) = 102.5"),
+        [] {
+            parttest::Row row = withChanges(front("IVTIGH1KT", 21), "flankbelowaxis", "V(67) = 102.6");
+            row.counts = {{"LINE w1 f1", 83}};
+            return row;
+        }(),
+        {.values = "IVTIGH1KT", .label = "steepflank", .changes = "V(67) = 101", .code = 11, .at = kBom},
+        {.values = "IVTIGH1KT", .label = "steepflank", .changes = "V(67) = 101", .code = 13, .at = kBom},
+        withChanges(side("IVTIGH1KT", 41), "steepflank", "V(67) = 101"),
+        // With the top at y = 38, below the side pad's lower end, the block ends at the top too and the
+        // slant from the edge's corner (-101, 30) meets the top at x = -100.2.
+        [] {
+            parttest::Row row = withChanges(front("IVTIGH1KT", 21), "steepflanklowtop",
+                                            "V(67) = 101\nV(19) = 138\nV(34) = 44\nV(35) = 35\nV(62) = 20");
+            row.extents.reset();
+            return row;
+        }(),
+        {.values = "IVTIGH1KT",
+         .label = "steepflanklowtop",
+         .changes = "V(67) = 101\nV(19) = 138\nV(34) = 44\nV(35) = 35\nV(62) = 20",
+         .code = 11,
+         .note = "left out the upper side pad's tapped holes (V(24)/2 + V(21)/2 = 66 at or above the top V(19) - V(18) "
+                 "= 38, which cuts the upper side pad); left out the second ledge block (V(64) = 80 at or above the "
+                 "top V(19) - V(18) = 38: it has no height); left out the upper ledge block (V(64) = 80 at or above "
+                 "the top V(19) - V(18) = 38: it has no height)",
+         .at = kBom},
+        // The boss's end inside the side and the edge between them (V(66) = 95, V(67) = 99, no notch):
+        // the flank would meet the end at y = 10; the side's recess runs in to the end's corners
+        // (-95, -+30), as the models cut it, the axis line from -V(15) - 3.
+        [] {
+            parttest::Row row = withChanges(front("IVTIGH1KT", 21), "recessedflank", "V(66) = 95\nV(67) = 99");
+            row.extents = parttest::Extents{-103, -103, 133, 103};
+            return row;
+        }(),
+        [] {
+            parttest::Row row = withChanges(front("IVTIGH1KT", 71), "recessedflank", "V(66) = 95\nV(67) = 99");
+            row.extents = parttest::Extents{-133, -103, 103, 103};
+            return row;
+        }(),
+        {.values = "IVTIGH1KT",
+         .label = "recessedflank",
+         .changes = "V(66) = 95\nV(67) = 99",
+         .code = 11,
+         .note = "left out the end ledge block (V(66) - V(67) = -4: the left boss has no notch); left out the rib "
+                 "groups (V(66) - V(67) = -4: they have no height)",
+         .at = kBom},
+        // The edge inside the side, the boss's end out past it (V(67) = 99) and the boss V(40) + V(41)
+        // = 45 above the pad's end 40: the flank would meet the end at y = 10, and no outline of the
+        // housing takes its place in the front views. Every code refuses the size.
+        {.values = "IVTIGH1KT",
+         .label = "crossedflank",
+         .changes = "V(67) = 99\nV(40) = 25\nV(41) = 20",
+         .code = 21,
+         .status = kRefused,
+         .fault = "the left boss's flank from the side pad's end (-V(15), -(V(24) - V(56))/2) = (-100, -40) through "
+                  "the boss edge's corner (-V(67), -(V(40) + V(41))) = (-99, -45) meets the boss's end x = -V(66) = "
+                  "-110 at y = 10: it must meet it below the axis",
+         .at = kFrontInfo},
+        refusedModel(13, "crossedflank", "V(67) = 99\nV(40) = 25\nV(41) = 20",
+                     "the left boss's flank from the side pad's end (-V(15), -(V(24) - V(56))/2) = (-100, -40)"),
         refusedModel(11, "farboss", "V(66) = 440",
                      "the left boss's reach V(66) = 440 must be below 2 V(65) + V(67) = 288"),
         // The lower-right rib's sides end on the chamfer from the step edge to the foot's corner:
