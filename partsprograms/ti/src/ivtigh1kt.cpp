@@ -149,7 +149,7 @@ struct Gh1Drawing {
                          v(53), v(39), v(15), v(56), v(66), v(60), v(61), v(67), v(43), v(49), v(59), v(25), v(27),
                          v(19), v(55));
         // The plug off the housing's face is left out, as the models go without it.
-        if (rear && PlugOffFace(r.V(16), r.V(57), r.V(63)).empty()) {
+        if (rear && PlugOffFace(PlugFaceOf(r)).empty()) {
             const bool large = r.V(57) == 14;
             double d1 = large ? 21.0 : 16.0, d0 = 0.0, s = large ? 12.0 : 8.0;
             int32_t e = g_gh1Points.e, withLines = 1, font = 1, width = 1, lineWidth = 2;
@@ -460,7 +460,7 @@ void checkRibUnderTop(const RootRequest& r) {
 // V57/2 above a lower top would stand in the air, which view 7 draws as it stands. Every code
 // refuses such a size (a plug beside the face is left out in every code, and needs no rule).
 void checkPlugUnderTop(const RootRequest& r) {
-    if (!PlugOffFace(r.V(16), r.V(57), r.V(63)).empty()) return;
+    if (!PlugOffFace(PlugFaceOf(r)).empty()) return;
     const double top = r.V(19) - r.V(18), edge = r.V(62) + r.V(57) / 2;
     if (edge > top)
         Refuse("IVTIGH1KT", "the plug at V(62) = " + Num(r.V(62)) + ", V(57) = " + Num(r.V(57)) +

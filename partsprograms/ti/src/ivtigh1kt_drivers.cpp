@@ -52,7 +52,7 @@ void IVTIGH1KT_VIEW13(int32_t point, RootRequest& r, std::string_view code) {
         }
         build3d::surfaceStyle(build3d::styleField("solid_surface_lightgray", 35));
         // The plug off the housing's face would stand in the air: the model goes without it.
-        if (const std::string off = PlugOffFace(r.V(16), r.V(57), r.V(63)); !off.empty())
+        if (const std::string off = PlugOffFace(PlugFaceOf(r)); !off.empty())
             return build3d::optionalPiece("the plug", off, [] { return 0; });
         int32_t p = e;
         double length07 = 0.7 * r.V(57);

@@ -490,7 +490,9 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
 
     build3d::surfaceStyle(a47);
     // The plug (the screw) off the housing's face would stand in the air: the model goes without it.
-    if (const std::string off = PlugOffFace(a[10], a[43], a[41]); !off.empty()) {
+    if (const std::string off =
+            PlugOffFace({a[10], a[43], a[42], a[41], a[3], a[44], a[45], a[27], a[12], a[4], a[2], a[25], a[26]});
+        !off.empty()) {
         build3d::optionalPiece("the plug", off, [] { return 0; });
     } else {
         int32_t p107 = build3d::at(R, {-a[41], a[42], -a[25] + a[43] / 2});

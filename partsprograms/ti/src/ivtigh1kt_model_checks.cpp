@@ -190,12 +190,35 @@ void CheckFlangeHoles(const RootRequest& r, std::string_view code, const char* n
                          Num(least) + " at its rim: (V31 - V11 - V20)/2 = " + Num(wall));
 }
 
-std::string PlugOffFace(double v16, double v57, double v63) {
-    const double nearEdge = -v63 - v57 / 2;
-    if (nearEdge < v16) return {};
-    return "the plug at x = -V(63) = " + Num(-v63) + ", V(57) = " + Num(v57) +
-           " across, stands beside the housing's face: its near edge -V(63) - V(57)/2 = " + Num(nearEdge) +
-           " lies at or past the right side V(16) = " + Num(v16);
+PlugFace PlugFaceOf(const RootRequest& r) {
+    return {r.V(16), r.V(57), r.V(62), r.V(63), r.V(69), r.V(26), r.V(28),
+            r.V(19), r.V(18), r.V(65), r.V(64), r.V(25), r.V(27)};
+}
+
+std::string PlugOffFace(const PlugFace& f) {
+    const std::string plug = "the plug at x = -V(63) = " + Num(-f.v63) + ", V(57) = " + Num(f.v57) + " across, ";
+    const double r = f.v57 / 2, nearEdge = -f.v63 - r;
+    if (nearEdge >= f.v16)
+        return plug + "stands beside the housing's face: its near edge -V(63) - V(57)/2 = " + Num(nearEdge) +
+               " lies at or past the right side V(16) = " + Num(f.v16);
+    const double plateEdge = f.v16 - f.v69 / 4;
+    if (nearEdge < plateEdge) return {};
+    // The end plate, as the coloured model builds it, from the step or the underside below up to the
+    // top or V(65) (or the step, above a flat top); its ends are cut back by the chamfers from the
+    // housing's mid-plane V(27)/2 out to the face, (V(25) - V(27))/2 away, where they lie the
+    // chamfer in. The plug's shank reaches V(57)/2 in, its sides within the plate's width at most
+    // V(57)/2 from V(62).
+    const double top = f.v19 - f.v18, upper = std::min(f.v65, top);
+    const double end = top > f.v64 ? std::max(upper, f.v64) : upper, start = -std::min(f.v64, f.v18);
+    const double chamfer = (f.v26 - f.v28) / 2, run = (f.v25 - f.v27) / 2;
+    const double cut = chamfer * (run > r ? 1 - r / run : 0.0), low = start + cut, high = end - cut;
+    const double aside = std::max(0.0, -f.v63 - f.v16), half = std::sqrt(std::max(0.0, r * r - aside * aside));
+    if (f.v62 - half < high - kKernelTolerance && f.v62 + half > low + kKernelTolerance) return {};
+    return plug + "V(62) = " + Num(f.v62) +
+           " above the axis, beyond the middle plate's edge V(16) - V(69)/4 = " + Num(plateEdge) +
+           ", misses the end plate, which reaches from " + Num(low) + " to " + Num(high) +
+           " where the plug's shank ends V(57)/2 in (its ends cut back by the chamfers (V(26) - V(28))/2 = " +
+           Num(chamfer) + "): it stands in the air";
 }
 
 }  // namespace tivrend::ti

@@ -127,11 +127,17 @@ void CheckSimplifiedRibs(const RootRequest& r);
 // V(31); every code refuses a face they cannot draw, so that a size has one answer.
 void CheckFlatsOnHub(const RootRequest& r);
 
-// The plug, V(57) across at x = -V(63), screws into the housing's face along the shaft: it may
-// reach past the right side V(16), but one whose near edge lies at or past that side stands beside
-// the housing, in the air. For such a plug the text that names it and its values (view 7 draws no
+// The plug, V(57) across at x = -V(63), V(62) above the axis, screws V(57)/2 deep into the
+// housing's face along the shaft: it may reach past the right side V(16), but one whose near edge
+// lies at or past that side stands beside the housing, in the air. So does one beyond the middle
+// plate's edge V(16) - V(69)/4 that misses the end plate, whose ends the chamfers (V(26) - V(28))/2
+// cut back towards the face. For such a plug the text that names it and its values (view 7 draws no
 // plug, the models go without it); else empty.
-std::string PlugOffFace(double v16, double v57, double v63);
+struct PlugFace {
+    double v16, v57, v62, v63, v69, v26, v28, v19, v18, v65, v64, v25, v27;
+};
+PlugFace PlugFaceOf(const RootRequest& r);
+std::string PlugOffFace(const PlugFace& f);
 
 // The driver of the coloured model (view 1, mode 1) at the 3D origin point.
 void IVTIGH1KT_VIEW11(int32_t point, RootRequest& r, std::string_view code);

@@ -20,6 +20,12 @@ using parttest::Point;
 // The information entity V(18) = 100 below the origin in the views 2, 4, 5 and 7, V(14)/2 = 220
 // below it in the views 3 and 6; the BOM point at (0, -V(18), -V(14)/2).
 const Point kFrontInfo{0, -100}, kSideInfo{0, -220}, kBom{0, -100, -220}, kOrigin{0, 0};
+// The plug beyond the middle plate's edge, above where the chamfers leave the end plate.
+const char* const kPlugOffEndPlate = "V(25) = 250\nV(27) = 150\nV(62) = 60\nV(63) = -130";
+const char* const kPlugOffEndPlateNote =
+    "left out the plug (the plug at x = -V(63) = 130, V(57) = 14 across, V(62) = 60 above the axis, beyond the middle "
+    "plate's edge V(16) - V(69)/4 = 122.5, misses the end plate, which reaches from -41.3 to 51.3 where the plug's "
+    "shank ends V(57)/2 in (its ends cut back by the chamfers (V(26) - V(28))/2 = 45): it stands in the air)";
 const Point kHundredthBom{0, -1, -2.2};  // the BOM point of the set at a hundredth of its size
 
 // The models: the end discs' faces at z = 0 and -V(14) = -440 (the plates' at a plain end of the
@@ -1407,6 +1413,31 @@ const parttest::Table kTable(
          .code = 71,
          .at = kFrontInfo,
          .extents = parttest::Extents{-102.5, -103, 110, 103}},
+        // Beyond the middle plate's edge V(16) - V(69)/4 = 122.5 the plug screws into the end plate
+        // alone, whose upper end the chamfers cut back towards the face: with the housing V(25) = 250
+        // wide about V(27) = 150 they leave it 51.3 high where the shank ends, below the plug at
+        // V(62) = 60 (its shank from 53 up), which stood apart from the housing (code 11 in two
+        // pieces). Both models go without it, saying so; at V(62) = 57 it holds.
+        {.values = "IVTIGH1KT",
+         .label = "plugoffendplate",
+         .changes = kPlugOffEndPlate,
+         .code = 11,
+         .note = kPlugOffEndPlateNote,
+         .at = kBom,
+         .solids = 75},
+        {.values = "IVTIGH1KT",
+         .label = "plugoffendplate",
+         .changes = kPlugOffEndPlate,
+         .code = 13,
+         .note = kPlugOffEndPlateNote,
+         .at = kBom,
+         .solids = 9},
+        {.values = "IVTIGH1KT",
+         .label = "plugonendplate",
+         .changes = "V(25) = 250\nV(27) = 150\nV(62) = 57\nV(63) = -130",
+         .code = 11,
+         .at = kBom,
+         .solids = 79},
         {.values = "IVTIGH1KT", .label = "plugtoside", .changes = "V(63) = -123", .code = 13, .at = kBom, .solids = 10},
         withChanges(front("IVTIGH1KT", 71), "plugnearside", "V(63) = -119"),
         {.values = "IVTIGH1KT",
