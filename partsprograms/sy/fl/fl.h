@@ -206,4 +206,21 @@ void IVSYFL4KT_VIEW13(double* V11, double* V12, double* V15, double* V16, double
                       double* V13, double* V14, double* V17, double* V18, double* V26, double* V19, double* V21,
                       double* V28);
 
+// A rim of the diameter `rim` notched by n holes of the diameter `hole` on the circle `circle` that
+// reach past it, the first `first` degrees from the vertical and each next `pitch` on: each hole's
+// crossings with the rim (clockwise and counter-clockwise of it) and its point nearest the axis, and
+// the rim's normal, made before the group that draws it.
+struct NotchedRim {
+    std::vector<int32_t> cw, in, ccw;
+    int32_t normal = 0;
+    double radius = 0;
+};
+NotchedRim NotchedRimPoints(int32_t R, double rim, double circle, double hole, int32_t n, double first, double pitch);
+// The notched rim's arcs, each hole's between its crossings, then the rim's on to the next hole.
+std::vector<int32_t> NotchedRimArcs(const NotchedRim& rim);
+// Refuses, under the family's name, holes (named with their values) whose notches in the rim (named
+// with its value) meet along it between `count` holes.
+void RefuseNotchesMeeting(const char* family, const std::string& holes, const std::string& rimNamed, double rim,
+                          double circle, double hole, double count);
+
 }  // namespace tivrend::sy

@@ -158,13 +158,9 @@ void checkFl1SpokesReachFlange(const Request& r) {
 // meeting along the rim part it, between the models' four holes 90 degrees apart or the views'
 // V(34): every code.
 void checkFl1HolesInRim(const Request& r) {
-    const Fl6Notch notch = Fl6NotchOf(r.V(27), r.V(30), r.V(33));
-    const double count = std::max(4.0, r.V(34));
-    if (notch.cuts && !(2 * notch.alpha < 360 / count))
-        Refuse("IVSYFL1KT", "the flange holes V(33) = " + Num(r.V(33)) + " on the circle V(30) = " + Num(r.V(30)) +
-                                " notch the flange's rim V(27) = " + Num(r.V(27)) + " " + Num(2 * notch.alpha) +
-                                " degrees wide: the notches must end on the rim between " + Num(count) + " holes, " +
-                                Num(360 / count) + " degrees apart");
+    RefuseNotchesMeeting("IVSYFL1KT",
+                         "the flange holes V(33) = " + Num(r.V(33)) + " on the circle V(30) = " + Num(r.V(30)),
+                         "the flange's rim V(27) = " + Num(r.V(27)), r.V(27), r.V(30), r.V(33), std::max(4.0, r.V(34)));
 }
 
 bool fl1HandOver(const Request& r) {
@@ -282,13 +278,8 @@ void fl2CheckSmallRibs(const Request& r) {
 // of each, not meeting the next hole's notch along it, for the views' V(18) holes and the
 // simplified model's four (holes touching the rim are built a hair inside it, holesTouchRim).
 void fl2CheckNotches(const Request& r) {
-    const Fl6Notch notch = Fl6NotchOf(r.V(11), r.V(14), r.V(17));
-    const double count = std::max(4.0, r.V(18));
-    if (notch.cuts && !(2 * notch.alpha < 360 / count))
-        Refuse("IVSYFL2KT", "the holes V(17) = " + Num(r.V(17)) + " on the circle V(14) = " + Num(r.V(14)) +
-                                " notch the disc's rim V(11) = " + Num(r.V(11)) + " " + Num(2 * notch.alpha) +
-                                " degrees wide: the notches must end on the rim between " + Num(count) + " holes, " +
-                                Num(360 / count) + " degrees apart");
+    RefuseNotchesMeeting("IVSYFL2KT", "the holes V(17) = " + Num(r.V(17)) + " on the circle V(14) = " + Num(r.V(14)),
+                         "the disc's rim V(11) = " + Num(r.V(11)), r.V(11), r.V(14), r.V(17), std::max(4.0, r.V(18)));
 }
 
 bool fl2HandOver(const Request& r) {
@@ -710,6 +701,15 @@ const Family kFl3Family{
 const Family kFl4Family{"IVSYFL1KT ", 28, {}, below<halfV11>, below<halfV11>, bomAt<halfV11>, fl4HandOver};
 
 }  // namespace
+
+void RefuseNotchesMeeting(const char* family, const std::string& holes, const std::string& rimNamed, double rim,
+                          double circle, double hole, double count) {
+    const Fl6Notch notch = Fl6NotchOf(rim, circle, hole);
+    if (notch.cuts && !(2 * notch.alpha < 360 / count))
+        Refuse(family, holes + " notch " + rimNamed + " " + Num(2 * notch.alpha) +
+                           " degrees wide: the notches must end on the rim between " + Num(count) + " holes, " +
+                           Num(360 / count) + " degrees apart");
+}
 
 }  // namespace tivrend::sy
 

@@ -127,29 +127,40 @@ void checkFl1HoleCount(const char* routine, double V34) {
 // the rim's arc on to the next hole. Such holes are drawn with the rim alone.
 bool fl1RimNotched(double V27, double V30, double V33) { return Fl6NotchOf(V27, V30, V33).cuts; }
 int32_t fl1NotchedRim(int32_t R, double V27, double V30, double V33, double V34, double V35) {
-    const auto n = static_cast<int32_t>(V34);
-    const double p = 360 / V34, first = V35 == 1.0 ? p / 2 : 0;
-    const double alpha = Fl6NotchOf(V27, V30, V33).alpha * kDegToRad, rim = V27 / 2;
-    std::vector<int32_t> cw, in, ccw;
-    for (int32_t k = 0; k < n; ++k) {
-        const double a = first + k * p;
-        TurnSystem(a, 0, 0);
-        cw.push_back(at(R, rim * std::sin(alpha), rim * std::cos(alpha)));
-        in.push_back(at(R, 0, V30 / 2 - V33 / 2));
-        ccw.push_back(at(R, -rim * std::sin(alpha), rim * std::cos(alpha)));
-        TurnSystem(-a, 0, 0);
-    }
-    const int32_t N = normalAt(R);
+    const double p = 360 / V34;
+    const NotchedRim rim = NotchedRimPoints(R, V27, V30, V33, static_cast<int32_t>(V34), V35 == 1.0 ? p / 2 : 0, p);
     const int32_t g = draw2d::openGroup();
-    for (size_t k = 0; k < cw.size(); ++k) {
-        arcThrough(cw[k], in[k], ccw[k]);
-        arc(rim, ccw[k], cw[(k + 1) % cw.size()], N);
-    }
+    NotchedRimArcs(rim);
     closeGroup(g);
     return g;
 }
 
 }  // namespace
+
+NotchedRim NotchedRimPoints(int32_t R, double rim, double circle, double hole, int32_t n, double first, double pitch) {
+    NotchedRim r;
+    r.radius = rim / 2;
+    const double alpha = Fl6NotchOf(rim, circle, hole).alpha * kDegToRad;
+    for (int32_t k = 0; k < n; ++k) {
+        const double a = first + k * pitch;
+        TurnSystem(a, 0, 0);
+        r.cw.push_back(at(R, r.radius * std::sin(alpha), r.radius * std::cos(alpha)));
+        r.in.push_back(at(R, 0, circle / 2 - hole / 2));
+        r.ccw.push_back(at(R, -r.radius * std::sin(alpha), r.radius * std::cos(alpha)));
+        TurnSystem(-a, 0, 0);
+    }
+    r.normal = normalAt(R);
+    return r;
+}
+
+std::vector<int32_t> NotchedRimArcs(const NotchedRim& rim) {
+    std::vector<int32_t> arcs;
+    for (size_t k = 0; k < rim.cw.size(); ++k) {
+        arcs.push_back(arcThrough(rim.cw[k], rim.in[k], rim.ccw[k]));
+        arcs.push_back(arc(rim.radius, rim.ccw[k], rim.cw[(k + 1) % rim.cw.size()], rim.normal));
+    }
+    return arcs;
+}
 
 void IVSYFL1KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V15, double* V16, double* V17,
                      double* V18, double* V21, double* V22, double* V23, double* V27, double* V28, double* V29,

@@ -66,25 +66,11 @@ void holesOnV14(int32_t R, GroupList& ga, double V11, double V14, double V17, do
 // crossings with the rim, alpha degrees either side of it about the axis, then the rim's arc on to
 // the next hole; with the rim's centre lines in `mode` (0: none).
 int32_t fl2NotchedRim(int32_t R, double V11, double V14, double V17, double V18, int32_t mode) {
-    const auto n = static_cast<int32_t>(V18);
-    const double p = 360 / V18, alpha = Fl6NotchOf(V11, V14, V17).alpha * kDegToRad, rim = V11 / 2;
-    std::vector<int32_t> cw, in, ccw;
-    for (int32_t k = 0; k < n; ++k) {
-        const double a = k * p + p / 2;
-        TurnSystem(a, 0, 0);
-        cw.push_back(at(R, rim * std::sin(alpha), rim * std::cos(alpha)));
-        in.push_back(at(R, 0, V14 / 2 - V17 / 2));
-        ccw.push_back(at(R, -rim * std::sin(alpha), rim * std::cos(alpha)));
-        TurnSystem(-a, 0, 0);
-    }
-    const int32_t N = normalAt(R);
+    const double p = 360 / V18;
+    const NotchedRim rim = NotchedRimPoints(R, V11, V14, V17, static_cast<int32_t>(V18), p / 2, p);
     const CrossEnds ends = crossEnds(R, V11);  // made outside the group
     const int32_t g = draw2d::openGroup();
-    std::vector<int32_t> arcs;
-    for (int32_t k = 0; k < n; ++k) {
-        arcs.push_back(arcThrough(cw[k], in[k], ccw[k]));
-        arcs.push_back(arc(rim, ccw[k], cw[(k + 1) % n], N));
-    }
+    const std::vector<int32_t> arcs = NotchedRimArcs(rim);
     setFont(arcs, 1);
     setWidth(arcs, 1);
     if (mode != 0) {
