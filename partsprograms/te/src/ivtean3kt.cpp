@@ -81,10 +81,16 @@ const ViewRoutine kAn3Views[5] = {
 // The side faces run V(19) down from the top chamfers, (V(67) - V(16))/2 high each; side faces
 // that would reach past the base run to it, the lower chamfers of no height, the section standing
 // on its whole width V(67). Every code is handed the side faces' height the section has; top
-// chamfers reaching the base leave no side faces and are refused.
+// chamfers reaching the base leave no side faces and are refused, and so are top and bottom faces
+// wider than the housing, whose chamfers would lean out past the side faces (the views drew such a
+// section, the detailed model was not built).
 Request sectionRequest(const Request& r, const std::string& routine) {
     Request q = r;
     const double chamfer = (r.V(67) - r.V(16)) / 2, run = r.V(66) - chamfer;
+    if (chamfer < -kKernelTolerance)
+        Refuse(routine.c_str(), "the housing's top and bottom faces V(16) = " + Num(r.V(16)) +
+                                    " must not be wider than the housing V(67) = " + Num(r.V(67)) +
+                                    ": the top chamfers (V(67) - V(16))/2 would lean out past the side faces");
     if (!(r.V(19) > run)) return q;
     if (!(run > kKernelTolerance))
         Refuse(routine.c_str(), "the top chamfers, (V(67) - V(16))/2 = " + Num(chamfer) +

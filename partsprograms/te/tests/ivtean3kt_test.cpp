@@ -48,6 +48,10 @@ const parttest::Row kRibsBehind{.values = kMain,
                                 .at = kBom,
                                 .solids = 7,
                                 .styles = styles(6, 0, 1)};
+const std::string kTopWider =
+    "the housing's top and bottom faces V(16) = 349.5 must not be wider than the housing V(67) = 300: the top "
+    "chamfers (V(67) - V(16))/2 would lean out past the side faces";
+
 const parttest::Table kTable(
     "IVTEAN3KT",
     {
@@ -1045,6 +1049,28 @@ const parttest::Table kTable(
         // The side faces run V(19) up from their foot to the top chamfer (V(67) - V(16))/2 high:
         // narrower top faces of 150 end them at 75, at the upper holes' axes (their pads reach onto
         // the chamfer; it was refused), faces of 170 at 85.
+        // Top and bottom faces wider than the housing V(67) = 300 lean the chamfers out past the side
+        // faces: the views drew V(16) = 349.5, the detailed model was not built (naming no value);
+        // every code refuses them. As wide as the housing, the section has no chamfers and builds.
+        {.values = kMain,
+         .label = "topwiderthanhousing",
+         .changes = "V(16) = 349.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: " + kTopWider},
+        {.values = kMain,
+         .label = "topwiderthanhousing",
+         .changes = "V(16) = 349.5",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: " + kTopWider},
+        {.values = kMain,
+         .label = "topashousing",
+         .changes = "V(16) = 300",
+         .code = 11,
+         .note = "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer); left out "
+                 "the base pads (the base recess cuts into the lower chamfers, leaving no bottom face)",
+         .at = kBom},
         {.values = kMain, .label = "narrowtop", .changes = "V(16) = 150", .code = 31, .at = kBelow},
         {.values = kMain, .label = "narrowtop", .changes = "V(16) = 150", .code = 11, .at = kBom, .solids = 41},
         {.values = kMain, .label = "top170", .changes = "V(16) = 170", .code = 31, .at = kBelow},
