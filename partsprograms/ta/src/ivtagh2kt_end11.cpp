@@ -378,6 +378,8 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
     const bool discRunsAlong = 0.5 * *a2 - 0.5 * *a13 - (flange ? *a8 : 0) >= H - kKernelTolerance;
     if (first && !noArms && !cornersInNotch)
         armInNotch = discRunsAlong && armTakenByNotch(corners, discRadius, {*a15, -*a16}, *a14);
+    // The notch's cylinder runs from the disc's face on past the arm's length.
+    const double notchDepth = Ls + 10;
     // An arm the notch cuts through, leaving a piece that stands apart from the disc.
     bool armApart = false;
     if (first && !noArms && !armInNotch) {
@@ -386,7 +388,7 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
             return notchCrosses ? build3d::circleInOutline(arc, {y, z}, 0, 0)
                                 : std::hypot(y, z) <= discRadius + kKernelTolerance;
         };
-        const double notchRun[2]{x0, x0 + Ls + 10};
+        const double notchRun[2]{x0, x0 + notchDepth};
         armApart = armCutApart({xa, sArm, w, kDegToRad * a, H, q}, 0.5 * *a2 - 0.5 * *a13, notchCentre, *a14, notchRun,
                                inDisc);
     }
@@ -409,7 +411,7 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
                                          " across, the rest hidden in the disc",
                                [] { return 0; });
     } else if (first && !noArms) {
-        double cutDepth = Ls + 10;  // as the check above takes it
+        double cutDepth = notchDepth;
         int32_t cutter = SLD_EXTRUSION(&notchFace, &D, &cutDepth, &cad);
         arms[0] = DIFFERENCE_SLD(&arms[0], &cutter, &cad);
     }

@@ -826,7 +826,7 @@ std::string IVTOAN1KT2ComponentApart(const Values& v) {
     // face, stand in less. It is taken at slices across its width, each as wide as it is there,
     // against the edges there.
     constexpr int kSlices = 16;
-    const double pinHalf = std::max(v(62), v(81)) / 2, pinMid = armTo - v(62) / 2;
+    const double pinHalf = (along.arm1 - along.arm0) / 2, pinMid = (along.arm0 + along.arm1) / 2;
     // The coloured model, then the simplified one V(92) aside.
     for (const bool simplified : {false, true}) {
         const double mid = -v(93), aside = simplified ? v(92) : 0.0, half = simplified ? bars : body;
