@@ -16,9 +16,10 @@ The share "all" runs each set as it is, with every length times 0.01, 0.1, 10 an
 edge; "edges" each set as it is and every value of it (V(11) on), one at a time, at 0, at 0.001 and
 at four times its value (a hole four times its size, a count four times as large), in every code
 of the set (the two models share their values but are built apart); "all" and "edges" together are
-the whole sweep. "user" runs the sizes a user picks, in every code of each set: the set as it is, 4
+the whole sweep. "user" runs the sizes a user picks, in every code of each set: the set as it is, 12
 runs with every length (a value from V(11) on, not 0 and not in not-lengths) times a factor of its own
-within 0.8..1.25 ("sizes1".."sizes4"), 8 with one length, picked at random, times a factor within
+within 0.8..1.25 ("sizes1".."sizes12"; enough that a family's share of them is its own, not the
+luck of a few draws), 8 with one length, picked at random, times a factor within
 0.5..2 ("V<k>=<value>"), and 8 with two lengths at once, each times a factor of its own within 0.67..1.5
 ("V<k>=<value>,V<j>=<value>"), each size rounded as a catalog gives it (to 0.5 where the set's value is whole,
 else to its last decimal). The factors are drawn with a seed that changes from run to run; the sweep
@@ -117,7 +118,7 @@ ZERO_VOLUME = 1e-12
 # How far the solids of a STEP file may reach past the box the runner reports for them, as a share of
 # its largest side: OpenCASCADE's boxes stand a little out of the faces they hold.
 REPORTED_BOX = 1e-3
-USER_ALL_DRAWS, USER_ONE_DRAWS, USER_TWO_DRAWS = 4, 8, 8
+USER_ALL_DRAWS, USER_ONE_DRAWS, USER_TWO_DRAWS = 12, 8, 8
 ALL_LENGTHS, ONE_LENGTH, TWO_LENGTHS = (0.8, 1.25), (0.5, 2.0), (0.67, 1.5)
 # The kinds of user sizes, by which the summary counts its shares.
 EVERY_LENGTH, ONE_VALUE, TWO_VALUES = "every length", "one value", "two values"
