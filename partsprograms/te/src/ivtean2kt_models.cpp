@@ -640,6 +640,21 @@ void checkFaceWidth(const char* routine, const Values& V, bool ridges) {
 
 void checkWaistInHeight(const char* routine, const Values& V, const HousingModel& k) {
     const WaistEnds e = waistEnds(V, k);
+    // A waist standing out of the side faces with an apex past a side face's end keeps that apex
+    // on the side plane: its other apex must lie on the side face, or the waist stands beside the
+    // chamfer clear of the housing (the section's outline ran back over the side face, and the
+    // detailed model's housing was not built).
+    const double foot = k.sideFoot, upper = k.sideFoot + V(19);
+    if (e.lowerPast && !(V(40) > foot + kKernelTolerance))
+        Refuse(routine, "the waist V(26) = " + Num(V(26)) + ", standing out of the side faces V(67) = " + Num(V(67)) +
+                            " with its lower apex -V(39) = " + Num(-V(39)) + " below their foot " + Num(foot) +
+                            ", must reach the side faces: its upper apex V(40) = " + Num(V(40)) +
+                            " must lie above that foot");
+    if (e.upperPast && !(-V(39) < upper - kKernelTolerance))
+        Refuse(routine, "the waist V(26) = " + Num(V(26)) + ", standing out of the side faces V(67) = " + Num(V(67)) +
+                            " with its upper apex V(40) = " + Num(V(40)) + " above their upper end " + Num(upper) +
+                            ", must reach the side faces: its lower apex -V(39) = " + Num(-V(39)) +
+                            " must lie below that end");
     // The side view draws the waist's lines from the apexes -V(39) and V(40) at the slope V(41) out
     // to the housing face and the flange: ending its face on a chamfer, they must stay within the
     // housing's height, or they stand out past its top or base.

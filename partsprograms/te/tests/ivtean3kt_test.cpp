@@ -52,6 +52,20 @@ const std::string kTopWider =
     "the housing's top and bottom faces V(16) = 349.5 must not be wider than the housing V(67) = 300: the top "
     "chamfers (V(67) - V(16))/2 would lean out past the side faces";
 
+const std::string kWaistBeside = "V(19) = 151.5\nV(26) = 272\nV(40) = 48.5\nV(65) = 122\nV(67) = 247.5\n";
+const std::string kWaistOnSideNote =
+    "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer); left out the base "
+    "pads (the lower chamfers meet above the base, leaving no bottom face); left out inclined plate 1 (the gap "
+    "between the bands from V(30) - V(28) = 0 to V(30) = 20 lies below the side faces' foot at 47.75, outside the "
+    "lower chamfer); left out inclined plate 3 (the gap between the bands from V(30) - V(28) = 0 to V(30) = 20 lies "
+    "below the side faces' foot at 47.75, outside the lower chamfer); left out inclined plate 2 (the gap between the "
+    "bands from V(30) - V(28) = 0 to V(30) = 20 lies below the side faces' foot at 47.75, outside the lower "
+    "chamfer); left out inclined plate 4 (the gap between the bands from V(30) - V(28) = 0 to V(30) = 20 lies below "
+    "the side faces' foot at 47.75, outside the lower chamfer)";
+const std::string kWaistBesideWhy =
+    "the waist V(26) = 272, standing out of the side faces V(67) = 247.5 with its lower apex -V(39) = -60 below "
+    "their foot 55.75, must reach the side faces: its upper apex V(40) = 48.5 must lie above that foot";
+
 const parttest::Table kTable(
     "IVTEAN3KT",
     {
@@ -1064,6 +1078,31 @@ const parttest::Table kTable(
          .code = 21,
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: " + kTopWider},
+        // A waist standing out of the side faces (V(26) = 272 against V(67) = 247.5) with both
+        // apexes below the side faces' foot (55.75 at V(66) = 363) stands beside the lower chamfer,
+        // clear of the housing: the detailed model's housing was not built (naming no value), the
+        // other codes drew it. Every code refuses it; at V(66) = 355 the foot lies at 47.75, below
+        // the upper apex V(40) = 48.5, and the size builds.
+        {.values = kMain,
+         .label = "waistbesidechamfer",
+         .changes = kWaistBeside + "V(66) = 363",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: " + kWaistBesideWhy},
+        {.values = kMain,
+         .label = "waistbesidechamfer",
+         .changes = kWaistBeside + "V(66) = 363",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW3: " + kWaistBesideWhy},
+        {.values = kMain,
+         .label = "waistonsideface",
+         .changes = kWaistBeside + "V(66) = 355",
+         .code = 11,
+         .note = kWaistOnSideNote,
+         .at = parttest::Point{100, -122, 0},
+         .solids = 37,
+         .stepSolids = 33},
         {.values = kMain,
          .label = "topashousing",
          .changes = "V(16) = 300",
