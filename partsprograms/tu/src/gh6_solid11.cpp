@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <utility>
@@ -55,7 +56,7 @@ int32_t polygonArea(const std::vector<int32_t>& points, std::vector<int32_t> hol
     return build3d::surface(build3d::contour({build3d::polygonGroup(points)}), std::move(holes));
 }
 
-// A foot's plate in its plane, (u, v) along two world axes: the corners and the two hole discs.
+// A plate in its plane, (u, v) along two world axes: the corners (a foot's) and the hole discs.
 struct FootFace {
     std::vector<build3d::Planar> corners;
     std::vector<fu::Disc> holes;
@@ -88,9 +89,9 @@ bool footNotched(const FootFace& f) {
     return cut.crossed[0] || cut.crossed[1];
 }
 
-// The foot's face with its holes: those that reach over its edges notch it (its outline runs along
-// their arcs there), those inside it are holes in it.
-int32_t notchedFoot(int32_t P0, const FootFace& f) {
+// The plate's face inside the outline with its holes: those that reach over its edges notch it (its
+// outline runs along their arcs there), those inside it are holes in it.
+int32_t notchedFace(int32_t P0, const FootFace& f, const fu::Loop& outline) {
     auto pt = [&](build3d::Planar q) {
         return build3d::at(P0, {f.origin.x + q.u * f.uAxis.x + q.v * f.vAxis.x,
                                 f.origin.y + q.u * f.uAxis.y + q.v * f.vAxis.y,
@@ -103,7 +104,6 @@ int32_t notchedFoot(int32_t P0, const FootFace& f) {
         int32_t centre = pt(c), axis = build3d::shifted(centre, n), ref = build3d::shifted(centre, f.uAxis);
         return A2P_3_PNT(&centre, &axis, &ref, &cad);
     };
-    const fu::Loop outline = fu::LinesThrough(f.corners);
     const fu::Cut cut = fu::CutDiscs(outline, f.holes);
     std::vector<int32_t> holes;
     for (size_t k = 0; k < f.holes.size(); ++k)
@@ -126,6 +126,7 @@ int32_t notchedFoot(int32_t P0, const FootFace& f) {
     build3d::closeGroup();
     return build3d::surface(build3d::contour({group}), holes);
 }
+int32_t notchedFoot(int32_t P0, const FootFace& f) { return notchedFace(P0, f, fu::LinesThrough(f.corners)); }
 
 // The walls V(53) - V(52) thick: they may have none, and the body's outline then runs straight where
 // they would have slanted or stepped (the webs and ribs of the walls' thickness are left out). The
@@ -1069,6 +1070,38 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& given, const std::strin
     return simplified::gatherAll(routine, solids);
 }
 
+namespace {
+
+// The full flange's plate face, the circle V(29) about the axis, where some of its six holes V(18)
+// on the circle V(15) (at 60-degree steps from +x) cross its rim: the rim runs along their arcs
+// there and those inside it are holes of the face, so that the plate is one sweep (the holes'
+// cylinders cut out of the swept round plate came out flat or open in the kernel's difference
+// where the holes are centred on the rim, V(15) = V(29)). The rim is twenty arcs of 18 degrees from
+// +x, faceted by the kernel as the round plate is (a corner on +x), each arc a hole cuts short with
+// a side of its own: the holes inside the round plate's facets (`inside`) stay inside them. None
+// (0) where a hole touches the rim or passes through a joint of the arcs, where the holes cut the
+// plate apart, or where a hole inside the rim reaches past its facets: the holes are then cut out
+// of the round plate.
+int32_t notchedPlate(int32_t O, const Values& c, const bool (&inside)[6]) {
+    const double R = c(6) / 2, on = c(3) / 2, step = std::numbers::pi / 3, facet = std::numbers::pi / 10;
+    FootFace f{{}, {}, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    for (int i = 0; i < 6; ++i) f.holes.push_back({{on * std::cos(i * step), on * std::sin(i * step)}, c(7) / 2});
+    fu::Loop rim;
+    for (int i = 0; i < 20; ++i)
+        rim.push_back({{R * std::cos(i * facet), R * std::sin(i * facet)},
+                       {R * std::cos((i + 1) * facet), R * std::sin((i + 1) * facet)},
+                       R,
+                       {0, 0},
+                       true});
+    const fu::Cut cut = fu::CutDiscs(rim, f.holes);
+    if (cut.touching || cut.loops.size() != 1) return 0;
+    for (size_t k = 0; k < f.holes.size(); ++k)
+        if (!cut.crossed[k] && fu::Inside(rim, f.holes[k].c) && !inside[k]) return 0;
+    return notchedFace(O, f, rim);
+}
+
+}  // namespace
+
 int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_view code, int32_t copy,
                                 const std::string& style) {
     if (copy != 1 && copy != 2) return 0;
@@ -1138,29 +1171,35 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
                                [] { return 0; });
     std::vector<int32_t> holes, bolts, notches;
     if (bored && !beyond) RefuseGh67FlangeHolesOnRim("IVTUGH6KT_SOLID11_PART1", c(3), c(7), c(6));
+    int32_t notched = 0;
     if (bored && !beyond) {
-        int32_t hole = build3d::circle(c(7) / 2, build3d::placement(O, {c(3) / 2, 0, 0}, {0, 0, 1}, {1, 0, 0}), 0);
         bool inside[6];
         for (int i = 0; i < 6; ++i)
             inside[i] =
                 Gh67FlangeHoleOnPlate(std::cos(i * 60 * kDegToRad) * c(3) / 2, std::sin(i * 60 * kDegToRad) * c(3) / 2,
                                       c(7), c(6)) == FlangeHole::inside;
-        // A notch's cut starts just before the plate's face.
+        const bool across = !std::all_of(inside, inside + 6, [](bool in) { return in; });
+        if (across) notched = notchedPlate(O, c, inside);
+        // Otherwise the holes inside the plate are holes of its face, and those across its rim are
+        // cut out of it, each from just before its face.
+        int32_t hole =
+            notched != 0 ? 0
+                         : build3d::circle(c(7) / 2, build3d::placement(O, {c(3) / 2, 0, 0}, {0, 0, 1}, {1, 0, 0}), 0);
         int32_t tool =
-            std::all_of(inside, inside + 6, [](bool in) { return in; })
+            !across || notched != 0
                 ? 0
                 : build3d::circle(c(7) / 2,
                                   build3d::placement(O, {c(3) / 2, 0, simplified::kBeyond}, {0, 0, 1}, {1, 0, 0}), 0);
         int32_t boltAt = M1;
         for (int i = 0; i < 6; ++i) {
             if (i > 0) {
-                hole = build3d::rotated(hole, O, 60, 0, 0);
+                if (hole != 0) hole = build3d::rotated(hole, O, 60, 0, 0);
                 if (tool != 0) tool = build3d::rotated(tool, O, 60, 0, 0);
                 boltAt = build3d::rotated(boltAt, O, 60, 0, 0);
             }
-            if (inside[i])
+            if (hole != 0 && inside[i])
                 holes.push_back(build3d::contour({hole}));
-            else
+            else if (tool != 0)
                 notches.push_back(build3d::extrude(build3d::surface(build3d::contour({tool})), {0, 0, -1},
                                                    T + 2 * simplified::kBeyond));
             if (boltsOut || boltsOff) continue;
@@ -1173,7 +1212,10 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
         build3d::optionalPiece(copy == 1 ? "the first flange's plate, bolt holes and bolts"
                                          : "the second flange's plate, bolt holes and bolts",
                                plateOut, [] { return 0; });
-    const int32_t plate = plated ? build3d::surface(build3d::contour({build3d::circle(c(6) / 2, Q0, 0)}), holes) : 0;
+    const int32_t plate = !plated ? 0
+                          : notched != 0
+                              ? notched
+                              : build3d::surface(build3d::contour({build3d::circle(c(6) / 2, Q0, 0)}), holes);
     build3d::surfaceStyle(style);
     int32_t E1 = plated ? build3d::extrude(plate, {0, 0, -1}, T) : 0;
     // The ribs run from their top section V(62) behind the flange's front back to the housing face:

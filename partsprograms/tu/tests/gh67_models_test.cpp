@@ -324,6 +324,19 @@ const parttest::Table kGH7(
                  "holes V(18) = 14 on the circle V(15) = 273.5 have their centres on or outside the plate's rim "
                  "V(29) = 260)",
          .solids = 12 + 48 + 8},
+        // Holes centred on the rim (V(15) = V(29)), the top edge low enough for the cut to take
+        // part of the upper ones: the notched plate is swept from its outline (cutting the holes
+        // out of the round plate, the second flange's plate came out flat and open).
+        {.values = "IVTUGH7KT",
+         .label = "flangeholescentredonrim",
+         .changes = "V(15) = 223.5\nV(18) = 12.5\nV(29) = 223.5\nV(41) = 218",
+         .code = 11,
+         .note = "left out the first flange's bolts (the holes V(18) = 12.5 on the circle V(15) = 223.5 have their "
+                 "centres on or outside the plate's rim V(29) = 223.5); left out the second flange's bolts (the "
+                 "holes V(18) = 12.5 on the circle V(15) = 223.5 have their centres on or outside the plate's rim "
+                 "V(29) = 223.5)",
+         .solids = 12 + 48 + 8,
+         .stepSolids = 12 + 48 + 8},
         {.values = "IVTUGH7KT",
          .label = "flangeholescentreinside",
          .changes = "V(15) = 259.5",
