@@ -157,6 +157,14 @@ struct Gh2Drawing {
                            v(12), v(62), v(63), v(51), v(89), v(78), v(77), v(79), v(58), v(61), v(64), v(60), v(37),
                            v(93), code, footCrease(), {r.V(17), r.V(21), r.V(23), r.V(24)});
     }
+    // The foot holes as the front views see them on the foot's faces across the view: open as
+    // notches where they reach past those faces (Across), none wholly past them (Beyond).
+    FootHolePlace frontFootHoles() const {
+        const FootHolePlace place = FootHoleReachOf(r.V(25), r.V(17), r.V(21)).place;
+        if (place == FootHolePlace::Across && !FootHoleDrawnOpen(r.V(25), r.V(17), r.V(21)))
+            return FootHolePlace::Inside;
+        return place;
+    }
     // Where the coloured model's lower outline meets the right foot's edge: on the foot's edge line
     // V45/2 + V46, but where the lower side's end V16 - V79 lies inside that line and the end face
     // V35 + V26 lies below the side V76, the slant (or the end face's level beyond it) falling to
@@ -309,7 +317,7 @@ struct Gh2Drawing {
                          v(76), v(85), v(74), v(62), v(19), v(82), v(80), v(83), v(54), v(26), v(35), v(32), v(46),
                          v(16), v(56), v(60), v(50), v(61), v(59), v(66), v(37), v(58), v(41), v(40), v(43), v(42),
                          v(38), v(39), v(52), v(81), v(22), v(78), v(79), v(91), v(89), v(31), v(33), pos2, v(21),
-                         v(23), sideCrossing(), flange);
+                         v(23), sideCrossing(), flange, frontFootHoles());
         // View 7 shows the screw's head end-on, left out where the models go without the screw.
         if (rear) r.nextViewValue();
         if (rear && Gh2ScrewApart(r.v).empty()) {

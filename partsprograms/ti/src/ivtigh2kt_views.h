@@ -68,7 +68,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
                       double* v37, double* v58, double* v41, double* v40, double* v43, double* v42, double* v38,
                       double* v39, double* v52, double* v81, double* v22, double* v78, double* v79, double* v91,
                       double* v89, double* v31, double* v33, std::string_view pos2, double* v21, double* v23,
-                      const Gh2SideCrossing& crossing, const Gh2FlangeHoles& flange);
+                      const Gh2SideCrossing& crossing, const Gh2FlangeHoles& flange,
+                      FootHolePlace footHoles = FootHolePlace::Inside);
 
 // The housing in the side views 4 and 5 (view 5 drawn by the root under a mirror): the outline with
 // the middle band, set back by V13 with a pocket rectangle on the left for "7VH", " 8 ", "7H " and

@@ -1618,7 +1618,11 @@ const parttest::Table kTable(
         // view 4 not their hidden lines; across the edges (V17 = 250) the foot's outline runs round
         // their notches in the views 3 and 6 (four arcs each) and view 4 keeps their inner lines.
         // (Of the main set's 20 arcs and 46 in view 3, 12 centre lines in view 6, 6 hidden lines in
-        // view 4 with the two edges under the walls.)
+        // view 4 with the two edges under the walls.) The front views see the holes' sides open on
+        // the foot's faces across them (4 of the 40 hidden lines drawn in width 1), or none and no
+        // axes (7 centre lines, 9 in view 7).
+        frontCounts(21, "footholespast21", "V(17) = 372.5", {{"LINE f4", 36}, {"LINE f5", 5}}),
+        frontCounts(71, "footholesnotched71", "V(17) = 250", {{"LINE f4", 36}, {"LINE f1", 96}, {"LINE f5", 9}}),
         sideCounts(61, "footholespast61", "V(17) = 372.5", {{"CIRCLE", 0}, {"LINE f5", 4}}),
         sideCounts(41, "footholespast41", "V(17) = 372.5", {{"LINE f4", 2}}),
         [] {
