@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "draw2d.h"
+#include "ivtigh2kt_foot_holes.h"
 #include "ivtigh2kt_models.h"
 #include "ivtigh2kt_views.h"
 #include "outline_slots.h"
@@ -154,7 +155,15 @@ struct Gh2Drawing {
     void view36b(int32_t base, std::string_view code) {
         IVTIGH2KT_VIEW36_B(&W, &F, &base, v(16), v(50), v(45), v(46), v(18), v(76), v(85), v(25), v(38), v(14), v(13),
                            v(12), v(62), v(63), v(51), v(89), v(78), v(77), v(79), v(58), v(61), v(64), v(60), v(37),
-                           v(93), code, footCrease());
+                           v(93), code, footCrease(), {r.V(17), r.V(21), r.V(23), r.V(24)});
+    }
+    // The foot holes as the front views see them on the foot's faces across the view: open as
+    // notches where they reach past those faces (Across), none wholly past them (Beyond).
+    FootHolePlace frontFootHoles() const {
+        const FootHolePlace place = FootHoleReachOf(r.V(25), r.V(17), r.V(21)).place;
+        if (place == FootHolePlace::Across && !FootHoleDrawnOpen(r.V(25), r.V(17), r.V(21)))
+            return FootHolePlace::Inside;
+        return place;
     }
     // Where the coloured model's lower outline meets the right foot's edge: on the foot's edge line
     // V45/2 + V46, but where the lower side's end V16 - V79 lies inside that line and the end face
@@ -203,7 +212,9 @@ struct Gh2Drawing {
             double top = r.V(19) - r.V(18);
             IVTIGH2KT_VIEW4(&W, &F, &base, v(94), v(28), v(27), v(95), &top);
         }
-        for (int32_t f : {p.f[1], p.f[2]}) draw2d::centreLine(f, 0, r.V(22) / 2 + 3, 3);
+        // (Foot holes wholly past the foot's edge are none, nor are their axes.)
+        if (FootHoleReachOf(r.V(25), r.V(17), r.V(21)).place != FootHolePlace::Beyond)
+            for (int32_t f : {p.f[1], p.f[2]}) draw2d::centreLine(f, 0, r.V(22) / 2 + 3, 3);
     }
 
     void view5() {
@@ -271,7 +282,7 @@ struct Gh2Drawing {
         r.nextViewValue();
         view36b(p.p6, pos3);
         int32_t base = p.p6;
-        IVTIGH2KT_VIEW6(&W, &F, &base, v(24), v(17), v(21), v(23));
+        IVTIGH2KT_VIEW6(&W, &F, &base, v(24), v(17), v(21), v(23), v(25));
         centreLines({{p.b[13], p.b[14]}, {p.b[15], p.b[16]}});
         if (hexagonBodies(pos3)) hexagons(7, 8);
     }
@@ -306,7 +317,7 @@ struct Gh2Drawing {
                          v(76), v(85), v(74), v(62), v(19), v(82), v(80), v(83), v(54), v(26), v(35), v(32), v(46),
                          v(16), v(56), v(60), v(50), v(61), v(59), v(66), v(37), v(58), v(41), v(40), v(43), v(42),
                          v(38), v(39), v(52), v(81), v(22), v(78), v(79), v(91), v(89), v(31), v(33), pos2, v(21),
-                         v(23), sideCrossing(), flange);
+                         v(23), sideCrossing(), flange, frontFootHoles());
         // View 7 shows the screw's head end-on, left out where the models go without the screw.
         if (rear) r.nextViewValue();
         if (rear && Gh2ScrewApart(r.v).empty()) {
@@ -610,6 +621,12 @@ void checkGh2Sizes(const RootRequest& r) {
                                         ", from x = " + Num(p.middle - p.half) + " to " + Num(p.middle + p.half) +
                                         ": it would cut the pad apart");
     }
+    // Foot holes across the foot's edges V25 open there as notches (wholly past them they are left
+    // out), but holes reaching across both would cut the foot apart.
+    if (FootHolesCutFootApart(r.V(25), r.V(17), r.V(21)))
+        Refuse("IVTIGH2KT", "the foot holes V21 = " + Num(r.V(21)) + " at V17/2 = " + Num(r.V(17) / 2) +
+                                " from the foot's middle must be narrower than the foot V25 = " + Num(r.V(25)) +
+                                ": reaching across both its edges they would cut the foot apart");
     // The coloured model's ledge runs from the inner edges' start V76 to the end face V35 + V26:
     // on one level it has no height, and its blocks and ribs are not built.
     if (std::fabs(r.V(76) - r.V(35) - r.V(26)) < kKernelTolerance)

@@ -131,7 +131,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
                       double* v37, double* v58, double* v41, double* v40, double* v43, double* v42, double* v38,
                       double* v39, double* v52, double* v81, double* v22, double* v78, double* v79, double* v91,
                       double* v89, double* v31, double* v33, std::string_view pos2, double* v21, double* v23,
-                      const Gh2SideCrossing& crossing, const Gh2FlangeHoles& flange) {
+                      const Gh2SideCrossing& crossing, const Gh2FlangeHoles& flange, FootHolePlace footHoles) {
     // The inner edges run by the tangent of V85 from their foot V18 - V76 below.
     RequireAngleBetween("IVTIGH2KT_VIEW27", "inner edges' slant V(85)", *v85, -90, 90);
     RequireEdgeSlant("IVTIGH2KT_VIEW27", *v60);
@@ -617,12 +617,17 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         L(78, 28);
     }
 
-    // The hidden foot holes with their axes, then the shaft end's edges in width 1.
-    setDefaults(4, 2);
-    for (const auto& [a, b] : {std::pair{113, 114}, {115, 116}, {117, 118}, {119, 120}}) L(a, b);
-    setDefaults(kCentreFont, 2);
-    L(121, 122);
-    L(123, 124);
+    // The hidden foot holes with their axes, then the shaft end's edges in width 1. Holes open as
+    // notches on the foot's faces across the view show their sides; holes wholly past those faces
+    // are none.
+    if (footHoles != FootHolePlace::Beyond) {
+        const bool open = footHoles == FootHolePlace::Across;
+        setDefaults(open ? 1 : 4, open ? 1 : 2);
+        for (const auto& [a, b] : {std::pair{113, 114}, {115, 116}, {117, 118}, {119, 120}}) L(a, b);
+        setDefaults(kCentreFont, 2);
+        L(121, 122);
+        L(123, 124);
+    }
     setDefaults(1, 1);
     // The body's chamfers at the shaft end, (V31 - V33)/2 deep: an end face as wide as the body has
     // none, its edge is the outline's.

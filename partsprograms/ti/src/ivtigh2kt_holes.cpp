@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "draw2d.h"
+#include "ivtigh2kt_foot_holes.h"
 #include "ivtigh2kt_views.h"
 #include "ti_root.h"
 #include "tivrend/constants.h"
@@ -270,20 +271,36 @@ void IVTIGH2KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v94,
     fixAll(groups);
 }
 
-void IVTIGH2KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* v24, double* v17, double* v21,
-                     double* v23) {
+void IVTIGH2KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* v24, double* v17, double* v21, double* v23,
+                     double* v25) {
     setDefaults(*font, *width);
     at(*point, 0, 0);
     const double x = -*v23, y = *v17 / 2;
     const int32_t centres[] = {at(*point, x, -y), at(*point, x, y), at(*point, x + *v24, y), at(*point, x + *v24, -y)};
+    // Holes wholly past the foot's edges -+V25/2 are none; holes across them open there as notches,
+    // which the foot's outline draws (IVTIGH2KT_VIEW36_B): here their centre lines alone.
+    const FootHolePlace place = FootHoleReachOf(*v25, *v17, *v21).place;
+    if (place == FootHolePlace::Beyond) return;
     int32_t one = 1, lineWidth = 2, lineFont = kCentreFont, both = 2, noContour = 0;
     std::vector<int32_t> circles, lines;
-    for (int32_t c : centres) {
-        int32_t circleId = 0, contourId = 0, group = 0;
-        CIR_CENTER_LINES_GRP(&c, &one, &one, &lineWidth, &lineFont, v21, &both, &noContour, &circleId, &contourId,
-                             &group);
-        circles.push_back(circleId);
-        lines.push_back(group);
+    if (FootHoleDrawnOpen(*v25, *v17, *v21)) {
+        setDefaults(kCentreFont, 2);
+        for (int32_t c : centres) {
+            const CrossEnds ends = crossEnds(c, *v21);
+            const int32_t group = openGroup();
+            crossLines(ends, 2);
+            closeGroup(group);
+            lines.push_back(group);
+        }
+        setDefaults(*font, *width);
+    } else {
+        for (int32_t c : centres) {
+            int32_t circleId = 0, contourId = 0, group = 0;
+            CIR_CENTER_LINES_GRP(&c, &one, &one, &lineWidth, &lineFont, v21, &both, &noContour, &circleId, &contourId,
+                                 &group);
+            circles.push_back(circleId);
+            lines.push_back(group);
+        }
     }
     circles.insert(circles.end(), lines.begin(), lines.end());
     fixAll(circles);

@@ -17,6 +17,7 @@
 
 #include "build3d.h"
 #include "ivtigh1kt_models.h"
+#include "ivtigh2kt_foot_holes.h"
 #include "ivtigh2kt_models.h"
 #include "mriso13584w/entrypoints.h"
 #include "ti_constants.h"
@@ -183,6 +184,24 @@ std::pair<double, double> settledPadEnds(double x0, double x1, double hx, double
     else if (const double gap = (outer - end) * out; gap < kPadEndSettle && gap > -kPadEndSettle)
         settled = outer - out * kPadEndSettle;
     return right ? std::pair{x0, settled} : std::pair{settled, x1};
+}
+
+// A lower-face pad (built from the plane y up by its height) whose foot holes at x = hx, z = zh -+
+// apart/2 cross its long sides: each hole that meets the pad (not beside its ends) cuts a notch out of it,
+// a cylinder from half the pad's height below to as far above it.
+int32_t notchLowerPad(int32_t r, int32_t pad, const FootHoleReach& reach, PadHole place, double hx, double zh,
+                      double apart, double y, double height) {
+    if (reach.place != FootHolePlace::Across || place == PadHole::Beside || pad == 0) return pad;
+    for (double dz : {apart / 2, -apart / 2}) {
+        int32_t cutter = build3d::extrude(
+            build3d::surface(hole(r, {hx, y - height / 2, zh + dz}, {0, 1, 0}, {1, 0, 0}, 2 * reach.cutRadius)),
+            {0, 1, 0}, 2 * height);
+        if (cutter == 0) return 0;
+        int32_t construction = 0;
+        pad = DIFFERENCE_SLD(&pad, &cutter, &construction);
+        if (pad == 0) return 0;
+    }
+    return pad;
 }
 
 // The face of the upper end-face pad in the plane x, y0..y1 by zb..zt, whose holes of the radius at
@@ -634,8 +653,13 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     const auto [xl0Face, xl1Face] = settledPadEnds(xl0, xl1, xLeftHoles, holeRadius);
     const PadHole rightPlace = padHoleAt(xr0Face, xr1Face, xRightHoles, holeRadius),
                   leftPlace = padHoleAt(xl0Face, xl1Face, xLeftHoles, holeRadius);
+    // Holes across the pads' height V25 (their long sides z = zh -+ V25/2) are cut out of the built
+    // pads as notches there; holes wholly beside that height drill nothing.
+    const FootHoleReach footReach = FootHoleReachOf(a[61], a[8], a[30]);
+    const bool drilledFaces = footReach.place == FootHolePlace::Inside;
     std::vector<int32_t> rightHoles, leftHoles;
     for (double dz : {a[8] / 2, -a[8] / 2}) {
+        if (!drilledFaces) break;
         if (rightPlace == PadHole::Inside) rightHoles.push_back(hole(R, {xRightHoles, -a[12], zh + dz}, y, x, a[30]));
         if (leftPlace == PadHole::Inside) leftHoles.push_back(hole(R, {xLeftHoles, -a[12], zh + dz}, y, x, a[30]));
     }
@@ -657,7 +681,7 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     // A lower-face pad's face from x0 to x1: bitten where its foot holes cross its side, else
     // drilled by the holes that lie inside it.
     const auto padFace = [&](double x0, double x1, PadHole place, double xHoles, const std::vector<int32_t>& holes) {
-        return place == PadHole::Across
+        return place == PadHole::Across && drilledFaces
                    ? bittenPadFace(R, x0, x1, zq, zp, -a[12], xHoles, zh, a[8], holeRadius)
                    : build3d::surface(distinctCornerContour(
                                           R, {{x1, -a[12], zp}, {x1, -a[12], zq}, {x0, -a[12], zq}, {x0, -a[12], zp}}),
@@ -828,8 +852,18 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                                     x, a[48]);
     }
     solids.push_back({SizedBy(V, "second end-face pad", endPadValues), upperPad});
-    solids.push_back({SizedBy(V, "right lower-face pad", lowerPadValues), build3d::extrude(f4, y, a[29])});
-    solids.push_back({SizedBy(V, "left lower-face pad", lowerPadValues), build3d::extrude(f5, y, a[29])});
+    solids.push_back({SizedBy(V, "right lower-face pad", lowerPadValues),
+                      notchLowerPad(R, build3d::extrude(f4, y, a[29]), footReach, rightPlace, xRightHoles, zh, a[8],
+                                    -a[12], a[29])});
+    solids.push_back(
+        {SizedBy(V, "left lower-face pad", lowerPadValues),
+         notchLowerPad(R, build3d::extrude(f5, y, a[29]), footReach, leftPlace, xLeftHoles, zh, a[8], -a[12], a[29])});
+    if (footReach.place == FootHolePlace::Beyond)
+        build3d::optionalPiece("the foot holes",
+                               "V(17)/2 - V(21)/2 = " + Num(a[8] / 2 - a[30] / 2) +
+                                   " at or past the foot plate's edge V(25)/2 = " + Num(a[61] / 2) +
+                                   ": they lie wholly beside it",
+                               [] { return 0; });
 
     // The sleeves from the end face along +x into the pads.
     if (sleeved && upperAbove)

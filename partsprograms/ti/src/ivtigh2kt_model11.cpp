@@ -20,13 +20,11 @@ namespace {
 // The lower-face pads hold the foot holes V21 across, V17 apart about the pads' middle: the right
 // pad, V47 long about x = V45/2 + V46/2, its holes at x = V24 - V23; the left, V48 long about
 // x = -V45/4 - V49/2, its holes at x = -V23; both V25 high. A hole across one side of its pad cuts
-// a bite out of it; one across both would cut the pad apart.
+// a bite out of it; one across both would cut the pad apart. (Holes across the pads' height open
+// as notches on their long sides, CheckFootPlate refusing those that reach across both.)
 void checkLowerPadHoles(const RootRequest& r) {
     static const char* kName = "IVTIGH2KT_SOLID11";
-    const double hole = r.V(21), apart = r.V(17), height = r.V(25);
-    if (!(apart + hole < height))
-        Refuse(kName, "the foot holes V17 + V21 = " + Num(apart) + " + " + Num(hole) +
-                          " must stay inside the lower-face pads' height V25 = " + Num(height));
+    const double hole = r.V(21), apart = r.V(17);
     if (apart > 0 && !(hole < apart))
         Refuse(kName, "the foot holes V21 = " + Num(hole) + " must be narrower than their distance V17 = " +
                           Num(apart) + ": the two holes of a pad meet");

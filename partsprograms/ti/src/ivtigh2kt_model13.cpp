@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "ivtigh2kt_foot_holes.h"
 #include "ivtigh2kt_models.h"
 #include "mriso13584w/entrypoints.h"
 #include "outline_slots.h"
@@ -111,13 +112,13 @@ void checkRibBar(const char* name, double a15, double a16, double a10) {
                          ", V31 = " + Num(a16) + ", V72 = " + Num(a10) +
                          ") must be more than the fixed 0.5 at which its profile starts");
 }
-// The foot plate's first edge is divided at +-V51/2 and each of its feet holds two holes V21
-// across, V17 apart: a plate no wider than either at the feet (V25) has no face.
-void checkFootPlate(const char* name, double a26, double a27, double a22, double a23) {
-    if (!(a26 > a27 && a26 > a22 + a23))
-        Refuse(name,
-               "the foot plate's width at the feet V25 = " + Num(a26) + " must be greater than V51 = " + Num(a27) +
-                   ", where its first edge is divided, and than the foot holes' span V17 + V21 = " + Num(a22 + a23));
+// The foot plate's first edge is divided at +-V51/2: a plate no wider at the feet (V25) has no face
+// there. (Its feet's holes V21, V17 apart, open as notches where they cross its edges, and are left
+// out wholly past them; holes across both edges the root refuses.)
+void checkFootPlate(const char* name, double a26, double a27) {
+    if (!(a26 > a27))
+        Refuse(name, "the foot plate's width at the feet V25 = " + Num(a26) +
+                         " must be greater than V51 = " + Num(a27) + ", where its first edge is divided");
 }
 // The foot plate seen from below: two pads a26 wide, from y1 to y2 and from y3 to y4, joined by a
 // waist a29 wide from -a28/2 to a28/2, its first edge divided at +-a27/2. A pad ending short of
@@ -146,6 +147,28 @@ std::vector<std::pair<double, double>> footPlateOutline(double a26, double a27, 
     corners.insert(corners.end(), right.begin(), right.end());
     for (auto k = right.rbegin(); k != right.rend(); ++k) corners.push_back({-k->first, k->second});
     return corners;
+}
+// The foot holes across the plate's edge (at -+hz, at the feet's places along the bore) cut out of
+// the plate V22 thick from the underside -a6 as notches; holes wholly past the edge are left out,
+// named. Inside holes are the plate face's own.
+int32_t notchFootPlate(int32_t plate, const FootHoleReach& reach, double hz, std::pair<double, double> feet, double a6,
+                       double a24, double a25, double a26) {
+    if (reach.place == FootHolePlace::Beyond)
+        build3d::optionalPiece("the foot holes",
+                               "V(17)/2 - V(21)/2 = " + Num(hz - reach.cutRadius) +
+                                   " at or past the foot plate's edge V(25)/2 = " + Num(a26 / 2) +
+                                   ": they lie wholly beside it",
+                               [] { return 0; });
+    if (reach.place != FootHolePlace::Across) return plate;
+    // The cutters from half the plate's thickness below its underside to as far above its top.
+    SolidFrame c({0, 0, 1}, {0, 1, 0}, {0, -a6 - a25 / 2, -a24 / 2});
+    for (double y : {feet.first, feet.second})
+        for (double x : {hz, -hz}) {
+            const int32_t cutter =
+                Extrude(c, build3d::surface(CircleContour(c, 2 * reach.cutRadius, x, y)), 1, 2 * a25);
+            plate = plate && cutter ? difference(plate, cutter) : 0;
+        }
+    return plate;
 }
 double flankTangent(const char* name, double a13) {
     const double t = std::tan(a13 * kDegToRad);
@@ -299,7 +322,7 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
                           std::vector<std::pair<double, double>>* section) {
     static const char* kName = "IVTIGH2KT_SOLID13";
     const double T = flankTangent(kName, *a13);
-    checkFootPlate(kName, *a26, *a27, *a22, *a23);
+    checkFootPlate(kName, *a26, *a27);
     const double A1 = *a1, A2 = *a2, A3 = *a3, A4 = *a4, A6 = *a6, A8 = *a8, A9 = *a9, A10 = *a10, A11 = *a11,
                  A12 = *a12, A14 = *a14, A15 = *a15, A16 = *a16, A24 = *a24, A25 = *a25, A26 = *a26, A28 = *a28,
                  A29 = *a29;
@@ -325,11 +348,15 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
                           ": the two holes of a foot meet");
     RequireThickness(kName, "the housing's thickness across the band V31", *a21, "middle band V14", A24);
     const double hz = *a22 / 2;
-    const int32_t h1 = g1.circle(*a23, hz, -A12), h2 = g1.circle(*a23, hz, foot2), h3 = g1.circle(*a23, -hz, foot2),
-                  h4 = g1.circle(*a23, -hz, -A12);
+    const FootHoleReach reach = FootHoleReachOf(A26, *a22, *a23);
     std::vector<int32_t> footHoles;
-    for (int32_t c : {h1, h2, h4, h3}) footHoles.push_back(build3d::contour({c}));
-    const int32_t footPlate = Extrude(g1, build3d::surface(plateOutline, footHoles), 1, A25);
+    if (reach.place == FootHolePlace::Inside) {
+        const int32_t h1 = g1.circle(*a23, hz, -A12), h2 = g1.circle(*a23, hz, foot2), h3 = g1.circle(*a23, -hz, foot2),
+                      h4 = g1.circle(*a23, -hz, -A12);
+        for (int32_t c : {h1, h2, h4, h3}) footHoles.push_back(build3d::contour({c}));
+    }
+    int32_t footPlate = Extrude(g1, build3d::surface(plateOutline, footHoles), 1, A25);
+    footPlate = notchFootPlate(footPlate, reach, hz, {-A12, foot2}, A6, A24, A25, A26);
 
     const bool drilled = OneOf(code, {"6L ", " 8 "});
     std::vector<int32_t> bores;
@@ -595,8 +622,6 @@ void IVTIGH2KT_VIEW13(int32_t point, RootRequest& r, std::string_view pos3) {
     });
 }
 
-void CheckFootPlate(const char* name, const RootRequest& r) {
-    checkFootPlate(name, r.V(25), r.V(51), r.V(17), r.V(21));
-}
+void CheckFootPlate(const char* name, const RootRequest& r) { checkFootPlate(name, r.V(25), r.V(51)); }
 
 }  // namespace tivrend::ti

@@ -138,8 +138,8 @@ bool FlangeSleeveSliver(double radius, double ring, double hole, double yFlat, d
 // than that wall either way.
 void CheckFlangeHoles(const char* name, const RootRequest& r, std::string_view pos3);
 // Refuses, naming the values, a foot plate no wider at the feet V(25) than the top face V(51)
-// that divides its first edge or the feet's holes V(17) + V(21): the simplified model's check,
-// and the side and plan views' (which draw the foot plate) under their own name.
+// that divides its first edge: the simplified model's check, and the side and plan views' (which
+// draw the foot plate) under their own name.
 void CheckFootPlate(const char* name, const RootRequest& r);
 
 // The simplified model's notch in the side plate, from its flat out to the chord V45 of the circle

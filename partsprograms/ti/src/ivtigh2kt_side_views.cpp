@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draw2d.h"
+#include "ivtigh2kt_foot_holes.h"
 #include "ivtigh2kt_views.h"
 #include "outline_slots.h"
 #include "tessaron/entrypoints.h"
@@ -284,8 +285,13 @@ void IVTIGH2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* v18
     if (right) SIL_RECT_CENTERED(&widthArg, &fontArg, &rightCorner, v13, v12);
 
     const int32_t gb = openGroup();
+    // A foot hole across the foot's edge -V25/2 opens there: its outer line lies past the edge, and
+    // a hole wholly past it has no lines.
+    // (A hole reaching just to the edge has its outer line on the edge's.)
+    const int32_t outerHole = *v17 / 2 + *v21 / 2 < V25 / 2 ? l23 : 0,
+                  innerHole = FootHoleReachOf(V25, *v17, *v21).place == FootHolePlace::Beyond ? 0 : l24;
     std::vector<int32_t> detail =
-        four ? std::vector<int32_t>{l14, l21, l22, l17, l18, l19, f4, f5, l20, l15, l16, l23, l24}
+        four ? std::vector<int32_t>{l14, l21, l22, l17, l18, l19, f4, f5, l20, l15, l16, outerHole, innerHole}
              : std::vector<int32_t>{l21, l22, l17, l18, l19, f4, f5, l20, l15};
     std::erase(detail, 0);
     const int32_t g11 = gather(detail);

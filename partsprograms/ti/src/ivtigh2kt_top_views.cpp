@@ -38,6 +38,54 @@ void fourQuadrants(int32_t group, int32_t horizontal, int32_t vertical) {
     mirror(m, vertical);
 }
 
+// A lower foot hole in the plan (its centre and radius) where it crosses the foot's edge.
+struct PlanHole {
+    double x, y, radius;
+};
+
+// Where along the foot's lower edge, the polyline `edge` (x rising), the point lies on the foot's
+// side of it (above it, inside the edge's ends).
+bool onFoot(const std::vector<std::pair<double, double>>& edge, double x, double y) {
+    for (size_t k = 0; k + 1 < edge.size(); ++k) {
+        const auto [ax, ay] = edge[k];
+        const auto [bx, by] = edge[k + 1];
+        if (x >= ax && x <= bx && bx > ax) return y > ay + (by - ay) * (x - ax) / (bx - ax);
+    }
+    return false;
+}
+
+// The arcs (angles in degrees, counter-clockwise from +x, from and to) of the hole's circle that
+// lie on the foot, cut where the circle crosses the edge; the whole circle (0, 360) where it
+// crosses none and lies on it.
+std::vector<std::pair<double, double>> footArcs(const PlanHole& h, const std::vector<std::pair<double, double>>& edge) {
+    std::vector<double> angles;
+    for (size_t k = 0; k + 1 < edge.size(); ++k) {
+        const double ax = edge[k].first - h.x, ay = edge[k].second - h.y, dx = edge[k + 1].first - edge[k].first,
+                     dy = edge[k + 1].second - edge[k].second;
+        const double a = dx * dx + dy * dy, b = 2 * (ax * dx + ay * dy), c = ax * ax + ay * ay - h.radius * h.radius;
+        const double disc = b * b - 4 * a * c;
+        if (!(a > 0) || !(disc > 0)) continue;
+        for (double t : {(-b - std::sqrt(disc)) / (2 * a), (-b + std::sqrt(disc)) / (2 * a)})
+            if (t >= 0 && t < 1)
+                angles.push_back(std::fmod(std::atan2(ay + t * dy, ax + t * dx) / kDegToRad + 360, 360));
+    }
+    std::sort(angles.begin(), angles.end());
+    const auto onFootAt = [&](double degrees) {
+        return onFoot(edge, h.x + h.radius * std::cos(degrees * kDegToRad),
+                      h.y + h.radius * std::sin(degrees * kDegToRad));
+    };
+    std::vector<std::pair<double, double>> arcs;
+    if (angles.empty()) {
+        if (onFootAt(0)) arcs.push_back({0, 360});
+        return arcs;
+    }
+    for (size_t k = 0; k < angles.size(); ++k) {
+        const double from = angles[k], to = k + 1 < angles.size() ? angles[k + 1] : angles[0] + 360;
+        if (to - from > 1e-9 && onFootAt((from + to) / 2)) arcs.push_back({from, to});
+    }
+    return arcs;
+}
+
 }  // namespace
 
 void IVTIGH2KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* v16, double* v50, double* v38, double* v12,
@@ -177,7 +225,7 @@ void IVTIGH2KT_VIEW36_B(int32_t* width, int32_t* font, int32_t* point, double* v
                         double* v46, double* v18, double* v76, double* v85, double* v25, double* v38, double* v14,
                         double* v13, double* v12, double* v62, double* v63, double* v51, double* v89, double* v78,
                         double* v77, double* v79, double* v58, double* v61, double* v64, double* v60, double* v37,
-                        double* v93, std::string_view pos3, double crease) {
+                        double* v93, std::string_view pos3, double crease, const FootHolesAt& footHoles) {
     // The slant's run divides by the tangent of V85: refused where it is 0 or has no value.
     const double turns = *v85 / 180;
     if (!std::isfinite(*v85) || turns == std::trunc(turns))
@@ -217,9 +265,46 @@ void IVTIGH2KT_VIEW36_B(int32_t* width, int32_t* font, int32_t* point, double* v
     int32_t p50 = P(0, -y14), p51 = P(0, y14 - V13);
     const int32_t l1 = line(p1, p34), l2 = line(p2, p14);
 
-    const int32_t l3 = line(p2, p3), l4 = line(p3, p4), l5 = line(p4, p5), l6 = line(p5, p6), l7 = line(p6, p7),
+    // The foot holes across the foot's edges -+V25/2 open there as notches: where a notch lies on a
+    // straight run of the edge (clear of its fillet), the edge runs round it; elsewhere its arcs on
+    // the foot end on the outline they reach. (The upper half is the lower one's mirror image.)
+    std::vector<PlanHole> notches;
+    if (footHoles.v21 > 0 && FootHoleDrawnOpen(*v25, footHoles.v17, footHoles.v21))
+        for (double hx : {-footHoles.v23, footHoles.v24 - footHoles.v23})
+            notches.push_back({hx, -footHoles.v17 / 2, footHoles.v21 / 2});
+    std::vector<PlanHole> looseNotches;
+    // The run along -V25/2 from x = hi down to lo (the fillet's room kept at either end), its
+    // pieces from `from` to `to`.
+    const auto edgeRun = [&](int32_t from, int32_t to, double hi, double lo, double hiRoom, double loRoom) {
+        std::vector<int32_t> pieces;
+        int32_t last = from;
+        double free = hi - hiRoom;
+        std::vector<PlanHole> here;
+        for (const PlanHole& h : notches)
+            if (h.x <= hi && h.x >= lo) here.push_back(h);
+        std::sort(here.begin(), here.end(), [](const PlanHole& a, const PlanHole& b) { return a.x > b.x; });
+        for (const PlanHole& h : here) {
+            const double rise = y25 + h.y, w = std::sqrt(std::fmax(0.0, h.radius * h.radius - rise * rise));
+            if (!(w > kFootHoleTouch) || !(h.x + w < free) || !(h.x - w > lo + loRoom)) {
+                looseNotches.push_back(h);
+                continue;
+            }
+            const int32_t right = P(h.x + w, -y25), left = P(h.x - w, -y25);
+            pieces.push_back(line(last, right));
+            pieces.push_back(arc(h.radius, right, left, normalAt(P(h.x, h.y))));
+            last = left;
+            free = h.x - w - kFootHoleTouch;
+        }
+        pieces.push_back(line(last, to));
+        return pieces;
+    };
+    for (const PlanHole& h : notches)
+        if (!(h.x <= xs - D && h.x >= x38) && !(h.x <= -x38 && h.x >= -*v62 / 2)) looseNotches.push_back(h);
+    const std::vector<int32_t> run6 = edgeRun(p5, p6, xs - D, x38, V89, kFootHoleTouch),
+                               run13 = edgeRun(p11, p12, -x38, -*v62 / 2, kFootHoleTouch, V89);
+    const int32_t l3 = line(p2, p3), l4 = line(p3, p4), l5 = line(p4, p5), l6 = run6.front(), l7 = line(p6, p7),
                   l8 = line(p6, p8), l9 = line(p8, p9), l10 = line(p7, p10), l11 = line(p9, p11), l12 = line(p10, p11),
-                  l13 = line(p11, p12), l14 = line(p12, p13), l15 = line(p13, p14);
+                  l13 = run13.back(), l14 = line(p12, p13), l15 = line(p13, p14);
     const int32_t f1 = fillet(l4, l5, V89), f2 = fillet(l5, l6, V89), f3 = fillet(l13, l14, V89);
     setDefaultWidth(2);
     const int32_t l16 = line(crease == xs ? p4 : P(crease, -y50), p22);
@@ -251,8 +336,30 @@ void IVTIGH2KT_VIEW36_B(int32_t* width, int32_t* font, int32_t* point, double* v
     const int32_t l39 = line(p36, p37), l40 = line(p36, p38), l41 = line(p37, p40), l42 = line(p38, p39),
                   l43 = line(p39, p41), l44 = line(p40, p41);
 
+    // The notches off the edge's straight runs: their arcs on the foot (made before the groups), the
+    // foot's lower edge taken from the left end's slant along -V25/2 to the slant down to the walls.
+    const std::vector<std::pair<double, double>> edge = {
+        {-*v63 / 2, -*v51 / 2}, {-*v62 / 2, -y25}, {xs - D, -y25}, {xs, -y50}, {V16, -y50}};
+    std::vector<int32_t> looseArcs;
+    for (const PlanHole& h : looseNotches) {
+        const int32_t centre = P(h.x, h.y);
+        for (const auto& [from, to] : footArcs(h, edge)) {
+            if (to - from >= 360) {
+                looseArcs.push_back(circle(h.radius, normalAt(centre)));
+                continue;
+            }
+            const auto pointAt = [&](double degrees) {
+                return at(centre, h.radius * std::cos(degrees * kDegToRad), h.radius * std::sin(degrees * kDegToRad));
+            };
+            looseArcs.push_back(arc(h.radius, pointAt(from), pointAt(to), normalAt(centre)));
+        }
+    }
+
     const int32_t ga = openGroup();
-    mirror(gather({gather({l3, l4, l5, l6}), gather({l13, l14, l15}), gather({f1, f2, f3})}), l2);
+    std::vector<int32_t> side = {l3, l4, l5}, end = run13;
+    side.insert(side.end(), run6.begin(), run6.end());
+    end.insert(end.end(), {l14, l15});
+    mirror(gather({gather(side), gather(end), gather({f1, f2, f3})}), l2);
     if (lowerPocket) {
         for (int32_t member : {l7, l10, l12}) gather({member});
     } else {
@@ -277,6 +384,7 @@ void IVTIGH2KT_VIEW36_B(int32_t* width, int32_t* font, int32_t* point, double* v
     mirror(lowerPocket ? gather({gather({l26}), gather({l32})}) : gather({l27, l33}), l1);
     mirror(upperPocket ? gather({gather({l28}), gather({l34})}) : gather({gather({l29}), gather({l35})}), l1);
     fourQuadrants(gather({l22, l23, l24, l25, l30, l31, l36, l37, l38, f5, f6, f7}), l2, l1);
+    if (!looseArcs.empty()) mirror(gather(looseArcs), l2);
     closeGroup(gb);
     fixAll({ga, gb});
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ivtigh2kt_foot_holes.h"
 #include "ivtigh2kt_models.h"
 
 namespace tivrend::ti {
@@ -67,7 +68,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
                       double* v37, double* v58, double* v41, double* v40, double* v43, double* v42, double* v38,
                       double* v39, double* v52, double* v81, double* v22, double* v78, double* v79, double* v91,
                       double* v89, double* v31, double* v33, std::string_view pos2, double* v21, double* v23,
-                      const Gh2SideCrossing& crossing, const Gh2FlangeHoles& flange);
+                      const Gh2SideCrossing& crossing, const Gh2FlangeHoles& flange,
+                      FootHolePlace footHoles = FootHolePlace::Inside);
 
 // The housing in the side views 4 and 5 (view 5 drawn by the root under a mirror): the outline with
 // the middle band, set back by V13 with a pocket rectangle on the left for "7VH", " 8 ", "7H " and
@@ -108,7 +110,7 @@ void IVTIGH2KT_VIEW36_B(int32_t* width, int32_t* font, int32_t* point, double* v
                         double* v46, double* v18, double* v76, double* v85, double* v25, double* v38, double* v14,
                         double* v13, double* v12, double* v62, double* v63, double* v51, double* v89, double* v78,
                         double* v77, double* v79, double* v58, double* v61, double* v64, double* v60, double* v37,
-                        double* v93, std::string_view pos3, double crease);
+                        double* v93, std::string_view pos3, double crease, const FootHolesAt& footHoles = {});
 
 // Refuses lobes of the lug (radius V70 about V69 below the axis) that hold the band end V67/2, from
 // which the band's tangent starts; a lobe that holds the lug's corner V71/2 takes the lug's outline
@@ -133,12 +135,14 @@ void RequireEdgeSlant(const char* routine, double v60);
 // The hole patterns seen end-on: the flange face with V30 tapped holes on the bolt circle V11 from
 // the polar angle `angle` (VIEW27_B; it refuses fewer than 1 or more than 8 holes), four tapped
 // holes V95 at (+-V94/2, -V28) and (+-V94/2, V27) (VIEW4; the upper ones cut off where they reach
-// past the top, `top` above the base point), the four foot holes (VIEW6). VIEW27_B draws the
-// flange holes as the side plate holds them (`flange`).
+// past the top, `top` above the base point), the four foot holes (VIEW6: none wholly past the foot
+// V25; across its edges their centre lines alone, VIEW36_B's foot outline drawing their notches).
+// VIEW27_B draws the flange holes as the side plate holds them (`flange`).
 void IVTIGH2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, double* v12, double* v11, double* v20,
                         double* v30, double* angle, const Gh2FlangeHoles& flange);
 void IVTIGH2KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v94, double* v28, double* v27, double* v95,
                      double* top);
-void IVTIGH2KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* v24, double* v17, double* v21, double* v23);
+void IVTIGH2KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* v24, double* v17, double* v21, double* v23,
+                     double* v25);
 
 }  // namespace tivrend::ti

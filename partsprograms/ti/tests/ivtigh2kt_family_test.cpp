@@ -1396,14 +1396,28 @@ const parttest::Table kTable(
         // bite out of it (its centre on the side, or the pad moved by its bay V46 until its side
         // crosses the holes: refused by this model alone), one beside its pad drills nothing, one
         // across both sides would cut the pad apart.
-        refused("padholesapart", "V(17) = 800", 11,
-                "the foot plate's width at the feet V25 = 260 must be greater than V51 = 120, where its first edge is "
-                "divided, and than the foot holes' span V17 + V21 = 814"),
+        // Foot holes wholly past the pads' height V25 = 260 (V17/2 - V21/2 = 393 out) are left out,
+        // said; holes across it open on the pads' long sides as notches (V17/2 + V21/2 = 132, or
+        // touching the side at 130); holes on one another about the middle, V17 = 0, as wide as the
+        // foot would cut it apart, refused by every code (the pads' rule, where it also holds,
+        // first).
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padholesapart", "V(17) = 800");
+            row.note =
+                "left out the foot holes (V(17)/2 - V(21)/2 = 393 at or past the foot plate's edge V(25)/2 = 130: "
+                "they lie wholly beside it)";
+            return row;
+        }(),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padholesnotched", "V(17) = 250"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padholestouching", "V(17) = 246"),
+        refused("footholesacross", "V(17) = 0\nV(21) = 259.995\nV(23) = 0\nV(24) = 0\nV(47) = 300\nV(48) = 300", 21,
+                "the foot holes V21 = 259.995 at V17/2 = 0 from the foot's middle must be narrower than the foot "
+                "V25 = 260: reaching across both its edges they would cut the foot apart"),
         // A foot plate as wide at the feet as V51, where its first edge is divided, is refused in this
         // model as in every other code (it lost two ribs here, while the others refused it).
         refused("footplateatdivision", "V(25) = 120\nV(17) = 90", 11,
                 "the foot plate's width at the feet V25 = 120 must be greater than V51 = 120, where its first edge is "
-                "divided, and than the foot holes' span V17 + V21 = 104"),
+                "divided"),
         // (Refused by the coloured model alone, the views drawing it, until every code checked it.)
         refused("widepadholes", "V(21) = 56", 11,
                 "the foot hole V(21) = 56 at x = 90 must not reach across the whole of its lower-face pad"),
@@ -1600,9 +1614,32 @@ const parttest::Table kTable(
         // does the front view: the flange face's circles alone (three, 26 arcs of 30).
         frontCounts(21, "holespastplate21", "V(11) = 155", {{"CIRCLE", 3}, {"ARC", 18}}),
         model("IVTIGH2KT", 12, "holesoffplate", "V(11) = 155"),
-        refused("footholespast21", "V(17) = 372.5", 21,
-                "the foot plate's width at the feet V25 = 260 must be greater than V51 = 120, where its first edge is "
-                "divided, and than the foot holes' span V17 + V21 = 386.5"),
+        // Foot holes wholly past the foot's edges are none: view 6 draws neither them nor their axes,
+        // view 4 not their hidden lines; across the edges (V17 = 250) the foot's outline runs round
+        // their notches in the views 3 and 6 (four arcs each) and view 4 keeps their inner lines.
+        // (Of the main set's 20 arcs and 46 in view 3, 12 centre lines in view 6, 6 hidden lines in
+        // view 4 with the two edges under the walls.) The front views see the holes' sides open on
+        // the foot's faces across them (4 of the 40 hidden lines drawn in width 1), or none and no
+        // axes (7 centre lines, 9 in view 7).
+        frontCounts(21, "footholespast21", "V(17) = 372.5", {{"LINE f4", 36}, {"LINE f5", 5}}),
+        frontCounts(71, "footholesnotched71", "V(17) = 250", {{"LINE f4", 36}, {"LINE f1", 96}, {"LINE f5", 9}}),
+        sideCounts(61, "footholespast61", "V(17) = 372.5", {{"CIRCLE", 0}, {"LINE f5", 4}}),
+        sideCounts(41, "footholespast41", "V(17) = 372.5", {{"LINE f4", 2}}),
+        [] {
+            parttest::Row row = model("IVTIGH2KT", 12, "footholespast13", "V(17) = 372.5");
+            row.note =
+                "left out the foot holes (V(17)/2 - V(21)/2 = 179.25 at or past the foot plate's edge V(25)/2 = 130: "
+                "they lie wholly beside it)";
+            return row;
+        }(),
+        sideCounts(61, "footholesnotched61", "V(17) = 250", {{"CIRCLE", 0}, {"ARC", 24}, {"LINE f5", 12}}),
+        sideCounts(31, "footholesnotched31", "V(17) = 250", {{"CIRCLE", 0}, {"ARC", 50}}),
+        sideCounts(41, "footholesnotched41", "V(17) = 250", {{"LINE f4", 4}}),
+        model("IVTIGH2KT", 12, "footholesnotched13", "V(17) = 250"),
+        // Holes reaching just to the edge (V17/2 + V21/2 = 130) are drawn whole, the models opening
+        // them by a hundredth.
+        sideCounts(61, "footholestouching61", "V(17) = 246", {{"CIRCLE", 4}, {"ARC", 20}}),
+        model("IVTIGH2KT", 12, "footholestouching13", "V(17) = 246"),
         side("IVTIGH2KT", 61, "stepinside61", "V(62) = 154"),
         // Top corners on the top level V55 = 75 (a top 85 high less the corners' 10) leave the coloured
         // model's end prisms no height (they were not built): every code refuses it, and corners just
@@ -1731,7 +1768,7 @@ const parttest::Table kTable(
         // The simplified foot plate is divided at +-V51/2 and holds its holes V17 apart at the feet.
         refused("nofoot", "V(25) = 0", 13,
                 "IVTIGH2KT_SOLID13: the foot plate's width at the feet V25 = 0 must be greater than V51 = 120, "
-                "where its first edge is divided, and than the foot holes' span V17 + V21 = 214"),
+                "where its first edge is divided"),
     });
 PARTTEST_FAMILY_TABLE(IVTIGH2KT, kTable);
 
