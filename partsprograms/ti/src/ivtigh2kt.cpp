@@ -784,14 +784,29 @@ void checkGh2Sizes(const RootRequest& r) {
 
 // The housing's lower side runs out to the right foot's edge line x = V45/2 + V46 and on from there
 // to x = V16 - V79; the edges beside the circles end at x = V52 inside that line, where the
-// covers' slanted edges start. Past it either runs back over the side (the views drew the lines
-// crossing, the coloured model's plates crossed themselves): every code refuses it, after the
-// rules on the values themselves.
+// covers' slanted edges start down to it. Edges ending on the line or past it leave those slants
+// no length: the covers' bay beside the foot ends on the line, which rises to the lower edge, the
+// edges running on over the covers (the ribs end at V52). The line must then meet the lower edge
+// above where it leaves the slant back from the feet's top (or the feet's top itself), and the
+// end face's level must not raise the covers' upper side there (its slanted edge ends on the line
+// too); every code refuses those, after the rules on the values themselves.
 void checkGh2RightSide(const RootRequest& r) {
     const double foot = r.V(45) / 2 + r.V(46);
-    if (!(r.V(52) <= foot))
-        Refuse("IVTIGH2KT", "the edges beside the circles, to x = V(52) = " + Num(r.V(52)) +
-                                ", must end inside the right foot's edge line V(45)/2 + V(46) = " + Num(foot));
+    if (!(r.V(52) < foot)) {
+        const double feetTop = r.V(22) - r.V(18), low = r.V(63) / 2 > foot ? feetTop : feetTop + foot - r.V(63) / 2;
+        if (!(-r.V(36) / 2 > low + 1e-6))
+            Refuse("IVTIGH2KT",
+                   "the edges beside the circles, to x = V(52) = " + Num(r.V(52)) +
+                       " on or past the right foot's edge line V(45)/2 + V(46) = " + Num(foot) +
+                       ", meet it at y = -V(36)/2 = " + Num(-r.V(36) / 2) +
+                       ": that must lie above where the line leaves the feet's top or its slant, y = " + Num(low));
+        if (const double level = r.V(32) - r.V(35) - r.V(26); level > r.V(55) && r.V(52) > foot)
+            Refuse("IVTIGH2KT", "the edges beside the circles, to x = V(52) = " + Num(r.V(52)) +
+                                    ", must not end past the right foot's edge line V(45)/2 + V(46) = " + Num(foot) +
+                                    " where the end face's level V(32) - V(35) - V(26) = " + Num(level) +
+                                    " lies above the top level V(55) = " + Num(r.V(55)) +
+                                    ": the covers' upper side rises on that line");
+    }
     // An end face's level V32 - V35 - V26 above the top level V55 raises the housing's upper side
     // there from the top level, along it from that line to V16 - V79, up the slant to V16 - V78: an
     // end inside the line turns that step back on itself (the coloured model's covers and middle

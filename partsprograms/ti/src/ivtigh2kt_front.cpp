@@ -291,7 +291,14 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.make(74, V63 / 2, foot);
     p.make(75, V16 + V63 / 2, V16 + foot);
     p.make(76, *v45 / 2 + *v46, 0);
-    p.lines(77, 64, 72, 28, 76);
+    // Edges beside the circles ending on the right foot's edge line or past it leave the lower rib
+    // no length: the edge line rises to the lower edge and meets it there (the dispatch refuses an
+    // edge line that would come down to it).
+    const bool edgesPastFoot = !(V52 < *v45 / 2 + *v46);
+    if (edgesPastFoot)
+        p.make(77, *v45 / 2 + *v46, -V36 / 2);
+    else
+        p.lines(77, 64, 72, 28, 76);
     // The slant rises at 45 degrees from the feet's top at the upper part's side P74 to the right
     // foot's edge line (P78). A side past that line leaves it no length: the edge line comes down to
     // the feet's top, and the inner edges run along it (the dispatch refuses a lower rib that
@@ -547,7 +554,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     }
     const int32_t l6271 = L(62, 71);
     L(64, 66);
-    const int32_t l6477 = L(64, 77);
+    const int32_t l6477 = edgesPastFoot ? 0 : L(64, 77);
     L(68, 62);
     if (!R) L(69, 26);
     // The lower rib falls at 45 degrees from P64 to the right foot's edge line, which rises from
@@ -573,7 +580,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         fillet(l8182, l8283, r89);
         fillet(l8081, l8182, r89);
     }
-    if (!ribOnSlant) fillet(l6477, l7778, r89);
+    if (!ribOnSlant && !edgesPastFoot) fillet(l6477, l7778, r89);
     if (!ribOnSlant && !sidePastEdge) fillet(l7778, l7874, r89);
     if (!sidePastEdge) {
         fillet(l7874, l7473, r89);

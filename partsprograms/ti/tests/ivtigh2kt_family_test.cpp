@@ -1211,12 +1211,19 @@ const parttest::Table kTable(
         refused("edgesoutsidec2", "V(58) = 121\nV(85) = 30", 21, "IVTIGH2KT_VIEW27: the edge from (-60.5, 85)"),
         side("IVTIGH2KT", 31, "edgesonc2", "V(58) = 120\nV(85) = 30"),
         // The edges beside the circles (to V52) past the right foot's edge line V45/2 + V46 = 120
-        // ran back over the side: the views drew the lines crossing, the coloured model's covers
-        // were not built. Every code refuses them; on the line they build.
-        refused(
-            "edgespastfoot", "V(52) = 121", 21,
-            "the edges beside the circles, to x = V(52) = 121, must end inside the right foot's edge line V(45)/2 + "
-            "V(46) = 120"),
+        // ran back over the side (the views drew the lines crossing, the coloured model's covers
+        // were not built; then every code refused them): the covers' bay beside the foot ends on
+        // the line, which rises to the lower edge, the lower rib of no length, and every code
+        // builds them. Where the end face's level V32 - V35 - V26 lies above the top level V55, the
+        // covers' upper side rises on that line too: there every code refuses them.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "edgespastfoot", "V(52) = 130"),
+        model("IVTIGH2KT", 12, "edgespastfoot", "V(52) = 130"),
+        front("IVTIGH2KT", 21, true, "edgespastfoot", "V(52) = 130"),
+        front("IVTIGH2KT", 71, true, "edgespastfoot", "V(52) = 130"),
+        refused("edgespastfootraised", "V(52) = 121\nV(32) = 150", 11,
+                "the edges beside the circles, to x = V(52) = 121, must not end past the right foot's edge line "
+                "V(45)/2 + V(46) = 120 where the end face's level V(32) - V(35) - V(26) = 80 lies above the top "
+                "level V(55) = 75"),
         // The lower side's end V16 - V79 inside that line leaves the side no length (the coloured
         // model's outline folded back): the slant from it to V16 - V78 crosses the line instead,
         // rising there to the lower outline edge V74 and the end face V35 + V26 (V79 = 120), or
