@@ -762,20 +762,19 @@ void checkGh2Sizes(const RootRequest& r) {
                                     " at y = -+" + Num(rib));
         // The lower one falls to the right foot's edge line V45/2 + V46, which rises to it from the
         // lower side -V76; where it meets the line below the slant back from the feet's top (V63/2,
-        // V22 - V18), it crosses that slant first, which ends on it: right of V63/2, the line met
-        // above the lower side. (A side past the line leaves no slant: the lower rib's rule above
-        // holds for it.)
+        // V22 - V18), it crosses that slant first, right of V63/2: the slant ends on it, or, where
+        // it meets the line only at the lower side or below it, it ends on the slant. (A side past
+        // the line leaves no slant: the lower rib's rule above holds for it.)
         const double xs = r.V(45) / 2 + r.V(46), feetTop = r.V(22) - r.V(18), y77 = -y - (xs - x),
                      qs = (x - y - r.V(63) / 2 - feetTop) / 2;
-        if (!(r.V(63) / 2 > xs) && !(y77 > feetTop + xs - r.V(63) / 2 + 1e-6) && !(qs > 1e-6 && y77 > -r.V(76) + 1e-6))
+        if (!(r.V(63) / 2 > xs) && !(y77 > feetTop + xs - r.V(63) / 2 + 1e-6) && !(qs > 1e-6))
             Refuse("IVTIGH2KT", edges +
                                     ": the lower rib's 45-degree line from there meets the right foot's edge "
                                     "line V(45)/2 + V(46) = " +
                                     Num(xs) + " at y = " + Num(y77) +
                                     ", below the slant back from the feet's top: it must cross that slant "
                                     "right of V(63)/2 = " +
-                                    Num(r.V(63) / 2) +
-                                    " and meet the line above the lower side -V(76) = " + Num(-r.V(76)));
+                                    Num(r.V(63) / 2));
     }
     CheckSpigotCorner("IVTIGH2KT", r.v);
     checkGh2ChamferEnd(r);

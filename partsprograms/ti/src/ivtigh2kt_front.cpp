@@ -491,7 +491,12 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     // (Where the lower rib crosses the slant from the feet's top first: see the inner edges below.)
     const double qs = (V52 - V36 / 2 - V63 / 2 - foot) / 2;
     const bool ribOnSlant = !sidePastEdge && !(p.y(77) > p.y(78) + 1e-6) && qs > 1e-6 && p.y(77) > p.y(28) + 1e-6;
-    const int32_t q = ribOnSlant ? at(*point, V63 / 2 + qs, foot + qs) : 0;
+    // A rib crossing the slant first but meeting the edge line only at the lower side -V76 or below
+    // it would run on across that side: it ends on the slant (at Q), which runs on whole to the
+    // edge line, and the edge line rises from P28 to P78.
+    const bool ribEndsOnSlant =
+        !sidePastEdge && !edgesPastFoot && !(p.y(77) > p.y(78) + 1e-6) && qs > 1e-6 && !(p.y(77) > p.y(28) + 1e-6);
+    const int32_t q = ribOnSlant || ribEndsOnSlant ? at(*point, V63 / 2 + qs, foot + qs) : 0;
     const int32_t g1 = openGroup();
     if (!edgeMeetsFace || faceDown) L(2, e30);
     for (const auto& [a, b] : {std::pair{5, 7}, {6, 5}}) L(a, b);
@@ -554,7 +559,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     }
     const int32_t l6271 = L(62, 71);
     L(64, 66);
-    const int32_t l6477 = edgesPastFoot ? 0 : L(64, 77);
+    const int32_t l6477 = edgesPastFoot ? 0 : ribEndsOnSlant ? line(p[64], q) : L(64, 77);
     L(68, 62);
     if (!R) L(69, 26);
     // The lower rib falls at 45 degrees from P64 to the right foot's edge line, which rises from
@@ -564,7 +569,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     // P78 no corner.
     // (A slant of no length lies on the feet's top, which the inner edges then run along: no
     // corners between them.)
-    const int32_t l7473 = L(74, 73), l7379 = L(73, 79), l7778 = ribOnSlant ? 0 : L(77, 78),
+    const int32_t l7473 = L(74, 73), l7379 = L(73, 79), l7778 = ribOnSlant || ribEndsOnSlant ? 0 : L(77, 78),
                   l7874 = ribOnSlant     ? line(q, p[74])
                           : sidePastEdge ? 0
                                          : L(78, 74),
@@ -580,8 +585,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         fillet(l8182, l8283, r89);
         fillet(l8081, l8182, r89);
     }
-    if (!ribOnSlant && !edgesPastFoot) fillet(l6477, l7778, r89);
-    if (!ribOnSlant && !sidePastEdge) fillet(l7778, l7874, r89);
+    if (!ribOnSlant && !ribEndsOnSlant && !edgesPastFoot) fillet(l6477, l7778, r89);
+    if (!ribOnSlant && !ribEndsOnSlant && !sidePastEdge) fillet(l7778, l7874, r89);
     if (!sidePastEdge) {
         fillet(l7874, l7473, r89);
         fillet(l7473, l7379, r89);

@@ -1350,6 +1350,12 @@ const parttest::Table kTable(
         frontCounts(21, "ribonslant", "V(52) = 74", {{"ARC w1", 7}}),
         front("IVTIGH2KT", 71, true, "ribonslant", "V(52) = 74"),
         front("IVTIGH2KT", 21, true, "ribonslantabove", "V(37) = 150\nV(52) = 66"),
+        // From V(52) = 60 it meets that line only at y = -100, below the lower side -V(76) = -95: it
+        // ends on the slant, which runs on whole to the edge line (two fillets fewer than the main
+        // set's eight; every code refused the size, the edges' ends lying inside C1).
+        frontCounts(21, "ribendsonslant", "V(52) = 60", {{"ARC w1", 6}}),
+        front("IVTIGH2KT", 71, true, "ribendsonslant", "V(52) = 60"),
+        model("IVTIGH2KT", 12, "ribendsonslant", "V(52) = 60"),
         // The ribs from the edges' ends V52 along y = -+(V36/2 + V63/2 - V52) touching C1 (80 from
         // the axis) or clear of it (70, C1 66 across its radius) run on whole: C1's arcs run between
         // the lines from the inner edges' feet, above and below (16 arcs and 10 lines in width 2,
