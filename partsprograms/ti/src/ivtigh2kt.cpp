@@ -54,8 +54,9 @@ void gh2Prepare(RootRequest& r) {
     p.ph = at(p.o, r.V(87), -r.V(88));
     p.a[1] = AbsolutePoint(0, -V18 + V19 + 3);
     p.a[2] = AbsolutePoint(0, -V18 - 3);
-    p.a[3] = AbsolutePoint(-r.V(37) / 2, 0);
-    p.a[4] = AbsolutePoint(r.V(37) / 2, 0);
+    // (Across C1, or across the plate V38 where C1 lies hidden inside it.)
+    p.a[3] = AbsolutePoint(-std::fmax(r.V(37), r.V(38)) / 2, 0);
+    p.a[4] = AbsolutePoint(std::fmax(r.V(37), r.V(38)) / 2, 0);
     p.a[5] = AbsolutePoint(-r.V(40) / 2 - 3, -r.V(41));
     p.a[6] = AbsolutePoint(r.V(40) / 2 + 3, -r.V(41));
     // The centre-line ends of the side views (B1 .. B8) and of the views 3 and 6 (B9 .. B16).
@@ -723,12 +724,6 @@ void checkGh2Sizes(const RootRequest& r) {
                                     Num(std::fabs(rib)) + " inside V(15), V(49) and V(63)/2 (" + Num(reach) +
                                     ") and between the feet " + Num(foot) + " and the top " + Num(top));
     }
-    // The edges beside the circles run at y = -+V36/2 from x = -V39 to V52 and the front views end
-    // the corners of the circle V37 on them: a start inside that circle leaves the corners on the
-    // left nothing to end on.
-    // (The front views refuse lines that pass the circle by or end inside it themselves, naming
-    // the edge; a line touching it they do not.)
-    const bool front = r.view == 2 || r.view == 7;
     // The ribs rise at 45 degrees from the edges' ends x = V52 to the upper part's sides -+V63/2 and
     // run along y = -+(V36/2 + V63/2 - V52) across to the left end, broken by that circle where they
     // cross it. Touching it or clear of it they run on whole, and must then lie between the feet's
@@ -752,19 +747,27 @@ void checkGh2Sizes(const RootRequest& r) {
                                 ", -V(36)/2 = " + Num(-r.V(36) / 2) + ", reaches the upper part's side V(63)/2 = " +
                                 Num(r.V(63) / 2) + " at y = -(V(36)/2 + V(63)/2 - V(52)) = " + Num(y99) +
                                 ": it must reach it above the feet's top V(22) - V(18) = " + Num(feetTop));
-    if (const double from = std::hypot(r.V(39), r.V(36) / 2);
-        !(from > r.V(37) / 2 + 1e-6) && (!front || from >= r.V(37) / 2 - 1e-6))
+    // The edges beside the circles run at y = -+V36/2 from x = -V39 to V52 and the front views end
+    // the corners of the circle C1 (V37) on them. Starting inside C1 they start on it (the ribs'
+    // ends hidden in the collar), but the ribs run out from the plate's rim, s = sqrt((V38/2)^2 -
+    // (V36/2)^2) from the axis at the edges: a start at or inside the rim turns the simplified
+    // model's rib bar back across itself.
+    if (const double rim = std::sqrt(std::max(0.0, r.V(38) * r.V(38) - r.V(36) * r.V(36))) / 2; !(r.V(39) > rim + 1e-6))
         Refuse("IVTIGH2KT", "the edges beside the circles, at y = -+V(36)/2 = " + Num(r.V(36) / 2) +
-                                ", must start outside the circle V(37) = " + Num(r.V(37)) +
-                                ": x = -V(39) = " + Num(-r.V(39)) + " lies inside it or on it");
+                                ", must start outside the plate's rim V(38)/2 = " + Num(r.V(38) / 2) +
+                                ": x = -V(39) = " + Num(-r.V(39)) +
+                                " lies inside it or on it (the rim at x = " + Num(-rim) + ")");
     // Their ends V52 inside the circle (or on it) leave those corners on the right the ribs' 45-degree
     // lines from there to end on: the lines must leave the circle before they reach the upper
     // part's sides V63/2, and outside the inner vertical edges V58/2 that end the corners' other
-    // side. The ends must lie outside the circle V38, on which the edges' inner parts end.
-    if (const double R1 = r.V(37) / 2, y = r.V(36) / 2, x = r.V(52), from = std::hypot(x, y); !(from > R1 + 1e-6)) {
+    // side. The ends must lie outside the circle V38, on which the edges' inner parts end (C1
+    // narrower than that plate lies hidden behind it, and the front views take the plate's rim).
+    const bool collarInside = r.V(37) < r.V(38);
+    if (const double R1 = std::fmax(r.V(37), r.V(38)) / 2, y = r.V(36) / 2, x = r.V(52), from = std::hypot(x, y);
+        !(from > R1 + 1e-6)) {
         const std::string edges = "the edges beside the circles, at y = -+V(36)/2 = " + Num(y) +
-                                  ", ending at x = V(52) = " + Num(x) + " inside the circle V(37) = " + Num(r.V(37)) +
-                                  " or on it";
+                                  ", ending at x = V(52) = " + Num(x) + " inside the circle " +
+                                  (collarInside ? "V(38) = " : "V(37) = ") + Num(2 * R1) + " or on it";
         if (!(from > r.V(38) / 2 + 1e-6))
             Refuse("IVTIGH2KT", edges + ", must end outside the circle V(38) = " + Num(r.V(38)));
         const double b = x + y, u = (-b + std::sqrt(std::max(0.0, b * b - 2 * (from * from - R1 * R1)))) / 2;
@@ -776,20 +779,19 @@ void checkGh2Sizes(const RootRequest& r) {
                                     " at y = -+" + Num(rib));
         // The lower one falls to the right foot's edge line V45/2 + V46, which rises to it from the
         // lower side -V76; where it meets the line below the slant back from the feet's top (V63/2,
-        // V22 - V18), it crosses that slant first, which ends on it: right of V63/2, the line met
-        // above the lower side. (A side past the line leaves no slant: the lower rib's rule above
-        // holds for it.)
+        // V22 - V18), it crosses that slant first, right of V63/2: the slant ends on it, or, where
+        // it meets the line only at the lower side or below it, it ends on the slant. (A side past
+        // the line leaves no slant: the lower rib's rule above holds for it.)
         const double xs = r.V(45) / 2 + r.V(46), feetTop = r.V(22) - r.V(18), y77 = -y - (xs - x),
                      qs = (x - y - r.V(63) / 2 - feetTop) / 2;
-        if (!(r.V(63) / 2 > xs) && !(y77 > feetTop + xs - r.V(63) / 2 + 1e-6) && !(qs > 1e-6 && y77 > -r.V(76) + 1e-6))
+        if (!(r.V(63) / 2 > xs) && !(y77 > feetTop + xs - r.V(63) / 2 + 1e-6) && !(qs > 1e-6))
             Refuse("IVTIGH2KT", edges +
                                     ": the lower rib's 45-degree line from there meets the right foot's edge "
                                     "line V(45)/2 + V(46) = " +
                                     Num(xs) + " at y = " + Num(y77) +
                                     ", below the slant back from the feet's top: it must cross that slant "
                                     "right of V(63)/2 = " +
-                                    Num(r.V(63) / 2) +
-                                    " and meet the line above the lower side -V(76) = " + Num(-r.V(76)));
+                                    Num(r.V(63) / 2));
     }
     CheckSpigotCorner("IVTIGH2KT", r.v);
     checkGh2ChamferEnd(r);
@@ -798,14 +800,29 @@ void checkGh2Sizes(const RootRequest& r) {
 
 // The housing's lower side runs out to the right foot's edge line x = V45/2 + V46 and on from there
 // to x = V16 - V79; the edges beside the circles end at x = V52 inside that line, where the
-// covers' slanted edges start. Past it either runs back over the side (the views drew the lines
-// crossing, the coloured model's plates crossed themselves): every code refuses it, after the
-// rules on the values themselves.
+// covers' slanted edges start down to it. Edges ending on the line or past it leave those slants
+// no length: the covers' bay beside the foot ends on the line, which rises to the lower edge, the
+// edges running on over the covers (the ribs end at V52). The line must then meet the lower edge
+// above where it leaves the slant back from the feet's top (or the feet's top itself), and the
+// end face's level must not raise the covers' upper side there (its slanted edge ends on the line
+// too); every code refuses those, after the rules on the values themselves.
 void checkGh2RightSide(const RootRequest& r) {
     const double foot = r.V(45) / 2 + r.V(46);
-    if (!(r.V(52) <= foot))
-        Refuse("IVTIGH2KT", "the edges beside the circles, to x = V(52) = " + Num(r.V(52)) +
-                                ", must end inside the right foot's edge line V(45)/2 + V(46) = " + Num(foot));
+    if (!(r.V(52) < foot)) {
+        const double feetTop = r.V(22) - r.V(18), low = r.V(63) / 2 > foot ? feetTop : feetTop + foot - r.V(63) / 2;
+        if (!(-r.V(36) / 2 > low + 1e-6))
+            Refuse("IVTIGH2KT",
+                   "the edges beside the circles, to x = V(52) = " + Num(r.V(52)) +
+                       " on or past the right foot's edge line V(45)/2 + V(46) = " + Num(foot) +
+                       ", meet it at y = -V(36)/2 = " + Num(-r.V(36) / 2) +
+                       ": that must lie above where the line leaves the feet's top or its slant, y = " + Num(low));
+        if (const double level = r.V(32) - r.V(35) - r.V(26); level > r.V(55) && r.V(52) > foot)
+            Refuse("IVTIGH2KT", "the edges beside the circles, to x = V(52) = " + Num(r.V(52)) +
+                                    ", must not end past the right foot's edge line V(45)/2 + V(46) = " + Num(foot) +
+                                    " where the end face's level V(32) - V(35) - V(26) = " + Num(level) +
+                                    " lies above the top level V(55) = " + Num(r.V(55)) +
+                                    ": the covers' upper side rises on that line");
+    }
     // An end face's level V32 - V35 - V26 above the top level V55 raises the housing's upper side
     // there from the top level, along it from that line to V16 - V79, up the slant to V16 - V78: an
     // end inside the line turns that step back on itself (the coloured model's covers and middle

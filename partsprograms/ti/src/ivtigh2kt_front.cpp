@@ -237,11 +237,15 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.make(51, x16, *v66 / 2 - T2);
     p.make(52, -V58 / 2, 0);
     p.make(53, V58 / 2, 0);
-    const AxisCircle c1{circle(*v37 / 2, n1), *v37, "V(37)"};
+    // C1 is the collar's rim about the plate C2. A collar narrower than the plate flares in from its
+    // rim, hidden behind it: what ends on C1 ends on the plate's rim then, the outer circle.
+    const bool collarInside = *v37 < *v38;
+    const double d1 = collarInside ? *v38 : *v37;
+    const AxisCircle c1{circle(d1 / 2, n1), d1, collarInside ? "V(38)" : "V(37)"};
     // The inner edges rise from their start V76 below the axis to C1, which ends them: a start at or
     // inside C1 leaves them no length there, and they end where their slanted lower parts from the
     // feet meet it (the dispatch refuses feet inside it).
-    const double r1 = *v37 / 2, h1 = V58 / 2 < r1 ? std::sqrt(r1 * r1 - V58 * V58 / 4) : 0;
+    const double r1 = d1 / 2, h1 = V58 / 2 < r1 ? std::sqrt(r1 * r1 - V58 * V58 / 4) : 0;
     const bool startInC1 = V58 / 2 < r1 && !(V76 > h1 + 1e-6);
     if (startInC1) {
         p.first(54, c1, 5, 4);
@@ -287,7 +291,14 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.make(74, V63 / 2, foot);
     p.make(75, V16 + V63 / 2, V16 + foot);
     p.make(76, *v45 / 2 + *v46, 0);
-    p.lines(77, 64, 72, 28, 76);
+    // Edges beside the circles ending on the right foot's edge line or past it leave the lower rib
+    // no length: the edge line rises to the lower edge and meets it there (the dispatch refuses an
+    // edge line that would come down to it).
+    const bool edgesPastFoot = !(V52 < *v45 / 2 + *v46);
+    if (edgesPastFoot)
+        p.make(77, *v45 / 2 + *v46, -V36 / 2);
+    else
+        p.lines(77, 64, 72, 28, 76);
     // The slant rises at 45 degrees from the feet's top at the upper part's side P74 to the right
     // foot's edge line (P78). A side past that line leaves it no length: the edge line comes down to
     // the feet's top, and the inner edges run along it (the dispatch refuses a lower rib that
@@ -311,12 +322,21 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         p.first(84, c2, 37, 52);
         p.first(85, c2, 38, 53);
     }
-    p.first(86, c1, 63, 65);
-    p.first(87, c1, 61, 67);
+    // Edges starting inside C1 (outside the plate's rim, as the dispatch holds them) start on it: the
+    // ribs they bound run down into the collar there, their end x = -V39 hidden in it.
+    const double y36 = V36 / 2, x1 = std::sqrt(std::fmax(0.0, r1 * r1 - y36 * y36));
+    const bool edgesFromC1 = !(std::hypot(*v39, y36) > r1 + 1e-6);
+    if (edgesFromC1) {
+        p.make(86, -x1, -y36);
+        p.make(87, -x1, y36);
+    } else {
+        p.first(86, c1, 63, 65);
+        p.first(87, c1, 61, 67);
+    }
     // The edges' ends V52 inside C1 (or on it) leave its corners on the right the ribs' 45-degree
     // lines from there to end on (the dispatch refuses lines that leave it past the inner vertical
     // edges or the upper part's sides).
-    if (std::hypot(V52, V36 / 2) > *v37 / 2 + 1e-6) {
+    if (std::hypot(V52, V36 / 2) > r1 + 1e-6) {
         p.first(88, c1, 62, 68);
         p.first(89, c1, 64, 66);
     } else {
@@ -345,7 +365,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     // the circle; lines clear of it meet the ribs' lines along y = -+(V36/2 + V63/2 - V52) instead,
     // the ribs' corners standing there (the dispatch refuses corners the ribs' lines do not reach).
     const double xv = V58 / 2 + T1, rib = V36 / 2 + V63 / 2 - V52;
-    const bool ribCorners = xv > *v37 / 2 + 1e-6;
+    const bool ribCorners = xv > r1 + 1e-6;
     if (ribCorners) {
         p.make(126, -xv, rib);
         p.make(127, -xv, -rib);
@@ -364,7 +384,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     // The ribs along y = -+rib cross C1 and are broken by it, its corners between them and the lines
     // from the inner edges' feet; ribs touching C1 or clear of it run on whole, no corner of C1 on
     // them (the lines from the feet end on C1's arcs beside the edges, or on the ribs).
-    const bool ribsClear = !(std::fabs(rib) < *v37 / 2 - 1e-6);
+    const bool ribsClear = !(std::fabs(rib) < r1 - 1e-6);
     if (!ribsClear) {
         p.first(102, c1, 99, 100);
         p.first(103, c1, 100, 99);
@@ -419,7 +439,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
                   levelRight = levelCut ? at(*point, levelEnd, V55) : 0;
 
     auto L = [&p](int a, int b) { return line(p[a], p[b]); };
-    auto arc37 = [&p, n1, v37](int a, int b) { return arc(*v37 / 2, p[a], p[b], n1); };
+    auto arc37 = [&p, n1, r1](int a, int b) { return arc(r1, p[a], p[b], n1); };
 
     // The side plate's rim and its flat with the flat's sides, broken across the bays of the flange
     // holes (their points made here, before the groups).
@@ -471,7 +491,12 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     // (Where the lower rib crosses the slant from the feet's top first: see the inner edges below.)
     const double qs = (V52 - V36 / 2 - V63 / 2 - foot) / 2;
     const bool ribOnSlant = !sidePastEdge && !(p.y(77) > p.y(78) + 1e-6) && qs > 1e-6 && p.y(77) > p.y(28) + 1e-6;
-    const int32_t q = ribOnSlant ? at(*point, V63 / 2 + qs, foot + qs) : 0;
+    // A rib crossing the slant first but meeting the edge line only at the lower side -V76 or below
+    // it would run on across that side: it ends on the slant (at Q), which runs on whole to the
+    // edge line, and the edge line rises from P28 to P78.
+    const bool ribEndsOnSlant =
+        !sidePastEdge && !edgesPastFoot && !(p.y(77) > p.y(78) + 1e-6) && qs > 1e-6 && !(p.y(77) > p.y(28) + 1e-6);
+    const int32_t q = ribOnSlant || ribEndsOnSlant ? at(*point, V63 / 2 + qs, foot + qs) : 0;
     const int32_t g1 = openGroup();
     if (!edgeMeetsFace || faceDown) L(2, e30);
     for (const auto& [a, b] : {std::pair{5, 7}, {6, 5}}) L(a, b);
@@ -526,10 +551,15 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     circle(*v40 / 2, n2);
     drawPieces(flat);
     drawPieces(flatSide2);
-    for (const auto& [a, b] : {std::pair{61, 63}, {61, 67}, {63, 65}}) L(a, b);
+    if (edgesFromC1) {
+        L(87, 67);
+        L(86, 65);
+    } else {
+        for (const auto& [a, b] : {std::pair{61, 63}, {61, 67}, {63, 65}}) L(a, b);
+    }
     const int32_t l6271 = L(62, 71);
     L(64, 66);
-    const int32_t l6477 = L(64, 77);
+    const int32_t l6477 = edgesPastFoot ? 0 : ribEndsOnSlant ? line(p[64], q) : L(64, 77);
     L(68, 62);
     if (!R) L(69, 26);
     // The lower rib falls at 45 degrees from P64 to the right foot's edge line, which rises from
@@ -539,7 +569,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     // P78 no corner.
     // (A slant of no length lies on the feet's top, which the inner edges then run along: no
     // corners between them.)
-    const int32_t l7473 = L(74, 73), l7379 = L(73, 79), l7778 = ribOnSlant ? 0 : L(77, 78),
+    const int32_t l7473 = L(74, 73), l7379 = L(73, 79), l7778 = ribOnSlant || ribEndsOnSlant ? 0 : L(77, 78),
                   l7874 = ribOnSlant     ? line(q, p[74])
                           : sidePastEdge ? 0
                                          : L(78, 74),
@@ -555,8 +585,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         fillet(l8182, l8283, r89);
         fillet(l8081, l8182, r89);
     }
-    if (!ribOnSlant) fillet(l6477, l7778, r89);
-    if (!ribOnSlant && !sidePastEdge) fillet(l7778, l7874, r89);
+    if (!ribOnSlant && !ribEndsOnSlant && !edgesPastFoot) fillet(l6477, l7778, r89);
+    if (!ribOnSlant && !ribEndsOnSlant && !sidePastEdge) fillet(l7778, l7874, r89);
     if (!sidePastEdge) {
         fillet(l7874, l7473, r89);
         fillet(l7473, l7379, r89);

@@ -153,8 +153,9 @@ Gh2FlangeHoles Gh2DrawnPlate(const Values& v) {
     f.half = SidePlateFlatHalf(f.radius, f.yFlat, v(43) / 2, 0);
     // The left side runs from the inner edge's end on C1 to the corner: up the inner edge x = -V58/2
     // from its start V76 below the axis, or, with that start at or inside C1, up its slanted lower
-    // part from the foot (as the front view finds it).
-    const double r1 = v(37) / 2, x = v(58) / 2, t1 = std::tan(v(85) * kDegToRad) * (v(18) - v(76));
+    // part from the foot (as the front view finds it). C1 narrower than the plate is hidden behind it,
+    // and the edge ends on the plate's rim, the outer circle.
+    const double r1 = std::fmax(v(37), v(38)) / 2, x = v(58) / 2, t1 = std::tan(v(85) * kDegToRad) * (v(18) - v(76));
     const double h1 = x < r1 ? std::sqrt(r1 * r1 - x * x) : 0;
     const bool startInC1 = x < r1 && !(v(76) > h1 + 1e-6);
     bool found = false;

@@ -325,13 +325,16 @@ std::vector<std::pair<double, double>> coverOutline(const double* a, double t, c
     const double x79 = a[10] - a[56], x78 = a[10] - a[55];
     const bool sideVanishes = x79<xs, slantCrosses = x78> xs;
     const double ySlant = slantCrosses ? -a[54] + (yl + a[54]) * (xs - x79) / (x78 - x79) : yl;
+    // The bay's top edge -a64/2 runs out from the tab to a65 and slants down from there to xs: a65
+    // on that line or past it leaves the slant no length, and the top edge ends on the line.
+    const double x65 = std::fmin(a[65], xs);
     std::vector<std::pair<double, double>> xy6 = {{xe, ye},
                                                   {xe, yl},
                                                   {a[10] - a[55], yl},
                                                   {a[10] - a[56], -a[54]},
                                                   {xs, -a[54]},
-                                                  {xs, -(xs - a[65]) * t - a[64] / 2},
-                                                  {a[65], -a[64] / 2},
+                                                  {xs, -(xs - x65) * t - a[64] / 2},
+                                                  {x65, -a[64] / 2},
                                                   {a[15] / 2, -a[64] / 2},
                                                   {a[15] / 2, -a[54]},
                                                   {-a[15] / 2, -a[54]},
@@ -358,6 +361,7 @@ std::vector<std::pair<double, double>> coverOutline(const double* a, double t, c
     }
     if (!corner.edgeOnLevel) xy6.push_back({variantB ? a[10] - a[55] : a[10] - a[60], ye});
     xy6.push_back({xe, ye});
+    if (!(x65 < xs)) xy6.erase(xy6.begin() + 6);
     if (sideVanishes && slantCrosses) {
         xy6[3] = {xs, ySlant};
         xy6.erase(xy6.begin() + 4);

@@ -83,15 +83,10 @@ std::vector<std::pair<double, double>> notchOutline(double a3, double a4, double
     if (a4 != 0) corners.push_back({a4 / 2, y});
     return corners;
 }
-// The refusals of the side component, made by the driver before it builds anything too. The notch's
-// outline must not cross itself, and the plate must not be wider than the circle V37 its sides end
-// on: the other codes end the housing's edges beside the circles on the plate's rim and then on
-// that circle, which must lie beyond it.
+// The refusals of the side component, made by the driver before it builds anything too: the notch's
+// outline must not cross itself. (A circle V37 narrower than the plate holds the chord inside it, and
+// the notch goes on straight down from the chord's ends past the rim.)
 void checkNotch(const char* name, double a3, double a4, double a11, double a12, double a13, double a14) {
-    if (!(a14 >= a3))
-        Refuse(name, "the plate V38 = " + Num(a3) + " must not be wider than the circle V37 = " + Num(a14) +
-                         ": the edges beside the circles end on the plate's rim and then on V37 beyond it, as the "
-                         "notch's sides do");
     requireSimple(name, "notch", notchOutline(a3, a4, a11, a12, a13, a14),
                   {{37, a14}, {38, a3}, {41, a11}, {42, a12}, {43, a4}, {45, a13}});
 }

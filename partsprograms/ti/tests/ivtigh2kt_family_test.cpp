@@ -749,11 +749,9 @@ const parttest::Table kTable(
         // (V(37) across) and C2 (V(38)): an edge that misses its circle, ends before it or meets
         // it only behind its start is refused naming the circle's value and the edge's ends (the
         // view failed with an error of the 2D interface). A circle a little smaller still draws.
-        // A circle C1 narrower than the plate V(38) is refused before the view draws: the edges beside
-        // the circles end on the plate's rim and then on C1 beyond it.
-        refused("tinycircle", "V(37) = 0.001", 21,
-                "the plate V38 = 120 must not be wider than the circle V37 = 0.001: the edges beside the circles end "
-                "on the plate's rim and then on V37 beyond it, as the notch's sides do"),
+        // A circle C1 narrower than the plate V(38) is the collar flaring in behind the plate: what
+        // ends on C1 ends on the plate's rim, the outer circle, and every code draws it (all refused it).
+        front("IVTIGH2KT", 21, true, "tinycircle", "V(37) = 0.001"),
         // A circle wider than the inner edges reach holds their feet inside it too, in every code.
         refused("widecircle", "V(37) = 640", 71,
                 "the inner edges' start V(76) = 95 lies inside the circle V(37) = 640 (it meets the inner edges "
@@ -803,14 +801,15 @@ const parttest::Table kTable(
         // The side plate's flat, its sides slanting by V44 through x = +-V45/2: a side ending there
         // inside the plate's circle runs on to it in the coloured model's plate and cutting profile
         // (every code refused the size). A plate wider than the circle V37 of the simplified
-        // model's notch stays refused in every code.
+        // model's notch holds the chord inside the plate: the notch goes on straight down from the
+        // chord's ends past the rim, and every code builds it (all refused it).
         refused("flatpastplate", "V(41) = 200", 13,
                 "the side plate's flat at y = V42 - V41 = -190, V43 = 40 wide, its sides slanting by V44 = 10 degrees "
                 "out to x = +-V45/2 = 60, must cut the plate's circle V38/2 = 60 by more than 0.01: it lies 190 "
                 "below the axis"),
-        refused("notchinplate", "V(38) = 180", 13,
-                "IVTIGH2KT_SOLID13_PART1: the plate V38 = 180 must not be wider than the circle V37 = 160: the edges "
-                "beside the circles end on the plate's rim and then on V37 beyond it, as the notch's sides do"),
+        model("IVTIGH2KT", 12, "notchinplate", "V(38) = 180"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "notchinplate", "V(38) = 180"),
+        front("IVTIGH2KT", 71, true, "notchinplate", "V(38) = 180"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sidestocircle", "V(37) = 180\nV(38) = 160"),
         model("IVTIGH2KT", 12, "sidestocircle", "V(37) = 180\nV(38) = 160"),
         front("IVTIGH2KT", 21, true, "sidestocircle", "V(37) = 180\nV(38) = 160"),
@@ -1212,12 +1211,19 @@ const parttest::Table kTable(
         refused("edgesoutsidec2", "V(58) = 121\nV(85) = 30", 21, "IVTIGH2KT_VIEW27: the edge from (-60.5, 85)"),
         side("IVTIGH2KT", 31, "edgesonc2", "V(58) = 120\nV(85) = 30"),
         // The edges beside the circles (to V52) past the right foot's edge line V45/2 + V46 = 120
-        // ran back over the side: the views drew the lines crossing, the coloured model's covers
-        // were not built. Every code refuses them; on the line they build.
-        refused(
-            "edgespastfoot", "V(52) = 121", 21,
-            "the edges beside the circles, to x = V(52) = 121, must end inside the right foot's edge line V(45)/2 + "
-            "V(46) = 120"),
+        // ran back over the side (the views drew the lines crossing, the coloured model's covers
+        // were not built; then every code refused them): the covers' bay beside the foot ends on
+        // the line, which rises to the lower edge, the lower rib of no length, and every code
+        // builds them. Where the end face's level V32 - V35 - V26 lies above the top level V55, the
+        // covers' upper side rises on that line too: there every code refuses them.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "edgespastfoot", "V(52) = 130"),
+        model("IVTIGH2KT", 12, "edgespastfoot", "V(52) = 130"),
+        front("IVTIGH2KT", 21, true, "edgespastfoot", "V(52) = 130"),
+        front("IVTIGH2KT", 71, true, "edgespastfoot", "V(52) = 130"),
+        refused("edgespastfootraised", "V(52) = 121\nV(32) = 150", 11,
+                "the edges beside the circles, to x = V(52) = 121, must not end past the right foot's edge line "
+                "V(45)/2 + V(46) = 120 where the end face's level V(32) - V(35) - V(26) = 80 lies above the top "
+                "level V(55) = 75"),
         // The lower side's end V16 - V79 inside that line leaves the side no length (the coloured
         // model's outline folded back): the slant from it to V16 - V78 crosses the line instead,
         // rising there to the lower outline edge V74 and the end face V35 + V26 (V79 = 120), or
@@ -1316,12 +1322,20 @@ const parttest::Table kTable(
             return row;
         }(),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "edgesonfoot", "V(52) = 120\nV(79) = 80"),
-        // The edges beside the circles starting inside the circle C1 (-V39 at y = -40): the front
-        // views refused it naming the edge, the other codes drew it. Every code refuses it; a little
-        // outside, it draws.
-        refused("edgesinsidec1", "V(39) = 62.5", 11,
-                "the edges beside the circles, at y = -+V(36)/2 = 40, must start outside the circle V(37) = 160: x = "
-                "-V(39) = -62.5 lies inside it or on it"),
+        // The edges beside the circles starting inside the circle C1 (-V39 at y = -40) start on it,
+        // the ribs' ends hidden in the collar (the front views refused it naming the edge, then every
+        // code refused it): every code draws it. Starting on the plate's rim (at -44.72) or inside it,
+        // they would turn the simplified model's rib bar back across itself: every code refuses
+        // them; just outside, they build.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "edgesfromc1", "V(39) = 62.5"),
+        front("IVTIGH2KT", 21, true, "edgesfromc1", "V(39) = 62.5"),
+        front("IVTIGH2KT", 71, true, "edgesfromc1", "V(39) = 62.5"),
+        refused("edgesonrim", "V(39) = 44.72", 21,
+                "the edges beside the circles, at y = -+V(36)/2 = 40, must start outside the plate's rim V(38)/2 = "
+                "60: x = -V(39) = -44.72 lies inside it or on it"),
+        refused("edgesonrim", "V(39) = 44.72", 13,
+                "the edges beside the circles, at y = -+V(36)/2 = 40, must start outside the plate's rim"),
+        model("IVTIGH2KT", 12, "edgesbesiderim", "V(39) = 44.8"),
         model("IVTIGH2KT", 12, "edgesclearc1", "V(39) = 69.3\nV(52) = 70.1"),
         // Their ends V(52) = 80 inside C1 (V(37) = 180): C1's corners on the right end on the ribs'
         // 45-degree lines from there (the front views refused the edge, the other codes the size);
@@ -1336,6 +1350,12 @@ const parttest::Table kTable(
         frontCounts(21, "ribonslant", "V(52) = 74", {{"ARC w1", 7}}),
         front("IVTIGH2KT", 71, true, "ribonslant", "V(52) = 74"),
         front("IVTIGH2KT", 21, true, "ribonslantabove", "V(37) = 150\nV(52) = 66"),
+        // From V(52) = 60 it meets that line only at y = -100, below the lower side -V(76) = -95: it
+        // ends on the slant, which runs on whole to the edge line (two fillets fewer than the main
+        // set's eight; every code refused the size, the edges' ends lying inside C1).
+        frontCounts(21, "ribendsonslant", "V(52) = 60", {{"ARC w1", 6}}),
+        front("IVTIGH2KT", 71, true, "ribendsonslant", "V(52) = 60"),
+        model("IVTIGH2KT", 12, "ribendsonslant", "V(52) = 60"),
         // The ribs from the edges' ends V52 along y = -+(V36/2 + V63/2 - V52) touching C1 (80 from
         // the axis) or clear of it (70, C1 66 across its radius) run on whole: C1's arcs run between
         // the lines from the inner edges' feet, above and below (16 arcs and 10 lines in width 2,
@@ -1527,14 +1547,14 @@ const parttest::Table kTable(
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "flangewall", "V(38) = 99.5"),
         // The side plate's flat (at y = -40, 40 wide, its sides slanting 10 degrees out to x = +-60)
         // cuts the plate's circle: its corners inside, its sides running away from the axis on to the
-        // circle. A plate 480 across, wider than the circle V37 of the simplified model's notch, is
+        // circle. A plate 480 across reaches past the edges beside the circles' start -V39 and is
         // refused in every code; above the axis at 80 degrees the sides met the circle behind their
         // corners and the plate was delivered without its right part. Plates just inside each rule
         // build. A flat 120 wide has its corners outside the plate: it ends on the rim (at +-44.72),
         // the sides slanting on outside the plate (every code refused the size).
         refused("wideplate", "V(38) = 480", 11,
-                "the plate V38 = 480 must not be wider than the circle V37 = 160: the edges beside the circles end on "
-                "the plate's rim and then on V37 beyond it, as the notch's sides do"),
+                "the edges beside the circles, at y = -+V(36)/2 = 40, must start outside the plate's rim V(38)/2 = "
+                "240: x = -V(39) = -100 lies inside it or on it (the rim at x = -236.643)"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "plateatflatends", "V(38) = 152"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "wideflat", "V(43) = 120"),
         model("IVTIGH2KT", 12, "wideflat", "V(43) = 120"),
