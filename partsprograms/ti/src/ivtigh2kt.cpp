@@ -1033,14 +1033,16 @@ bool Gh2UpperHolesAbove(const RootRequest& r) {
 std::string Gh2TopFaceName(const RootRequest& r) { return r.V(62) < r.V(63) ? "V62" : "V63"; }
 
 // The recess side and the chamfer both run from V56 up to the top, so they cross at one share s of
-// that rise: V58 + (V57 - V58) s = V63 + (face - V63) s.
+// that rise: V58 + (V57 - V58) s = V63 + (face - V63) s. Vertical edges ending on the top (the
+// dispatch brings ends above it down to it) leave the recess no depth: side and chamfer both lie
+// on the top, and the side ends where it would cross the chamfer just below it, at the same s.
 Gh2SpigotCorner SpigotCorner(const Values& v) {
-    const double top = v(19) - v(18), face = std::fmin(v(62), v(63));
+    const double top = v(19) - v(18), face = std::fmin(v(62), v(63)), y56 = std::fmin(v(56), top);
     if (!(v(57) > face)) return {v(57) / 2, top};
     const double s = (v(63) - v(58)) / (v(57) - v(58) + v(63) - face);
-    const double x = (v(58) + (v(57) - v(58)) * s) / 2, y = v(56) + (top - v(56)) * s;
-    const bool onSide = face < v(63) || y > v(55);
-    return {x, y, true, s > 0 && s < 1 && v(56) < top && onSide};
+    const double x = (v(58) + (v(57) - v(58)) * s) / 2, y = y56 + (top - y56) * s;
+    const bool onSide = face < v(63) || y > v(55) || !(y56 < top);
+    return {x, y, true, s > 0 && s < 1 && onSide};
 }
 
 void CheckSpigotCorner(const char* name, const Values& v) {

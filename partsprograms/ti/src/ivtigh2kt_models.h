@@ -106,7 +106,8 @@ bool Gh2UpperHolesAbove(const RootRequest& r);
 // Where the coloured model's spigot recess side, rising from the inner edge (V58/2, V56) to the
 // spigot edge (V57/2, V19 - V18), ends: at the spigot edge, or, with the spigot edges wider than
 // the top face Gh2TopFace, where it crosses the top corner's chamfer from (V63/2, V56) (with no
-// chamfers, the upper part's side V63/2 above V55). `holds` is false where it crosses neither.
+// chamfers, the upper part's side V63/2 above V55); with V56 on the top or above it the recess has
+// no depth and that end lies on the top. `holds` is false where it crosses neither.
 struct Gh2SpigotCorner {
     double x = 0, y = 0;
     bool clipped = false, holds = true;

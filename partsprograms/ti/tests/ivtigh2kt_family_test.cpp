@@ -1370,6 +1370,29 @@ const parttest::Table kTable(
                 "edges V(58) = 80 at V(56) = 85 must cross the upper part's sides V(63) = 220 above V(55) = 99"),
         refused("spigotbelowlevel", "V(62) = 230\nV(57) = 300\nV(55) = 99", 31,
                 "the spigot edges V(57) = 300 wider than the top face V(63) = 220"),
+        // Vertical edges V56 above the top leave the recess no depth: its sides lie on the top and end
+        // where they would cross the chamfers (or the upper part's sides, whatever the level V55) just
+        // below it (every code refused the size).
+        [] {
+            parttest::Row row =
+                coloured("IVTIGH2KT", 2 * 6 + 34 + 2 + 12, 2 * 4 + 4, "spigotflatrecess", "V(57) = 269\nV(56) = 112");
+            row.note =
+                "left out the second ledge block (the vertical edges' upper ends V(56) at or above the top V(19) - "
+                "V(18) = 100: it has no width); left out rib groups 3 and 4 (the vertical edges' upper ends V(56) at "
+                "or above the top V(19) - V(18) = 100: they have no height)";
+            return row;
+        }(),
+        side("IVTIGH2KT", 31, "spigotflatrecess", "V(57) = 269\nV(56) = 112"),
+        front("IVTIGH2KT", 21, true, "spigotflatrecess", "V(57) = 269\nV(56) = 112"),
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 2 + 12, 2 * 4 + 4, "spigotflatbelowlevel",
+                                         "V(62) = 230\nV(57) = 300\nV(55) = 99\nV(56) = 112");
+            row.note =
+                "left out the second ledge block (the vertical edges' upper ends V(56) at or above the top V(19) - "
+                "V(18) = 100: it has no width); left out rib groups 3 and 4 (the vertical edges' upper ends V(56) at "
+                "or above the top V(19) - V(18) = 100: they have no height)";
+            return row;
+        }(),
         // Top corners' chamfers falling below the shaft end's corner (V16 - V82, V80) = (100, 40) ran
         // on across the shaft end's edges (the front views drew the outline crossed, the simplified
         // model refused it): every code refuses them, through the corner too; just above it they build.
