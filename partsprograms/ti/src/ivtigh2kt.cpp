@@ -548,17 +548,49 @@ void checkGh2Sizes(const RootRequest& r) {
                     " and of the step down from it to (V(16) - V(83), V(80)) = (" + Num(x9.x) + ", " + Num(x9.y) + ")");
     }
     // On the left the upper part's side drops from the top level V55 to its corner below it and the
-    // chamfer rises from there, the outline running out from the side's top to the end face -V15:
-    // a side standing out past the end face has that face running down across the chamfer, which
-    // spans the end face's x, and a side on it runs back down along itself: the housing's outline
-    // crosses itself.
+    // chamfer rises from there, the outline running out from the side's top to the end face -V15. A
+    // side at or outside the end face would have the chamfer rise back across the end's outline:
+    // the chamfer runs down only to where it first meets the end's top or its end face, and ends
+    // there, the side and the chamfer's foot beyond it left out (Gh2LeftChamferCut), in the views
+    // (the end face from V36/2 + T1 up V65) as in the simplified model (the upper lug about V27, V65
+    // high, cut at the top). A chamfer meeting neither passes below the end face into the lugs.
     if (const double top = r.V(19) - r.V(18), sideTop = top - (r.V(63) - Gh2TopFace(r)) / 2;
-        Gh2TopFace(r) < r.V(63) && sideTop < r.V(55) && r.V(63) / 2 > r.V(15) - kKernelTolerance)
-        Refuse("IVTIGH2KT", "the upper part's sides V(63)/2 = " + Num(r.V(63) / 2) +
-                                ", with the top corners V(19) - V(18) - (V(63) - V(62))/2 = " + Num(sideTop) +
-                                " below the top level V(55) = " + Num(r.V(55)) +
-                                ", must lie inside the left end V(15) = " + Num(r.V(15)) +
-                                ": the end face would run down across the corner's chamfer or back along the side");
+        Gh2TopFace(r) < r.V(63) && sideTop < r.V(55) && r.V(63) / 2 > r.V(15) - kKernelTolerance) {
+        const double t1 = std::tan(r.V(85) * kDegToRad) * (r.V(18) - r.V(76)), y15 = r.V(36) / 2 + t1,
+                     y17 = y15 + r.V(65), lugTop = std::fmin(r.V(27) + r.V(65) / 2, top),
+                     lugFoot = r.V(27) - r.V(65) / 2;
+        const std::pair<double, double> side{-r.V(63) / 2, r.V(55)};
+        const auto drawn = Gh2LeftChamferCut(Gh2TopFace(r), r.V(63), top, {side, {-r.V(15), y17}, {-r.V(15), y15}});
+        const auto built =
+            Gh2LeftChamferCut(Gh2TopFace(r), r.V(63), top, {side, {-r.V(15), lugTop}, {-r.V(15), lugFoot}});
+        const std::string corner = "the upper part's sides V(63)/2 = " + Num(r.V(63) / 2) +
+                                   ", with the top corners V(19) - V(18) - (V(63) - V(62))/2 = " + Num(sideTop) +
+                                   " below the top level V(55) = " + Num(r.V(55)) +
+                                   ", at or outside the left end V(15) = " + Num(r.V(15)) + ": ";
+        if (!drawn || !built)
+            Refuse("IVTIGH2KT",
+                   corner + "the corner's chamfer up to the top face V(62)/2 = " + Num(Gh2TopFace(r) / 2) +
+                       " must meet the end's top from (-V(63)/2, V(55)) or the end face below it, down to " +
+                       "V(36)/2 + tan(V(85)) (V(18) - V(76)) = " + Num(y15) +
+                       " (the upper lug's foot V(27) - V(65)/2 = " + Num(lugFoot) +
+                       " in the simplified model): it would run on below into the lugs");
+        // The upper hexagon bodies' holes V95 about V27 go into the end face: it must hold them below
+        // where the chamfer ends on it.
+        double faceTop = top;
+        for (const auto& cut : {drawn, built})
+            if (cut->segment == 1) faceTop = std::fmin(faceTop, cut->y);
+        if (const std::string_view pos3 = ShortText(r, 97, 3);
+            (pos3 == " 8 " || pos3 == "6L ") && !Gh2UpperHolesAbove(r) && r.V(27) + r.V(95) / 2 > faceTop)
+            Refuse("IVTIGH2KT", corner + "the upper hexagon bodies' holes V(95) = " + Num(r.V(95)) + " about V(27) = " +
+                                    Num(r.V(27)) + " must lie on the end face, below where the corner's chamfer ends " +
+                                    "on it, " + Num(faceTop));
+        // The top level's edge runs out from the chamfer on the right to the outline on the left:
+        // below a chamfer ending on the end face, to that face, which must reach down to it.
+        if (drawn->segment == 1 && r.V(55) < drawn->y && r.V(55) < y15)
+            Refuse("IVTIGH2KT", corner + "the top level must lie on the end face, from V(36)/2 + tan(V(85)) (V(18) - " +
+                                    "V(76)) = " + Num(y15) + " up to where the corner's chamfer ends on it, " +
+                                    Num(drawn->y));
+    }
     // The coloured model's sleeves in the holes (" 8 " and "6L ") are V98 long, their ends
     // chamfered at 45 degrees from V95 down to 0.84 V95: a sleeve no longer than its two chamfers
     // has no bore face left, and its outline crosses itself.
@@ -1043,6 +1075,20 @@ Gh2SpigotCorner SpigotCorner(const Values& v) {
     const double x = (v(58) + (v(57) - v(58)) * s) / 2, y = y56 + (top - y56) * s;
     const bool onSide = face < v(63) || y > v(55) || !(y56 < top);
     return {x, y, true, s > 0 && s < 1 && onSide};
+}
+
+std::optional<Gh2ChamferCut> Gh2LeftChamferCut(double face, double v63, double top,
+                                               const std::vector<std::pair<double, double>>& chain) {
+    const outline::Point a{-face / 2, top}, b{-v63 / 2, top - (v63 - face) / 2};
+    for (std::size_t k = 0; k + 1 < chain.size(); ++k) {
+        const outline::Point c{chain[k].first, chain[k].second}, d{chain[k + 1].first, chain[k + 1].second};
+        const auto cut = outline::segmentCrossing(a, b, c, d);
+        if (!cut) continue;
+        // (A chamfer through the chain's last corner leaves the end face below it no length.)
+        if (k + 2 == chain.size() && std::hypot(cut->x - d.x, cut->y - d.y) <= kKernelTolerance) return std::nullopt;
+        return Gh2ChamferCut{cut->x, cut->y, k};
+    }
+    return std::nullopt;
 }
 
 void CheckSpigotCorner(const char* name, const Values& v) {

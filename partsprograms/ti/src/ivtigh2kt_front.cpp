@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -415,7 +416,16 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     const int32_t ribStart = ribOnChamfer ? at(*point, topFace / 2 + top - p.y(98), p.y(98)) : p[98];
     const double levelEnd = step < V55 ? topFace / 2 + (top - V55) : V63 / 2;
     const bool levelCut = levelEnd < V63 / 2;
-    const int32_t levelLeft = levelCut ? at(*point, -levelEnd, V55) : 0,
+    // A side at or outside the end face -V15 (its corner below the top level): the chamfer runs down
+    // only to where it meets the end's top P17-P18 or the end face P17-P15, and ends there (P126),
+    // the side P18-P19 and the chamfer's foot left out. The top level's edge runs out to the end
+    // face where the chamfer ends above it there.
+    std::optional<Gh2ChamferCut> leftCut;
+    if (chamfers && step < V55 && V63 / 2 > V15 - kKernelTolerance)
+        leftCut = Gh2LeftChamferCut(topFace, V63, top, {{p.x(18), p.y(18)}, {p.x(17), p.y(17)}, {p.x(15), p.y(15)}});
+    const int32_t p126 = leftCut ? at(*point, leftCut->x, leftCut->y) : 0;
+    const bool levelToFace = leftCut && leftCut->segment == 1 && V55 < leftCut->y;
+    const int32_t levelLeft = levelCut ? at(*point, levelToFace ? -V15 : -levelEnd, V55) : 0,
                   levelRight = levelCut ? at(*point, levelEnd, V55) : 0;
 
     auto L = [&p](int a, int b) { return line(p[a], p[b]); };
@@ -476,16 +486,27 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     if (!edgeMeetsFace || faceDown) L(2, e30);
     for (const auto& [a, b] : {std::pair{5, 7}, {6, 5}}) L(a, b);
     if (lugs)
-        for (const auto& [a, b] : {std::pair{7, 8}, {8, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 16}, {15, 17}}) L(a, b);
+        for (const auto& [a, b] : {std::pair{7, 8}, {8, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 16}}) L(a, b);
     if (lugs && ledge) {
         L(16, 14);
         L(14, 15);
     } else if (lugs) {
         L(16, 15);
     } else
-        for (const auto& [a, b] : {std::pair{7, 8}, {8, 10}, {10, 11}, {11, 15}, {15, 17}}) L(a, b);
-    for (const auto& [a, b] : {std::pair{17, 18}, {18, 19}}) L(a, b);
-    if (chamfers) L(19, 20);
+        for (const auto& [a, b] : {std::pair{7, 8}, {8, 10}, {10, 11}, {11, 15}}) L(a, b);
+    if (leftCut && leftCut->segment == 1) {
+        line(p[15], p126);
+    } else {
+        L(15, 17);
+        if (leftCut)
+            line(p[17], p126);
+        else
+            for (const auto& [a, b] : {std::pair{17, 18}, {18, 19}}) L(a, b);
+    }
+    if (leftCut)
+        line(p126, p[20]);
+    else if (chamfers)
+        L(19, 20);
     L(20, 21);
     if (cutSide) {
         L(21, 125);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -401,15 +402,28 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
         }
     }
     if (chamfers && !cutSide) corners.push_back({A3 / 2, sideTop});
-    if (chamfers)
-        corners.insert(corners.end(), {{topFace / 2, top}, {-topFace / 2, top}, {-A3 / 2, sideTop}});
-    else
-        corners.insert(corners.end(), {{A3 / 2, top}, {-A3 / 2, top}});
     // The upper part's side comes down to the top level V55 and the outline runs out from there to
     // the end face -A1 at the upper lug's top. A side on the end face itself with that top above the
     // level would run back up it: the side runs on straight down the end face instead.
-    const double upperLugTop = std::fmin(A9 + A8 / 2, top);
-    if (!(std::fabs(A3 / 2 - A1) <= kKernelTolerance && upperLugTop > *a7)) corners.push_back({-A3 / 2, *a7});
+    double upperLugTop = std::fmin(A9 + A8 / 2, top);
+    // A side at or outside the end face, its corner below the top level: the chamfer runs down only
+    // to where it meets the line out to the lug's top or the end face below it, and ends there, the
+    // side and the chamfer's foot left out (the root refuses a chamfer meeting neither).
+    std::optional<Gh2ChamferCut> leftCut;
+    if (chamfers && sideTop < *a7 && A3 / 2 > A1 - kKernelTolerance)
+        leftCut = Gh2LeftChamferCut(topFace, A3, top, {{-A3 / 2, *a7}, {-A1, upperLugTop}, {-A1, A9 - A8 / 2}});
+    if (leftCut && leftCut->segment == 1) {
+        corners.insert(corners.end(), {{topFace / 2, top}, {-topFace / 2, top}});
+        upperLugTop = leftCut->y;
+    } else if (leftCut) {
+        corners.insert(corners.end(), {{topFace / 2, top}, {-topFace / 2, top}, {leftCut->x, leftCut->y}});
+    } else if (chamfers) {
+        corners.insert(corners.end(), {{topFace / 2, top}, {-topFace / 2, top}, {-A3 / 2, sideTop}});
+    } else {
+        corners.insert(corners.end(), {{A3 / 2, top}, {-A3 / 2, top}});
+    }
+    if (!leftCut && !(std::fabs(A3 / 2 - A1) <= kKernelTolerance && upperLugTop > *a7))
+        corners.push_back({-A3 / 2, *a7});
     // The two lugs at the -x end slope back from -A1 to -A16 on the sides facing each other; lugs
     // so close that these sides meet before -A16 leave a wedge between them ending where they meet.
     // An inner left edge on the end face (A16 = A1) gives the lugs no flanks: the side runs

@@ -3,7 +3,9 @@
 // code POS3, and return the id of the group of the solids they built; a solid the kernel did not
 // build is left out of the group and named in *missing.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -116,6 +118,16 @@ Gh2SpigotCorner SpigotCorner(const Values& v);
 // Refuses spigot edges past the top face whose recess sides cross neither the top corners'
 // chamfers nor the upper part's sides (SpigotCorner).
 void CheckSpigotCorner(const char* name, const Values& v);
+// The left top corner's chamfer, from the top face's edge (-face/2, top) down at 45 degrees to the
+// upper part's side -V63/2 standing at or outside the left end: where it first meets the left
+// end's outline `chain` (corners from the side's top at V55 back to the end face and down it),
+// and the segment of the chain it meets; nothing where it meets none above the chain's last corner.
+struct Gh2ChamferCut {
+    double x = 0, y = 0;
+    std::size_t segment = 0;
+};
+std::optional<Gh2ChamferCut> Gh2LeftChamferCut(double face, double v63, double top,
+                                               const std::vector<std::pair<double, double>>& chain);
 // The name of the value Gh2TopFace gives, "V62" or "V63".
 std::string Gh2TopFaceName(const RootRequest& r);
 // The top corners above the top level V55, checked in every code.

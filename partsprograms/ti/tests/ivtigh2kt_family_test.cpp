@@ -323,13 +323,39 @@ const parttest::Table kTable(
         // Top corners 61.25 below V(55) = 75: on the left the end face -V(15) runs down across the
         // corner's chamfer where the upper part's side V(63)/2 stands on it or past it (the simplified
         // model's outline crossed itself while the other codes drew the size); just inside it builds.
+        // The chamfer, meeting the end face only below its foot V(36)/2 + T1 = 65, would run on into
+        // the lugs: refused.
         model("IVTIGH2KT", 12, "sideinsideleftend",
               "V(15) = 123\nV(46) = 70\nV(49) = 123\nV(62) = 168.5\nV(63) = 245.99"),
         refused("sideonleftend", "V(15) = 123\nV(46) = 70\nV(49) = 123\nV(62) = 168.5\nV(63) = 246", 13,
                 "the upper part's sides V(63)/2 = 123, with the top corners V(19) - V(18) - (V(63) - V(62))/2 = 61.25 "
-                "below the top level V(55) = 75, must lie inside the left end V(15) = 123"),
+                "below the top level V(55) = 75, at or outside the left end V(15) = 123: the corner's chamfer up to "
+                "the top face V(62)/2 = 84.25 must meet the end's top from (-V(63)/2, V(55)) or the end face below "
+                "it, down to V(36)/2 + tan(V(85)) (V(18) - V(76)) = 65"),
         refused("sideonleftend", "V(15) = 123\nV(46) = 70\nV(49) = 123\nV(62) = 168.5\nV(63) = 246", 21,
                 "the upper part's sides V(63)/2 = 123"),
+        // A chamfer meeting the end face above that foot (at 94, the top level V(55) = 92 below it) ends
+        // there: the end face rises to it, the side and the chamfer's foot past the end are left out,
+        // the top level's edge runs out to the end face (every code refused the size); a chamfer
+        // meeting the end face only at 64 is refused.
+        [] {
+            parttest::Row row =
+                front("IVTIGH2KT", 21, true, "chamferonleftface", "V(15) = 106\nV(49) = 96\nV(75) = 90\nV(55) = 92");
+            row.extents = parttest::Extents{-109, -123, 200, 103};
+            return row;
+        }(),
+        model("IVTIGH2KT", 12, "chamferonleftface", "V(15) = 106\nV(49) = 96\nV(75) = 90\nV(55) = 92"),
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 12, 2 * 4 + 4, "chamferonleftface",
+                                         "V(15) = 106\nV(49) = 96\nV(75) = 90\nV(55) = 92");
+            row.note =
+                "left out the six ribs beside the first foot (the first foot V(48) = 50 not shorter than its bay "
+                "V(49) - V(45)/2 = 36: they have no room)";
+            return row;
+        }(),
+        refused("chamferbelowleftface", "V(15) = 106\nV(49) = 96\nV(75) = 90\nV(55) = 92\nV(62) = 140", 31,
+                "the upper part's sides V(63)/2 = 110, with the top corners V(19) - V(18) - (V(63) - V(62))/2 = 60 "
+                "below the top level V(55) = 92, at or outside the left end V(15) = 106"),
         // The slant from the feet's top at the upper part's side V(63)/2 rises to the right foot's edge
         // line V(45)/2 + V(46) = 120: on it or past it the slant has no length, the edge line comes down
         // to the feet's top and the inner edges run along it (past it every code refused the size, the
