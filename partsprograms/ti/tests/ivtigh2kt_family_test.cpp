@@ -323,17 +323,18 @@ const parttest::Table kTable(
         // Top corners 61.25 below V(55) = 75: on the left the end face -V(15) runs down across the
         // corner's chamfer where the upper part's side V(63)/2 stands on it or past it (the simplified
         // model's outline crossed itself while the other codes drew the size); just inside it builds.
-        // The chamfer, meeting the end face only below its foot V(36)/2 + T1 = 65, would run on into
-        // the lugs: refused.
+        // With no lugs (V(49) on the end face) the chamfer ends on it at 61.25, the ribs' line at 73
+        // above it ending on the chamfer: every code draws it (the cover edge -V(75) = -130 standing out
+        // past the end face as just inside).
         model("IVTIGH2KT", 12, "sideinsideleftend",
               "V(15) = 123\nV(46) = 70\nV(49) = 123\nV(62) = 168.5\nV(63) = 245.99"),
-        refused("sideonleftend", "V(15) = 123\nV(46) = 70\nV(49) = 123\nV(62) = 168.5\nV(63) = 246", 13,
-                "the upper part's sides V(63)/2 = 123, with the top corners V(19) - V(18) - (V(63) - V(62))/2 = 61.25 "
-                "below the top level V(55) = 75, at or outside the left end V(15) = 123: the corner's chamfer up to "
-                "the top face V(62)/2 = 84.25 must meet the end's top from (-V(63)/2, V(55)) or the end face below "
-                "it, down to V(36)/2 + tan(V(85)) (V(18) - V(76)) = 65"),
-        refused("sideonleftend", "V(15) = 123\nV(46) = 70\nV(49) = 123\nV(62) = 168.5\nV(63) = 246", 21,
-                "the upper part's sides V(63)/2 = 123"),
+        model("IVTIGH2KT", 12, "sideonleftend", "V(15) = 123\nV(46) = 70\nV(49) = 123\nV(62) = 168.5\nV(63) = 246"),
+        [] {
+            parttest::Row row = front("IVTIGH2KT", 21, true, "sideonleftend",
+                                      "V(15) = 123\nV(46) = 70\nV(49) = 123\nV(62) = 168.5\nV(63) = 246");
+            row.extents = parttest::Extents{-130, -127, 200, 103};
+            return row;
+        }(),
         // A chamfer meeting the end face above that foot (at 94, the top level V(55) = 92 below it) ends
         // there: the end face rises to it, the side and the chamfer's foot past the end are left out,
         // the top level's edge runs out to the end face (every code refused the size); a chamfer
@@ -351,6 +352,39 @@ const parttest::Table kTable(
             row.note =
                 "left out the six ribs beside the first foot (the first foot V(48) = 50 not shorter than its bay "
                 "V(49) - V(45)/2 = 36: they have no room)";
+            return row;
+        }(),
+        // With no lugs (V(49) past the end face) the end face runs straight on down to the lower lug:
+        // a chamfer ending on it at 61 builds, the cover's slanted edge out to the face ending on the
+        // chamfer; at 59 it passes through the upper hexagon holes (40 to 60), refused. Holes wholly
+        // above it (V(27) = 72) have no end face left: every code goes without them, the coloured
+        // model saying so.
+        [] {
+            parttest::Row row = front("IVTIGH2KT", 21, true, "chamferdownleftface",
+                                      "V(15) = 106\nV(49) = 110\nV(75) = 90\nV(55) = 92\nV(62) = 134");
+            row.extents = parttest::Extents{-109, -123, 200, 103};
+            return row;
+        }(),
+        model("IVTIGH2KT", 12, "chamferdownleftface", "V(15) = 106\nV(49) = 110\nV(75) = 90\nV(55) = 92\nV(62) = 134"),
+        refused("chamferpastholes", "V(15) = 106\nV(49) = 110\nV(75) = 90\nV(55) = 92\nV(62) = 130", 71,
+                "the upper part's sides V(63)/2 = 110, with the top corners V(19) - V(18) - (V(63) - V(62))/2 = 55 "
+                "below the top level V(55) = 92, at or outside the left end V(15) = 106: the upper hexagon bodies' "
+                "holes V(95) = 20 about V(27) = 50 must lie on the end face below where the corner's chamfer ends on "
+                "it, 59, or wholly above it"),
+        [] {
+            parttest::Row row = front("IVTIGH2KT", 21, true, "holesabovechamfer",
+                                      "V(15) = 106\nV(49) = 110\nV(75) = 90\nV(55) = 92\nV(62) = 134\nV(27) = 72");
+            row.extents = parttest::Extents{-109, -123, 200, 103};
+            return row;
+        }(),
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 12, 2 * 4 + 2, "holesabovechamfer",
+                                         "V(15) = 106\nV(49) = 110\nV(75) = 90\nV(55) = 92\nV(62) = 134\nV(27) = 72");
+            row.note =
+                "left out the six ribs beside the first foot (the first foot V(48) = 50 not shorter than its bay "
+                "V(49) - V(45)/2 = 46: they have no room); left out the two upper sleeves (their holes V(95) = 20 "
+                "about V(27) = 72 lie wholly above where the left top corner's chamfer ends on the end face, 61: "
+                "V(27) - V(95)/2 = 62)";
             return row;
         }(),
         refused("chamferbelowleftface", "V(15) = 106\nV(49) = 96\nV(75) = 90\nV(55) = 92\nV(62) = 140", 31,
