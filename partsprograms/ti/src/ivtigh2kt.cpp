@@ -425,6 +425,25 @@ void checkGh2ChamferEnd(const RootRequest& r) {
                ", y = " + Num(y24) + " above that corner");
 }
 
+// With the top corners below the top level the chamfer on the right ends on the edge up from the
+// shaft end's corner (V16 - V82, V80) to (V63/2, V55); meeting it nowhere, the side drops from V55
+// to its corner: the shaft end's level V80 running in from V16 - V83 to V16 - V82 across it would
+// have the outline cross itself (the simplified model refused it, the views drew it crossed).
+void checkGh2RightSideDrop(const RootRequest& r) {
+    if (const double top = r.V(19) - r.V(18), sideTop = top - (r.V(63) - Gh2TopFace(r)) / 2;
+        Gh2TopFace(r) < r.V(63) && sideTop < r.V(55) &&
+        !outline::segmentCrossing({Gh2TopFace(r) / 2, top}, {r.V(63) / 2, sideTop}, {r.V(16) - r.V(82), r.V(80)},
+                                  {r.V(63) / 2, r.V(55)}) &&
+        outline::segmentCrossing({r.V(63) / 2, r.V(55)}, {r.V(63) / 2, sideTop}, {r.V(16) - r.V(83), r.V(80)},
+                                 {r.V(16) - r.V(82), r.V(80)}) &&
+        r.V(80) > sideTop + kKernelTolerance && r.V(80) < r.V(55) - kKernelTolerance)
+        Refuse("IVTIGH2KT",
+               "the upper part's side V(63)/2 = " + Num(r.V(63) / 2) + ", from the top level V(55) = " + Num(r.V(55)) +
+                   " down to its corner V(19) - V(18) - (V(63) - V(62))/2 = " + Num(sideTop) +
+                   ", must not cross the shaft end's level V(80) = " + Num(r.V(80)) + " from x = V(16) - V(83) = " +
+                   Num(r.V(16) - r.V(83)) + " in to V(16) - V(82) = " + Num(r.V(16) - r.V(82)));
+}
+
 // The rules one code finds in its own construction that hold for the part whatever the code draws,
 // so that a size gets one answer: the lobes of views 3 to 5 (which check them themselves), the
 // holes the models drill on V11 into the side plate V38, the coloured model's spigot recess sides
@@ -829,6 +848,7 @@ void checkGh2Sizes(const RootRequest& r) {
     }
     CheckSpigotCorner("IVTIGH2KT", r.v);
     checkGh2ChamferEnd(r);
+    checkGh2RightSideDrop(r);
     if (r.code != 11) CheckTopCorners("IVTIGH2KT", r);
 }
 

@@ -1458,6 +1458,18 @@ const parttest::Table kTable(
         // model refused it): every code refuses them, through the corner too; just above it they build.
         refused("nostep", "V(62) = 0", 11,
                 "the top corners' chamfers from the top face V62 = 0 at the top V(19) - V(18) = 100 down to -10"),
+        // With the top level on the top (V(55) = 100) the chamfer from V(62) = 70 down to 25 passes
+        // below the shaft end's corner (100, 40): the side rising from there back to the top crosses
+        // the shaft end's level V(80) = 40 running in from 140 (the simplified model refused it, the
+        // views drew it crossed): every code refuses it; from V(62) = 80 it builds.
+        refused(
+            "sidedropacrosslevel", "V(55) = 100\nV(62) = 70", 21,
+            "the upper part's side V(63)/2 = 110, from the top level V(55) = 100 down to its corner V(19) - V(18) "
+            "- (V(63) - V(62))/2 = 25, must not cross the shaft end's level V(80) = 40 from x = V(16) - V(83) = 140 "
+            "in to V(16) - V(82) = 100"),
+        refused("sidedropacrosslevel", "V(55) = 100\nV(62) = 70", 13,
+                "the upper part's side V(63)/2 = 110, from the top level V(55) = 100"),
+        model("IVTIGH2KT", 12, "sidedropabovelevel", "V(55) = 100\nV(62) = 80"),
         refused("chamferoncorner", "V(62) = 80", 13,
                 "the top corners' chamfers from the top face V62 = 80 at the top V(19) - V(18) = 100 down to 30 at "
                 "the upper part's sides V(63) = 220, below the top level V(55) = 75, must meet the side's edge from "
