@@ -124,14 +124,14 @@ struct Gh2Drawing {
     void hexagons(int i, int j) {
         const bool front = i == 1 || i == 3;
         for (int n : {i, j}) {
-            if (front && n == i && Gh2UpperHolesAbove(r)) continue;
+            if (front && n == i && (Gh2UpperHolesAbove(r) || Gh2UpperHolesCut(r))) continue;
             int32_t width = 2, font = 4, at = g_gh2Points.h[n], group = 0;
             double core = kSingle0p84 * r.V(95), chamfer = 120, turn = 90;
             HEX_SIDE_VIEW(&width, &font, &at, v(95), &core, v(98), v(99), &chamfer, &turn, &group);
             draw2d::fix(group);
         }
         for (int n : {i, j}) {
-            if (front && n == i && Gh2UpperHolesAbove(r)) continue;
+            if (front && n == i && (Gh2UpperHolesAbove(r) || Gh2UpperHolesCut(r))) continue;
             int32_t at = g_gh2Points.k[n], mode = 1, font = draw2d::kCentreFont, width = draw2d::kCentreWidth;
             double hx = r.V(99) / 2 + 3, hy = 0;
             LIN_CENTER_CROSS(&at, &hx, &hy, &mode, &font, &width);
@@ -210,7 +210,8 @@ struct Gh2Drawing {
         centreLines({{p.b[1], p.b[2]}, {p.b[3], p.b[4]}});
         if (hexagonBodies(pos3)) {
             int32_t base = p.p4;
-            double top = r.V(19) - r.V(18);
+            // (Upper holes wholly above where the left chamfer ends on the end face are not there.)
+            double top = Gh2UpperHolesCut(r) ? Gh2LeftFaceTop(r) : r.V(19) - r.V(18);
             IVTIGH2KT_VIEW4(&W, &F, &base, v(94), v(28), v(27), v(95), &top);
         }
         // (Foot holes wholly past the foot's edge are none, nor are their axes.)
@@ -436,6 +437,25 @@ void checkGh2ChamferEnd(const RootRequest& r) {
                ", y = " + Num(y24) + " above that corner");
 }
 
+// With the top corners below the top level the chamfer on the right ends on the edge up from the
+// shaft end's corner (V16 - V82, V80) to (V63/2, V55); meeting it nowhere, the side drops from V55
+// to its corner: the shaft end's level V80 running in from V16 - V83 to V16 - V82 across it would
+// have the outline cross itself (the simplified model refused it, the views drew it crossed).
+void checkGh2RightSideDrop(const RootRequest& r) {
+    if (const double top = r.V(19) - r.V(18), sideTop = top - (r.V(63) - Gh2TopFace(r)) / 2;
+        Gh2TopFace(r) < r.V(63) && sideTop < r.V(55) &&
+        !outline::segmentCrossing({Gh2TopFace(r) / 2, top}, {r.V(63) / 2, sideTop}, {r.V(16) - r.V(82), r.V(80)},
+                                  {r.V(63) / 2, r.V(55)}) &&
+        outline::segmentCrossing({r.V(63) / 2, r.V(55)}, {r.V(63) / 2, sideTop}, {r.V(16) - r.V(83), r.V(80)},
+                                 {r.V(16) - r.V(82), r.V(80)}) &&
+        r.V(80) > sideTop + kKernelTolerance && r.V(80) < r.V(55) - kKernelTolerance)
+        Refuse("IVTIGH2KT",
+               "the upper part's side V(63)/2 = " + Num(r.V(63) / 2) + ", from the top level V(55) = " + Num(r.V(55)) +
+                   " down to its corner V(19) - V(18) - (V(63) - V(62))/2 = " + Num(sideTop) +
+                   ", must not cross the shaft end's level V(80) = " + Num(r.V(80)) + " from x = V(16) - V(83) = " +
+                   Num(r.V(16) - r.V(83)) + " in to V(16) - V(82) = " + Num(r.V(16) - r.V(82)));
+}
+
 // The rules one code finds in its own construction that hold for the part whatever the code draws,
 // so that a size gets one answer: the lobes of views 3 to 5 (which check them themselves), the
 // holes the models drill on V11 into the side plate V38, the coloured model's spigot recess sides
@@ -560,17 +580,69 @@ void checkGh2Sizes(const RootRequest& r) {
                     " and of the step down from it to (V(16) - V(83), V(80)) = (" + Num(x9.x) + ", " + Num(x9.y) + ")");
     }
     // On the left the upper part's side drops from the top level V55 to its corner below it and the
-    // chamfer rises from there, the outline running out from the side's top to the end face -V15:
-    // a side standing out past the end face has that face running down across the chamfer, which
-    // spans the end face's x, and a side on it runs back down along itself: the housing's outline
-    // crosses itself.
-    if (const double top = r.V(19) - r.V(18), sideTop = top - (r.V(63) - Gh2TopFace(r)) / 2;
-        Gh2TopFace(r) < r.V(63) && sideTop < r.V(55) && r.V(63) / 2 > r.V(15) - kKernelTolerance)
-        Refuse("IVTIGH2KT", "the upper part's sides V(63)/2 = " + Num(r.V(63) / 2) +
-                                ", with the top corners V(19) - V(18) - (V(63) - V(62))/2 = " + Num(sideTop) +
-                                " below the top level V(55) = " + Num(r.V(55)) +
-                                ", must lie inside the left end V(15) = " + Num(r.V(15)) +
-                                ": the end face would run down across the corner's chamfer or back along the side");
+    // chamfer rises from there, the outline running out from the side's top to the end face -V15. A
+    // side at or outside the end face would have the chamfer rise back across the end's outline:
+    // the chamfer runs down only to where it first meets the end's top or its end face, and ends
+    // there, the side and the chamfer's foot beyond it left out (Gh2LeftChamferCut), in the views
+    // (the end face from V36/2 + T1 up V65) as in the simplified model (the upper lug about V27, V65
+    // high, cut at the top). With no lugs (the inner left edge V49 on the end face or past it) the
+    // end face runs on straight down to the lower lug's top V65/2 - V28 in both. A chamfer meeting
+    // none of these passes below the end face into the lugs.
+    if (const Gh2LeftChamfer left = Gh2LeftChamferOf(r); left.applies) {
+        const double top = r.V(19) - r.V(18), sideTop = top - (r.V(63) - Gh2TopFace(r)) / 2, y15 = left.y15,
+                     lugFoot = left.lugFoot, lowerLugTop = r.V(65) / 2 - r.V(28);
+        const bool lugs = left.lugs;
+        const auto &drawn = left.drawn, &built = left.built;
+        const std::vector<std::pair<double, double>>& face = left.face;
+        const std::string corner = "the upper part's sides V(63)/2 = " + Num(r.V(63) / 2) +
+                                   ", with the top corners V(19) - V(18) - (V(63) - V(62))/2 = " + Num(sideTop) +
+                                   " below the top level V(55) = " + Num(r.V(55)) +
+                                   ", at or outside the left end V(15) = " + Num(r.V(15)) + ": ";
+        if (!drawn || !built)
+            Refuse("IVTIGH2KT",
+                   corner + "the corner's chamfer up to the top face V(62)/2 = " + Num(Gh2TopFace(r) / 2) +
+                       " must meet the end's top from (-V(63)/2, V(55)) or the end face below it, down to " +
+                       (lugs ? "V(36)/2 + tan(V(85)) (V(18) - V(76)) = " + Num(y15) +
+                                   " (the upper lug's foot V(27) - V(65)/2 = " + Num(lugFoot) +
+                                   " in the simplified model)"
+                             : "the lower lug's top V(65)/2 - V(28) = " + Num(lowerLugTop)) +
+                       ": it would run on below into the lugs");
+        // What stands on the end face must lie below where the chamfer ends on it: the upper hexagon
+        // bodies' holes V95 about V27 (wholly above it they are not there, Gh2UpperHolesCut).
+        const double faceTop = std::fmin(top, Gh2LeftFaceTop(r));
+        if (const std::string_view pos3 = ShortText(r, 97, 3); (pos3 == " 8 " || pos3 == "6L ") &&
+                                                               !Gh2UpperHolesAbove(r) && !Gh2UpperHolesCut(r) &&
+                                                               r.V(27) + r.V(95) / 2 > faceTop)
+            Refuse("IVTIGH2KT", corner + "the upper hexagon bodies' holes V(95) = " + Num(r.V(95)) + " about V(27) = " +
+                                    Num(r.V(27)) + " must lie on the end face below where the corner's chamfer ends " +
+                                    "on it, " + Num(faceTop) + ", or wholly above it");
+        // The ribs' line out to the end face at V36/2 + V63/2 - V52, above where the chamfer ends on
+        // it, ends on the chamfer instead: where it crosses the circle V37 it must still reach out
+        // past it, and the fillet V91 there.
+        if (const double ribs = r.V(36) / 2 + r.V(63) / 2 - r.V(52), r1 = r.V(37) / 2, x = ribs - sideTop - r.V(63) / 2,
+            past = std::fabs(ribs) < r1 ? -std::sqrt(r1 * r1 - ribs * ribs) : 0;
+            drawn->segment >= 1 && ribs > drawn->y && !(x < past - r.V(91)))
+            Refuse("IVTIGH2KT", corner + "the ribs' line at V(36)/2 + V(63)/2 - V(52) = " + Num(ribs) +
+                                    " must reach out past the circle V(37) = " + Num(r.V(37)) +
+                                    " and its fillet V(91) = " + Num(r.V(91)) +
+                                    " to the corner's chamfer, at x = " + Num(x));
+        // The left cover's edges above the axis end on a chamfer ending on the end face below them (or
+        // are left out where they lie wholly above it); its lower edges, from -V36/2 and -V66/2 at
+        // -V75 out to -(V36/2 + T1) and -V66/2 + T2 at the end face, must lie below it.
+        if (const double t2 = std::tan(r.V(60) * kDegToRad) * (r.V(50) - r.V(61)) / 2,
+            low = std::fmax(-y15, -r.V(66) / 2 + t2), lowAtCover = std::fmax(-r.V(36), -r.V(66)) / 2,
+            atCover = sideTop + r.V(63) / 2 - r.V(75);
+            drawn->segment >= 1 && (!(drawn->y > low) || (r.V(75) <= r.V(15) && !(atCover > lowAtCover))))
+            Refuse("IVTIGH2KT", corner + "the left cover's lower edges, down to " + Num(low) + " at the end face and " +
+                                    Num(lowAtCover) + " at -V(75) = " + Num(-r.V(75)) +
+                                    ", must lie below the corner's chamfer, ending on the end face at " +
+                                    Num(drawn->y));
+        // The top level's edge runs out from the chamfer on the right to the outline on the left:
+        // below a chamfer ending on the end face, to that face, which must reach down to it.
+        if (drawn->segment >= 1 && r.V(55) < drawn->y && r.V(55) < face.back().second)
+            Refuse("IVTIGH2KT", corner + "the top level must lie on the end face, from " + Num(face.back().second) +
+                                    " up to where the corner's chamfer ends on it, " + Num(drawn->y));
+    }
     // The coloured model's sleeves in the holes (" 8 " and "6L ") are V98 long, their ends
     // chamfered at 45 degrees from V95 down to 0.84 V95: a sleeve no longer than its two chamfers
     // has no bore face left, and its outline crosses itself.
@@ -795,6 +867,7 @@ void checkGh2Sizes(const RootRequest& r) {
     }
     CheckSpigotCorner("IVTIGH2KT", r.v);
     checkGh2ChamferEnd(r);
+    checkGh2RightSideDrop(r);
     if (r.code != 11) CheckTopCorners("IVTIGH2KT", r);
 }
 
@@ -1059,6 +1132,40 @@ double Gh2TopNotch(const RootRequest& r) {
     return std::abs(below) < radius ? 2 * std::sqrt(radius * radius - below * below) : 0;
 }
 
+Gh2LeftChamfer Gh2LeftChamferOf(const RootRequest& r) {
+    Gh2LeftChamfer left;
+    const double top = r.V(19) - r.V(18), sideTop = top - (r.V(63) - Gh2TopFace(r)) / 2;
+    left.applies = Gh2TopFace(r) < r.V(63) && sideTop < r.V(55) && r.V(63) / 2 > r.V(15) - kKernelTolerance;
+    if (!left.applies) return left;
+    left.y15 = r.V(36) / 2 + std::tan(r.V(85) * kDegToRad) * (r.V(18) - r.V(76));
+    left.lugFoot = r.V(27) - r.V(65) / 2;
+    const double y17 = left.y15 + r.V(65), lugTop = std::fmin(r.V(27) + r.V(65) / 2, top),
+                 lowerLugTop = r.V(65) / 2 - r.V(28);
+    const std::pair<double, double> side{-r.V(63) / 2, r.V(55)};
+    left.face = {side, {-r.V(15), y17}, {-r.V(15), left.y15}};
+    std::vector<std::pair<double, double>> lug = {side, {-r.V(15), lugTop}, {-r.V(15), left.lugFoot}};
+    left.lugs = Gh2InnerLeftEdge(r) < r.V(15);
+    if (!left.lugs && lowerLugTop < left.y15) left.face.push_back({-r.V(15), lowerLugTop});
+    if (!left.lugs && lowerLugTop < left.lugFoot) lug.push_back({-r.V(15), lowerLugTop});
+    left.drawn = Gh2LeftChamferCut(Gh2TopFace(r), r.V(63), top, left.face);
+    left.built = Gh2LeftChamferCut(Gh2TopFace(r), r.V(63), top, lug);
+    return left;
+}
+
+double Gh2LeftFaceTop(const RootRequest& r) {
+    const Gh2LeftChamfer left = Gh2LeftChamferOf(r);
+    double faceTop = HUGE_VAL;
+    if (left.applies)
+        for (const auto& cut : {left.drawn, left.built})
+            if (cut && cut->segment >= 1) faceTop = std::fmin(faceTop, cut->y);
+    return faceTop;
+}
+
+bool Gh2UpperHolesCut(const RootRequest& r) {
+    const std::string_view pos3 = ShortText(r, 97, 3);
+    return (pos3 == " 8 " || pos3 == "6L ") && !Gh2UpperHolesAbove(r) && !(r.V(27) - r.V(95) / 2 < Gh2LeftFaceTop(r));
+}
+
 bool Gh2UpperHolesAbove(const RootRequest& r) {
     const std::string_view pos3 = ShortText(r, 97, 3);
     return (pos3 == " 8 " || pos3 == "6L " || pos3 == "1L ") && !(r.V(27) - r.V(95) / 2 < r.V(19) - r.V(18));
@@ -1067,14 +1174,30 @@ bool Gh2UpperHolesAbove(const RootRequest& r) {
 std::string Gh2TopFaceName(const RootRequest& r) { return r.V(62) < r.V(63) ? "V62" : "V63"; }
 
 // The recess side and the chamfer both run from V56 up to the top, so they cross at one share s of
-// that rise: V58 + (V57 - V58) s = V63 + (face - V63) s.
+// that rise: V58 + (V57 - V58) s = V63 + (face - V63) s. Vertical edges ending on the top (the
+// dispatch brings ends above it down to it) leave the recess no depth: side and chamfer both lie
+// on the top, and the side ends where it would cross the chamfer just below it, at the same s.
 Gh2SpigotCorner SpigotCorner(const Values& v) {
-    const double top = v(19) - v(18), face = std::fmin(v(62), v(63));
+    const double top = v(19) - v(18), face = std::fmin(v(62), v(63)), y56 = std::fmin(v(56), top);
     if (!(v(57) > face)) return {v(57) / 2, top};
     const double s = (v(63) - v(58)) / (v(57) - v(58) + v(63) - face);
-    const double x = (v(58) + (v(57) - v(58)) * s) / 2, y = v(56) + (top - v(56)) * s;
-    const bool onSide = face < v(63) || y > v(55);
-    return {x, y, true, s > 0 && s < 1 && v(56) < top && onSide};
+    const double x = (v(58) + (v(57) - v(58)) * s) / 2, y = y56 + (top - y56) * s;
+    const bool onSide = face < v(63) || y > v(55) || !(y56 < top);
+    return {x, y, true, s > 0 && s < 1 && onSide};
+}
+
+std::optional<Gh2ChamferCut> Gh2LeftChamferCut(double face, double v63, double top,
+                                               const std::vector<std::pair<double, double>>& chain) {
+    const outline::Point a{-face / 2, top}, b{-v63 / 2, top - (v63 - face) / 2};
+    for (std::size_t k = 0; k + 1 < chain.size(); ++k) {
+        const outline::Point c{chain[k].first, chain[k].second}, d{chain[k + 1].first, chain[k + 1].second};
+        const auto cut = outline::segmentCrossing(a, b, c, d);
+        if (!cut) continue;
+        // (A chamfer through the chain's last corner leaves the end face below it no length.)
+        if (k + 2 == chain.size() && std::hypot(cut->x - d.x, cut->y - d.y) <= kKernelTolerance) return std::nullopt;
+        return Gh2ChamferCut{cut->x, cut->y, k};
+    }
+    return std::nullopt;
 }
 
 void CheckSpigotCorner(const char* name, const Values& v) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -13,6 +14,7 @@
 
 #include "draw2d.h"
 #include "ivtigh2kt_views.h"
+#include "outline_slots.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/angles.h"
 #include "tivrend/constants.h"
@@ -192,6 +194,18 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.make(21, topFace / 2, top);
     p.make(22, V63 / 2, step);
     p.make(23, V63 / 2, V55);
+    // A side at or outside the end face -V15 (its corner below the top level): the chamfer runs down
+    // only to where it meets the end's top P17-P18 or the end face P17-P15, and ends there (P126),
+    // the side P18-P19 and the chamfer's foot left out; with no lugs the end face runs on straight
+    // down to the lower lug's top P11. The ribs' line out to the end face and the left cover's inner
+    // edge out to the inner left edge end on a chamfer ending below them there.
+    std::optional<Gh2ChamferCut> leftCut;
+    if (chamfers && step < V55 && V63 / 2 > V15 - kKernelTolerance) {
+        std::vector<std::pair<double, double>> face = {{p.x(18), p.y(18)}, {p.x(17), p.y(17)}, {p.x(15), p.y(15)}};
+        if (!(V49 < V15) && p.y(11) < p.y(15)) face.push_back({p.x(11), p.y(11)});
+        leftCut = Gh2LeftChamferCut(topFace, V63, top, face);
+    }
+    const int cutSegment = leftCut ? static_cast<int>(leftCut->segment) : -1;
     p.make(24, V16 - *v82, R ? V55 : V80);
     p.make(25, R ? V16 - *v81 : V16 - *v83, V80);
     p.make(26, V16 - *v54, y27);
@@ -234,7 +248,13 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.make(48, x16, -*v66 / 2 + T2);
     p.make(49, -V75, -*v66 / 2);
     p.make(50, -V75, *v66 / 2);
-    p.make(51, x16, *v66 / 2 - T2);
+    const auto coverOnChamfer = cutSegment >= 1 ? outline::segmentCrossing({-V75, *v66 / 2}, {x16, *v66 / 2 - T2},
+                                                                           {-topFace / 2, top}, {-V63 / 2, step})
+                                                : std::nullopt;
+    if (coverOnChamfer)
+        p.make(51, coverOnChamfer->x, coverOnChamfer->y);
+    else
+        p.make(51, x16, *v66 / 2 - T2);
     p.make(52, -V58 / 2, 0);
     p.make(53, V58 / 2, 0);
     // C1 is the collar's rim about the plate C2. A collar narrower than the plate flares in from its
@@ -380,7 +400,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.lines(98, 23, 29, 62, 70);
     p.lines(99, 23, 29, 64, 72);
     p.make(100, -V49, p.y(99));
-    p.make(101, -V15, p.y(98));
+    const bool ribsToChamfer = cutSegment >= 1 && p.y(98) > leftCut->y;
+    p.make(101, ribsToChamfer ? p.y(98) - step - V63 / 2 : -V15, p.y(98));
     // The ribs along y = -+rib cross C1 and are broken by it, its corners between them and the lines
     // from the inner edges' feet; ribs touching C1 or clear of it run on whole, no corner of C1 on
     // them (the lines from the feet end on C1's arcs beside the edges, or on the ribs).
@@ -435,7 +456,22 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     const int32_t ribStart = ribOnChamfer ? at(*point, topFace / 2 + top - p.y(98), p.y(98)) : p[98];
     const double levelEnd = step < V55 ? topFace / 2 + (top - V55) : V63 / 2;
     const bool levelCut = levelEnd < V63 / 2;
-    const int32_t levelLeft = levelCut ? at(*point, -levelEnd, V55) : 0,
+    // (The chamfer ending on the end's outline, P126: see P101 above.) The top level's edge runs out
+    // to the end face where the chamfer ends above it there.
+    const int32_t p126 = leftCut ? at(*point, leftCut->x, leftCut->y) : 0;
+    const bool levelToFace = cutSegment >= 1 && V55 < leftCut->y;
+    // The cover's slanted edge out to the end face ends on a chamfer ending below it there; a cover
+    // edge -V75 reaching above the chamfer ends on it, the lines from its top out to the end face
+    // lying wholly above it left out.
+    const double chamferAtCover = step + V63 / 2 - V75;
+    const bool coverCut = cutSegment == 2 && V75 <= V15 && V75 > topFace / 2 && V36 / 2 > chamferAtCover;
+    const int32_t coverEdgeTop = coverCut ? at(*point, -V75, chamferAtCover) : 0;
+    int32_t coverEnd = 0;
+    if (cutSegment == 2 && !coverCut)
+        if (const auto end =
+                outline::segmentCrossing({p.x(14), p.y(14)}, {p.x(16), p.y(16)}, {-topFace / 2, top}, {-V63 / 2, step}))
+            coverEnd = at(*point, end->x, end->y);
+    const int32_t levelLeft = levelCut ? at(*point, levelToFace ? -V15 : -levelEnd, V55) : 0,
                   levelRight = levelCut ? at(*point, levelEnd, V55) : 0;
 
     auto L = [&p](int a, int b) { return line(p[a], p[b]); };
@@ -501,16 +537,31 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     if (!edgeMeetsFace || faceDown) L(2, e30);
     for (const auto& [a, b] : {std::pair{5, 7}, {6, 5}}) L(a, b);
     if (lugs)
-        for (const auto& [a, b] : {std::pair{7, 8}, {8, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 16}, {15, 17}}) L(a, b);
+        for (const auto& [a, b] : {std::pair{7, 8}, {8, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 16}}) L(a, b);
     if (lugs && ledge) {
         L(16, 14);
         L(14, 15);
     } else if (lugs) {
         L(16, 15);
     } else
-        for (const auto& [a, b] : {std::pair{7, 8}, {8, 10}, {10, 11}, {11, 15}, {15, 17}}) L(a, b);
-    for (const auto& [a, b] : {std::pair{17, 18}, {18, 19}}) L(a, b);
-    if (chamfers) L(19, 20);
+        for (const auto& [a, b] : {std::pair{7, 8}, {8, 10}, {10, 11}}) L(a, b);
+    if (!lugs && cutSegment == 2)
+        line(p[11], p126);
+    else if (!lugs)
+        L(11, 15);
+    if (cutSegment == 1) {
+        line(p[15], p126);
+    } else if (cutSegment != 2) {
+        L(15, 17);
+        if (leftCut)
+            line(p[17], p126);
+        else
+            for (const auto& [a, b] : {std::pair{17, 18}, {18, 19}}) L(a, b);
+    }
+    if (leftCut)
+        line(p126, p[20]);
+    else if (chamfers)
+        L(19, 20);
     L(20, 21);
     if (cutSide) {
         L(21, 125);
@@ -532,6 +583,14 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
           {29, 74},         {31, 73}, {32, 33}, {32, 55}, {34, 35}, {36, 37}, {37, 38}, {37, 84}, {38, 39},
           {38, 85},         {40, 41}, {42, 43}, {44, 45}, {46, 47}, {48, 49}, {50, 51}, {54, 57}}) {
         if (a == 16 && (ledge || !coverInside))
+            continue;
+        else if (a == 16 && coverCut)
+            continue;
+        else if (a == 16 && coverEnd)
+            line(coverEnd, p[14]);
+        else if (a == 14 && coverCut)
+            line(coverEdgeTop, p[34]);
+        else if (a == 50 && cutSegment == 2 && V75 <= V15 && V75 > topFace / 2 && *v66 / 2 > chamferAtCover)
             continue;
         else if (a == 18 && !(V55 < top))
             continue;  // the top level on the top: the upper part has no height, its line lies on the top

@@ -403,7 +403,7 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                           double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56,
                           double* a57, double* a58, double* a59, double* a60, double* a61, double* a62, double* a63,
                           double* a64, double* a65, double* a66, double* a67, double* a68, std::string_view a69,
-                          std::string_view a70, std::string_view a71, std::string* missing) {
+                          std::string_view a70, std::string_view a71, std::string* missing, double upperFaceTop) {
     static const char* kName = "IVTIGH2KT_SOLID11";
     const double a[69] = {0,    0,    *a2,  *a3,  *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11, *a12, *a13,
                           *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23, *a24, *a25, *a26, *a27,
@@ -645,7 +645,9 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     const bool drilled = a71 == " 8 " || a71 == "6L " || a71 == "1L ", sleeved = a71 == " 8 " || a71 == "6L ";
     // The upper holes wholly at or above the top, where the upper pad ends: the pad has none, and
     // their sleeves are left out.
-    const bool upperAbove = drilled && !(a[58] - a[46] / 2 < yTop);
+    // (So are those wholly above where the left chamfer ends on the end face in the other codes.)
+    const bool upperCut = drilled && !(a[58] - a[46] / 2 < upperFaceTop);
+    const bool upperAbove = (drilled && !(a[58] - a[46] / 2 < yTop)) || upperCut;
     const Vec x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
     std::vector<int32_t> padHoles;
     if (drilled)
@@ -871,11 +873,16 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
 
     // The sleeves from the end face along +x into the pads.
     if (sleeved && upperAbove)
-        build3d::optionalPiece("the two upper sleeves",
-                               "their holes V(95) = " + Num(a[46]) + " about V(27) = " + Num(a[58]) +
-                                   " lie wholly at or above the top V(19) - V(18) = " + Num(yTop) +
-                                   " that ends their pad: V(27) - V(95)/2 = " + Num(a[58] - a[46] / 2),
-                               [] { return 0; });
+        build3d::optionalPiece(
+            "the two upper sleeves",
+            "their holes V(95) = " + Num(a[46]) + " about V(27) = " + Num(a[58]) +
+                (upperCut && a[58] - a[46] / 2 < yTop
+                     ? " lie wholly above where the left top corner's chamfer ends on the end "
+                       "face, " +
+                           Num(upperFaceTop)
+                     : " lie wholly at or above the top V(19) - V(18) = " + Num(yTop) + " that ends their pad") +
+                ": V(27) - V(95)/2 = " + Num(a[58] - a[46] / 2),
+            [] { return 0; });
     if (sleeved)
         for (Vec c : {Vec{-a[16], -a[57], zm + a[31] / 2}, Vec{-a[16], -a[57], zm - a[31] / 2},
                       Vec{-a[16], a[58], zm + a[31] / 2}, Vec{-a[16], a[58], zm - a[31] / 2}}) {

@@ -93,7 +93,8 @@ void IVTIGH2KT_VIEW11(int32_t point, RootRequest& r, std::string_view pos3) {
             v(15), v(62), v(72), v(66), v(67), v(73), &v49, v(55), v(65), v(31), v(33), v(19), v(61), v(22), v(21),
             v(94), v(54), v(39), v(40), v(41), v(42), v(43), v(44), v(23), v(74), v(87), v(88), v(86), v(32), v(34),
             v(95), v(98), v(99), v(35), v(50), v(51), v(56), v(63), v(76), v(78), v(79), v(28), v(27), v(26), v(81),
-            v(25), v(64), v(53), v(36), v(52), v(82), v(80), v(83), s1, s2, pos3, missing);
+            v(25), v(64), v(53), v(36), v(52), v(82), v(80), v(83), s1, s2, pos3, missing,
+            Gh2UpperHolesCut(r) ? Gh2LeftFaceTop(r) : HUGE_VAL);
         build3d::surfaceStyle(white);
         return housing;
     });

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -314,7 +315,7 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
                           double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
                           double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
                           double* a36, double* a37, std::string_view code, std::string* missing,
-                          std::vector<std::pair<double, double>>* section) {
+                          std::vector<std::pair<double, double>>* section, bool upperBoresCut) {
     static const char* kName = "IVTIGH2KT_SOLID13";
     const double T = flankTangent(kName, *a13);
     checkFootPlate(kName, *a26, *a27);
@@ -362,8 +363,9 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
             Refuse(kName, "the bores V95 = " + Num(*a30) + " must be narrower than their distances V27 + V28 = " +
                               Num(A9 + A10) + " and V94 = " + Num(*a31) + ": neighbouring bores meet");
         const double x = *a32 - A1, zm = -A24 / 2, dz = *a31 / 2;
-        // Upper bores wholly at or above the top, where the upper pad ends, bore nothing: left out.
-        const bool upperAbove = !(A9 - *a30 / 2 < *a5 - A6);
+        // Upper bores wholly at or above the top, where the upper pad ends, bore nothing: left out,
+        // as are those wholly above where the left chamfer ends on the end face.
+        const bool upperAbove = !(A9 - *a30 / 2 < *a5 - A6) || upperBoresCut;
         for (Vec origin : {Vec{x, A9, zm - dz}, Vec{x, -A10, zm + dz}, Vec{x, -A10, zm - dz}, Vec{x, A9, zm + dz}}) {
             if (upperAbove && origin.y == A9) continue;
             SolidFrame e({0, 1, 0}, {1, 0, 0}, origin);
@@ -423,15 +425,36 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
         }
     }
     if (chamfers && !cutSide) corners.push_back({A3 / 2, sideTop});
-    if (chamfers)
-        corners.insert(corners.end(), {{topFace / 2, top}, {-topFace / 2, top}, {-A3 / 2, sideTop}});
-    else
-        corners.insert(corners.end(), {{A3 / 2, top}, {-A3 / 2, top}});
     // The upper part's side comes down to the top level V55 and the outline runs out from there to
     // the end face -A1 at the upper lug's top. A side on the end face itself with that top above the
     // level would run back up it: the side runs on straight down the end face instead.
-    const double upperLugTop = std::fmin(A9 + A8 / 2, top);
-    if (!(std::fabs(A3 / 2 - A1) <= kKernelTolerance && upperLugTop > *a7)) corners.push_back({-A3 / 2, *a7});
+    double upperLugTop = std::fmin(A9 + A8 / 2, top);
+    // A side at or outside the end face, its corner below the top level: the chamfer runs down only
+    // to where it meets the line out to the lug's top or the end face below it, and ends there, the
+    // side and the chamfer's foot left out (the root refuses a chamfer meeting neither).
+    // With no lugs (A16 = A1) the end face runs on straight down to the lower lug's top: a chamfer
+    // ending there leaves the upper lug's foot out too.
+    std::optional<Gh2ChamferCut> leftCut;
+    const bool noFlanks = !(A16 < A1);
+    const double lowerLugTop = -A10 + A8 / 2;
+    if (chamfers && sideTop < *a7 && A3 / 2 > A1 - kKernelTolerance) {
+        std::vector<std::pair<double, double>> face = {{-A3 / 2, *a7}, {-A1, upperLugTop}, {-A1, A9 - A8 / 2}};
+        if (noFlanks && lowerLugTop < A9 - A8 / 2) face.push_back({-A1, lowerLugTop});
+        leftCut = Gh2LeftChamferCut(topFace, A3, top, face);
+    }
+    const bool footCut = leftCut && leftCut->segment == 2;
+    if (leftCut && leftCut->segment >= 1) {
+        corners.insert(corners.end(), {{topFace / 2, top}, {-topFace / 2, top}});
+        upperLugTop = leftCut->y;
+    } else if (leftCut) {
+        corners.insert(corners.end(), {{topFace / 2, top}, {-topFace / 2, top}, {leftCut->x, leftCut->y}});
+    } else if (chamfers) {
+        corners.insert(corners.end(), {{topFace / 2, top}, {-topFace / 2, top}, {-A3 / 2, sideTop}});
+    } else {
+        corners.insert(corners.end(), {{A3 / 2, top}, {-A3 / 2, top}});
+    }
+    if (!leftCut && !(std::fabs(A3 / 2 - A1) <= kKernelTolerance && upperLugTop > *a7))
+        corners.push_back({-A3 / 2, *a7});
     // The two lugs at the -x end slope back from -A1 to -A16 on the sides facing each other; lugs
     // so close that these sides meet before -A16 leave a wedge between them ending where they meet.
     // An inner left edge on the end face (A16 = A1) gives the lugs no flanks: the side runs
@@ -441,7 +464,8 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     const bool lugs = slant > 0;
     const std::size_t endFace = corners.size();
     // The upper lug reaching past the top is cut there: it ends on the top face.
-    corners.insert(corners.end(), {{-A1, upperLugTop}, {-A1, A9 - A8 / 2}});
+    corners.push_back({-A1, upperLugTop});
+    if (!footCut) corners.push_back({-A1, A9 - A8 / 2});
     if (lugGap > 0 && lugGap < slant)
         corners.push_back({-A1 + lugGap * T, (A9 - A10) / 2});
     else if (lugs)
@@ -591,7 +615,7 @@ void IVTIGH2KT_VIEW13(int32_t point, RootRequest& r, std::string_view pos3) {
         int32_t housing = IVTIGH2KT_SOLID13(v(15), v(16), v(63), v(62), v(19), v(18), v(55), v(65), v(27), v(28), v(24),
                                             v(23), v(85), v(48), v(47), &v49, v(26), v(35), v(32), v(81), v(31), v(17),
                                             v(21), v(14), v(22), v(25), v(51), v(58), v(50), v(95), v(94), v(98), v(40),
-                                            v(41), v(80), v(82), v(83), pos3, missing, &section);
+                                            v(41), v(80), v(82), v(83), pos3, missing, &section, Gh2UpperHolesCut(r));
         if (housing != 0) FIX_ENT(&one, &housing);
         // The screw the coloured model goes without, standing apart from its housing, is left out
         // here too, named.

@@ -3,7 +3,10 @@
 // code POS3, and return the id of the group of the solids they built; a solid the kernel did not
 // build is left out of the group and named in *missing.
 #pragma once
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,13 +33,15 @@ int32_t IVTIGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
 // blind bores in the bossed end face for "6L " and " 8 ". It refuses a flank angle a13 whose
 // tangent is 0 and a foot plate no wider at its feet (a26) than a27 or the foot holes' span
 // a22 + a23. The housing prism's section (x along the axis, y up) goes to *section when given.
+// upperBoresCut: the upper bores lie wholly above where the left chamfer ends on the end face
+// (Gh2UpperHolesCut) and are left out.
 int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
                           double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
                           double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
                           double* a36, double* a37, std::string_view code, std::string* missing,
-                          std::vector<std::pair<double, double>>* section = nullptr);
+                          std::vector<std::pair<double, double>>* section = nullptr, bool upperBoresCut = false);
 
 // The coloured side component at the end centre *b1 along the z axis (end selector 1; 2 built
 // there too and turned by its driver), in the style: the plate b11 across with its flat at
@@ -57,6 +62,8 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
 // "6L " and "1L ", sleeved for " 8 " and "6L "), the ribs, blocks and the screw: 50 solids for
 // " 8 " and "6L ", 46 for the other codes a71. a2, a4, a18, a33, a36, a37, a38 and a40 are not
 // read. It refuses a slanted cover edge (angle a63) along y or parallel to the +y side it is cut by.
+// upperFaceTop: where the left chamfer ends on the end face in the other codes, when the upper
+// holes lie wholly above it (Gh2UpperHolesCut): they and their sleeves are left out, named.
 int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
@@ -67,7 +74,8 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                           double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56,
                           double* a57, double* a58, double* a59, double* a60, double* a61, double* a62, double* a63,
                           double* a64, double* a65, double* a66, double* a67, double* a68, std::string_view a69,
-                          std::string_view a70, std::string_view a71, std::string* missing);
+                          std::string_view a70, std::string_view a71, std::string* missing,
+                          double upperFaceTop = HUGE_VAL);
 
 // The half width the side plate's flat keeps, at y = yFlat and `half` half wide in the plate's
 // circle of the radius: `half`, or, where its corners lie outside that circle or within a hair
@@ -106,7 +114,8 @@ bool Gh2UpperHolesAbove(const RootRequest& r);
 // Where the coloured model's spigot recess side, rising from the inner edge (V58/2, V56) to the
 // spigot edge (V57/2, V19 - V18), ends: at the spigot edge, or, with the spigot edges wider than
 // the top face Gh2TopFace, where it crosses the top corner's chamfer from (V63/2, V56) (with no
-// chamfers, the upper part's side V63/2 above V55). `holds` is false where it crosses neither.
+// chamfers, the upper part's side V63/2 above V55); with V56 on the top or above it the recess has
+// no depth and that end lies on the top. `holds` is false where it crosses neither.
 struct Gh2SpigotCorner {
     double x = 0, y = 0;
     bool clipped = false, holds = true;
@@ -115,6 +124,34 @@ Gh2SpigotCorner SpigotCorner(const Values& v);
 // Refuses spigot edges past the top face whose recess sides cross neither the top corners'
 // chamfers nor the upper part's sides (SpigotCorner).
 void CheckSpigotCorner(const char* name, const Values& v);
+// The left top corner's chamfer, from the top face's edge (-face/2, top) down at 45 degrees to the
+// upper part's side -V63/2 standing at or outside the left end: where it first meets the left
+// end's outline `chain` (corners from the side's top at V55 back to the end face and down it),
+// and the segment of the chain it meets; nothing where it meets none above the chain's last corner.
+struct Gh2ChamferCut {
+    double x = 0, y = 0;
+    std::size_t segment = 0;
+};
+std::optional<Gh2ChamferCut> Gh2LeftChamferCut(double face, double v63, double top,
+                                               const std::vector<std::pair<double, double>>& chain);
+// The left chamfer against the left end (see the root's rule): whether it applies (top corners below
+// V55, the upper part's side at or outside the end face), the views' end face chain `face` (its
+// foot V36/2 + T1 in y15) and where the chamfer meets it (`drawn`), where it meets the simplified
+// model's upper lug (its foot V27 - V65/2 in lugFoot; `built`), and whether the end has lugs.
+struct Gh2LeftChamfer {
+    bool applies = false, lugs = true;
+    double y15 = 0, lugFoot = 0;
+    std::vector<std::pair<double, double>> face;
+    std::optional<Gh2ChamferCut> drawn, built;
+};
+Gh2LeftChamfer Gh2LeftChamferOf(const RootRequest& r);
+// Where the left chamfer ends on the end face (the lower of the views' and the simplified model's),
+// or HUGE_VAL where it does not end on it.
+double Gh2LeftFaceTop(const RootRequest& r);
+// Whether the upper hexagon bodies' holes V95 about V27 (" 8 ", "6L ") lie wholly above where the
+// left chamfer ends on the end face: there is no end face left for them, and every code leaves
+// them out.
+bool Gh2UpperHolesCut(const RootRequest& r);
 // The name of the value Gh2TopFace gives, "V62" or "V63".
 std::string Gh2TopFaceName(const RootRequest& r);
 // The top corners above the top level V55, checked in every code.

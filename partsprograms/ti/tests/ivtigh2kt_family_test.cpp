@@ -323,13 +323,73 @@ const parttest::Table kTable(
         // Top corners 61.25 below V(55) = 75: on the left the end face -V(15) runs down across the
         // corner's chamfer where the upper part's side V(63)/2 stands on it or past it (the simplified
         // model's outline crossed itself while the other codes drew the size); just inside it builds.
+        // With no lugs (V(49) on the end face) the chamfer ends on it at 61.25, the ribs' line at 73
+        // above it ending on the chamfer: every code draws it (the cover edge -V(75) = -130 standing out
+        // past the end face as just inside).
         model("IVTIGH2KT", 12, "sideinsideleftend",
               "V(15) = 123\nV(46) = 70\nV(49) = 123\nV(62) = 168.5\nV(63) = 245.99"),
-        refused("sideonleftend", "V(15) = 123\nV(46) = 70\nV(49) = 123\nV(62) = 168.5\nV(63) = 246", 13,
-                "the upper part's sides V(63)/2 = 123, with the top corners V(19) - V(18) - (V(63) - V(62))/2 = 61.25 "
-                "below the top level V(55) = 75, must lie inside the left end V(15) = 123"),
-        refused("sideonleftend", "V(15) = 123\nV(46) = 70\nV(49) = 123\nV(62) = 168.5\nV(63) = 246", 21,
-                "the upper part's sides V(63)/2 = 123"),
+        model("IVTIGH2KT", 12, "sideonleftend", "V(15) = 123\nV(46) = 70\nV(49) = 123\nV(62) = 168.5\nV(63) = 246"),
+        [] {
+            parttest::Row row = front("IVTIGH2KT", 21, true, "sideonleftend",
+                                      "V(15) = 123\nV(46) = 70\nV(49) = 123\nV(62) = 168.5\nV(63) = 246");
+            row.extents = parttest::Extents{-130, -127, 200, 103};
+            return row;
+        }(),
+        // A chamfer meeting the end face above that foot (at 94, the top level V(55) = 92 below it) ends
+        // there: the end face rises to it, the side and the chamfer's foot past the end are left out,
+        // the top level's edge runs out to the end face (every code refused the size); a chamfer
+        // meeting the end face only at 64 is refused.
+        [] {
+            parttest::Row row =
+                front("IVTIGH2KT", 21, true, "chamferonleftface", "V(15) = 106\nV(49) = 96\nV(75) = 90\nV(55) = 92");
+            row.extents = parttest::Extents{-109, -123, 200, 103};
+            return row;
+        }(),
+        model("IVTIGH2KT", 12, "chamferonleftface", "V(15) = 106\nV(49) = 96\nV(75) = 90\nV(55) = 92"),
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 12, 2 * 4 + 4, "chamferonleftface",
+                                         "V(15) = 106\nV(49) = 96\nV(75) = 90\nV(55) = 92");
+            row.note =
+                "left out the six ribs beside the first foot (the first foot V(48) = 50 not shorter than its bay "
+                "V(49) - V(45)/2 = 36: they have no room)";
+            return row;
+        }(),
+        // With no lugs (V(49) past the end face) the end face runs straight on down to the lower lug:
+        // a chamfer ending on it at 61 builds, the cover's slanted edge out to the face ending on the
+        // chamfer; at 59 it passes through the upper hexagon holes (40 to 60), refused. Holes wholly
+        // above it (V(27) = 72) have no end face left: every code goes without them, the coloured
+        // model saying so.
+        [] {
+            parttest::Row row = front("IVTIGH2KT", 21, true, "chamferdownleftface",
+                                      "V(15) = 106\nV(49) = 110\nV(75) = 90\nV(55) = 92\nV(62) = 134");
+            row.extents = parttest::Extents{-109, -123, 200, 103};
+            return row;
+        }(),
+        model("IVTIGH2KT", 12, "chamferdownleftface", "V(15) = 106\nV(49) = 110\nV(75) = 90\nV(55) = 92\nV(62) = 134"),
+        refused("chamferpastholes", "V(15) = 106\nV(49) = 110\nV(75) = 90\nV(55) = 92\nV(62) = 130", 71,
+                "the upper part's sides V(63)/2 = 110, with the top corners V(19) - V(18) - (V(63) - V(62))/2 = 55 "
+                "below the top level V(55) = 92, at or outside the left end V(15) = 106: the upper hexagon bodies' "
+                "holes V(95) = 20 about V(27) = 50 must lie on the end face below where the corner's chamfer ends on "
+                "it, 59, or wholly above it"),
+        [] {
+            parttest::Row row = front("IVTIGH2KT", 21, true, "holesabovechamfer",
+                                      "V(15) = 106\nV(49) = 110\nV(75) = 90\nV(55) = 92\nV(62) = 134\nV(27) = 72");
+            row.extents = parttest::Extents{-109, -123, 200, 103};
+            return row;
+        }(),
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 12, 2 * 4 + 2, "holesabovechamfer",
+                                         "V(15) = 106\nV(49) = 110\nV(75) = 90\nV(55) = 92\nV(62) = 134\nV(27) = 72");
+            row.note =
+                "left out the six ribs beside the first foot (the first foot V(48) = 50 not shorter than its bay "
+                "V(49) - V(45)/2 = 46: they have no room); left out the two upper sleeves (their holes V(95) = 20 "
+                "about V(27) = 72 lie wholly above where the left top corner's chamfer ends on the end face, 61: "
+                "V(27) - V(95)/2 = 62)";
+            return row;
+        }(),
+        refused("chamferbelowleftface", "V(15) = 106\nV(49) = 96\nV(75) = 90\nV(55) = 92\nV(62) = 140", 31,
+                "the upper part's sides V(63)/2 = 110, with the top corners V(19) - V(18) - (V(63) - V(62))/2 = 60 "
+                "below the top level V(55) = 92, at or outside the left end V(15) = 106"),
         // The slant from the feet's top at the upper part's side V(63)/2 rises to the right foot's edge
         // line V(45)/2 + V(46) = 120: on it or past it the slant has no length, the edge line comes down
         // to the feet's top and the inner edges run along it (past it every code refused the size, the
@@ -1390,11 +1450,46 @@ const parttest::Table kTable(
                 "edges V(58) = 80 at V(56) = 85 must cross the upper part's sides V(63) = 220 above V(55) = 99"),
         refused("spigotbelowlevel", "V(62) = 230\nV(57) = 300\nV(55) = 99", 31,
                 "the spigot edges V(57) = 300 wider than the top face V(63) = 220"),
+        // Vertical edges V56 above the top leave the recess no depth: its sides lie on the top and end
+        // where they would cross the chamfers (or the upper part's sides, whatever the level V55) just
+        // below it (every code refused the size).
+        [] {
+            parttest::Row row =
+                coloured("IVTIGH2KT", 2 * 6 + 34 + 2 + 12, 2 * 4 + 4, "spigotflatrecess", "V(57) = 269\nV(56) = 112");
+            row.note =
+                "left out the second ledge block (the vertical edges' upper ends V(56) at or above the top V(19) - "
+                "V(18) = 100: it has no width); left out rib groups 3 and 4 (the vertical edges' upper ends V(56) at "
+                "or above the top V(19) - V(18) = 100: they have no height)";
+            return row;
+        }(),
+        side("IVTIGH2KT", 31, "spigotflatrecess", "V(57) = 269\nV(56) = 112"),
+        front("IVTIGH2KT", 21, true, "spigotflatrecess", "V(57) = 269\nV(56) = 112"),
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 2 + 12, 2 * 4 + 4, "spigotflatbelowlevel",
+                                         "V(62) = 230\nV(57) = 300\nV(55) = 99\nV(56) = 112");
+            row.note =
+                "left out the second ledge block (the vertical edges' upper ends V(56) at or above the top V(19) - "
+                "V(18) = 100: it has no width); left out rib groups 3 and 4 (the vertical edges' upper ends V(56) at "
+                "or above the top V(19) - V(18) = 100: they have no height)";
+            return row;
+        }(),
         // Top corners' chamfers falling below the shaft end's corner (V16 - V82, V80) = (100, 40) ran
         // on across the shaft end's edges (the front views drew the outline crossed, the simplified
         // model refused it): every code refuses them, through the corner too; just above it they build.
         refused("nostep", "V(62) = 0", 11,
                 "the top corners' chamfers from the top face V62 = 0 at the top V(19) - V(18) = 100 down to -10"),
+        // With the top level on the top (V(55) = 100) the chamfer from V(62) = 70 down to 25 passes
+        // below the shaft end's corner (100, 40): the side rising from there back to the top crosses
+        // the shaft end's level V(80) = 40 running in from 140 (the simplified model refused it, the
+        // views drew it crossed): every code refuses it; from V(62) = 80 it builds.
+        refused(
+            "sidedropacrosslevel", "V(55) = 100\nV(62) = 70", 21,
+            "the upper part's side V(63)/2 = 110, from the top level V(55) = 100 down to its corner V(19) - V(18) "
+            "- (V(63) - V(62))/2 = 25, must not cross the shaft end's level V(80) = 40 from x = V(16) - V(83) = 140 "
+            "in to V(16) - V(82) = 100"),
+        refused("sidedropacrosslevel", "V(55) = 100\nV(62) = 70", 13,
+                "the upper part's side V(63)/2 = 110, from the top level V(55) = 100"),
+        model("IVTIGH2KT", 12, "sidedropabovelevel", "V(55) = 100\nV(62) = 80"),
         refused("chamferoncorner", "V(62) = 80", 13,
                 "the top corners' chamfers from the top face V62 = 80 at the top V(19) - V(18) = 100 down to 30 at "
                 "the upper part's sides V(63) = 220, below the top level V(55) = 75, must meet the side's edge from "
