@@ -481,6 +481,28 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     const double qs = (V52 - V36 / 2 - V63 / 2 - foot) / 2;
     const bool ribOnSlant = !sidePastEdge && !(p.y(77) > p.y(78) + 1e-6) && qs > 1e-6 && p.y(77) > p.y(28) + 1e-6;
     const int32_t q = ribOnSlant ? at(*point, V63 / 2 + qs, foot + qs) : 0;
+    // The upper rib rises at 45 degrees from P62 to the shaft end's edge (P71). A rib that would
+    // reach the upper part's side above the top meets the top, or the top corner's chamfer (on to
+    // P125 where it runs down to the edge from P23), before it gets there: it ends on it.
+    int32_t upperRibEnd = p[71];
+    bool upperRibCut = false;
+    {
+        const double x0 = V52, y0 = V36 / 2, reach71 = p.x(71) - x0;
+        double best = reach71;
+        // The ray (x0 + t, y0 + t) across the segment from (ax, ay) to (bx, by).
+        const auto cross = [&](double ax, double ay, double bx, double by) {
+            const double dx = bx - ax, dy = by - ay, det = dy - dx;
+            if (!(std::fabs(det) > 1e-12)) return;
+            const double t = ((ax - x0) * dy - (ay - y0) * dx) / det, u = ((ax - x0) - (ay - y0)) / det;
+            if (t > 1e-9 && t < best - 1e-9 && u >= -1e-9 && u <= 1 + 1e-9) best = t;
+        };
+        cross(0, top, topFace / 2, top);
+        if (chamfers) cross(topFace / 2, top, cutSide ? p.x(125) : V63 / 2, cutSide ? p.y(125) : step);
+        if (best < reach71 && y0 < top) {
+            upperRibCut = true;
+            upperRibEnd = at(*point, x0 + best, y0 + best);
+        }
+    }
     // A lower rib at the feet's top or below it (and not ending on the foot's edge line above that
     // top, past a side beyond the line) ends where it meets the feet's top from P73 to P74, or the
     // inner edge's slant from P73 up to P79 where it comes down to the feet's top inside P73.
@@ -551,7 +573,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     drawPieces(flat);
     drawPieces(flatSide2);
     for (const auto& [a, b] : {std::pair{61, 63}, {61, 67}, {63, 65}}) L(a, b);
-    const int32_t l6271 = L(62, 71);
+    const int32_t l6271 = line(p[62], upperRibEnd);
     L(64, 66);
     const int32_t l6477 = line(p[64], lowerRibEnd);
     L(68, 62);
@@ -672,7 +694,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     if (R) {
         L(69, 108);
         const int32_t l71109 = L(71, 109), l110111 = chamfered ? L(110, 111) : 0, l111112 = chamfered ? L(111, 112) : 0;
-        fillet(l6271, l71109, r91);
+        if (!upperRibCut) fillet(l6271, l71109, r91);
         if (chamfered) fillet(l110111, l111112, r91);
     }
     closeGroup(g2);

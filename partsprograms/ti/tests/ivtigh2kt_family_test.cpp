@@ -1365,6 +1365,9 @@ const parttest::Table kTable(
         // V(19) = 200 (the top 80), past it at 190.
         front("IVTIGH2KT", 21, true, "ribsontop", "V(52) = 70\nV(19) = 200"),
         front("IVTIGH2KT", 71, true, "ribsovertop", "V(52) = 70\nV(19) = 190"),
+        // The upper rib's 45-degree line from (70, 40) ends on the top's corner (100, 70) where the
+        // shaft end's edge (V(81) = 108, steeper than 45 degrees) would end it only at (220, 190).
+        front("IVTIGH2KT", 21, true, "ribcutbytop", "V(52) = 70\nV(19) = 190\nV(81) = 108"),
         model("IVTIGH2KT", 12, "ribsovertop", "V(52) = 70\nV(19) = 190"),
         // (The coloured model's vertical edges' ends V(56) = 85 past that top leave out the second
         // ledge block and rib groups 3 and 4, said.)
