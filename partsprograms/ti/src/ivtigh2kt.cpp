@@ -773,52 +773,45 @@ void checkGh2Sizes(const RootRequest& r) {
                                 " from the axis must meet the circle V(38) = " + Num(r.V(38)) + " that ends them");
     // The inner edges slant out by V85 from their start V76 down to the feet V18, and the lines
     // that rise from there at x = -+(V58/2 + tan(V85) (V18 - V76)) carry the ribs about the circle
-    // V37, whose corners the front views end on them. Lines clear of that circle meet the ribs'
-    // lines along y = -+(V36/2 + V63/2 - V52) instead, the ribs' corners standing there: those
-    // lines run in from the left end V15 (above) and the inner left edge V49 (below) and out to
-    // the upper part's sides V63/2, and the corners must lie on them, between the feet and the top.
+    // V37, whose corners the front views end on them. Lines clear of that circle (or lines beside
+    // ribs clear of it) meet the ribs' lines along y = -+(V36/2 + V63/2 - V52) instead, the ribs'
+    // corners standing there: those lines run in from the left end V15 (above) and the inner left
+    // edge V49 (below) and out to the upper part's sides V63/2, and the corners must lie on them.
+    // (Ribs at the top or above it, or at the feet's top or below it, leave the pads between them
+    // no height: the front views leave those pads out, with their corners.)
     // Lines on the far side of the axis the front views refuse themselves, naming the edge (and a
     // slant of 90 degrees or more).
     if (std::fabs(r.V(85)) < 90) {
         const double run = std::tan(r.V(85) * kDegToRad) * (r.V(18) - r.V(76)), out = r.V(58) / 2 + run;
-        const double rib = r.V(36) / 2 + r.V(63) / 2 - r.V(52), foot = r.V(22) - r.V(18), top = r.V(19) - r.V(18);
+        const double rib = r.V(36) / 2 + r.V(63) / 2 - r.V(52);
         const double reach = std::min({r.V(15), Gh2InnerLeftEdge(r), r.V(63) / 2});
+        const bool corners = out > r.V(37) / 2 + 1e-6 || !(std::fabs(rib) < r.V(37) / 2 - 1e-6);
         if (r.view != 2 && r.view != 7 && -out > r.V(37) / 2 + 1e-6)
             Refuse("IVTIGH2KT", "the inner edges' feet, V(58)/2 = " + Num(r.V(58) / 2) +
                                     " from the axis and slanting out by tan(V(85)) (V(18) - V(76)) = " + Num(run) +
                                     ", at " + Num(out) + " must lie inside the circle V(37) = " + Num(r.V(37)) +
                                     " that the ribs about it end on");
-        if (out > r.V(37) / 2 + 1e-6 && !(out < reach && foot < -std::fabs(rib) && std::fabs(rib) < top))
+        if (corners && !(out < reach))
             Refuse("IVTIGH2KT", "the inner edges' feet, V(58)/2 = " + Num(r.V(58) / 2) +
                                     " from the axis and slanting out by tan(V(85)) (V(18) - V(76)) = " + Num(run) +
-                                    ", at " + Num(out) + " outside the circle V(37) = " + Num(r.V(37)) +
+                                    ", at " + Num(out) +
                                     ", must meet the ribs along y = -+(V(36)/2 + V(63)/2 - V(52)) = -+" +
-                                    Num(std::fabs(rib)) + " inside V(15), V(49) and V(63)/2 (" + Num(reach) +
-                                    ") and between the feet " + Num(foot) + " and the top " + Num(top));
+                                    Num(std::fabs(rib)) + " (the circle V(37) = " + Num(r.V(37)) +
+                                    " between them) inside the ribs' ends V(15), V(49) and V(63)/2: " + Num(out) +
+                                    " must be below " + Num(reach));
     }
     // The ribs rise at 45 degrees from the edges' ends x = V52 to the upper part's sides -+V63/2 and
     // run along y = -+(V36/2 + V63/2 - V52) across to the left end, broken by that circle where they
-    // cross it. Touching it or clear of it they run on whole, and must then lie between the feet's
-    // top and the top, as the ribs' corners do.
-    if (const double rib = r.V(36) / 2 + r.V(63) / 2 - r.V(52), foot = r.V(22) - r.V(18), top = r.V(19) - r.V(18);
-        !(std::fabs(rib) < r.V(37) / 2 - 1e-6) && !(foot < -std::fabs(rib) && std::fabs(rib) < top))
-        Refuse("IVTIGH2KT",
-               "the ribs from the edges' ends V(52) = " + Num(r.V(52)) +
-                   " at 45 degrees to the upper part's sides, along y = -+(V(36)/2 + V(63)/2 - V(52)) = -+" +
-                   Num(std::fabs(rib)) + " clear of the circle V(37) = " + Num(r.V(37)) +
-                   ", must lie between the feet's top V(22) - V(18) = " + Num(foot) + " and the top " + Num(top));
-    // The slant back from the feet's top at the upper part's side (V63/2, V22 - V18) rises at 45
-    // degrees to the right foot's edge line V45/2 + V46, and the feet's inner edges rise to its
-    // level. A side on that line or past it leaves the slant no length: the edge line comes down to
-    // the feet's top and the inner edges run along it. The lower rib falls at 45 degrees from the
-    // edges' end (V52, -V36/2) to the upper part's side, which comes down from there to the feet's
-    // top, and on to the edge line: it must reach that side above the feet's top (at it or below
-    // it, the side ran back up and the rib across the feet).
-    if (const double feetTop = r.V(22) - r.V(18), y99 = -(r.V(36) / 2 + r.V(63) / 2 - r.V(52)); !(y99 > feetTop + 1e-6))
-        Refuse("IVTIGH2KT", "the lower rib, falling at 45 degrees from the edges' end V(52) = " + Num(r.V(52)) +
-                                ", -V(36)/2 = " + Num(-r.V(36) / 2) + ", reaches the upper part's side V(63)/2 = " +
-                                Num(r.V(63) / 2) + " at y = -(V(36)/2 + V(63)/2 - V(52)) = " + Num(y99) +
-                                ": it must reach it above the feet's top V(22) - V(18) = " + Num(feetTop));
+    // cross it. Touching it or clear of it they run on whole; ribs at the top or above it, or at the
+    // feet's top or below it, leave the pads between them and those no height, and the front views
+    // leave them out (the lower rib's 45-degree line then ends on the feet's top). Ends V52 at or
+    // past V36/2 + V63/2 turn the ribs down from the edges' ends, the upper one below the axis,
+    // clear of the circle: nothing rises to the sides there.
+    if (const double rib = r.V(36) / 2 + r.V(63) / 2 - r.V(52); !(rib > 0) && !(-rib < r.V(37) / 2 - 1e-6))
+        Refuse("IVTIGH2KT", "the ribs from the edges' ends V(52) = " + Num(r.V(52)) +
+                                " at 45 degrees to the upper part's sides V(63)/2 = " + Num(r.V(63) / 2) +
+                                " must rise from y = V(36)/2 = " + Num(r.V(36) / 2) +
+                                ": V(36)/2 + V(63)/2 - V(52) = " + Num(rib) + " must be above 0");
     // The edges beside the circles run at y = -+V36/2 from x = -V39 to V52 and the front views end
     // the corners of the circle C1 (V37) on them. Starting inside C1 they start on it (the ribs'
     // ends hidden in the collar), but the ribs run out from the plate's rim, s = sqrt((V38/2)^2 -

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -384,8 +383,18 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     // The lines rising from the inner edges' feet at x = -+(V58/2 + T1) end the ribs about C1 on
     // the circle; lines clear of it meet the ribs' lines along y = -+(V36/2 + V63/2 - V52) instead,
     // the ribs' corners standing there (the dispatch refuses corners the ribs' lines do not reach).
+    // So too ribs touching C1 or clear of it: the circle lies wholly between them, and the lines
+    // from the feet meet them.
     const double xv = V58 / 2 + T1, rib = V36 / 2 + V63 / 2 - V52;
-    const bool ribCorners = xv > r1 + 1e-6;
+    const bool ribsClear = !(std::fabs(rib) < r1 - 1e-6);
+    const bool ribCorners = xv > r1 + 1e-6 || ribsClear;
+    // The pads between the upper ribs and the top, and between the lower ribs and the feet's top
+    // V22 - V18: a rib at the top or above it, or at the feet's top or below it, leaves its pads no
+    // height. They are left out, with the ribs' lines along them and the lines from the feet that
+    // bound them; the lower rib's 45-degree line from P64 then ends where it meets the feet's top
+    // (or the inner edge's slant from there, met first).
+    const bool upperPads = rib < top - 1e-6;
+    const bool lowerPads = -rib > foot + 1e-6;
     if (ribCorners) {
         p.make(126, -xv, rib);
         p.make(127, -xv, -rib);
@@ -403,9 +412,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     const bool ribsToChamfer = cutSegment >= 1 && p.y(98) > leftCut->y;
     p.make(101, ribsToChamfer ? p.y(98) - step - V63 / 2 : -V15, p.y(98));
     // The ribs along y = -+rib cross C1 and are broken by it, its corners between them and the lines
-    // from the inner edges' feet; ribs touching C1 or clear of it run on whole, no corner of C1 on
-    // them (the lines from the feet end on C1's arcs beside the edges, or on the ribs).
-    const bool ribsClear = !(std::fabs(rib) < r1 - 1e-6);
+    // from the inner edges' feet; ribs touching C1 or clear of it run on to the lines from the feet.
     if (!ribsClear) {
         p.first(102, c1, 99, 100);
         p.first(103, c1, 100, 99);
@@ -449,9 +456,11 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     }
     // A chamfer running on below the top level (P125 below it) cuts away the side's line from P23
     // down to its corner P22: the line along the side runs from P22 down to the upper rib, and a rib
-    // at P22 or above it starts on the chamfer, the line along the side left out.
+    // at P22 or above it starts on the chamfer, the line along the side left out. So too a rib at
+    // the corner P22 or above it where the side runs up to that corner: the side's line from P23 up
+    // to it lies on the outline.
     const bool chamferBelowLevel = cutSide && p.y(125) < V55 - 1e-9;
-    const bool ribOnChamfer = chamferBelowLevel && !(p.y(98) < step - 1e-9);
+    const bool ribOnChamfer = (cutSide ? chamferBelowLevel : chamfers) && !(p.y(98) < step - 1e-9);
     const int sideTop = chamferBelowLevel ? 22 : 23;
     const int32_t ribStart = ribOnChamfer ? at(*point, topFace / 2 + top - p.y(98), p.y(98)) : p[98];
     const double levelEnd = step < V55 ? topFace / 2 + (top - V55) : V63 / 2;
@@ -533,6 +542,43 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     const bool ribEndsOnSlant =
         !sidePastEdge && !edgesPastFoot && !(p.y(77) > p.y(78) + 1e-6) && qs > 1e-6 && !(p.y(77) > p.y(28) + 1e-6);
     const int32_t q = ribOnSlant || ribEndsOnSlant ? at(*point, V63 / 2 + qs, foot + qs) : 0;
+    // The upper rib rises at 45 degrees from P62 to the shaft end's edge (P71). A rib that would
+    // reach the upper part's side above the top meets the top, or the top corner's chamfer (on to
+    // P125 where it runs down to the edge from P23), before it gets there: it ends on it.
+    int32_t upperRibEnd = p[71];
+    bool upperRibCut = false;
+    {
+        const double x0 = V52, y0 = V36 / 2, reach71 = p.x(71) - x0;
+        double best = reach71;
+        // The ray (x0 + t, y0 + t) across the segment from (ax, ay) to (bx, by).
+        const auto cross = [&](double ax, double ay, double bx, double by) {
+            const double dx = bx - ax, dy = by - ay, det = dy - dx;
+            if (!(std::fabs(det) > 1e-12)) return;
+            const double t = ((ax - x0) * dy - (ay - y0) * dx) / det, u = ((ax - x0) - (ay - y0)) / det;
+            if (t > 1e-9 && t < best - 1e-9 && u >= -1e-9 && u <= 1 + 1e-9) best = t;
+        };
+        cross(0, top, topFace / 2, top);
+        if (chamfers) cross(topFace / 2, top, cutSide ? p.x(125) : V63 / 2, cutSide ? p.y(125) : step);
+        if (best < reach71 && y0 < top) {
+            upperRibCut = true;
+            upperRibEnd = at(*point, x0 + best, y0 + best);
+        }
+    }
+    // A lower rib at the feet's top or below it (and not ending on the foot's edge line above that
+    // top, past a side beyond the line) ends where it meets the feet's top from P73 to P74, or the
+    // inner edge's slant from P73 up to P79 where it comes down to the feet's top inside P73.
+    const bool lowerRibShort = !lowerPads && !(sidePastEdge && p.y(77) > foot + 1e-6);
+    int32_t lowerRibEnd = p[77];
+    if (lowerRibShort) {
+        double ex = V52 - V36 / 2 - foot, ey = foot;
+        if (ex < xv) {
+            // The slant P73 + u (P79 - P73) meets the line y + x = V52 - V36/2.
+            const double sx = p.x(79) - xv, sy = p.y(79) - foot, d = sx + sy;
+            const double u = std::fabs(d) > 1e-12 ? (V52 - V36 / 2 - xv - foot) / d : -1;
+            if (u >= 0 && u <= 1) ex = xv + u * sx, ey = foot + u * sy;
+        }
+        lowerRibEnd = at(*point, ex, ey);
+    }
     const int32_t g1 = openGroup();
     if (!edgeMeetsFace || faceDown) L(2, e30);
     for (const auto& [a, b] : {std::pair{5, 7}, {6, 5}}) L(a, b);
@@ -616,9 +662,9 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     } else {
         for (const auto& [a, b] : {std::pair{61, 63}, {61, 67}, {63, 65}}) L(a, b);
     }
-    const int32_t l6271 = L(62, 71);
+    const int32_t l6271 = line(p[62], upperRibEnd);
     L(64, 66);
-    const int32_t l6477 = edgesPastFoot ? 0 : ribEndsOnSlant ? line(p[64], q) : L(64, 77);
+    const int32_t l6477 = edgesPastFoot ? 0 : ribEndsOnSlant ? line(p[64], q) : line(p[64], lowerRibEnd);
     L(68, 62);
     if (!R) L(69, 26);
     // The lower rib falls at 45 degrees from P64 to the right foot's edge line, which rises from
@@ -628,7 +674,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     // P78 no corner.
     // (A slant of no length lies on the feet's top, which the inner edges then run along: no
     // corners between them.)
-    const int32_t l7473 = L(74, 73), l7379 = L(73, 79), l7778 = ribOnSlant || ribEndsOnSlant ? 0 : L(77, 78),
+    const int32_t l7473 = L(74, 73), l7379 = L(73, 79),
+                  l7778 = ribOnSlant || ribEndsOnSlant || lowerRibShort ? 0 : L(77, 78),
                   l7874 = ribOnSlant     ? line(q, p[74])
                           : sidePastEdge ? 0
                                          : L(78, 74),
@@ -644,8 +691,9 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         fillet(l8182, l8283, r89);
         fillet(l8081, l8182, r89);
     }
-    if (!ribOnSlant && !ribEndsOnSlant && !edgesPastFoot) fillet(l6477, l7778, r89);
-    if (!ribOnSlant && !ribEndsOnSlant && !sidePastEdge) fillet(l7778, l7874, r89);
+    const bool lowerRibCorner = !ribOnSlant && !ribEndsOnSlant && !lowerRibShort;
+    if (lowerRibCorner && !edgesPastFoot) fillet(l6477, l7778, r89);
+    if (lowerRibCorner && !sidePastEdge) fillet(l7778, l7874, r89);
     if (!sidePastEdge) {
         fillet(l7874, l7473, r89);
         fillet(l7473, l7379, r89);
@@ -658,25 +706,48 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     arc37(88, 91);
     arc37(90, 87);
     L(62, 64);
-    // Lines clear of C1 end on the ribs' lines instead, no corner of C1 between them.
-    if (ribCorners)
-        for (const auto& [a, b] : {std::pair{127, 81}, {36, 126}, {73, 128}, {129, 39}}) L(a, b);
-    const int32_t l9481 = ribCorners ? 0 : L(94, 81), l3695 = ribCorners ? 0 : L(36, 95),
-                  l7396 = ribCorners ? 0 : L(73, 96), l9739 = ribCorners ? 0 : L(97, 39),
-                  l2398 = ribOnChamfer ? 0 : L(sideTop, 98), l9974 = L(99, 74),
-                  l10299 = ribsClear ? L(100, 99) : L(102, 99), l100103 = ribsClear ? 0 : L(100, 103),
-                  l105101 = ribsClear ? 0 : L(105, 101), l98104 = line(ribStart, ribsClear ? p[101] : p[104]);
-    fillet(l10299, l9974, r91);
+    // Lines clear of C1 end on the ribs' lines instead, no corner of C1 between them: each pad's
+    // rib line runs to the corner, filleted to the line from the feet there. The upper right one
+    // starts on the side (or on the chamfer, which must leave it room right of the corner).
+    const double ribStartX = ribOnChamfer ? topFace / 2 + top - rib : V63 / 2;
+    const bool upperRightPad = upperPads && (!ribCorners || ribStartX > xv + 1e-6);
+    // (The ids of the upper right rib's line and of the lower right one, which the side lines from
+    // P98 and P99 end on as well.)
+    int32_t upperRightRib = 0, lowerRightRib = 0;
+    if (ribCorners) {
+        // The lines a-b and b-c about the corner b, filleted there; their ids.
+        const auto corner = [&](int32_t a, int32_t b, int32_t c) {
+            const int32_t ab = line(a, b), bc = line(b, c);
+            fillet(ab, bc, r91);
+            return std::pair{ab, bc};
+        };
+        if (upperRightPad) upperRightRib = corner(ribStart, p[129], p[39]).first;
+        if (upperPads) corner(p[36], p[126], p[101]);
+        if (lowerPads) corner(p[100], p[127], p[81]);
+        if (lowerPads) lowerRightRib = corner(p[73], p[128], p[99]).second;
+    }
+    const int32_t l9481 = ribCorners || !lowerPads ? 0 : L(94, 81), l3695 = ribCorners || !upperPads ? 0 : L(36, 95),
+                  l7396 = ribCorners || !lowerPads ? 0 : L(73, 96), l9739 = ribCorners || !upperPads ? 0 : L(97, 39),
+                  l2398 = ribOnChamfer || !upperPads ? 0 : L(sideTop, 98), l9974 = lowerPads ? L(99, 74) : 0,
+                  l10299 = ribCorners || !lowerPads ? 0 : L(102, 99),
+                  l100103 = ribCorners || !lowerPads ? 0 : L(100, 103),
+                  l105101 = ribCorners || !upperPads ? 0 : L(105, 101),
+                  l98104 = ribCorners || !upperPads ? 0 : line(ribStart, p[104]);
+    if (lowerPads) fillet(ribCorners ? lowerRightRib : l10299, l9974, r91);
     // The arcs of C1 between the lines, each filleted to the lines on both sides, the short way from
     // the line before to the line after. Where the two lines cross outside C1 (the arc would run
     // clockwise), the corner is their crossing: the lines are filleted to each other, C1 left out there.
-    if (!ribCorners && !ribsClear) {
+    if (!ribCorners) {
         const struct {
+            bool drawn;
             int from, to;
             int32_t before, after;
-        } arcs[] = {
-            {103, 94, l100103, l9481}, {96, 102, l7396, l10299}, {95, 105, l3695, l105101}, {104, 97, l98104, l9739}};
+        } arcs[] = {{lowerPads, 103, 94, l100103, l9481},
+                    {lowerPads, 96, 102, l7396, l10299},
+                    {upperPads, 95, 105, l3695, l105101},
+                    {upperPads, 104, 97, l98104, l9739}};
         for (const auto& a : arcs) {
+            if (!a.drawn) continue;
             if (p.x(a.from) * p.y(a.to) - p.y(a.from) * p.x(a.to) < 0) {
                 fillet(a.before, a.after, r91);
                 continue;
@@ -686,15 +757,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
             fillet(arc, a.after, r91);
         }
     }
-    // Ribs clear of C1 leave its arcs between the lines from the feet: below the axis from the left
-    // one to the right, above it back, each filleted to both.
-    if (!ribCorners && ribsClear)
-        for (const auto& [from, to, before, after] : {std::tuple{94, 96, l9481, l7396}, {97, 95, l9739, l3695}}) {
-            const int32_t arc = arc37(from, to);
-            fillet(before, arc, r91);
-            fillet(arc, after, r91);
-        }
-    if (!ribOnChamfer) fillet(l2398, l98104, r91);
+    if (!ribOnChamfer && upperRightPad) fillet(l2398, ribCorners ? upperRightRib : l98104, r91);
     // (The edge line from P28 up to P78, or up to the rib where the rib crosses the slant first;
     // none below a slant of no length, where the edge line comes down whole to the feet's top.)
     if (ribOnSlant) {
@@ -727,7 +790,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     if (R) {
         L(69, 108);
         const int32_t l71109 = L(71, 109), l110111 = chamfered ? L(110, 111) : 0, l111112 = chamfered ? L(111, 112) : 0;
-        fillet(l6271, l71109, r91);
+        if (!upperRibCut) fillet(l6271, l71109, r91);
         if (chamfered) fillet(l110111, l111112, r91);
     }
     closeGroup(g2);

@@ -402,18 +402,19 @@ const parttest::Table kTable(
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sidepastfootedge",
                  "V(63) = 260\nV(62) = 220\nV(22) = 30"),
         // The lower rib falls at 45 degrees from the edges' end (90, -40) to the upper part's side,
-        // which comes down from there to the feet's top: it must reach the side above that top (at
-        // it or below it the front views ran the side back up and the rib across the feet).
+        // which comes down from there to the feet's top. Reaching it at that top or below it (every
+        // code refused the size; the front views ran the side back up and the rib across the feet),
+        // the rib leaves the lower pads no height: the front views leave them out and end the rib on
+        // the feet's top (on the side's foot at V(22) = 60, inside it at 70: 7 lines in width 2 where the
+        // main set has 12).
         front("IVTIGH2KT", 21, true, "ribabovefeettop", "V(22) = 59.99"),
-        refused("ribonfeettop", "V(22) = 60", 21,
-                "the lower rib, falling at 45 degrees from the edges' end V(52) = 90, -V(36)/2 = -40, reaches the "
-                "upper part's side V(63)/2 = 110 at y = -(V(36)/2 + V(63)/2 - V(52)) = -60: it must reach it above "
-                "the feet's top V(22) - V(18) = -60"),
-        refused("ribonfeettop", "V(22) = 60", 13, "the lower rib, falling at 45 degrees"),
+        front("IVTIGH2KT", 71, true, "ribonfeettop", "V(22) = 60"),
+        model("IVTIGH2KT", 12, "ribonfeettop", "V(22) = 60"),
+        frontCounts(21, "ribbelowfeettop", "V(22) = 70", {{"LINE w2 f1", 7}}),
         front("IVTIGH2KT", 21, true, "sidepastribabovefeettop", "V(63) = 250\nV(62) = 220\nV(22) = 44.99"),
-        refused("sidepastribonfeettop", "V(63) = 250\nV(62) = 220\nV(22) = 45", 11,
-                "the lower rib, falling at 45 degrees from the edges' end V(52) = 90, -V(36)/2 = -40, reaches the "
-                "upper part's side V(63)/2 = 125 at y = -(V(36)/2 + V(63)/2 - V(52)) = -75"),
+        front("IVTIGH2KT", 21, true, "sidepastribonfeettop", "V(63) = 250\nV(62) = 220\nV(22) = 45"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sidepastribonfeettop",
+                 "V(63) = 250\nV(62) = 220\nV(22) = 45"),
         // The coloured model's sleeves V(98) long must outlast their two chamfers, 0.16 V(95) = 3.2 (at
         // 3.2 and below it failed while the other codes drew the size).
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "shortsleeves", "V(98) = 3.21"),
@@ -913,9 +914,14 @@ const parttest::Table kTable(
         // With the lower outline edge V(74) below such an underside too, it runs along the underside,
         // the body beside the shaft end down to it (every code refused the size; the front views had
         // failed in the 2D routine naming no value).
-        refused("edgesoverunderside", "V(18) = 80.5", 21,
-                "the lower rib, falling at 45 degrees from the edges' end V(52) = 90, -V(36)/2 = -40, reaches the "
-                "upper part's side V(63)/2 = 110 at y = -(V(36)/2 + V(63)/2 - V(52)) = -60"),
+        // (So too with the feet's top above the lower rib, which then ends on it: every code refused
+        // that.)
+        [] {
+            parttest::Row row = front("IVTIGH2KT", 21, true, "edgesoverunderside", "V(18) = 80.5");
+            row.at = Point{0, -80.5};
+            row.extents = parttest::Extents{-153, -90, 200, 142.5};
+            return row;
+        }(),
         {.values = "IVTIGH2KT",
          .label = "edgebelowunderside",
          .changes = "V(74) = 130\nV(76) = 125",
@@ -939,9 +945,11 @@ const parttest::Table kTable(
             row.extents = parttest::Extents{-153, -93.5, 200, 132.5};
             return row;
         }(),
-        refused("edgesoverunderside", "V(18) = 80.5", 13,
-                "the lower rib, falling at 45 degrees from the edges' end V(52) = 90, -V(36)/2 = -40, reaches the "
-                "upper part's side V(63)/2 = 110"),
+        [] {
+            parttest::Row row = model("IVTIGH2KT", 12, "edgesoverunderside", "V(18) = 80.5");
+            row.at = Point{0, -80.5, -160};
+            return row;
+        }(),
         [] {
             parttest::Row row = model("IVTIGH2KT", 12, "edgesonunderside", "V(18) = 95");
             row.at = Point{0, -95, -160};
@@ -1257,9 +1265,9 @@ const parttest::Table kTable(
         side("IVTIGH2KT", 41, "edgesnearsides", "V(85) = 70"),
         refused("edgespastsides", "V(85) = 72", 21,
                 "the inner edges' feet, V(58)/2 = 40 from the axis and slanting out by tan(V(85)) (V(18) - V(76)) = "
-                "76.9421, at 116.942 outside the circle V(37) = 160, must meet the ribs along y = -+(V(36)/2 + "
-                "V(63)/2 - V(52)) = -+60 inside V(15), V(49) and V(63)/2 (110) and between the feet -95 and the top "
-                "100"),
+                "76.9421, at 116.942, must meet the ribs along y = -+(V(36)/2 + V(63)/2 - V(52)) = -+60 (the circle "
+                "V(37) = 160 between them) inside the ribs' ends V(15), V(49) and V(63)/2: 116.942 must be below "
+                "110"),
         refused("edgespastsides", "V(85) = 72", 11, "the inner edges' feet, V(58)/2 = 40 from the axis"),
         model("IVTIGH2KT", 12, "edgesonc1", "V(76) = 80"),
         // The inner vertical edges x = -+V58/2 end on the circle C2 (V38 = 120) in the front views,
@@ -1417,23 +1425,41 @@ const parttest::Table kTable(
         front("IVTIGH2KT", 71, true, "ribendsonslant", "V(52) = 60"),
         model("IVTIGH2KT", 12, "ribendsonslant", "V(52) = 60"),
         // The ribs from the edges' ends V52 along y = -+(V36/2 + V63/2 - V52) touching C1 (80 from
-        // the axis) or clear of it (70, C1 66 across its radius) run on whole: C1's arcs run between
-        // the lines from the inner edges' feet, above and below (16 arcs and 10 lines in width 2,
-        // where the main set's ribs across C1 give 22 and 12). The front views failed on touching
-        // ribs (error 91 in ARCF2E) and refused clear ones naming the rib's edge; every code builds
-        // both. Clear ribs must lie between the feet's top and the top, as the ribs' corners do.
-        frontCounts(21, "ribstouchc1", "V(52) = 70", {{"ARC w2", 16}, {"LINE w2 f1", 10}}),
+        // the axis) or clear of it (70, C1 66 across its radius) run on to the lines from the inner
+        // edges' feet, which end on them, the pads' corners filleted there, no arc of C1 between
+        // (14 arcs and 12 lines in width 2, where the main set's ribs across C1 give 22 and 12; the
+        // lines had run on through C1). The front views failed on touching ribs (error 91 in
+        // ARCF2E) and refused clear ones naming the rib's edge; every code builds both. Clear ribs at
+        // the feet's top or below it leave the lower pads out (every code refused them).
+        frontCounts(21, "ribstouchc1", "V(52) = 70", {{"ARC w2", 14}, {"LINE w2 f1", 12}}),
         model("IVTIGH2KT", 12, "ribstouchc1", "V(52) = 70"),
-        frontCounts(21, "ribsclear", "V(37) = 132\nV(52) = 80", {{"ARC w2", 16}, {"LINE w2 f1", 10}}),
+        frontCounts(21, "ribsclear", "V(37) = 132\nV(52) = 80", {{"ARC w2", 14}, {"LINE w2 f1", 12}}),
         front("IVTIGH2KT", 71, true, "ribsclear", "V(37) = 132\nV(52) = 80"),
         side("IVTIGH2KT", 31, "ribsclear", "V(37) = 132\nV(52) = 80"),
         model("IVTIGH2KT", 12, "ribsclear", "V(37) = 132\nV(52) = 80"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "ribsclear", "V(37) = 132\nV(52) = 80"),
         front("IVTIGH2KT", 21, true, "ribsabovefeet", "V(37) = 132\nV(52) = 80\nV(22) = 49"),
-        refused("ribsonfeet", "V(37) = 132\nV(52) = 80\nV(22) = 50", 13,
-                "the ribs from the edges' ends V(52) = 80 at 45 degrees to the upper part's sides, along y = "
-                "-+(V(36)/2 + V(63)/2 - V(52)) = -+70 clear of the circle V(37) = 132, must lie between the feet's "
-                "top V(22) - V(18) = -70 and the top 100"),
+        model("IVTIGH2KT", 12, "ribsonfeet", "V(37) = 132\nV(52) = 80\nV(22) = 50"),
+        front("IVTIGH2KT", 21, true, "ribsonfeet", "V(37) = 132\nV(52) = 80\nV(22) = 50"),
+        // Ribs at the top or above it leave the upper pads out (every code refused them): on it at
+        // V(19) = 200 (the top 80), past it at 190.
+        front("IVTIGH2KT", 21, true, "ribsontop", "V(52) = 70\nV(19) = 200"),
+        front("IVTIGH2KT", 71, true, "ribsovertop", "V(52) = 70\nV(19) = 190"),
+        // The upper rib's 45-degree line from (70, 40) ends on the top's corner (100, 70) where the
+        // shaft end's edge (V(81) = 108, steeper than 45 degrees) would end it only at (220, 190).
+        front("IVTIGH2KT", 21, true, "ribcutbytop", "V(52) = 70\nV(19) = 190\nV(81) = 108"),
+        model("IVTIGH2KT", 12, "ribsovertop", "V(52) = 70\nV(19) = 190"),
+        // (The coloured model's vertical edges' ends V(56) = 85 past that top leave out the second
+        // ledge block and rib groups 3 and 4, said.)
+        [] {
+            parttest::Row row =
+                coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 11, 2 * 4 + 4, "ribsovertop", "V(52) = 70\nV(19) = 190");
+            row.note =
+                "left out the second ledge block (the vertical edges' upper ends V(56) at or above the top "
+                "V(19) - V(18) = 70: it has no width); left out rib groups 3 and 4 (the vertical edges' upper "
+                "ends V(56) at or above the top V(19) - V(18) = 70: they have no height)";
+            return row;
+        }(),
         // Spigot edges V57 wider than the top face V62 (or V63 with no chamfers) start the coloured
         // model's recess sides on the top corners' chamfers (or the upper part's sides): each side
         // ends where it crosses them, the views' spigot edges there too (every code refused the size).
