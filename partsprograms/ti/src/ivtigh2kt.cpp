@@ -785,8 +785,10 @@ void checkGh2Sizes(const RootRequest& r) {
         const double run = std::tan(r.V(85) * kDegToRad) * (r.V(18) - r.V(76)), out = r.V(58) / 2 + run;
         const double rib = r.V(36) / 2 + r.V(63) / 2 - r.V(52);
         const double reach = std::min({r.V(15), Gh2InnerLeftEdge(r), r.V(63) / 2});
-        const bool corners = out > r.V(37) / 2 + 1e-6 || !(std::fabs(rib) < r.V(37) / 2 - 1e-6);
-        if (r.view != 2 && r.view != 7 && -out > r.V(37) / 2 + 1e-6)
+        // (The front views end on the plate's rim V38 what ends on C1 where the plate is the wider.)
+        const double c1 = std::fmax(r.V(37), r.V(38)) / 2;
+        const bool corners = out > c1 + 1e-6 || !(std::fabs(rib) < c1 - 1e-6);
+        if (r.view != 2 && r.view != 7 && -out > c1 + 1e-6)
             Refuse("IVTIGH2KT", "the inner edges' feet, V(58)/2 = " + Num(r.V(58) / 2) +
                                     " from the axis and slanting out by tan(V(85)) (V(18) - V(76)) = " + Num(run) +
                                     ", at " + Num(out) + " must lie inside the circle V(37) = " + Num(r.V(37)) +
@@ -807,7 +809,8 @@ void checkGh2Sizes(const RootRequest& r) {
     // leave them out (the lower rib's 45-degree line then ends on the feet's top). Ends V52 at or
     // past V36/2 + V63/2 turn the ribs down from the edges' ends, the upper one below the axis,
     // clear of the circle: nothing rises to the sides there.
-    if (const double rib = r.V(36) / 2 + r.V(63) / 2 - r.V(52); !(rib > 0) && !(-rib < r.V(37) / 2 - 1e-6))
+    if (const double rib = r.V(36) / 2 + r.V(63) / 2 - r.V(52);
+        !(rib > 0) && !(-rib < std::fmax(r.V(37), r.V(38)) / 2 - 1e-6))
         Refuse("IVTIGH2KT", "the ribs from the edges' ends V(52) = " + Num(r.V(52)) +
                                 " at 45 degrees to the upper part's sides V(63)/2 = " + Num(r.V(63) / 2) +
                                 " must rise from y = V(36)/2 = " + Num(r.V(36) / 2) +
