@@ -320,6 +320,20 @@ const parttest::Table kTable(
         shoulderModel("shoulderpastend", "V(81) = 35"),
         shoulderModel("steppastend", "V(81) = 35\nV(80) = 25"),
         front("IVTIGH2KT", 21, true, "steppastend", "V(81) = 35\nV(80) = 25"),
+        // A shoulder on the shaft end's level V(80) = 30 ending at V(16) - V(81) + V(82) - V(83) = 130,
+        // short of the step's corner at 140: the outline runs back along that level to the corner, which
+        // is dropped (its outline crossed itself while the other codes drew the size).
+        shoulderModel("shoulderonstep", "V(80) = 30\nV(81) = 110"),
+        // The bores V(98) = 15 deep from the left end -V(15) = -135.5 end on the upper part's side
+        // -V(63)/2 = -120.5, which runs across the upper bore beside the upper lug: the bore is cut a
+        // hair past that side (the housing did not close, naming no value, while the other codes drew it).
+        [] {
+            parttest::Row row = model("IVTIGH2KT", 12, "boreonside",
+                                      "V(15) = 135.5\nV(18) = 140.5\nV(19) = 202\nV(27) = 42\nV(37) = 164.5\n"
+                                      "V(63) = 241\nV(76) = 107\nV(98) = 15");
+            row.at = Point{0, -140.5, -160};
+            return row;
+        }(),
         // Top corners 61.25 below V(55) = 75: on the left the end face -V(15) runs down across the
         // corner's chamfer where the upper part's side V(63)/2 stands on it or past it (the simplified
         // model's outline crossed itself while the other codes drew the size); just inside it builds.
