@@ -89,6 +89,19 @@ int32_t distinctCornerContour(int32_t r, const std::vector<Vec>& corners) {
     return build3d::contour({build3d::polygonGroup(points)});
 }
 
+// Twice the signed area of the triangle B C D, and of a closed outline (positive anticlockwise).
+double loopArea(double bx, double by, double cx, double cy, double dx, double dy) {
+    return (cx - bx) * (dy - by) - (cy - by) * (dx - bx);
+}
+double outlineArea(const std::vector<std::pair<double, double>>& xy) {
+    double area = 0;
+    for (size_t k = 0; k < xy.size(); ++k) {
+        const auto [x1, y1] = xy[k];
+        const auto [x2, y2] = xy[(k + 1) % xy.size()];
+        area += x1 * y2 - x2 * y1;
+    }
+    return area;
+}
 // A closed outline (x, y) whose side runs back across the side before the one before it (P(i-1)
 // P(i) crossing P(i+1) P(i+2): two sides turned over) encloses a small loop the wrong way round,
 // which holds no material: the two sides end at their crossing and the loop is left out. Corners
@@ -134,6 +147,15 @@ void untwistOutline(std::vector<std::pair<double, double>>& xy) {
             if (s > kInside && s < 1 - kInside && u > kInside && u < 1 - kInside) {
                 xy[i] = {ax + s * rx, ay + s * ry};
                 xy.erase(xy.begin() + static_cast<std::ptrdiff_t>((i + 1) % n));
+                turned = true;
+            } else if (s > kInside && s < 1 - kInside && std::abs(u - 1) <= kInside &&
+                       (loopArea(bx, by, cx, cy, dx, dy) > 0) != (outlineArea(xy) > 0)) {
+                // The third side ends on the first (the upper part's side on the pad's inner face,
+                // the recess edge from the pad's top falling back onto it): the loop B C D is turned
+                // over and touches the outline at D; B and C are left out.
+                const size_t j = (i + 1) % n;
+                xy.erase(xy.begin() + static_cast<std::ptrdiff_t>(std::max(i, j)));
+                xy.erase(xy.begin() + static_cast<std::ptrdiff_t>(std::min(i, j)));
                 turned = true;
             }
         }

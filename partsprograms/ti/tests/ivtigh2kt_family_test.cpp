@@ -242,6 +242,12 @@ const parttest::Table kTable(
         // V(52) = 90: the slanted cover edge meets the level beyond it (the covers were not built while
         // the other codes drew the size).
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "edgeonlevel", "V(81) = 160"),
+        // The upper part's side -V(63)/2 = -106.5 on the upper end-face pad's inner face, the pad's top
+        // V(27) + V(65)/2 = 77.5 above the top level V(55) = 75: the edge from the pad's top back to the
+        // side ends on that face, and the plate runs straight up it (the coloured model built no plate
+        // while the other codes drew the size).
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sideonpadface",
+                 "V(15) = 130.5\nV(27) = 57.5\nV(63) = 213"),
         // The plate's 45-degree slant from the lower pad's top at the left end -V(15) reaching the
         // upper pad's lower face at the inner left edge: the outline crosses itself (the coloured
         // model built no plate while the other codes drew the size). Just below it every code builds.
