@@ -246,6 +246,18 @@ const parttest::Table kTable(
         // V(27) + V(65)/2 = 77.5 above the top level V(55) = 75: the edge from the pad's top back to the
         // side ends on that face, and the plate runs straight up it (the coloured model built no plate
         // while the other codes drew the size).
+        // The first foot's outer end on the lower end-face pad's inner face -V(15) + V(99) = -120.5, its
+        // top V(22) - V(18) = -81.5 above the pad's lower face -84: the middle plate's outline ran back
+        // along itself there (the coloured model built no plate while the other codes drew the size);
+        // the plate is split there, its piece under the pad beside the foot a solid of its own.
+        [] {
+            parttest::Row row =
+                coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18 + 1, 2 * 4 + 4, "footonpadface",
+                         "V(15) = 141\nV(18) = 106.5\nV(45) = 111\nV(48) = 44.5\nV(49) = 145.5\nV(52) = 96\n"
+                         "V(65) = 48\nV(99) = 20.5");
+            row.at = Point{0, -106.5, -160};
+            return row;
+        }(),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sideonpadface",
                  "V(15) = 130.5\nV(27) = 57.5\nV(63) = 213"),
         // The plate's 45-degree slant from the lower pad's top at the left end -V(15) reaching the
