@@ -102,6 +102,12 @@ double outlineArea(const std::vector<std::pair<double, double>>& xy) {
     }
     return area;
 }
+// Whether the side from D to E runs along the line through D and B, past B.
+bool runsOnPast(double dx, double dy, std::pair<double, double> e, double bx, double by) {
+    const double ux = e.first - dx, uy = e.second - dy, wx = bx - dx, wy = by - dy, length = std::hypot(ux, uy);
+    return length > 0 && std::abs(ux * wy - uy * wx) <= 1e-9 * length * std::max(1.0, length) &&
+           ux * wx + uy * wy > 0 && std::hypot(wx, wy) < length;
+}
 // A closed outline (x, y) whose side runs back across the side before the one before it (P(i-1)
 // P(i) crossing P(i+1) P(i+2): two sides turned over) encloses a small loop the wrong way round,
 // which holds no material: the two sides end at their crossing and the loop is left out. Corners
@@ -149,10 +155,12 @@ void untwistOutline(std::vector<std::pair<double, double>>& xy) {
                 xy.erase(xy.begin() + static_cast<std::ptrdiff_t>((i + 1) % n));
                 turned = true;
             } else if (s > kInside && s < 1 - kInside && std::abs(u - 1) <= kInside &&
-                       (loopArea(bx, by, cx, cy, dx, dy) > 0) != (outlineArea(xy) > 0)) {
+                       ((loopArea(bx, by, cx, cy, dx, dy) > 0) != (outlineArea(xy) > 0) ||
+                        runsOnPast(dx, dy, xy[(i + 3) % n], bx, by))) {
                 // The third side ends on the first (the upper part's side on the pad's inner face,
-                // the recess edge from the pad's top falling back onto it): the loop B C D is turned
-                // over and touches the outline at D; B and C are left out.
+                // the recess edge from the pad's top falling back onto it): the loop B C D, turned
+                // over, touches the outline at D, or, the outline running on from D along A B past B,
+                // lies inside it; B and C are left out.
                 const size_t j = (i + 1) % n;
                 xy.erase(xy.begin() + static_cast<std::ptrdiff_t>(std::max(i, j)));
                 xy.erase(xy.begin() + static_cast<std::ptrdiff_t>(std::min(i, j)));

@@ -242,10 +242,6 @@ const parttest::Table kTable(
         // V(52) = 90: the slanted cover edge meets the level beyond it (the covers were not built while
         // the other codes drew the size).
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "edgeonlevel", "V(81) = 160"),
-        // The upper part's side -V(63)/2 = -106.5 on the upper end-face pad's inner face, the pad's top
-        // V(27) + V(65)/2 = 77.5 above the top level V(55) = 75: the edge from the pad's top back to the
-        // side ends on that face, and the plate runs straight up it (the coloured model built no plate
-        // while the other codes drew the size).
         // The first foot's outer end on the lower end-face pad's inner face -V(15) + V(99) = -120.5, its
         // top V(22) - V(18) = -81.5 above the pad's lower face -84: the middle plate's outline ran back
         // along itself there (the coloured model built no plate while the other codes drew the size);
@@ -258,8 +254,17 @@ const parttest::Table kTable(
             row.at = Point{0, -106.5, -160};
             return row;
         }(),
+        // The upper part's side -V(63)/2 = -106.5 on the upper end-face pad's inner face, the pad's top
+        // V(27) + V(65)/2 = 77.5 above the top level V(55) = 75: the edge from the pad's top back to the
+        // side ends on that face, and the plate runs straight up it (the coloured model built no plate
+        // while the other codes drew the size).
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sideonpadface",
                  "V(15) = 130.5\nV(27) = 57.5\nV(63) = 213"),
+        // The same with the pad's edge -V(73) = -94.5 inside the side -V(63)/2 = -102 and the top level
+        // V(55) = 60.5 below the pad's top 70: the pad's top runs in past the side and the edge back
+        // from it ends on the pad's face below the top, the plate running on up the face past it.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sideonpadfaceedgeinside",
+                 "V(15) = 127\nV(55) = 60.5\nV(63) = 204\nV(73) = 94.5\nV(99) = 25"),
         // The plate's 45-degree slant from the lower pad's top at the left end -V(15) reaching the
         // upper pad's lower face at the inner left edge: the outline crosses itself (the coloured
         // model built no plate while the other codes drew the size). Just below it every code builds.
