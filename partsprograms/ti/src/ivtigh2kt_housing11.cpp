@@ -89,6 +89,25 @@ int32_t distinctCornerContour(int32_t r, const std::vector<Vec>& corners) {
     return build3d::contour({build3d::polygonGroup(points)});
 }
 
+// Twice the signed area of the triangle B C D, and of a closed outline (positive anticlockwise).
+double loopArea(double bx, double by, double cx, double cy, double dx, double dy) {
+    return (cx - bx) * (dy - by) - (cy - by) * (dx - bx);
+}
+double outlineArea(const std::vector<std::pair<double, double>>& xy) {
+    double area = 0;
+    for (size_t k = 0; k < xy.size(); ++k) {
+        const auto [x1, y1] = xy[k];
+        const auto [x2, y2] = xy[(k + 1) % xy.size()];
+        area += x1 * y2 - x2 * y1;
+    }
+    return area;
+}
+// Whether the side from D to E runs along the line through D and B, past B.
+bool runsOnPast(double dx, double dy, std::pair<double, double> e, double bx, double by) {
+    const double ux = e.first - dx, uy = e.second - dy, wx = bx - dx, wy = by - dy, length = std::hypot(ux, uy);
+    return length > 0 && std::abs(ux * wy - uy * wx) <= 1e-9 * length * std::max(1.0, length) &&
+           ux * wx + uy * wy > 0 && std::hypot(wx, wy) < length;
+}
 // A closed outline (x, y) whose side runs back across the side before the one before it (P(i-1)
 // P(i) crossing P(i+1) P(i+2): two sides turned over) encloses a small loop the wrong way round,
 // which holds no material: the two sides end at their crossing and the loop is left out. Corners
@@ -135,9 +154,45 @@ void untwistOutline(std::vector<std::pair<double, double>>& xy) {
                 xy[i] = {ax + s * rx, ay + s * ry};
                 xy.erase(xy.begin() + static_cast<std::ptrdiff_t>((i + 1) % n));
                 turned = true;
+            } else if (s > kInside && s < 1 - kInside && std::abs(u - 1) <= kInside &&
+                       ((loopArea(bx, by, cx, cy, dx, dy) > 0) != (outlineArea(xy) > 0) ||
+                        runsOnPast(dx, dy, xy[(i + 3) % n], bx, by))) {
+                // The third side ends on the first (the upper part's side on the pad's inner face,
+                // the recess edge from the pad's top falling back onto it): the loop B C D, turned
+                // over, touches the outline at D, or, the outline running on from D along A B past B,
+                // lies inside it; B and C are left out.
+                const size_t j = (i + 1) % n;
+                xy.erase(xy.begin() + static_cast<std::ptrdiff_t>(std::max(i, j)));
+                xy.erase(xy.begin() + static_cast<std::ptrdiff_t>(std::min(i, j)));
+                turned = true;
             }
         }
     }
+}
+
+// A closed outline whose side A B runs back along a later side C D over a stretch of no width (A
+// on C D, C on A B: the first foot's outer end on the lower end-face pad's inner face, the foot's
+// top above the pad's lower face) joins two plates by a bridge of no width: it is split there into
+// the outline A D ... and the piece B ... C (empty where there is no such bridge).
+std::vector<std::pair<double, double>> splitAtBridge(std::vector<std::pair<double, double>>& xy) {
+    const size_t n = xy.size();
+    auto on = [](std::pair<double, double> p, std::pair<double, double> a, std::pair<double, double> b) {
+        const double ux = b.first - a.first, uy = b.second - a.second, px = p.first - a.first, py = p.second - a.second,
+                     length = std::hypot(ux, uy);
+        if (!(length > 0)) return false;
+        const double along = (px * ux + py * uy) / length;
+        return std::abs(px * uy - py * ux) <= 1e-9 * length * std::max(1.0, length) && along > 0 && along < length;
+    };
+    for (size_t i = 0; i + 1 < n; ++i)
+        for (size_t j = i + 2; j + 1 < n; ++j) {
+            const auto a = xy[i], b = xy[i + 1], c = xy[j], d = xy[j + 1];
+            if (!on(a, c, d) || !on(c, a, b)) continue;
+            std::vector<std::pair<double, double>> piece(xy.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                                                         xy.begin() + static_cast<std::ptrdiff_t>(j + 1));
+            xy.erase(xy.begin() + static_cast<std::ptrdiff_t>(i + 1), xy.begin() + static_cast<std::ptrdiff_t>(j + 1));
+            return piece;
+        }
+    return {};
 }
 
 // The corners (x, y) at the level z.
@@ -584,6 +639,7 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         }
     }
     untwistOutline(xy1);
+    const std::vector<std::pair<double, double>> xyPiece = splitAtBridge(xy1);
     const std::vector<Vec> g1 = atLevel(xy1, zt);
 
     // The cover plates' outline, at z = 0 (upper) and z = -a25 (lower).
@@ -708,6 +764,10 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         {middlePlate, build3d::extrude(f1, {0, 0, -1}, a[51])},
         {SizedBy(V, "upper cover", coverValues), build3d::extrude(f6, {0, 0, -1}, cover)},
         {SizedBy(V, "lower cover", coverValues), build3d::extrude(f7, {0, 0, 1}, cover)}};
+    if (!xyPiece.empty())
+        solids.push_back(
+            {middlePlate + "'s piece beside the first foot",
+             build3d::extrude(build3d::surface(distinctCornerContour(R, atLevel(xyPiece, zt))), {0, 0, -1}, a[51])});
     // The six triangular ribs along +y, the eight at the lower-face pads, the four at the -x end.
     // These last run from the band end -+a20/2 to the third ledge block's edges -+(a24/2 - a58):
     // where the two lie in line the ribs have no width and are left out, named.

@@ -166,6 +166,25 @@ int32_t notchFootPlate(int32_t plate, const FootHoleReach& reach, double hz, std
         }
     return plate;
 }
+// Corners where the outline runs back along its own line (a shoulder on the level of the step it
+// meets, the step's corner then lying on that line behind the shoulder's end) bound nothing: they
+// are dropped, the outline running straight on to the next corner.
+void dropReversals(std::vector<std::pair<double, double>>& corners) {
+    for (bool dropped = true; dropped && corners.size() > 3;) {
+        dropped = false;
+        for (std::size_t k = 0; k < corners.size() && corners.size() > 3; ++k) {
+            const auto [ax, ay] = corners[(k + corners.size() - 1) % corners.size()];
+            const auto [bx, by] = corners[k];
+            const auto [cx, cy] = corners[(k + 1) % corners.size()];
+            const double ux = bx - ax, uy = by - ay, wx = cx - bx, wy = cy - by;
+            const double longer = std::max(std::hypot(ux, uy), std::hypot(wx, wy));
+            if (std::fabs(ux * wy - uy * wx) <= kKernelTolerance * longer && ux * wx + uy * wy < 0) {
+                corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(k));
+                dropped = true;
+            }
+        }
+    }
+}
 double flankTangent(const char* name, double a13) {
     const double t = std::tan(a13 * kDegToRad);
     if (!std::isfinite(t) || std::abs(t) < 1e-9)
@@ -355,7 +374,7 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     footPlate = notchFootPlate(footPlate, reach, hz, {-A12, foot2}, A6, A24, A25, A26);
 
     const bool drilled = OneOf(code, {"6L ", " 8 "});
-    std::vector<int32_t> bores;
+    std::vector<Vec> bores;  // the bores' inner ends
     if (drilled) {
         // The four bores V95 across lie V27 above and V28 below the axis, V94 apart across the band
         // (at V94 = 0 in pairs on one another).
@@ -368,8 +387,7 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
         const bool upperAbove = !(A9 - *a30 / 2 < *a5 - A6) || upperBoresCut;
         for (Vec origin : {Vec{x, A9, zm - dz}, Vec{x, -A10, zm + dz}, Vec{x, -A10, zm - dz}, Vec{x, A9, zm + dz}}) {
             if (upperAbove && origin.y == A9) continue;
-            SolidFrame e({0, 1, 0}, {1, 0, 0}, origin);
-            bores.push_back(Extrude(e, build3d::surface(CircleContour(e, *a30)), -1, *a32 + 0.5));
+            bores.push_back(origin);
         }
     }
 
@@ -539,6 +557,7 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
         corners.push_back({-A12 + A14 / 2 + footGap, -A6 + footGap * T});
     else
         corners.insert(corners.end(), {{-A12 + A14 / 2 + rise, under}, {foot2 - A15 / 2 - rise, under}});
+    dropReversals(corners);
     requireSimple(kName, "housing", corners,
                   {{15, A1}, {16, A2},  {18, A6},   {19, *a5},  {22, A25},  {23, A12},  {24, A11},  {26, *a17},
                    {27, A9}, {28, A10}, {32, *a19}, {35, *a18}, {47, A15},  {48, A14},  {49, A16},  {55, *a7},
@@ -550,7 +569,23 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
         int32_t construction = 0, cut = cylinder;
         housing = DIFFERENCE_SLD(&housing, &cut, &construction);
     }
-    for (int32_t bore : bores) housing = housing && bore ? difference(housing, bore) : 0;
+    // A bore ending on a side of the section that runs across it (its depth V98 reaching just to the
+    // upper part's side beside the upper lug) opens there into the notch beside that side: its end
+    // is taken a half of the kernel's tolerance past that side, as the kernel joins no faces meeting
+    // on one plane.
+    for (Vec origin : bores) {
+        double past = 0;
+        for (std::size_t k = 0; k < corners.size(); ++k) {
+            const auto [x1, y1] = corners[k];
+            const auto [x2, y2] = corners[(k + 1) % corners.size()];
+            if (std::fabs(x1 - origin.x) <= kKernelTolerance && std::fabs(x2 - origin.x) <= kKernelTolerance &&
+                std::fmax(y1, y2) > origin.y - *a30 / 2 && std::fmin(y1, y2) < origin.y + *a30 / 2)
+                past = 0.5 * kKernelTolerance;
+        }
+        SolidFrame e({0, 1, 0}, {1, 0, 0}, {origin.x + past, origin.y, origin.z});
+        const int32_t bore = Extrude(e, build3d::surface(CircleContour(e, *a30)), -1, *a32 + 0.5 + past);
+        housing = housing && bore ? difference(housing, bore) : 0;
+    }
     return build3d::gatherBuilt(
         kName,
         {{sizedBy("foot plate", {{17, *a22},

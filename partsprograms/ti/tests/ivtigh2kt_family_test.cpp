@@ -242,6 +242,29 @@ const parttest::Table kTable(
         // V(52) = 90: the slanted cover edge meets the level beyond it (the covers were not built while
         // the other codes drew the size).
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "edgeonlevel", "V(81) = 160"),
+        // The first foot's outer end on the lower end-face pad's inner face -V(15) + V(99) = -120.5, its
+        // top V(22) - V(18) = -81.5 above the pad's lower face -84: the middle plate's outline ran back
+        // along itself there (the coloured model built no plate while the other codes drew the size);
+        // the plate is split there, its piece under the pad beside the foot a solid of its own.
+        [] {
+            parttest::Row row =
+                coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18 + 1, 2 * 4 + 4, "footonpadface",
+                         "V(15) = 141\nV(18) = 106.5\nV(45) = 111\nV(48) = 44.5\nV(49) = 145.5\nV(52) = 96\n"
+                         "V(65) = 48\nV(99) = 20.5");
+            row.at = Point{0, -106.5, -160};
+            return row;
+        }(),
+        // The upper part's side -V(63)/2 = -106.5 on the upper end-face pad's inner face, the pad's top
+        // V(27) + V(65)/2 = 77.5 above the top level V(55) = 75: the edge from the pad's top back to the
+        // side ends on that face, and the plate runs straight up it (the coloured model built no plate
+        // while the other codes drew the size).
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sideonpadface",
+                 "V(15) = 130.5\nV(27) = 57.5\nV(63) = 213"),
+        // The same with the pad's edge -V(73) = -94.5 inside the side -V(63)/2 = -102 and the top level
+        // V(55) = 60.5 below the pad's top 70: the pad's top runs in past the side and the edge back
+        // from it ends on the pad's face below the top, the plate running on up the face past it.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sideonpadfaceedgeinside",
+                 "V(15) = 127\nV(55) = 60.5\nV(63) = 204\nV(73) = 94.5\nV(99) = 25"),
         // The plate's 45-degree slant from the lower pad's top at the left end -V(15) reaching the
         // upper pad's lower face at the inner left edge: the outline crosses itself (the coloured
         // model built no plate while the other codes drew the size). Just below it every code builds.
@@ -320,6 +343,20 @@ const parttest::Table kTable(
         shoulderModel("shoulderpastend", "V(81) = 35"),
         shoulderModel("steppastend", "V(81) = 35\nV(80) = 25"),
         front("IVTIGH2KT", 21, true, "steppastend", "V(81) = 35\nV(80) = 25"),
+        // A shoulder on the shaft end's level V(80) = 30 ending at V(16) - V(81) + V(82) - V(83) = 130,
+        // short of the step's corner at 140: the outline runs back along that level to the corner, which
+        // is dropped (its outline crossed itself while the other codes drew the size).
+        shoulderModel("shoulderonstep", "V(80) = 30\nV(81) = 110"),
+        // The bores V(98) = 15 deep from the left end -V(15) = -135.5 end on the upper part's side
+        // -V(63)/2 = -120.5, which runs across the upper bore beside the upper lug: the bore is cut a
+        // hair past that side (the housing did not close, naming no value, while the other codes drew it).
+        [] {
+            parttest::Row row = model("IVTIGH2KT", 12, "boreonside",
+                                      "V(15) = 135.5\nV(18) = 140.5\nV(19) = 202\nV(27) = 42\nV(37) = 164.5\n"
+                                      "V(63) = 241\nV(76) = 107\nV(98) = 15");
+            row.at = Point{0, -140.5, -160};
+            return row;
+        }(),
         // Top corners 61.25 below V(55) = 75: on the left the end face -V(15) runs down across the
         // corner's chamfer where the upper part's side V(63)/2 stands on it or past it (the simplified
         // model's outline crossed itself while the other codes drew the size); just inside it builds.
