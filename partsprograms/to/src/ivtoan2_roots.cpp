@@ -291,6 +291,9 @@ void checkAn2Models(const te::Request& r, bool kt2) {
     const char* family = kt2 ? "IVTOAN2KT2" : "IVTOAN2KT1";
     CheckValueRules(family, r.v, 1, kAn2ModelRules);
     CheckValueRules(family, r.v, 1, kt2 ? std::span<const ValueRule>(kAn2Kt2ModelRules) : kAn2Kt1ModelRules);
+    // (The coloured model's shaft bumps: every code refuses what it cannot build, the views drew
+    // bumps it refused.)
+    if (!kt2) RefuseAn2Kt1ShaftBumps(r.V(107), r.V(108));
     CheckValueRules(family, r.v, 1, kAn2SolidRules);
     if (kt2) {
         CheckValueRules(family, r.v, 1, kAn2Kt2SolidRules);

@@ -55,15 +55,20 @@ double bumpReach(double R, double r) {
 
 }  // namespace
 
+void RefuseAn2Kt1ShaftBumps(double bumps, double shaft) {
+    const double R = shaft / 2, r = (bumps - shaft) / 8;
+    // Each bump lies in its quarter of the profile, or the outline crosses its turned copy.
+    if (r > 0 && !(bumpReach(R, r) < 45))
+        Refuse("IVTOAN2KT1_SOLID11_PART1",
+               "the shaft's bumps V(107) = " + Num(bumps) + " on the shaft V(108) = " + Num(shaft) + " reach " +
+                   Num(bumpReach(R, r)) + " degrees from their middle: they must stay within 45 (their radius " +
+                   "(V(107) - V(108))/8 = " + Num(r) + ")");
+}
+
 int32_t IVTOAN2KT1_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, std::string* missing) {
     const RelativeModel m(*P);
     const double R = *a4 / 2, r = (*a3 - *a4) / 8;
-    // Each bump lies in its quarter of the profile, or the outline crosses its turned copy.
-    if (r > 0 && !(bumpReach(R, r) < 45))
-        Refuse("IVTOAN2KT1_SOLID11_PART1", "the shaft's bumps V(107) = " + Num(*a3) +
-                                               " on the shaft V(108) = " + Num(*a4) + " reach " + Num(bumpReach(R, r)) +
-                                               " degrees from their middle: they must stay within 45 (their radius " +
-                                               "(V(107) - V(108))/8 = " + Num(r) + ")");
+    RefuseAn2Kt1ShaftBumps(*a3, *a4);
     const int32_t E0 = crossSection(*P, 0);
     const int32_t Q0 = m.point(0, R, 0);
     const int32_t Q1 = build3d::rotated(Q0, *P, 0, 45, 0), Q2 = build3d::rotated(Q0, *P, 0, -45, 0);

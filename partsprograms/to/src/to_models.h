@@ -161,6 +161,9 @@ int32_t IVTOAN2KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
 // the intersections cannot meet are refused).
 int32_t IVTOAN2KT1_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5,
                                  std::string* missing = nullptr);
+// Refuses (naming V(107), V(108)) IVTOAN2KT1's shaft bumps reaching past their quarter of the
+// shaft's profile, where the coloured model's outline would cross its turned copies.
+void RefuseAn2Kt1ShaftBumps(double bumps, double shaft);
 int32_t IVTOAN2KT2_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                                  double* a8, double* a9, double* a10, std::string* missing = nullptr);
 // Refuses (naming the values) a side component of the IVTOAN2 families that either model cannot

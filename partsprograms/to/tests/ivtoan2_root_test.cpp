@@ -513,6 +513,11 @@ std::vector<parttest::Row> kt1Rows() {
     r.push_back(modelRefused("IVTOAN2KT1", "wideBumps", "V(107) = 544", 11, "IVTOAN2KT1_SOLID11_PART1",
                              "the shaft's bumps V(107) = 544 on the shaft V(108) = 120 reach 90.7495 "
                              "degrees from their middle: they must stay within 45"));
+    // Only the coloured model builds the bumps, but every code refuses what it cannot build (the
+    // views drew a shaft V(108) = 74 under the main set's bumps V(107) = 136).
+    r.push_back(modelRefused("IVTOAN2KT1", "thinShaft", "V(108) = 74", 21, "IVTOAN2KT1_SOLID11_PART1",
+                             "the shaft's bumps V(107) = 136 on the shaft V(108) = 74 reach 85.9865 "
+                             "degrees from their middle: they must stay within 45"));
     // Just inside the model's bounds above: every solid built but the pins and pads that the
     // housing's end V(86) = 24 leaves in the air beyond the top and bottom faces, and cylinder B,
     // whose circle about y = 120 lies beyond the wall's flat, rounded off from 130 - V(94) - V(50)
