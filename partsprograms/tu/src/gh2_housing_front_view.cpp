@@ -34,7 +34,9 @@ std::vector<XY> housingCorners(const HousingFront& v) {
                  a9 = *v.chamferStart, a10 = *v.bodyFace, a11 = *v.sideFoot, a12 = *v.sideFace, a13 = *v.height,
                  a14 = *v.inputEnd, a15 = *v.roundEnd, a16 = *v.roundWidth, a17 = *v.lowerTop, a18 = *v.step,
                  a19 = *v.inputDiameter, a20 = *v.baseEnd;
-    const double b = a5 - a4;
+    // A base on the feet's face (V(15) - V(33) = -V(13)) leaves the feet no height and their
+    // rounded corners no side: it is drawn 0.01 above that face, the feet's sides two arcs.
+    const double base = a5 - a4, b = std::fabs(base + a8) < 1e-9 ? -a8 + 0.01 : base;
     const double lowPad = a11 - a7 / 2 - a8, highPad = a11 + a7 / 2 - a8, upPad = a11 + a6 - a7 / 2 - a8;
     return {XY{0, b},
             XY{-(a6 - a7) / 2, b},

@@ -652,30 +652,39 @@ const parttest::Table kGH4Holes(
 PARTTEST_FAMILY_TABLE(IVTUGH4KT_Holes, kGH4Holes);
 
 // IVTUGH5KT and IVTUGH5KT1 serve view 7 too.
-const parttest::Table kGH5("IVTUGH5KT", {
-                                            detailed("IVTUGH5KT", 29),
-                                            simplified("IVTUGH5KT"),
-                                            view("IVTUGH5KT", 21),
-                                            view("IVTUGH5KT", 23),
-                                            view("IVTUGH5KT", 31),
-                                            view("IVTUGH5KT", 41),
-                                            view("IVTUGH5KT", 51),
-                                            view("IVTUGH5KT", 61),
-                                            view("IVTUGH5KT", 71),
-                                            view("IVTUGH5KT", 21, "code7", "V(50) = 7"),
-                                            view("IVTUGH5KT", 71, "code7", "V(50) = 7"),
-                                            // The body face V(43) on the side feet's face V(14): the
-                                            // side pads have no depth and the face runs straight past
-                                            // them (the 2D interface failed, naming no value).
-                                            view("IVTUGH5KT", 71, "padsflush", "V(43) = 150"),
-                                            // The flange behind (view 7) is drawn as the one in front: a
-                                            // body holding the lugs is its circle.
-                                            view("IVTUGH5KT", 71, "bodybeyondlugs", "V(50) = 7\nV(57) = 520"),
-                                            view("IVTUGH5KT", 21, "filletacrosslug", "V(48) = 20"),
-                                            view("IVTUGH5KT", 21, "nofillets", "V(67) = 0"),
-                                            view("IVTUGH5KT-31", 31),
-                                            {.values = "IVTUGH5KT", .code = 81, .status = kNotServed, .at = kBase},
-                                        });
+const parttest::Table kGH5("IVTUGH5KT",
+                           {
+                               detailed("IVTUGH5KT", 29),
+                               simplified("IVTUGH5KT"),
+                               view("IVTUGH5KT", 21),
+                               view("IVTUGH5KT", 23),
+                               view("IVTUGH5KT", 31),
+                               view("IVTUGH5KT", 41),
+                               view("IVTUGH5KT", 51),
+                               view("IVTUGH5KT", 61),
+                               view("IVTUGH5KT", 71),
+                               view("IVTUGH5KT", 21, "code7", "V(50) = 7"),
+                               view("IVTUGH5KT", 71, "code7", "V(50) = 7"),
+                               // The body face V(43) on the side feet's face V(14): the
+                               // side pads have no depth and the face runs straight past
+                               // them (the 2D interface failed, naming no value).
+                               view("IVTUGH5KT", 71, "padsflush", "V(43) = 150"),
+                               // The flange behind (view 7) is drawn as the one in front: a
+                               // body holding the lugs is its circle.
+                               view("IVTUGH5KT", 71, "bodybeyondlugs", "V(50) = 7\nV(57) = 520"),
+                               view("IVTUGH5KT", 21, "filletacrosslug", "V(48) = 20"),
+                               view("IVTUGH5KT", 21, "nofillets", "V(67) = 0"),
+                               // The base on the feet's face, V(15) - V(33) = -V(13):
+                               // feet of no height (the 2D interface failed, error 123
+                               // in ARCF2E, naming no value).
+                               {.values = "IVTUGH5KT",
+                                .label = "baseonfeet",
+                                .changes = "V(13) = 164.5\nV(15) = 89.5\nV(20) = 98.5\nV(33) = 254\nV(42) = 66.5",
+                                .code = 21,
+                                .at = parttest::Point{0, -164.5}},
+                               view("IVTUGH5KT-31", 31),
+                               {.values = "IVTUGH5KT", .code = 81, .status = kNotServed, .at = kBase},
+                           });
 PARTTEST_FAMILY_TABLE(IVTUGH5KT, kGH5);
 
 const char* const kPadsMeet =
