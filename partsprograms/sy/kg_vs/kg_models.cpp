@@ -116,6 +116,9 @@ int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::strin
     if (hasRib(V)) {
         surfaceStyle(kBody);
         m.add("rib", extrude(rib, D2, V(RibWidth)));
+    } else {
+        optionalPiece("the rib", "its end V(25) = " + Num(V(RibEnd)) + " is the housing's end V(32): it has no length",
+                      [] { return 0; });
     }
     surfaceStyle(kBody);
     m.add("lower pad", extrude(lowerPad, D2, V(PadWidth)));

@@ -277,15 +277,20 @@ inline std::vector<parttest::Row> ringOffPadRows(const char* family, int solids1
     return rows;
 }
 
-// A rib ending at the housing's front face V(32) = 120 (refused by every code) is none: both models
-// go without it (one solid fewer), the front view runs its outline down the front face from the
+// A rib ending at the housing's front face V(32) = 120 is none: both models go without it, saying so
+// (one solid fewer), the front view runs its outline down the front face from the
 // shaft's bottom, the side view from the front draws no rib sides, the bottom view the shaft end's
 // start across. A rib 0.5 long, just short of none, is built.
 inline std::vector<parttest::Row> noRibRows(const char* family, int solids11, int solids13) {
     std::vector<parttest::Row> rows;
     for (const auto& [code, solids] : {std::pair{11, solids11 - 1}, std::pair{13, solids13 - 1}})
-        rows.push_back(
-            {.values = family, .label = "norib", .changes = "V(25) = 120", .code = code, .at = kBom, .solids = solids});
+        rows.push_back({.values = family,
+                        .label = "norib",
+                        .changes = "V(25) = 120",
+                        .code = code,
+                        .note = "left out the rib (its end V(25) = 120 is the housing's end V(32): it has no length)",
+                        .at = kBom,
+                        .solids = solids});
     for (const auto& [code, at, extents] : {std::tuple{21, kA, kFront}, std::tuple{61, kB, kBottom}})
         rows.push_back(
             {.values = family, .label = "norib", .changes = "V(25) = 120", .code = code, .at = at, .extents = extents});
