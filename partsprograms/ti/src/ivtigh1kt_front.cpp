@@ -212,6 +212,8 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
                   endHigh = block       ? P(-V66, yBlock)
                             : recessEnd ? P(-V66, boss)
                                         : p31;
+    // Where the lower flank's first line ends: the boss edge's corner, the end's, or the crossing.
+    const XY flankEnd = block ? XY{-V67, -boss} : recessEnd ? XY{-V66, -boss} : c21.at;
     const int32_t edgeLow = block ? P(-V67, -low) : 0, edgeHigh = block ? P(-V67, yBlock) : 0,
                   flankHigh = block ? P(-V67, boss) : 0;
     const auto lowerFlank = [&]() -> int32_t {
@@ -235,6 +237,9 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     const int32_t outline = openGroup();
     setDefaultWidth(1);
     int32_t l1617 = 0, l1721 = 0;
+    // The left side's lower end turns into the flank, back down where the flank runs out past the
+    // side to an end beyond it: its fillet, too, only as wide as the flank leaves room for.
+    double sideEnd = 0;
     if (flatUnder) {
         // The underside from the right side to the left foot's outer corner, the fillets that fit.
         line(p2, p3);
@@ -242,11 +247,14 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
         l1617 = ta::lineOrNone(p16, p17);
         l1721 = lowerFlank();
         if (!squareLow) {
-            const std::vector<double> corner = radiiThatFit(
-                {{V16, -V18}, {-(V24 + V39) / 2, -V18}, {-V15, -(V24 + V56) / 2}, {-V15, -(V24 - V56) / 2}},
-                {0, *v60, *v61, 0});
+            const std::vector<double> corner =
+                radiiThatFit({{V16, -V18}, {-(V24 + V39) / 2, -V18}, {-V15, -(V24 + V56) / 2}, {-V15, -low}, flankEnd},
+                             {0, *v60, *v61, *v61, 0});
             fillet(l315, l1516, corner[1]);
             ta::filletOrNone(l1516, l1617, corner[2]);
+            sideEnd = corner[3];
+        } else {
+            sideEnd = radiiThatFit({{-V15, -V18}, {-V15, -low}, flankEnd}, {0, *v61, 0})[1];
         }
     } else {
         const int32_t l98 = line(p9, p8);
@@ -265,15 +273,16 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
             radiiThatFit({c9.at, {(V24 + V39) / 2, -V18}, {(V24 - V39) / 2, -V18}, q12}, {0, *v60, *v60, 0});
         // A square lower-left corner has no fillet, the foot's face running on to it.
         const std::vector<double> leftFoot =
-            squareLow
-                ? radiiThatFit({{-q12.x, q12.y}, {-(V24 - V39) / 2, -V18}, {-V15, -V18}, {-V15, -(V24 - V56) / 2}},
-                               {0, *v60, 0, 0})
-                : radiiThatFit({{-q12.x, q12.y},
-                                {-(V24 - V39) / 2, -V18},
-                                {-(V24 + V39) / 2, -V18},
-                                {-V15, -(V24 + V56) / 2},
-                                {-V15, -(V24 - V56) / 2}},
-                               {0, *v60, *v60, *v61, 0});
+            squareLow ? radiiThatFit({{-q12.x, q12.y}, {-(V24 - V39) / 2, -V18}, {-V15, -V18}, {-V15, -low}, flankEnd},
+                                     {0, *v60, 0, *v61, 0})
+                      : radiiThatFit({{-q12.x, q12.y},
+                                      {-(V24 - V39) / 2, -V18},
+                                      {-(V24 + V39) / 2, -V18},
+                                      {-V15, -(V24 + V56) / 2},
+                                      {-V15, -low},
+                                      flankEnd},
+                                     {0, *v60, *v60, *v61, *v61, 0});
+        sideEnd = leftFoot[leftFoot.size() - 2];
         fillet(l45, l59, *v60);
         fillet(l98, l810, rightFoot[1]);
         fillet(l810, l1012, rightFoot[2]);
@@ -320,13 +329,13 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     ta::filletOrNone(l4546, l4647, *v61);
     const int32_t l4849 = ta::lineOrNone(p48, p49), l4950 = line(p49, p50);
     ta::filletOrNone(l4849, l4950, *v61);
-    ta::filletOrNone(l1617, l1721, *v61);
+    ta::filletOrNone(l1617, l1721, sideEnd);
     // The left side's upper end, the top chamfer and the top pads' edges: fillets that fit.
     const double y33 = (V24 + V56) / 2;
     // A flat top (pads of no height) runs on from the chamfer to the right side.
     const XY topEnd = flatTop ? XY{V16, yTop} : XY{-V24 / 2 + V55 / 2, yTop};
     // The upper flank comes to the side pad's end from the boss edge's corner, or from the end's.
-    const XY flankStart = block ? XY{-V67, boss} : recessEnd ? XY{-V66, boss} : XY{c21.at.x, -c21.at.y};
+    const XY flankStart{flankEnd.x, -flankEnd.y};
     std::vector<XY> leftRun = {flankStart, {-V15, (V24 - V56) / 2}, {-V15, y33}, {-(V24 + V39) / 2, yTop},
                                topEnd,     {-u12.x, u12.y}};
     std::vector<double> leftRadii = {0, *v61, *v61, *v59, flatTop ? 0 : *v59, 0};

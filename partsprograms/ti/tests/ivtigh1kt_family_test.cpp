@@ -1413,6 +1413,21 @@ const parttest::Table kTable(
          .code = 71,
          .at = kFrontInfo,
          .extents = parttest::Extents{-102.5, -103, 110, 103}},
+        // The lower flank running out past the left side V(15) = 108 to the end V(66) = 110 turns back
+        // down from the side sharply over 2.1: the side's fillet is only as wide as that leaves room
+        // for (its arc ran out to x = -113.2, a spike past the end; the upper one was fitted).
+        {.values = "IVTIGH1KT",
+         .label = "flankpastside",
+         .changes = "V(15) = 108\nV(67) = 98.5",
+         .code = 21,
+         .at = kFrontInfo,
+         .extents = parttest::Extents{-111, -108, 133, 108}},
+        {.values = "IVTIGH1KT",
+         .label = "flankpastside",
+         .changes = "V(15) = 108\nV(67) = 98.5",
+         .code = 71,
+         .at = kFrontInfo,
+         .extents = parttest::Extents{-133, -108, 111, 108}},
         // Beyond the middle plate's edge V(16) - V(69)/4 = 122.5 the plug screws into the end plate
         // alone, whose upper end the chamfers cut back towards the face: with the housing V(25) = 250
         // wide about V(27) = 150 they leave it 51.3 high where the shank ends, below the plug at
