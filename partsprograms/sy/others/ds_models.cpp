@@ -116,7 +116,10 @@ int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::stri
     } else {
         Garm = chain({A1, A2, A3, A4, A5, A6});
     }
-    const int32_t Gweb = chainYZ(O3, {H1, H2, W1, W2, W3, W4, H7, H8});
+    // Chamfers of no length leave the web's rim no run from the faces' V(21) to the middle's V(22):
+    // the web is a plain band at the middle's rim (a rim narrower in the middle ran the profile back
+    // along the faces, a solid past its own box).
+    const int32_t Gweb = c > 0 ? chainYZ(O3, {H1, H2, W1, W2, W3, W4, H7, H8}) : chainYZ(O3, {H1, H2, W2, W3, H7, H8});
     const int32_t Gf2 = chainYZ(O3, G);
     const int32_t Khub = build3d::contour({Ghub}), Kf1 = build3d::contour({Gf1}), Kf2 = build3d::contour({Gf2}),
                   Karm = build3d::contour({Garm});

@@ -450,6 +450,15 @@ const parttest::Table kTable(
          .extents = kSide4},
         {.values = "IVSYDSKT", .label = "longband", .changes = "V(29) = 45", .code = 31, .at = kInfoB, .extents = kTop},
         {.values = "IVSYDSKT", .label = "chamfers05", .changes = "V(29) = 39", .code = 11, .at = kBom, .solids = 29},
+        // Without chamfers a web whose rim is narrower in the middle V(22) than at the faces V(21) is a
+        // plain band at the middle's rim (its profile ran back along the faces: the web solid reached
+        // past its box, x = -36.1 where it ended at -28.975, and the model failed, naming no value).
+        {.values = "IVSYDSKT",
+         .label = "nochamfersnarrowweb",
+         .changes = "V(13) = 25\nV(20) = 58.5\nV(21) = 38\nV(22) = 30.5\nV(28) = 38\nV(29) = 39\nV(30) = 6",
+         .code = 11,
+         .at = kBom,
+         .solids = 29},
         refused("nohub", "V(16) = 0", 11,
                 "IVSYDSKT: IVSYDSKT_SOLID11: the hub HUB_D = 0 must be greater than 0 and the tangent from the arm "
                 "root (ARM_X = 60, ARM_H = 30) must touch it off the arm's axis"),
