@@ -110,6 +110,14 @@ struct Gh1Drawing {
             draw2d::centreLine(p, mode == 1 ? reach : 0.0, mode == 1 ? 0.0 : reach, mode);
     }
 
+    // The two top holes at x = a and b on the top V19 - V18, their centre lines from H below it, as
+    // the underside ones start H above the underside (the top lies V18 above the axis only where
+    // V19 = 2 V18).
+    void topHolePair(double a, double b) {
+        const double yTop = r.V(19) - r.V(18), h = H();
+        holePair(a, yTop, b, yTop, 0, a, yTop - h, b, yTop - h, 3);
+    }
+
     // The end face's flats, V(32) across and V(30) wide, end on the hub circle V(31): each flat's
     // edges run from its corner in towards the middle by the hub's radius. Refused naming the values
     // where the edges miss the circle or end before it (the 2D routine found no point and named
@@ -163,10 +171,9 @@ struct Gh1Drawing {
         centreLines(rear);
         if (rear) Mirror(-180);
 
-        const double x = r.V(24) / 2, y18 = r.V(18), y19 = r.V(19), h = H();
+        const double x = r.V(24) / 2, y18 = r.V(18), h = H();
         if (underside(code)) holePair(-x, -y18, x, -y18, 180, -x, -y18 + h, x, -y18 + h, 3);
-        // The top holes' centre lines mirror the underside ones about the axis (y = V18 - H).
-        if (top(code)) holePair(-x, y19 - y18, x, y19 - y18, 0, -x, y18 - h, x, y18 - h, 3);
+        if (top(code)) topHolePair(-x, x);
         if (side(code)) {
             const double s = rear ? r.V(15) : -r.V(15);
             const double lx = rear ? s - h : s + h;
@@ -199,8 +206,8 @@ struct Gh1Drawing {
     // The top holes and then the underside holes of the side views, V(72) apart about x = xm; the
     // first of each pair on the side of `first` (-1 or 1).
     void topAndUnderside(double xm, double first) {
-        const double a = xm + first * r.V(72) / 2, b = xm - first * r.V(72) / 2, y18 = r.V(18), y19 = r.V(19), h = H();
-        if (top(code)) holePair(a, y19 - y18, b, y19 - y18, 0, a, y18 - h, b, y18 - h, 3);
+        const double a = xm + first * r.V(72) / 2, b = xm - first * r.V(72) / 2, y18 = r.V(18), h = H();
+        if (top(code)) topHolePair(a, b);
         if (underside(code)) holePair(a, -y18, b, -y18, 180, a, -y18 + h, b, -y18 + h, 3);
     }
     // The side holes of the views 3 and 6 in the left side, V(72) apart about y = ym.

@@ -52,7 +52,12 @@ void IVTIGH1KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v17,
     const int32_t o = *point;
     const double V17 = *v17, V18 = *v18, V19 = *v19, V24 = *v24, V56 = *v56, V40 = *v40, V41 = *v41, V42 = *v42;
     const double s = std::sin(*v38 * kDegToRad), t43 = std::tan(*v43 * kDegToRad) * (V17 - V42) / 2;
-    const double ym = -V24 / 2 - V56 / 2 - ((V19 - V24) / 2 - V56 / 2) / 2, band = -(V24 + V56) / 2;
+    // The rib traces stand halfway down each side chamfer, from the side pad's end (V24 + V56)/2 to
+    // the underside V18 below the axis and to the top V19 - V18 above it (mirrored about the axis
+    // only where V19 = 2 V18: a lowered top's traces stood above it, in the air). A chamfer too
+    // short for its trace goes without it (it would stand past the underside or the top).
+    const double band = -(V24 + V56) / 2, ym = band - (V18 + band) / 2, yu = -band + (V19 - V18 + band) / 2;
+    const double traceHalf = s * std::fmax(*v36, *v37) / 2;
     const double inner = *v15 - *v66 - V24 / 2 + V56 / 2;
     auto P = [o](double x, double y) { return at(o, x, y); };
     const int32_t p1 = P(0, 0), p2 = P(-V17 / 2, -V18), p3 = P(-V17 / 2, V19 - V18), p4 = P(V17 / 2, V19 - V18),
@@ -68,6 +73,8 @@ void IVTIGH1KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v17,
     // below its end (V24 + V56)/2: it is drawn there on its own, as high as the top leaves it.
     const double top = V19 - V18;
     const bool square = top <= (V24 + V56) / 2, squareLow = V18 <= (V24 + V56) / 2;
+    const bool lowerTrace = !squareLow && ym - traceHalf >= -V18 && ym + traceHalf <= band;
+    const bool upperTraceFits = !square && yu - traceHalf >= -band && yu + traceHalf <= top;
     const std::vector<int32_t> bandMembers =
         squareLow ? std::vector<int32_t>{} : roundedBox({p11, p12, p13, p14}, *v61);
     const double low = (V24 - V56) / 2;
@@ -77,16 +84,20 @@ void IVTIGH1KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v17,
         square && !padGone ? std::vector<int32_t>{P(-V17 / 2, low), P(-V17 / 2, top), P(V17 / 2, top), P(V17 / 2, low)}
                            : std::vector<int32_t>{};
     const std::vector<int32_t> trapezoid =
-        squareLow ? std::vector<int32_t>{} : std::vector<int32_t>{line(p7, p8), line(p8, p9), line(p9, p10)};
+        lowerTrace ? std::vector<int32_t>{line(p7, p8), line(p8, p9), line(p9, p10)} : std::vector<int32_t>{};
     // Cut at the underside, the lower band runs from it up to the pad's upper end -(V24 - V56)/2;
     // the upper band and traces, without the lower ones to mirror, stand where they lie.
     std::vector<int32_t> lowBand, upperBand, upperTrace;
     if (squareLow) {
         lowBand = {P(-V17 / 2, -V18), P(-V17 / 2, -low), P(V17 / 2, -low), P(V17 / 2, -V18)};
         upperBand = {P(-V17 / 2, low), P(-V17 / 2, -band), P(V17 / 2, -band), P(V17 / 2, low)};
-        upperTrace = {P(-V17 / 2, -(ym - s * *v36 / 2)), P(-*v48 / 2, -(ym - s * *v37 / 2)),
-                      P(-*v48 / 2, -(ym + s * *v37 / 2)), P(-V17 / 2, -(ym + s * *v36 / 2))};
     }
+    upperTrace = {P(-V17 / 2, yu + s * *v36 / 2), P(-*v48 / 2, yu + s * *v37 / 2), P(-*v48 / 2, yu - s * *v37 / 2),
+                  P(-V17 / 2, yu - s * *v36 / 2)};
+    const auto drawUpperTrace = [&] {
+        return gather({line(upperTrace[0], upperTrace[1]), line(upperTrace[1], upperTrace[2]),
+                       line(upperTrace[2], upperTrace[3])});
+    };
 
     const int32_t outline = openGroup();
     roundedBox({p2, p3, p4, p5}, *v60);
@@ -104,9 +115,7 @@ void IVTIGH1KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v17,
             if (!padGone) roundedBox(cutBand, std::fmin(*v61, (top - low) / 2));
         } else {
             roundedBox(upperBand, *v61);
-            const int32_t s1 = gather({line(upperTrace[0], upperTrace[1]), line(upperTrace[1], upperTrace[2]),
-                                       line(upperTrace[2], upperTrace[3])});
-            mirror(s1, vertical);
+            if (upperTraceFits) mirror(drawUpperTrace(), vertical);
         }
     } else {
         const int32_t lowerBand = gather(bandMembers);
@@ -118,9 +127,9 @@ void IVTIGH1KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v17,
         }
         // The rib traces lie on the side chamfers' faces: a square upper corner has no upper-left
         // chamfer, and the upper traces, which would stand above the top, are left out.
-        const int32_t s0 = gather(trapezoid), s1 = square ? 0 : mirror(s0, horizontal);
-        mirror(s0, vertical);
-        if (!square) mirror(s1, vertical);
+        const int32_t s0 = lowerTrace ? gather(trapezoid) : 0, s1 = upperTraceFits ? drawUpperTrace() : 0;
+        if (s0 != 0) mirror(s0, vertical);
+        if (s1 != 0) mirror(s1, vertical);
     }
     lugLines(lugs, *v61);
     closeGroup(details);

@@ -428,6 +428,15 @@ const parttest::Table kTable(
          .at = kFrontInfo},
         {.values = "IVTIGH1KT", .label = "squarecorner", .changes = "V(19) = 175", .code = 41, .at = kFrontInfo},
         {.values = "IVTIGH1KT", .label = "squarecorner", .changes = "V(19) = 175", .code = 61, .at = kSideInfo},
+        // A top 5 above the upper side chamfer's start (V(18) = 115, V(19) = 200) leaves the chamfer too
+        // short for the rib traces: view 4 goes without the upper two (they stood at the lower ones'
+        // mirror, up to 10.66 above the top, in the air).
+        {.values = "IVTIGH1KT",
+         .label = "shortupperchamfer",
+         .changes = "V(18) = 115",
+         .code = 41,
+         .at = parttest::Point{0, -115},
+         .counts = {{"LINE", 167}}},
         // An underside at or above the lower side chamfer's end cuts the lower side pad there, the left
         // side meeting the underside in a square corner, the left foot's face running on to it (every
         // code refused it; at V(56) = 80 that chamfer has no height, which the front views refused).
@@ -617,25 +626,27 @@ const parttest::Table kTable(
          .changes = "V(18) = 81\nV(19) = 200",
          .code = 21,
          .at = parttest::Point{0, -81},
-         .extents = parttest::Extents{-110, -100, 133, 119}},
+         .extents = parttest::Extents{-110, -100, 133, 122}},
         {.values = "IVTIGH1KT",
          .label = "nearstepunderside",
          .changes = "V(18) = 81\nV(19) = 200",
          .code = 71,
          .at = parttest::Point{0, -81},
-         .extents = parttest::Extents{-133, -100, 110, 119}},
+         .extents = parttest::Extents{-133, -100, 110, 122}},
+        // The top holes' centre lines cross the top V(19) - V(18) by 3, as the underside's cross it
+        // (they stood about the axis's mirror of the underside, 44.5 below this top).
         {.values = "IVTIGH1KT",
          .label = "crossedtop",
          .changes = "V(19) = 247.5",
          .code = 21,
          .at = kFrontInfo,
-         .extents = parttest::Extents{-110, -103, 133, 147.5}},
+         .extents = parttest::Extents{-110, -103, 133, 150.5}},
         {.values = "IVTIGH1KT",
          .label = "crossedtop",
          .changes = "V(19) = 247.5",
          .code = 71,
          .at = kFrontInfo,
-         .extents = parttest::Extents{-133, -103, 110, 147.5}},
+         .extents = parttest::Extents{-133, -103, 110, 150.5}},
         {.values = "IVTIGH1KT", .label = "crossedtop", .changes = "V(19) = 247.5", .code = 13, .at = kBom},
         [] {
             parttest::Row row = coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12);
@@ -1128,7 +1139,7 @@ const parttest::Table kTable(
          .changes = "V(18) = 75\nV(24) = 100",
          .code = 21,
          .at = Point{0, -75},
-         .extents = parttest::Extents{-110, -100, 133, 125}},
+         .extents = parttest::Extents{-110, -100, 133, 128}},
         // A body's edge below the axis on the step's level (V(65) = 90 lies above the step V(64) = 98)
         // over a flat underside leaves the lower inclined faces no run (the front views placed their
         // corners at an infinite distance and failed, naming no value).
@@ -1154,7 +1165,7 @@ const parttest::Table kTable(
          .changes = "V(18) = 75\nV(24) = 100\nV(70) = 0",
          .code = 71,
          .at = Point{0, -75},
-         .extents = parttest::Extents{-133, -100, 110, 125}},
+         .extents = parttest::Extents{-133, -100, 110, 128}},
         {.values = "IVTIGH1KT",
          .label = "flatunderside",
          .changes = "V(18) = 75\nV(24) = 100",
