@@ -214,12 +214,14 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     // The right foot's edge rises from the underside at P29 through P28 to the lower outline edge
     // -V74 at P30. Where it reaches that level only at or past the shaft end's face V16, it meets
     // the face below it (P130) and the outline runs down the face to there and along the edge; an
-    // edge from a lower side on the underside runs along it to the face.
+    // edge from a lower side on the underside runs along it to the face. An outline edge below the
+    // underside is met by the edge falling from P29 away from P28: past the face it meets the face
+    // above P2, and the face runs down only to there (P2 left out).
     if (!noSlant) p.lines(30, 2, 3, 28, 29);
     const double x29 = V63 / 2, x30 = noSlant ? V16 : p.x(30);
     const bool edgeMeetsFace = noSlant || !(x30 < V16 - 1e-9);
     const double yFace = noSlant ? -V18 : edgeMeetsFace ? -V18 + (V16 - x29) / (x30 - x29) * (V18 - V74) : -V74;
-    const bool faceDown = edgeMeetsFace && yFace < -V74 - 1e-9;
+    const bool faceDown = edgeMeetsFace && yFace < -V74 - 1e-9, faceUp = edgeMeetsFace && yFace > -V74 + 1e-9;
     if (edgeMeetsFace) p.make(130, V16, yFace);
     const int e30 = edgeMeetsFace ? 130 : 30;
     p.make(31, V58 / 2 + T1, -V18);
@@ -617,7 +619,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         L(22, 23);
         L(23, 24);
     }
-    for (const auto& [a, b] : {std::pair{24, 25}, {25, 26}, {26, 27}, {27, 2}, {29, 31}, {e30, 29}, {31, 33}, {33, 6}})
+    for (const auto& [a, b] :
+         {std::pair{24, 25}, {25, 26}, {26, 27}, {27, faceUp ? 130 : 2}, {29, 31}, {e30, 29}, {31, 33}, {33, 6}})
         L(a, b);
     closeGroup(g1);
     contourSilhouette(g1);
