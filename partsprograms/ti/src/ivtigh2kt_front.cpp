@@ -119,7 +119,7 @@ private:
         return p[axis] - b[axis];
     }
     int32_t base_;
-    int32_t p_[131]{};
+    int32_t p_[132]{};
 };
 
 }  // namespace
@@ -214,12 +214,14 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     // The right foot's edge rises from the underside at P29 through P28 to the lower outline edge
     // -V74 at P30. Where it reaches that level only at or past the shaft end's face V16, it meets
     // the face below it (P130) and the outline runs down the face to there and along the edge; an
-    // edge from a lower side on the underside runs along it to the face.
+    // edge from a lower side on the underside runs along it to the face. An outline edge below the
+    // underside is met by the edge falling from P29 away from P28: past the face it meets the face
+    // above P2, and the face runs down only to there (P2 left out).
     if (!noSlant) p.lines(30, 2, 3, 28, 29);
     const double x29 = V63 / 2, x30 = noSlant ? V16 : p.x(30);
     const bool edgeMeetsFace = noSlant || !(x30 < V16 - 1e-9);
     const double yFace = noSlant ? -V18 : edgeMeetsFace ? -V18 + (V16 - x29) / (x30 - x29) * (V18 - V74) : -V74;
-    const bool faceDown = edgeMeetsFace && yFace < -V74 - 1e-9;
+    const bool faceDown = edgeMeetsFace && yFace < -V74 - 1e-9, faceUp = edgeMeetsFace && yFace > -V74 + 1e-9;
     if (edgeMeetsFace) p.make(130, V16, yFace);
     const int e30 = edgeMeetsFace ? 130 : 30;
     p.make(31, V58 / 2 + T1, -V18);
@@ -228,6 +230,13 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         p.make(33, x6, -V74);
     else
         p.lines(33, 2, 3, 31, 32);
+    // An outline edge below the underside meets the foot's edge carried down from P29 (P30) and the
+    // inner edge's line carried down from P31 (P33) beyond the foot: the two bound a notch under the
+    // foot, from P33 out to P30. Where the foot's edge comes down to that edge at P33 or inside it,
+    // the two lines cross (P131) before they get there and the notch closes: the outline edge runs
+    // on under the foot from P2 to P6, and the notch's rest is the triangle P29, P31, P131 inside it.
+    const bool notchClosed = !noSlant && V74 > V18 && !(p.x(30) > p.x(33) + 1e-9);
+    if (notchClosed) p.lines(131, 28, 29, 31, 32);
     p.make(34, -V75, -V36 / 2);
     const double x16 = p.x(16), y16 = p.y(16);
     p.make(35, x16, -y16);
@@ -580,7 +589,10 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         lowerRibEnd = at(*point, ex, ey);
     }
     const int32_t g1 = openGroup();
-    if (!edgeMeetsFace || faceDown) L(2, e30);
+    if (notchClosed)
+        L(2, 6);
+    else if (!edgeMeetsFace || faceDown)
+        L(2, e30);
     for (const auto& [a, b] : {std::pair{5, 7}, {6, 5}}) L(a, b);
     if (lugs)
         for (const auto& [a, b] : {std::pair{7, 8}, {8, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 16}}) L(a, b);
@@ -617,8 +629,9 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         L(22, 23);
         L(23, 24);
     }
-    for (const auto& [a, b] : {std::pair{24, 25}, {25, 26}, {26, 27}, {27, 2}, {29, 31}, {e30, 29}, {31, 33}, {33, 6}})
-        L(a, b);
+    for (const auto& [a, b] : {std::pair{24, 25}, {25, 26}, {26, 27}, {27, faceUp ? 130 : 2}}) L(a, b);
+    if (!notchClosed)
+        for (const auto& [a, b] : {std::pair{29, 31}, {e30, 29}, {31, 33}, {33, 6}}) L(a, b);
     closeGroup(g1);
     contourSilhouette(g1);
 
@@ -648,6 +661,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
             continue;
         else if (noSlant && ((a == 6 && b == 4) || (a == 32 && b == 33)))
             continue;  // the slants of no length: their lines from the outline edge lie on the outline
+        else if (notchClosed && a == 32 && b == 33)
+            L(32, 131);  // the slant runs down to the closed notch's lower corner only
         else if (a == 54 && b == 57)
             drawPieces(flatSide);
         else
@@ -681,7 +696,12 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
                                          : L(78, 74),
                   l8081 = L(80, 81), l8182 = L(81, 82), l8283 = L(82, 83);
     // (The edge's part beyond P28 up to the face; none where P28 lies at the face or past it.)
-    if (!edgeMeetsFace || (!noSlant && V16 > *v45 / 2 + *v46 + 1e-9)) L(e30, 28);
+    if (notchClosed) {
+        L(29, 31);
+        L(131, 28);
+    } else if (!edgeMeetsFace || (!noSlant && V16 > *v45 / 2 + *v46 + 1e-9)) {
+        L(e30, 28);
+    }
     if (slantDrawn) {
         L(28, 92);
         L(92, 93);

@@ -1676,6 +1676,39 @@ const parttest::Table kTable(
             row.extents = parttest::Extents{-200, -123, 153, 103};
             return row;
         }(),
+        // The lower outline edge -V(74) = -110.5 below the underside -V(18) = -106.5, with the upper
+        // part's side V(63)/2 = 134.5 past the foot's edge line (115.5, -V(76) = -105.5): the foot's
+        // edge falls from the underside away from that line and meets the shaft end's face at
+        // y = -109.95, above the outline edge. The outline runs down the face only to there and back
+        // along the foot's edge (the views ran the face on down to the outline edge, the outline
+        // left open there, and failed in the 2D routine naming no value; the other codes drew it).
+        [] {
+            parttest::Row row = front("IVTIGH2KT", 21, true, "footedgeabovebody",
+                                      "V(18) = 106.5\nV(45) = 111\nV(63) = 269\nV(74) = 110.5\nV(76) = 105.5");
+            row.at = Point{0, -106.5};
+            row.extents = parttest::Extents{-153, -110.5, 200, 116.5};
+            return row;
+        }(),
+        [] {
+            parttest::Row row = front("IVTIGH2KT", 71, true, "footedgeabovebody",
+                                      "V(18) = 106.5\nV(45) = 111\nV(63) = 269\nV(74) = 110.5\nV(76) = 105.5");
+            row.at = Point{0, -106.5};
+            row.extents = parttest::Extents{-200, -110.5, 153, 116.5};
+            return row;
+        }(),
+        // With the upper part's side V(63)/2 = 110 inside the foot's edge line (135, -105.5) instead:
+        // the foot's edge, carried down from the underside, reaches the outline edge only at x = 10,
+        // inside the inner edge's line carried down to it at x = 45, and crosses that line first.
+        // The notch between them under the foot closes: the outline edge runs on under the foot
+        // from the face to the left foot, the notch's rest a triangle inside it (the outline ran out
+        // along the foot's edge and back across itself, 3 lines more).
+        [] {
+            parttest::Row row = frontCounts(
+                21, "notchclosed", "V(18) = 106.5\nV(45) = 150\nV(74) = 110.5\nV(76) = 105.5", {{"LINE w1 f1", 69}});
+            row.at = Point{0, -106.5};
+            row.extents = parttest::Extents{-153, -110.5, 200, 116.5};
+            return row;
+        }(),
         frontCounts(21, "holebesidedrawnside", "V(30) = 1\nV(11) = 105\nV(29) = 220.36",
                     {{"CIRCLE", 4}, {"ARC", 19}, {"LINE w1 f1", 73}}),
         frontCounts(21, "holeacrossdrawnside", "V(30) = 1\nV(11) = 107\nV(29) = 207.86",
