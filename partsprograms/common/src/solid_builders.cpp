@@ -105,8 +105,13 @@ int32_t SLD_SOCKET_HEAD(int32_t* point, double* D, double* H, double* s, double*
 int32_t SLD_TAPER_RED(int32_t* point, double* D1, double* D2, double* L, double* alpha) {
     const int32_t p = *point;
     const double Lt = ((*D1 - *D2) / 2) * std::tan(*alpha * tivrend::kDegToRad);
-    int32_t profile = polygonSurface(
-        {at(p, {0, *D1 / 2, 0}), at(p, {*L, *D1 / 2, 0}), at(p, {*L - Lt, *D2 / 2, 0}), at(p, {Lt, *D2 / 2, 0})});
+    // A ring no longer than its two chamfers has them meet halfway: its section is the triangle
+    // they leave (the four corners crossed over and no ring was built).
+    int32_t profile =
+        *L < 2 * Lt ? polygonSurface({at(p, {0, *D1 / 2, 0}), at(p, {*L, *D1 / 2, 0}),
+                                      at(p, {*L / 2, *D1 / 2 - (*L / 2) / std::tan(*alpha * tivrend::kDegToRad), 0})})
+                    : polygonSurface({at(p, {0, *D1 / 2, 0}), at(p, {*L, *D1 / 2, 0}), at(p, {*L - Lt, *D2 / 2, 0}),
+                                      at(p, {Lt, *D2 / 2, 0})});
     int32_t ax = axis(p, kX);
     surfaceStyle("solid_surface_red");
     int32_t ring = revolve(profile, ax);

@@ -88,6 +88,16 @@ TEST_F(KernelSolids, TaperRedLeavesThePlainStyle) {
     EXPECT_STREQ(engine_->SurfaceStyle(g->entityAt(0)->Id()), "solid_surface");
 }
 
+// A ring shorter than its two chamfers (2 x 2 here) is the triangle they leave, 1.5 deep.
+TEST_F(KernelSolids, TaperRedShorterThanItsChamfers) {
+    double D1 = 20, D2 = 16, L = 3, alpha = 45;
+    int32_t ring = SLD_TAPER_RED(&origin_, &D1, &D2, &L, &alpha);
+    ASSERT_NE(ring, 0);
+    auto* solid = dynamic_cast<SolidObject*>(engine_->CurrentPart()->m_tdb->findEntity(ring));
+    ASSERT_NE(solid, nullptr);
+    expectBox(solid->TransformedBound(), 0, -10, -10, 3, 10, 10, 1e-6);
+}
+
 TEST_F(KernelSolids, RibCountsAndTheKeyHeight) {
     for (auto [variant, count] : {std::pair{2, 16}, {6, 10}}) {
         double X0 = 0, Y0 = 0, Z0 = 0, B = 40, P7 = 10, P8 = 5, P9 = 8, A = 20, Bt = 6, C = 12, angle = 60, D = 4;

@@ -69,6 +69,19 @@ const parttest::Table kTable(
          .code = 11,
          .at = parttest::Point{-30, -167.5, 0},
          .boxes = {{5.3603, 177.1036, -29, 30, 224.25, 29}}},
+        // Arms from the disc's edge V(33) = 331 nearly level to the rib plates' V(29) = 329, 1.75 to
+        // the housing's face, leave the flange holes' thread markers, as long as the arms, 1.91 long,
+        // shorter than their two chamfers (1.76 each): each is the triangle the chamfers leave (their
+        // corners crossed and all six were reported not built, naming no value).
+        {.values = "IVTAGH4KT",
+         .label = "shortmarkers",
+         .changes = "V(14) = 342\nV(29) = 329\nV(33) = 331\nV(79) = 278.5",
+         .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = parttest::Point{-19, -200, 0},
+         .solids = 119},
         // End webs whose top V(44)/2 lies inside the walls V(37)/2 while their foot V(15)/2 lies
         // outside end where their outer side crosses the walls, a triangle on the foot (their
         // outline crossed itself and they were reported not built, naming no value; then refused,
