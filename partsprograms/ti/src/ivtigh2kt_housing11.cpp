@@ -195,6 +195,122 @@ std::vector<std::pair<double, double>> splitAtBridge(std::vector<std::pair<doubl
     return {};
 }
 
+// A closed outline (x, y) made of features that overlap (the lower end-face pad's slant running
+// on into the narrow end's corners, those corners dipping into the pad's notch) crosses itself
+// where one feature's edge passes into another: the plate is every place that any of them covers,
+// and its outline is the border of that, walked the outline's own way round. The sides are cut
+// where they cross (or where a corner of the outline lies on them); from the lowest corner, the
+// border takes at each cut the side that keeps outermost. An outline whose sides do not cross is
+// left as it is.
+void outerBorder(std::vector<std::pair<double, double>>& xy) {
+    using Point = std::pair<double, double>;
+    const size_t n = xy.size();
+    if (n < 4) return;
+    double scale = 1;
+    for (const Point& p : xy) scale = std::max({scale, std::abs(p.first), std::abs(p.second)});
+    const double tolerance = 1e-9 * scale;
+    // Where on each side (0 at its start, 1 at its end) it is cut.
+    std::vector<std::vector<double>> cuts(n);
+    bool crossed = false;
+    for (size_t i = 0; i < n; ++i) {
+        const Point a = xy[i], b = xy[(i + 1) % n];
+        const double rx = b.first - a.first, ry = b.second - a.second, length = std::hypot(rx, ry);
+        if (!(length > tolerance)) continue;
+        for (size_t j = 0; j < n; ++j) {
+            if (j == i) continue;
+            const Point c = xy[j], d = xy[(j + 1) % n];
+            // A corner of the outline lying inside this side.
+            const double along = ((c.first - a.first) * rx + (c.second - a.second) * ry) / (length * length);
+            const double off = std::abs((c.first - a.first) * ry - (c.second - a.second) * rx) / length;
+            if (off <= tolerance && along * length > tolerance && (1 - along) * length > tolerance)
+                cuts[i].push_back(along);
+            if (j == (i + 1) % n || (j + 1) % n == i) continue;
+            const double qx = d.first - c.first, qy = d.second - c.second, det = rx * qy - ry * qx;
+            if (!(std::abs(det) > 1e-12 * length * std::hypot(qx, qy))) continue;
+            const double s = ((c.first - a.first) * qy - (c.second - a.second) * qx) / det,
+                         u = ((c.first - a.first) * ry - (c.second - a.second) * rx) / det;
+            const double inside = tolerance / length, insideOther = tolerance / std::max(tolerance, std::hypot(qx, qy));
+            if (s > inside && s < 1 - inside && u > insideOther && u < 1 - insideOther) {
+                cuts[i].push_back(s);
+                crossed = true;
+            }
+        }
+    }
+    if (!crossed) return;
+    // The cut sides as nodes (points merged within the tolerance) and the sides between them.
+    std::vector<Point> nodes;
+    auto node = [&](Point p) {
+        for (size_t k = 0; k < nodes.size(); ++k)
+            if (std::abs(nodes[k].first - p.first) <= tolerance && std::abs(nodes[k].second - p.second) <= tolerance)
+                return k;
+        nodes.push_back(p);
+        return nodes.size() - 1;
+    };
+    std::vector<std::pair<size_t, size_t>> sides;
+    for (size_t i = 0; i < n; ++i) {
+        const Point a = xy[i], b = xy[(i + 1) % n];
+        std::vector<double> at = cuts[i];
+        at.push_back(0);
+        at.push_back(1);
+        std::sort(at.begin(), at.end());
+        for (size_t k = 0; k + 1 < at.size(); ++k) {
+            const size_t from = node({a.first + at[k] * (b.first - a.first), a.second + at[k] * (b.second - a.second)});
+            const size_t to =
+                node({a.first + at[k + 1] * (b.first - a.first), a.second + at[k + 1] * (b.second - a.second)});
+            if (from != to) sides.push_back({from, to});
+        }
+    }
+    // Walked anticlockwise, the border keeps outermost by taking the sharpest right turn at each node.
+    const bool clockwise = outlineArea(xy) < 0;
+    if (clockwise)
+        for (auto& side : sides) std::swap(side.first, side.second);
+    size_t start = 0;
+    for (size_t k = 1; k < nodes.size(); ++k)
+        if (nodes[k].second < nodes[start].second ||
+            (nodes[k].second == nodes[start].second && nodes[k].first < nodes[start].first))
+            start = k;
+    std::vector<Point> border;
+    size_t at = start;
+    double inX = 1, inY = 0;  // arriving at the lowest corner from the left
+    for (size_t steps = 0; steps <= sides.size(); ++steps) {
+        border.push_back(nodes[at]);
+        double best = INFINITY;
+        size_t next = nodes.size();
+        for (const auto& [from, to] : sides) {
+            if (from != at) continue;
+            const double ox = nodes[to].first - nodes[at].first, oy = nodes[to].second - nodes[at].second;
+            const double turn = std::atan2(inX * oy - inY * ox, inX * ox + inY * oy);
+            // A turn straight back is the last choice.
+            const double key = std::abs(turn) >= std::acos(-1.0) - 1e-12 ? INFINITY : turn;
+            if (next == nodes.size() || key < best) best = key, next = to;
+        }
+        if (next == nodes.size()) return;  // no way on: leave the outline as it was
+        inX = nodes[next].first - nodes[at].first;
+        inY = nodes[next].second - nodes[at].second;
+        at = next;
+        if (at == start) break;
+    }
+    if (at != start) return;
+    if (clockwise) std::reverse(border.begin(), border.end());
+    // Corners that the cuts left on a straight run add nothing.
+    for (bool dropped = true; dropped && border.size() > 3;) {
+        dropped = false;
+        for (size_t k = 0; k < border.size(); ++k) {
+            const Point a = border[(k + border.size() - 1) % border.size()], b = border[k],
+                        c = border[(k + 1) % border.size()];
+            const double rx = b.first - a.first, ry = b.second - a.second, qx = c.first - b.first,
+                         qy = c.second - b.second;
+            if (std::abs(rx * qy - ry * qx) <= 1e-9 * std::hypot(rx, ry) * std::hypot(qx, qy) &&
+                rx * qx + ry * qy > 0) {
+                border.erase(border.begin() + static_cast<std::ptrdiff_t>(k));
+                dropped = true;
+                break;
+            }
+        }
+    }
+    xy = border;
+}
+
 // The corners (x, y) at the level z.
 std::vector<Vec> atLevel(const std::vector<std::pair<double, double>>& corners, double z) {
     std::vector<Vec> points;
@@ -640,6 +756,7 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     }
     untwistOutline(xy1);
     const std::vector<std::pair<double, double>> xyPiece = splitAtBridge(xy1);
+    outerBorder(xy1);
     const std::vector<Vec> g1 = atLevel(xy1, zt);
 
     // The cover plates' outline, at z = 0 (upper) and z = -a25 (lower).
