@@ -546,63 +546,22 @@ std::vector<std::pair<double, double>> coverOutline(const double* a, double t, c
     return xy6;
 }
 
-}  // namespace
-
-double CoverSlantTangent(const char* name, double angle) {
-    const double c = std::cos(angle * kDegToRad);
-    if (!(std::abs(c) > 1e-6))
-        Refuse(name, "the cover edges' slant V53 = " + Num(angle) + " degrees has no tangent: it runs along y");
-    return std::tan(angle * kDegToRad);
-}
-
-std::vector<std::pair<double, double>> Gh2CoverOutline(const Values& v) {
-    double a[69] = {};
-    for (int i = 2; i < 69; ++i) a[i] = v(kElement[i]);
-    if (!(std::abs(std::cos(a[63] * kDegToRad)) > 1e-6)) return {};
-    const CoverCorner corner = coverCorner(a, std::tan(a[63] * kDegToRad));
-    if (corner.parallel) return {};
-    return coverOutline(a, std::tan(a[63] * kDegToRad), corner);
-}
-
-int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
-                          double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
-                          double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
-                          double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
-                          double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
-                          double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
-                          double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
-                          double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56,
-                          double* a57, double* a58, double* a59, double* a60, double* a61, double* a62, double* a63,
-                          double* a64, double* a65, double* a66, double* a67, double* a68, std::string_view a69,
-                          std::string_view a70, std::string_view a71, std::string* missing, double upperFaceTop) {
-    static const char* kName = "IVTIGH2KT_SOLID11";
-    const double a[69] = {0,    0,    *a2,  *a3,  *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11, *a12, *a13,
-                          *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23, *a24, *a25, *a26, *a27,
-                          *a28, *a29, *a30, *a31, *a32, *a33, *a34, *a35, *a36, *a37, *a38, *a39, *a40, *a41,
-                          *a42, *a43, *a44, *a45, *a46, *a47, *a48, *a49, *a50, *a51, *a52, *a53, *a54, *a55,
-                          *a56, *a57, *a58, *a59, *a60, *a61, *a62, *a63, *a64, *a65, *a66, *a67, *a68};
-    Values V;
-    for (int i = 2; i < 69; ++i) V.set(kElement[i], a[i]);
-    const int32_t R = *a1;
-    const double zt = (a[51] - a[25]) / 2, zb = -(a[25] + a[51]) / 2, zm = -a[25] / 2, zh = -a[50] / 2;
-    const double zr = (a[25] - a[51]) / 2 - a[50], zk = -(a[28] + a[50]) / 2, cover = (a[25] - a[51]) / 2;
+// The middle plate's outline at z = zt (a[k] the (k-1)th argument of IVTIGH2KT_SOLID11), and the
+// piece split off it under the lower end-face pad where the outline ran back along itself there
+// (empty where it did not).
+std::pair<std::vector<std::pair<double, double>>, std::vector<std::pair<double, double>>>
+middlePlateOutline(const double* a, const Values& V) {
     const double ye = a[44] - a[49] - a[59], yl = -(a[49] + a[59]), xe = a[10] - a[32];
     const double xr1 = a[15] / 2 + a[6] / 2 + a[7] / 2, xr0 = a[15] / 2 + a[6] / 2 - a[7] / 2;
     const double xl1 = -a[15] / 4 - a[22] / 2 + a[9] / 2, xl0 = -a[15] / 4 - a[22] / 2 - a[9] / 2;
-    const double xs = a[15] / 2 + a[6], t = CoverSlantTangent(kName, a[63]), yTop = a[27] - a[12];
+    const double xs = a[15] / 2 + a[6], yTop = a[27] - a[12];
     const bool variantB = ye > a[23];
-
-    const CoverCorner corner = coverCorner(a, t);
-    if (corner.parallel)
-        Refuse(kName, "the slanted cover edge at V53 = " + Num(a[63]) + " degrees runs parallel to the +y side");
-    const Vec p91 = corner.p91;
     // The top face a17 wide slants down at its corners to the upper part's sides +-a53/2 at y = a52;
     // a top face as wide as the upper part or wider has no corners: the sides rise to the top.
     const double topFace = std::fmin(a[17], a[53]), topCorner = topFace < a[53] ? a[52] : yTop;
     // The upper end-face pad, a24 high about a58, reaching past the top is cut there: it ends on the
     // top face.
     const double padTop = std::fmin(a[24] / 2 + a[58], yTop);
-    // The middle plate's outline, at z = zt.
     std::vector<std::pair<double, double>> xy1 = {{xe, ye},
                                                   {xe, yl},
                                                   {a[10] - a[55], yl},
@@ -755,8 +714,84 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         }
     }
     untwistOutline(xy1);
-    const std::vector<std::pair<double, double>> xyPiece = splitAtBridge(xy1);
+    std::vector<std::pair<double, double>> xyPiece = splitAtBridge(xy1);
     outerBorder(xy1);
+    return {xy1, xyPiece};
+}
+
+}  // namespace
+
+double CoverSlantTangent(const char* name, double angle) {
+    const double c = std::cos(angle * kDegToRad);
+    if (!(std::abs(c) > 1e-6))
+        Refuse(name, "the cover edges' slant V53 = " + Num(angle) + " degrees has no tangent: it runs along y");
+    return std::tan(angle * kDegToRad);
+}
+
+std::vector<std::pair<double, double>> Gh2CoverOutline(const Values& v) {
+    double a[69] = {};
+    for (int i = 2; i < 69; ++i) a[i] = v(kElement[i]);
+    if (!(std::abs(std::cos(a[63] * kDegToRad)) > 1e-6)) return {};
+    const CoverCorner corner = coverCorner(a, std::tan(a[63] * kDegToRad));
+    if (corner.parallel) return {};
+    return coverOutline(a, std::tan(a[63] * kDegToRad), corner);
+}
+
+std::vector<std::vector<std::pair<double, double>>> Gh2PlateOutlines(const Values& v) {
+    double a[69] = {};
+    Values V;
+    for (int i = 2; i < 69; ++i) {
+        // The inner left edge as the driver passes it: at the end face where V49 lies past it.
+        a[i] = kElement[i] == 49 ? std::fmin(v(49), v(15)) : v(kElement[i]);
+        V.set(kElement[i], a[i]);
+    }
+    auto [outline, piece] = middlePlateOutline(a, V);
+    std::vector<std::vector<std::pair<double, double>>> outlines = {outline};
+    if (!piece.empty()) outlines.push_back(piece);
+    return outlines;
+}
+
+int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                          double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                          double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                          double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                          double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                          double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                          double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                          double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56,
+                          double* a57, double* a58, double* a59, double* a60, double* a61, double* a62, double* a63,
+                          double* a64, double* a65, double* a66, double* a67, double* a68, std::string_view a69,
+                          std::string_view a70, std::string_view a71, std::string* missing, double upperFaceTop) {
+    static const char* kName = "IVTIGH2KT_SOLID11";
+    const double a[69] = {0,    0,    *a2,  *a3,  *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11, *a12, *a13,
+                          *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23, *a24, *a25, *a26, *a27,
+                          *a28, *a29, *a30, *a31, *a32, *a33, *a34, *a35, *a36, *a37, *a38, *a39, *a40, *a41,
+                          *a42, *a43, *a44, *a45, *a46, *a47, *a48, *a49, *a50, *a51, *a52, *a53, *a54, *a55,
+                          *a56, *a57, *a58, *a59, *a60, *a61, *a62, *a63, *a64, *a65, *a66, *a67, *a68};
+    Values V;
+    for (int i = 2; i < 69; ++i) V.set(kElement[i], a[i]);
+    const int32_t R = *a1;
+    const double zt = (a[51] - a[25]) / 2, zb = -(a[25] + a[51]) / 2, zm = -a[25] / 2, zh = -a[50] / 2;
+    const double zr = (a[25] - a[51]) / 2 - a[50], zk = -(a[28] + a[50]) / 2, cover = (a[25] - a[51]) / 2;
+    const double ye = a[44] - a[49] - a[59], yl = -(a[49] + a[59]), xe = a[10] - a[32];
+    const double xr1 = a[15] / 2 + a[6] / 2 + a[7] / 2, xr0 = a[15] / 2 + a[6] / 2 - a[7] / 2;
+    const double xl1 = -a[15] / 4 - a[22] / 2 + a[9] / 2, xl0 = -a[15] / 4 - a[22] / 2 - a[9] / 2;
+    const double xs = a[15] / 2 + a[6], t = CoverSlantTangent(kName, a[63]), yTop = a[27] - a[12];
+    const bool variantB = ye > a[23];
+
+    const CoverCorner corner = coverCorner(a, t);
+    if (corner.parallel)
+        Refuse(kName, "the slanted cover edge at V53 = " + Num(a[63]) + " degrees runs parallel to the +y side");
+    const Vec p91 = corner.p91;
+    // The top face and the upper end-face pad's top, as the middle plate's outline has them.
+    const double topFace = std::fmin(a[17], a[53]), padTop = std::fmin(a[24] / 2 + a[58], yTop);
+    // The middle plate's outline, at z = zt, and its piece under the lower pad (if split off there).
+    const auto plate = middlePlateOutline(a, V);
+    const std::vector<std::pair<double, double>>&xy1 = plate.first, &xyPiece = plate.second;
+    const Gh2SpigotCorner spigot = SpigotCorner(V);
+    // A first foot as long as its bay or longer stands out under the lower side past the bay's
+    // ends -a15/2 and -a22 (see below).
+    const bool firstFootFillsBay = !(xl1 < -a[15] / 2 && xl0 > -a[22]);
     const std::vector<Vec> g1 = atLevel(xy1, zt);
 
     // The cover plates' outline, at z = 0 (upper) and z = -a25 (lower).

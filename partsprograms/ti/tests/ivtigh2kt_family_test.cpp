@@ -184,6 +184,12 @@ const char* const kScrewInBay =
     "-(V(31) + V(51))/2 = -151.5), misses the covers' outline, the ribs, pads and block beside the feet: it "
     "stands apart)";
 
+// The screw head within the middle plate's depth, below the plate's lower side: it touches nothing.
+const char* const kScrewUnderPlate =
+    "left out the screw (V(86) = 24 across at x = -V(87) = 140, y = -V(88) = -120, its top at V(31)/2 + "
+    "V(86)/2 - V(50) - V(51)/2 = -143 within the depth of the middle plate (-(V(31) - V(51))/2 = -45 down to "
+    "-(V(31) + V(51))/2 = -165), misses its outline, the ribs, pads and block beside the feet: it stands apart)";
+
 const std::vector<int> kNotLengths{29, 30, 44, 53, 60, 85};
 constexpr parttest::Scale kTenth{"tenth", 0.1};
 
@@ -1230,6 +1236,26 @@ const parttest::Table kTable(
             row.solids -= 1;
             row.styles.erase("solid_surface_lightgray");
             row.note = kScrewInBay;
+            return row;
+        }(),
+        // A housing V31 = 210 thicker than the walls puts the head within the middle plate's depth
+        // alone: touching the plate's lower side -V76 (V88 = 107) it builds; below it the head touched
+        // nothing and was left in the model as a piece apart (two groups of solids).
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "screwonplate", "V(31) = 210\nV(87) = -140\nV(88) = 107"),
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "screwunderplate",
+                                         "V(31) = 210\nV(87) = -140\nV(88) = 120");
+            row.solids -= 4;
+            row.stepSolids -= 4;
+            row.styles["solid_surface_azure3"] = 2;
+            row.note = kScrewUnderPlate;
+            return row;
+        }(),
+        [] {
+            parttest::Row row = model("IVTIGH2KT", 12, "screwunderplate", "V(31) = 210\nV(87) = -140\nV(88) = 120");
+            row.solids -= 1;
+            row.styles.erase("solid_surface_lightgray");
+            row.note = kScrewUnderPlate;
             return row;
         }(),
         // Right of the second foot the simplified housing's underside rises by its flank, where the
