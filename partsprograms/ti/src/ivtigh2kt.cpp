@@ -1066,16 +1066,19 @@ bool DiscMeetsOutline(double cx, double cy, double radius, const std::vector<std
 // below the bottom face; there only the pieces standing out of the walls' lower half still hold
 // it: the ribs beside the feet, down to the plane -V50 + (V31 - V51)/2 through the head, the
 // lower-face pads and the second block. Within the housing's depth the middle plate holds it over
-// its own, the covers where the head meets their outline. The screw is held where one of these
+// its own and the covers over theirs, each where the head meets its outline. The screw is held where one of these
 // holds it; else it stands apart and every code goes without it, the text naming it.
 std::string Gh2ScrewApart(const Values& v) {
     const double cx = -v(87), cy = -v(88), radius = v(86) / 2;
     const double top = v(31) / 2 + v(86) / 2 - v(50) - v(51) / 2, bottom = top - 0.7 * v(86);
     const auto spans = [&](double z0, double z1) { return bottom <= std::fmax(z0, z1) && top >= std::fmin(z0, z1); };
-    // The middle plate holds the head over its own depth; over the covers' the head is held where
-    // it meets their outline (the bay beside the second foot holds nothing).
+    // The middle plate holds the head over its own depth, and the covers over theirs, where the head
+    // meets their outlines (the bay beside the second foot holds nothing).
     const double plateTop = -(v(31) - v(51)) / 2, plateBottom = -(v(31) + v(51)) / 2;
-    if (spans(plateBottom, plateTop)) return {};
+    const bool inPlate = spans(plateBottom, plateTop);
+    if (inPlate)
+        for (const auto& plate : Gh2PlateOutlines(v))
+            if (DiscMeetsOutline(cx, cy, radius, plate)) return {};
     const bool inCovers = spans(plateTop, 0) || spans(-v(31), plateBottom);
     if (inCovers) {
         const auto outline = Gh2CoverOutline(v);
@@ -1111,10 +1114,14 @@ std::string Gh2ScrewApart(const Values& v) {
     const std::string at = "V(86) = " + Num(v(86)) + " across at x = -V(87) = " + Num(cx) +
                            ", y = -V(88) = " + Num(cy) +
                            ", its top at V(31)/2 + V(86)/2 - V(50) - V(51)/2 = " + Num(top);
+    const std::string plate = "the middle plate (-(V(31) - V(51))/2 = " + Num(plateTop) +
+                              " down to -(V(31) + V(51))/2 = " + Num(plateBottom) + ")";
+    if (inPlate)
+        return at + " within the depth of " + plate + ", misses its outline" + (inCovers ? " and the covers'" : "") +
+               ", the ribs, pads and block beside the feet: it stands apart";
     if (inCovers)
-        return at + " clear of the middle plate (-(V(31) - V(51))/2 = " + Num(plateTop) +
-               " down to -(V(31) + V(51))/2 = " + Num(plateBottom) +
-               "), misses the covers' outline, the ribs, pads and block beside the feet: it stands apart";
+        return at + " clear of " + plate +
+               ", misses the covers' outline, the ribs, pads and block beside the feet: it stands apart";
     return at + " below the housing's bottom face -V(31) = " + Num(-v(31)) +
            ", misses the ribs, pads and block beside the feet: it stands apart";
 }

@@ -195,6 +195,122 @@ std::vector<std::pair<double, double>> splitAtBridge(std::vector<std::pair<doubl
     return {};
 }
 
+// A closed outline (x, y) made of features that overlap (the lower end-face pad's slant running
+// on into the narrow end's corners, those corners dipping into the pad's notch) crosses itself
+// where one feature's edge passes into another: the plate is every place that any of them covers,
+// and its outline is the border of that, walked the outline's own way round. The sides are cut
+// where they cross (or where a corner of the outline lies on them); from the lowest corner, the
+// border takes at each cut the side that keeps outermost. An outline whose sides do not cross is
+// left as it is.
+void outerBorder(std::vector<std::pair<double, double>>& xy) {
+    using Point = std::pair<double, double>;
+    const size_t n = xy.size();
+    if (n < 4) return;
+    double scale = 1;
+    for (const Point& p : xy) scale = std::max({scale, std::abs(p.first), std::abs(p.second)});
+    const double tolerance = 1e-9 * scale;
+    // Where on each side (0 at its start, 1 at its end) it is cut.
+    std::vector<std::vector<double>> cuts(n);
+    bool crossed = false;
+    for (size_t i = 0; i < n; ++i) {
+        const Point a = xy[i], b = xy[(i + 1) % n];
+        const double rx = b.first - a.first, ry = b.second - a.second, length = std::hypot(rx, ry);
+        if (!(length > tolerance)) continue;
+        for (size_t j = 0; j < n; ++j) {
+            if (j == i) continue;
+            const Point c = xy[j], d = xy[(j + 1) % n];
+            // A corner of the outline lying inside this side.
+            const double along = ((c.first - a.first) * rx + (c.second - a.second) * ry) / (length * length);
+            const double off = std::abs((c.first - a.first) * ry - (c.second - a.second) * rx) / length;
+            if (off <= tolerance && along * length > tolerance && (1 - along) * length > tolerance)
+                cuts[i].push_back(along);
+            if (j == (i + 1) % n || (j + 1) % n == i) continue;
+            const double qx = d.first - c.first, qy = d.second - c.second, det = rx * qy - ry * qx;
+            if (!(std::abs(det) > 1e-12 * length * std::hypot(qx, qy))) continue;
+            const double s = ((c.first - a.first) * qy - (c.second - a.second) * qx) / det,
+                         u = ((c.first - a.first) * ry - (c.second - a.second) * rx) / det;
+            const double inside = tolerance / length, insideOther = tolerance / std::max(tolerance, std::hypot(qx, qy));
+            if (s > inside && s < 1 - inside && u > insideOther && u < 1 - insideOther) {
+                cuts[i].push_back(s);
+                crossed = true;
+            }
+        }
+    }
+    if (!crossed) return;
+    // The cut sides as nodes (points merged within the tolerance) and the sides between them.
+    std::vector<Point> nodes;
+    auto node = [&](Point p) {
+        for (size_t k = 0; k < nodes.size(); ++k)
+            if (std::abs(nodes[k].first - p.first) <= tolerance && std::abs(nodes[k].second - p.second) <= tolerance)
+                return k;
+        nodes.push_back(p);
+        return nodes.size() - 1;
+    };
+    std::vector<std::pair<size_t, size_t>> sides;
+    for (size_t i = 0; i < n; ++i) {
+        const Point a = xy[i], b = xy[(i + 1) % n];
+        std::vector<double> at = cuts[i];
+        at.push_back(0);
+        at.push_back(1);
+        std::sort(at.begin(), at.end());
+        for (size_t k = 0; k + 1 < at.size(); ++k) {
+            const size_t from = node({a.first + at[k] * (b.first - a.first), a.second + at[k] * (b.second - a.second)});
+            const size_t to =
+                node({a.first + at[k + 1] * (b.first - a.first), a.second + at[k + 1] * (b.second - a.second)});
+            if (from != to) sides.push_back({from, to});
+        }
+    }
+    // Walked anticlockwise, the border keeps outermost by taking the sharpest right turn at each node.
+    const bool clockwise = outlineArea(xy) < 0;
+    if (clockwise)
+        for (auto& side : sides) std::swap(side.first, side.second);
+    size_t start = 0;
+    for (size_t k = 1; k < nodes.size(); ++k)
+        if (nodes[k].second < nodes[start].second ||
+            (nodes[k].second == nodes[start].second && nodes[k].first < nodes[start].first))
+            start = k;
+    std::vector<Point> border;
+    size_t at = start;
+    double inX = 1, inY = 0;  // arriving at the lowest corner from the left
+    for (size_t steps = 0; steps <= sides.size(); ++steps) {
+        border.push_back(nodes[at]);
+        double best = INFINITY;
+        size_t next = nodes.size();
+        for (const auto& [from, to] : sides) {
+            if (from != at) continue;
+            const double ox = nodes[to].first - nodes[at].first, oy = nodes[to].second - nodes[at].second;
+            const double turn = std::atan2(inX * oy - inY * ox, inX * ox + inY * oy);
+            // A turn straight back is the last choice.
+            const double key = std::abs(turn) >= std::acos(-1.0) - 1e-12 ? INFINITY : turn;
+            if (next == nodes.size() || key < best) best = key, next = to;
+        }
+        if (next == nodes.size()) return;  // no way on: leave the outline as it was
+        inX = nodes[next].first - nodes[at].first;
+        inY = nodes[next].second - nodes[at].second;
+        at = next;
+        if (at == start) break;
+    }
+    if (at != start) return;
+    if (clockwise) std::reverse(border.begin(), border.end());
+    // Corners that the cuts left on a straight run add nothing.
+    for (bool dropped = true; dropped && border.size() > 3;) {
+        dropped = false;
+        for (size_t k = 0; k < border.size(); ++k) {
+            const Point a = border[(k + border.size() - 1) % border.size()], b = border[k],
+                        c = border[(k + 1) % border.size()];
+            const double rx = b.first - a.first, ry = b.second - a.second, qx = c.first - b.first,
+                         qy = c.second - b.second;
+            if (std::abs(rx * qy - ry * qx) <= 1e-9 * std::hypot(rx, ry) * std::hypot(qx, qy) &&
+                rx * qx + ry * qy > 0) {
+                border.erase(border.begin() + static_cast<std::ptrdiff_t>(k));
+                dropped = true;
+                break;
+            }
+        }
+    }
+    xy = border;
+}
+
 // The corners (x, y) at the level z.
 std::vector<Vec> atLevel(const std::vector<std::pair<double, double>>& corners, double z) {
     std::vector<Vec> points;
@@ -430,63 +546,22 @@ std::vector<std::pair<double, double>> coverOutline(const double* a, double t, c
     return xy6;
 }
 
-}  // namespace
-
-double CoverSlantTangent(const char* name, double angle) {
-    const double c = std::cos(angle * kDegToRad);
-    if (!(std::abs(c) > 1e-6))
-        Refuse(name, "the cover edges' slant V53 = " + Num(angle) + " degrees has no tangent: it runs along y");
-    return std::tan(angle * kDegToRad);
-}
-
-std::vector<std::pair<double, double>> Gh2CoverOutline(const Values& v) {
-    double a[69] = {};
-    for (int i = 2; i < 69; ++i) a[i] = v(kElement[i]);
-    if (!(std::abs(std::cos(a[63] * kDegToRad)) > 1e-6)) return {};
-    const CoverCorner corner = coverCorner(a, std::tan(a[63] * kDegToRad));
-    if (corner.parallel) return {};
-    return coverOutline(a, std::tan(a[63] * kDegToRad), corner);
-}
-
-int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
-                          double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
-                          double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
-                          double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
-                          double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
-                          double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
-                          double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
-                          double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56,
-                          double* a57, double* a58, double* a59, double* a60, double* a61, double* a62, double* a63,
-                          double* a64, double* a65, double* a66, double* a67, double* a68, std::string_view a69,
-                          std::string_view a70, std::string_view a71, std::string* missing, double upperFaceTop) {
-    static const char* kName = "IVTIGH2KT_SOLID11";
-    const double a[69] = {0,    0,    *a2,  *a3,  *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11, *a12, *a13,
-                          *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23, *a24, *a25, *a26, *a27,
-                          *a28, *a29, *a30, *a31, *a32, *a33, *a34, *a35, *a36, *a37, *a38, *a39, *a40, *a41,
-                          *a42, *a43, *a44, *a45, *a46, *a47, *a48, *a49, *a50, *a51, *a52, *a53, *a54, *a55,
-                          *a56, *a57, *a58, *a59, *a60, *a61, *a62, *a63, *a64, *a65, *a66, *a67, *a68};
-    Values V;
-    for (int i = 2; i < 69; ++i) V.set(kElement[i], a[i]);
-    const int32_t R = *a1;
-    const double zt = (a[51] - a[25]) / 2, zb = -(a[25] + a[51]) / 2, zm = -a[25] / 2, zh = -a[50] / 2;
-    const double zr = (a[25] - a[51]) / 2 - a[50], zk = -(a[28] + a[50]) / 2, cover = (a[25] - a[51]) / 2;
+// The middle plate's outline at z = zt (a[k] the (k-1)th argument of IVTIGH2KT_SOLID11), and the
+// piece split off it under the lower end-face pad where the outline ran back along itself there
+// (empty where it did not).
+std::pair<std::vector<std::pair<double, double>>, std::vector<std::pair<double, double>>>
+middlePlateOutline(const double* a, const Values& V) {
     const double ye = a[44] - a[49] - a[59], yl = -(a[49] + a[59]), xe = a[10] - a[32];
     const double xr1 = a[15] / 2 + a[6] / 2 + a[7] / 2, xr0 = a[15] / 2 + a[6] / 2 - a[7] / 2;
     const double xl1 = -a[15] / 4 - a[22] / 2 + a[9] / 2, xl0 = -a[15] / 4 - a[22] / 2 - a[9] / 2;
-    const double xs = a[15] / 2 + a[6], t = CoverSlantTangent(kName, a[63]), yTop = a[27] - a[12];
+    const double xs = a[15] / 2 + a[6], yTop = a[27] - a[12];
     const bool variantB = ye > a[23];
-
-    const CoverCorner corner = coverCorner(a, t);
-    if (corner.parallel)
-        Refuse(kName, "the slanted cover edge at V53 = " + Num(a[63]) + " degrees runs parallel to the +y side");
-    const Vec p91 = corner.p91;
     // The top face a17 wide slants down at its corners to the upper part's sides +-a53/2 at y = a52;
     // a top face as wide as the upper part or wider has no corners: the sides rise to the top.
     const double topFace = std::fmin(a[17], a[53]), topCorner = topFace < a[53] ? a[52] : yTop;
     // The upper end-face pad, a24 high about a58, reaching past the top is cut there: it ends on the
     // top face.
     const double padTop = std::fmin(a[24] / 2 + a[58], yTop);
-    // The middle plate's outline, at z = zt.
     std::vector<std::pair<double, double>> xy1 = {{xe, ye},
                                                   {xe, yl},
                                                   {a[10] - a[55], yl},
@@ -639,7 +714,84 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         }
     }
     untwistOutline(xy1);
-    const std::vector<std::pair<double, double>> xyPiece = splitAtBridge(xy1);
+    std::vector<std::pair<double, double>> xyPiece = splitAtBridge(xy1);
+    outerBorder(xy1);
+    return {xy1, xyPiece};
+}
+
+}  // namespace
+
+double CoverSlantTangent(const char* name, double angle) {
+    const double c = std::cos(angle * kDegToRad);
+    if (!(std::abs(c) > 1e-6))
+        Refuse(name, "the cover edges' slant V53 = " + Num(angle) + " degrees has no tangent: it runs along y");
+    return std::tan(angle * kDegToRad);
+}
+
+std::vector<std::pair<double, double>> Gh2CoverOutline(const Values& v) {
+    double a[69] = {};
+    for (int i = 2; i < 69; ++i) a[i] = v(kElement[i]);
+    if (!(std::abs(std::cos(a[63] * kDegToRad)) > 1e-6)) return {};
+    const CoverCorner corner = coverCorner(a, std::tan(a[63] * kDegToRad));
+    if (corner.parallel) return {};
+    return coverOutline(a, std::tan(a[63] * kDegToRad), corner);
+}
+
+std::vector<std::vector<std::pair<double, double>>> Gh2PlateOutlines(const Values& v) {
+    double a[69] = {};
+    Values V;
+    for (int i = 2; i < 69; ++i) {
+        // The inner left edge as the driver passes it: at the end face where V49 lies past it.
+        a[i] = kElement[i] == 49 ? std::fmin(v(49), v(15)) : v(kElement[i]);
+        V.set(kElement[i], a[i]);
+    }
+    auto [outline, piece] = middlePlateOutline(a, V);
+    std::vector<std::vector<std::pair<double, double>>> outlines = {outline};
+    if (!piece.empty()) outlines.push_back(piece);
+    return outlines;
+}
+
+int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                          double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                          double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                          double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                          double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                          double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                          double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                          double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56,
+                          double* a57, double* a58, double* a59, double* a60, double* a61, double* a62, double* a63,
+                          double* a64, double* a65, double* a66, double* a67, double* a68, std::string_view a69,
+                          std::string_view a70, std::string_view a71, std::string* missing, double upperFaceTop) {
+    static const char* kName = "IVTIGH2KT_SOLID11";
+    const double a[69] = {0,    0,    *a2,  *a3,  *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11, *a12, *a13,
+                          *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23, *a24, *a25, *a26, *a27,
+                          *a28, *a29, *a30, *a31, *a32, *a33, *a34, *a35, *a36, *a37, *a38, *a39, *a40, *a41,
+                          *a42, *a43, *a44, *a45, *a46, *a47, *a48, *a49, *a50, *a51, *a52, *a53, *a54, *a55,
+                          *a56, *a57, *a58, *a59, *a60, *a61, *a62, *a63, *a64, *a65, *a66, *a67, *a68};
+    Values V;
+    for (int i = 2; i < 69; ++i) V.set(kElement[i], a[i]);
+    const int32_t R = *a1;
+    const double zt = (a[51] - a[25]) / 2, zb = -(a[25] + a[51]) / 2, zm = -a[25] / 2, zh = -a[50] / 2;
+    const double zr = (a[25] - a[51]) / 2 - a[50], zk = -(a[28] + a[50]) / 2, cover = (a[25] - a[51]) / 2;
+    const double ye = a[44] - a[49] - a[59], yl = -(a[49] + a[59]), xe = a[10] - a[32];
+    const double xr1 = a[15] / 2 + a[6] / 2 + a[7] / 2, xr0 = a[15] / 2 + a[6] / 2 - a[7] / 2;
+    const double xl1 = -a[15] / 4 - a[22] / 2 + a[9] / 2, xl0 = -a[15] / 4 - a[22] / 2 - a[9] / 2;
+    const double xs = a[15] / 2 + a[6], t = CoverSlantTangent(kName, a[63]), yTop = a[27] - a[12];
+    const bool variantB = ye > a[23];
+
+    const CoverCorner corner = coverCorner(a, t);
+    if (corner.parallel)
+        Refuse(kName, "the slanted cover edge at V53 = " + Num(a[63]) + " degrees runs parallel to the +y side");
+    const Vec p91 = corner.p91;
+    // The top face and the upper end-face pad's top, as the middle plate's outline has them.
+    const double topFace = std::fmin(a[17], a[53]), padTop = std::fmin(a[24] / 2 + a[58], yTop);
+    // The middle plate's outline, at z = zt, and its piece under the lower pad (if split off there).
+    const auto plate = middlePlateOutline(a, V);
+    const std::vector<std::pair<double, double>>&xy1 = plate.first, &xyPiece = plate.second;
+    const Gh2SpigotCorner spigot = SpigotCorner(V);
+    // A first foot as long as its bay or longer stands out under the lower side past the bay's
+    // ends -a15/2 and -a22 (see below).
+    const bool firstFootFillsBay = !(xl1 < -a[15] / 2 && xl0 > -a[22]);
     const std::vector<Vec> g1 = atLevel(xy1, zt);
 
     // The cover plates' outline, at z = 0 (upper) and z = -a25 (lower).

@@ -194,6 +194,9 @@ double CoverSlantTangent(const char* name, double angle);
 // The coloured model's cover plates' outline (x, y) in the housing's frame; none where the
 // slanted cover edge V53 has no tangent or runs parallel to the +y side (those sizes are refused).
 std::vector<std::pair<double, double>> Gh2CoverOutline(const Values& v);
+// The coloured model's middle plate outline (x, y) in the housing's frame, and the piece split off
+// it under the lower end-face pad where there is one.
+std::vector<std::vector<std::pair<double, double>>> Gh2PlateOutlines(const Values& v);
 
 // The driver of the coloured model (view 1, mode 1) at the 3D origin point.
 void IVTIGH2KT_VIEW11(int32_t point, RootRequest& r, std::string_view pos3);

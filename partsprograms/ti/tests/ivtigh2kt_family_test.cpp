@@ -184,6 +184,12 @@ const char* const kScrewInBay =
     "-(V(31) + V(51))/2 = -151.5), misses the covers' outline, the ribs, pads and block beside the feet: it "
     "stands apart)";
 
+// The screw head within the middle plate's depth, below the plate's lower side: it touches nothing.
+const char* const kScrewUnderPlate =
+    "left out the screw (V(86) = 24 across at x = -V(87) = 140, y = -V(88) = -120, its top at V(31)/2 + "
+    "V(86)/2 - V(50) - V(51)/2 = -143 within the depth of the middle plate (-(V(31) - V(51))/2 = -45 down to "
+    "-(V(31) + V(51))/2 = -165), misses its outline, the ribs, pads and block beside the feet: it stands apart)";
+
 const std::vector<int> kNotLengths{29, 30, 44, 53, 60, 85};
 constexpr parttest::Scale kTenth{"tenth", 0.1};
 
@@ -277,6 +283,18 @@ const parttest::Table kTable(
                 "the plate's slant at 45 degrees from the lower pad's top at the left end -V(15) = -210 reaches the "
                 "inner left edge -V(49) = -140 at V(15) - V(49) + V(65)/2 - V(28) = 30: it must end below the upper "
                 "pad's lower face V(27) - V(65)/2 = 30"),
+        // The narrow end -V(75) = -130 outside the inner left edge -V(49) = -116.5: the slant from the
+        // lower pad's top (-180, -33.25) rises to 30.25 on that edge, under the upper pad's lower face
+        // 31.75, across the narrow end's edge (at 16.75) and its corner up to -V(73). The plate is what
+        // either covers (the coloured model built no plate while the other codes drew the size).
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "slantacrossnarrowend",
+                 "V(15) = 180\nV(28) = 51.5\nV(49) = 116.5\nV(65) = 36.5"),
+        // The pads' inner face -V(15) + V(99) = -141.5 outside the inner left edge -140: the narrow
+        // end's lower corner from (-140, -40.5) to -V(75) = -148 cuts across the lower pad's top -32,
+        // and the slant from that top crosses the narrow end's edge at -14.5 (likewise refused in the
+        // coloured model alone).
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "narrowendacrosspad",
+                 "V(15) = 165.5\nV(27) = 60.5\nV(28) = 52\nV(75) = 148"),
         // An inner left edge V(49) at or past the end face leaves no slant: the pads may meet on the end
         // face (V(65) = V(27) + V(28) = 110, refused at V(49) = V(15) before) but not run into each
         // other (the simplified model's outline crossed itself while the other codes drew the size).
@@ -1218,6 +1236,26 @@ const parttest::Table kTable(
             row.solids -= 1;
             row.styles.erase("solid_surface_lightgray");
             row.note = kScrewInBay;
+            return row;
+        }(),
+        // A housing V31 = 210 thicker than the walls puts the head within the middle plate's depth
+        // alone: touching the plate's lower side -V76 (V88 = 107) it builds; below it the head touched
+        // nothing and was left in the model as a piece apart (two groups of solids).
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "screwonplate", "V(31) = 210\nV(87) = -140\nV(88) = 107"),
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "screwunderplate",
+                                         "V(31) = 210\nV(87) = -140\nV(88) = 120");
+            row.solids -= 4;
+            row.stepSolids -= 4;
+            row.styles["solid_surface_azure3"] = 2;
+            row.note = kScrewUnderPlate;
+            return row;
+        }(),
+        [] {
+            parttest::Row row = model("IVTIGH2KT", 12, "screwunderplate", "V(31) = 210\nV(87) = -140\nV(88) = 120");
+            row.solids -= 1;
+            row.styles.erase("solid_surface_lightgray");
+            row.note = kScrewUnderPlate;
             return row;
         }(),
         // Right of the second foot the simplified housing's underside rises by its flank, where the
