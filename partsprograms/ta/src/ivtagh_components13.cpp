@@ -51,6 +51,15 @@ double facetedRim(double radius, double z) {
     return best;
 }
 
+// How far beyond its centre (along y) the bore reaches at the height dz above its centre. A
+// revolved cutter the kernel cuts with 20 sides about the circle, touching it at their middles,
+// their corners one every 18 degrees from the z axis 1/cos(9 degrees) out, so that it reaches
+// farther than the circle; an extruded one reaches as its circle does.
+double boreFarSide(double radius, double dz, bool revolved) {
+    if (revolved) return facetedRim(radius / std::cos(std::numbers::pi / 20), dz);
+    return std::fabs(dz) < radius ? std::sqrt(radius * radius - dz * dz) : 0.0;
+}
+
 // The volume of the plate's end beyond a bore crossing the band from face to face: the plate from
 // its start (half as wide as `startHalf`) out to its end (to `reach`), beyond the bore's circle.
 double endBeyondBore(build3d::Planar centre, double radius, double thickness, double start, double startHalf,
@@ -68,6 +77,15 @@ double endBeyondBore(build3d::Planar centre, double radius, double thickness, do
     return volume;
 }
 
+// Where the bore's far side lies within the disc's circle across the plate but its 20 sides reach
+// past the disc's, at the plate's face away from the bore's centre: says how far each reaches there.
+std::string facetsPast(build3d::Planar centre, double radius, double disc, double t) {
+    const double z = centre.v < 0 ? t : -t;
+    return "the 20 sides of the circle of radius " + Num(disc) + " (to " + Num(facetedRim(disc, z)) +
+           " at z = " + Num(z) + ", where the bore's 20 sides about its circle reach " +
+           Num(centre.u + boreFarSide(radius, z - centre.v, true)) + ")";
+}
+
 // The first rib plate (in the band |z| <= thickness/2, from x = 0 to the length, out to y = +-reach)
 // less the bore of the radius about (y, z) = centre. Where the bore holds the whole band from its
 // centre line out to the plate's end, the plate goes from there on; it is cut there by a block
@@ -76,24 +94,27 @@ double endBeyondBore(build3d::Planar centre, double radius, double thickness, do
 // lies outside the hub's or flange's circle of the radius `disc` and above the height `holds` from
 // which the housing's end face no longer holds it (the plate's end, which widens out to the
 // reach), that end would stand apart from every piece: the plate goes without it, cut off
-// alike, saying so where the cut plate is the one delivered (`delivered`: the first end's).
+// alike, saying so where the cut plate is the one delivered (`delivered`: the first end's). The
+// bore's far side is the cutter's as the kernel cuts it (`revolved`: boreFarSide), the disc's rim
+// its 20 sides within the circle.
 int32_t boredRibPlate(int32_t plate, int32_t cutter, build3d::Planar centre, double radius, double thickness,
                       double reach, double length, double start, double startHalf, double disc, double holds,
-                      bool delivered) {
+                      bool delivered, bool revolved) {
     const double end = centre.u < 0 ? -reach : reach, t = 0.5 * thickness, side = end < 0 ? -1 : 1;
     // A bore whose middle lies at or past the plate's end leaves nothing of the plate beyond it: it
     // bites the end.
     if (side * centre.u >= reach) return differenceStyled(plate, cutter);
-    bool swallowed = true, apart = true;
+    bool swallowed = true, apart = true, circleApart = true;
     for (double y : {centre.u, end})
         for (double z : {-t, t}) swallowed = swallowed && std::hypot(y - centre.u, z - centre.v) < radius;
-    // Across the band's thickness the bore's far side must lie outside the disc's circle.
+    // Across the band's thickness the bore's far side must lie outside the disc's rim.
     constexpr int kSteps = 64;
     for (int k = 0; k <= kSteps && apart; ++k) {
         const double z = -t + thickness * k / kSteps, dz = z - centre.v;
-        const double rim = facetedRim(disc, z);
-        apart = side > 0 && std::fabs(dz) < radius &&
-                centre.u + std::sqrt(radius * radius - dz * dz) >= std::max(rim, holds);
+        const double rim = std::max(facetedRim(disc, z), holds), far = boreFarSide(radius, dz, revolved);
+        apart = side > 0 && far > 0 && centre.u + far >= rim;
+        circleApart =
+            circleApart && apart && std::fabs(dz) < radius && centre.u + std::sqrt(radius * radius - dz * dz) >= rim;
     }
     const bool endApart = !swallowed && apart;
     // A bore crossing the band from face to face so near the plate's end that it leaves of the end
@@ -112,8 +133,9 @@ int32_t boredRibPlate(int32_t plate, int32_t cutter, build3d::Planar centre, dou
                                crossing + (endSliver ? ", so near its end " + Num(reach) +
                                                            " that the end beyond it (of volume " + Num(beyond) +
                                                            ") is a sliver"
-                                                     : ": its end beyond, out to " + Num(reach) +
-                                                           ", lies outside the circle of radius " + Num(disc) +
+                                                     : ": its end beyond, out to " + Num(reach) + ", lies outside " +
+                                                           (circleApart ? "the circle of radius " + Num(disc)
+                                                                        : facetsPast(centre, radius, disc, t)) +
                                                            " it stands on and above the housing's notch bottom "
                                                            "V(61) - V(62) = " +
                                                            Num(holds) + ", clear of every piece"),
@@ -306,7 +328,7 @@ int32_t IVTAGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     if (!plates)
         return gatherBuilt(model, {{*position == 1 ? "cut hub" : "hub", *position == 1 ? cutHub : hub}}, missing);
     int32_t cutPlate = boredRibPlate(plate1, cutter, {*a6, -*a4}, *a5, *a8, PlateReach(half, w), L2, *a9, w, 0.5 * *a1,
-                                     housingHolds, *position == 1);
+                                     housingHolds, *position == 1, true);
     if (*position == 1)
         return gatherBuilt(model, {{"rib plate 2", plate2}, {"cut hub", cutHub}, {"cut rib plate 1", cutPlate}},
                            missing);
@@ -389,7 +411,7 @@ int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
                             {*position == 1 ? "cut flange" : "flange", *position == 1 ? cutFlange : flange}},
                            missing);
     int32_t cutPlate = boredRibPlate(plates[0], cutter, {*a10, -*a8}, *a9, *a12, PlateReach(0.5 * *a14, w), L5, *a13, w,
-                                     0.5 * *a4, housingHolds, *position == 1);
+                                     0.5 * *a4, housingHolds, *position == 1, false);
     if (*position == 1)
         return gatherBuilt(model,
                            {{"shaft cylinder", shaft},

@@ -64,6 +64,22 @@ const parttest::Table kTable(
                  "middle V(14)/2 = 240.5: it reaches from 414.75 to 440.25, the flange end from 69.5 to 411.5)",
          .at = parttest::Point{69.5, -210.5, 0},
          .solids = 16},
+        // A bore crossing the first rib plate whose circle reaches at the plate's face z = 9.75 to
+        // 217.5, inside the hub's 20 sides (218.7 there), but whose cutter, 20 sides about the circle,
+        // reaches 219.05: the plate's end beyond it stood apart from the hub (the model came in two
+        // groups at exit 0); it is left out by name.
+        {.values = "IVTAGH3KT",
+         .label = "plateendpastfacets",
+         .changes = "V(29) = 447.5\nV(30) = 19.5\nV(33) = 440.5\nV(61) = 221.5\nV(81) = 69.5\nV(84) = 195\nV(85) = 56",
+         .code = 13,
+         .note =
+             "left out the first rib plate's end beyond the bore (the bore of radius V(81) = 69.5 about y = V(84) = "
+             "195, z = -V(85) = -56 crosses the plate, V(30) = 19.5 thick: its end beyond, out to 223.75, lies "
+             "outside the 20 sides of the circle of radius 220.25 (to 218.706 at z = 9.75, where the bore's 20 "
+             "sides about its circle reach 219.045) it stands on and above the housing's notch bottom V(61) - "
+             "V(62) = 161.5, clear of every piece)",
+         .at = kBom,
+         .solids = 17},
         // The detailed model: the detailed housing with the pads tapped (code 1: 111 solids, as its own table counts
         // them) and the end component of variant 1 at both ends (five each).
         {.values = "IVTAGH3KT",
