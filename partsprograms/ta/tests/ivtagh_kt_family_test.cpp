@@ -925,6 +925,21 @@ const parttest::Table
                          row.boxes.clear();
                          return row;
                      }(),
+                     // The tapered pieces 49 and 50 run V(64) + V(58) - V(60) = 0.5 along x, down to
+                     // V(35) - V(17) - V(55) - V(54) = -2 and up V(34) - V(35) = 108.5: their band
+                     // folds 0.5 from the far end in a triangle thinner than the model's file holds,
+                     // which came out flat (the model failed naming no value). 0.5 longer (V(60) =
+                     // 339) the triangle is thick enough and built.
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "foldsliver";
+                         row.changes = "V(34) = 428.5\nV(55) = 112\nV(60) = 339.5";
+                         row.note =
+                             "left out a sliver of the tapered pieces 49 and 50 (V(35) - V(17) - V(55) - V(54) = -2 "
+                             "against V(34) - V(35) = 108.5 over V(64) + V(58) - V(60) = 0.5: the wedges' band folds "
+                             "in a sliver 0.00455664 thick on average, below 0.0088)";
+                         return row;
+                     }(),
                      // The first socket head above every station of the housing at its base (up to
                      // V(32) - V(17) = 200) stood in the air: the model goes without it, saying so.
                      // Below that top it stands on the shell, whose section reaches V(31) - V(17) =
