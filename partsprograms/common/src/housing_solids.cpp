@@ -345,6 +345,8 @@ struct SlabbedWedges {
     // How far the slab reaches along -y from its first two corners: W, or on past the wedges' foot
     // (see slabbedWedges).
     double reach;
+    // Whether the band folds: then sections 1 and 2 are its two triangles.
+    bool folded = false;
 };
 
 SlabbedWedges slabbedWedges(int32_t quad, double X, double Y, double Z, double q, double W, double r, double s,
@@ -366,6 +368,7 @@ SlabbedWedges slabbedWedges(int32_t quad, double X, double Y, double Z, double q
         const Vec fold{v2.x + u * (v5.x - v2.x), v2.y + u * (v5.y - v2.y), v2.z + u * (v5.z - v2.z)};
         w.sections.push_back({v2, fold, v3});
         w.sections.push_back({fold, v5, v6});
+        w.folded = true;
     } else {
         w.sections.push_back({v2, v5, v6, v3});
     }
@@ -451,6 +454,14 @@ int32_t IVTAGH_SOLID_PART6(int32_t* point, int32_t* quadrant, double* X, double*
                            double* sliver) {
     const int32_t p = *point;
     SlabbedWedges w = slabbedWedges(*quadrant, *X, *Y, *Z, *q, *W, *r, *s, *angle, *cutFlag, *L, *beta, *h);
+    // With `sliver`, a triangle of the folded band no thicker than that on average (a fold close
+    // to one end of the band) is left out: it comes out flat.
+    if (sliver != nullptr && w.folded) {
+        std::vector<std::vector<Vec>> kept{w.sections[0]};
+        for (size_t k = 1; k < w.sections.size(); ++k)
+            if (foldThickness(w.sections[k], w.depth) > *sliver) kept.push_back(w.sections[k]);
+        w.sections = kept;
+    }
     // The wedges the slab takes whole (or but for a tip thinner than `sliver`) are not built.
     if (sliver != nullptr && w.cut) {
         const SlabbedWedges reach =
@@ -471,6 +482,16 @@ int32_t IVTAGH_SOLID_PART6(int32_t* point, int32_t* quadrant, double* X, double*
     int32_t cutter = extrude(polygonSurface({s1, s2, s3, s4}), kX, *L + 1);
     for (int32_t& wedge : pieces) wedge = DIFFERENCE_SLD(&wedge, &cutter, &g_cad);
     return whole(pieces);
+}
+
+double IVTAGH_SOLID_PART6_FOLD_THICKNESS(double q, double W, double r, double s, double angle) {
+    const int32_t noCut = 0;
+    const SlabbedWedges w = slabbedWedges(1, 0, 0, 0, q, W, r, s, angle, noCut, 0, 0, 0);
+    double thinnest = std::numeric_limits<double>::infinity();
+    if (w.folded)
+        for (size_t k = 1; k < w.sections.size(); ++k)
+            if (wideAcrossZ(w.sections[k])) thinnest = std::min(thinnest, foldThickness(w.sections[k], w.depth));
+    return thinnest;
 }
 
 bool IVTAGH_SOLID_PART6_TAKES_WEDGE(int32_t* quadrant, double* X, double* Y, double* Z, double* q, double* W, double* r,

@@ -218,9 +218,19 @@ private:
             s[2] = solid;
             return;
         }
+        double through = A(10) + 2;
+        // A corner the bore reaches across both sides of is taken first, from beyond the corner to
+        // the bore's centre: inside the bore it would stand a hair proud of the bore's faceted wall,
+        // cut off by it a chip free of the plate.
+        for (const std::vector<build3d::Planar>& corner : gh1::BoreCornerCutters(plate, centre, 0.5 * A(11))) {
+            if (solid == 0) break;
+            std::vector<int32_t> points;
+            for (build3d::Planar q : corner) points.push_back(p(q.u, q.v, z + 1));
+            int32_t taker = prism(points, D[3], through);
+            solid = taker == 0 ? 0 : DIFFERENCE_SLD(&solid, &taker, &cad);
+        }
         int32_t place = build3d::placement(B, {centre.u, centre.v, z + 1}, {0, 0, 1}, {1, 0, 0});
         int32_t cut = build3d::surface(build3d::contour({build3d::circle(0.5 * A(11), place, 0)}));
-        double through = A(10) + 2;
         int32_t cutter = SLD_EXTRUSION(&cut, &D[3], &through, &cad);
         body();
         s[2] = solid == 0 || cutter == 0 ? 0 : DIFFERENCE_SLD(&solid, &cutter, &cad);

@@ -845,6 +845,20 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
                                        ": the wedges' band folds in a sliver " + Num(fold) +
                                        " thick on average, below " + Num(thinnestWeb),
                                    [] { return 0; });
+        // The band between the wedges of the tapered pieces 49 and 50 (X48 = V(64) + V(58) - V(60)
+        // along x, from V(35) - V(17) down V(35) - V(17) - V(55) - V(54) and up V(34) - V(35))
+        // folds where the two run opposite ways: a triangle of it no thicker than the model's file
+        // holds a solid (the fold close to one end) is left out, saying so.
+        const double run49 = r.V(64) + r.V(58) - r.V(60), below49 = r.V(35) - r.V(17) - r.V(55) - r.V(54);
+        const double fold49 =
+            IVTAGH_SOLID_PART6_FOLD_THICKNESS(run49, below49, r.V(34) - r.V(35), 0.5 * (r.V(36) - r.V(37)), r.V(71));
+        if (!(fold49 > thinnestWeb))
+            build3d::optionalPiece("a sliver of the tapered pieces 49 and 50",
+                                   "V(35) - V(17) - V(55) - V(54) = " + Num(below49) + " against V(34) - V(35) = " +
+                                       Num(r.V(34) - r.V(35)) + " over V(64) + V(58) - V(60) = " + Num(run49) +
+                                       ": the wedges' band folds in a sliver " + Num(fold49) +
+                                       " thick on average, below " + Num(thinnestWeb),
+                                   [] { return 0; });
         // The tapered pieces 47 and 48 rise V(17) + V(18) + V(19) - V(37)/2 + V(27)/2 - V(28) from
         // their station V(28) - V(17): where that rise is none the wedges on it have no height,
         // and the model goes without them, saying so.

@@ -899,6 +899,47 @@ const parttest::Table
                      refusedView("IVTAGH1KT2", "seatapart",
                                  "V(14) = 338\nV(19) = 76.5\nV(58) = 33.5\nV(67) = 226.5\nV(70) = 374", 41,
                                  "IVTAGH1KT2_VIEW4: the seat pieces would stand apart from the housing"),
+                     // A side plate hole V(21) = 23 across at (V(14) + V(58) - V(12) + V(13), V(11)) =
+                     // (5, 71.5) from the housing's base (the hub's top edge V(33)/2 = 61.25) takes the
+                     // bored plate's corner 0.1 inside its rim: the faceted bore left a sliver of it,
+                     // and the model failed naming no value. 0.5 narrower the hole crosses both sides
+                     // short of the corner and cut it off, a chip of the plate standing free (a solid
+                     // more). The corner goes with the hole either way.
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "borecorner";
+                         row.changes =
+                             "V(11) = 71.5\nV(12) = 465\nV(13) = 74.5\nV(21) = 23\nV(33) = 122.5\nV(58) = 40.5\n"
+                             "V(64) = 355";
+                         row.at = parttest::Point{45, -200, 0};  // the housing's base V(14) - V(64)
+                         row.boxes.clear();
+                         return row;
+                     }(),
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "borechip";
+                         row.changes =
+                             "V(11) = 71.5\nV(12) = 465\nV(13) = 74.5\nV(21) = 22.5\nV(33) = 122.5\nV(58) = "
+                             "40.5\nV(64) = 355";
+                         row.at = parttest::Point{45, -200, 0};
+                         row.boxes.clear();
+                         return row;
+                     }(),
+                     // The tapered pieces 49 and 50 run V(64) + V(58) - V(60) = 0.5 along x, down to
+                     // V(35) - V(17) - V(55) - V(54) = -2 and up V(34) - V(35) = 108.5: their band
+                     // folds 0.5 from the far end in a triangle thinner than the model's file holds,
+                     // which came out flat (the model failed naming no value). 0.5 longer (V(60) =
+                     // 339) the triangle is thick enough and built.
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "foldsliver";
+                         row.changes = "V(34) = 428.5\nV(55) = 112\nV(60) = 339.5";
+                         row.note =
+                             "left out a sliver of the tapered pieces 49 and 50 (V(35) - V(17) - V(55) - V(54) = -2 "
+                             "against V(34) - V(35) = 108.5 over V(64) + V(58) - V(60) = 0.5: the wedges' band folds "
+                             "in a sliver 0.00455664 thick on average, below 0.0088)";
+                         return row;
+                     }(),
                      // The first socket head above every station of the housing at its base (up to
                      // V(32) - V(17) = 200) stood in the air: the model goes without it, saying so.
                      // Below that top it stands on the shell, whose section reaches V(31) - V(17) =

@@ -66,10 +66,15 @@ int32_t IVTAGH_SOLID_PART7(int32_t* point, int32_t* quadrant, double* X, double*
                            double* d, double* angle);
 // Two wedges, optionally cut by an inclined slab; left whole where the slab would have no area.
 // With `sliver`, a wedge the slab takes whole (IVTAGH_SOLID_PART6_TAKES_WEDGE with that sliver)
-// is not built: the group holds the other one.
+// is not built: the group holds the other one. Where the band between the wedges folds (r + W - q
+// tan(angle) and W of opposite signs), each of its two triangles no thicker than `sliver`
+// on average is left out too.
 int32_t IVTAGH_SOLID_PART6(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* q, double* W,
                            double* r, double* s, double* angle, int32_t* cutFlag, double* L, double* beta, double* h,
                            double* sliver = nullptr);
+// The mean thickness (twice the volume over the surface) of the thinner of PART6's two fold
+// triangles that it builds; infinity where the band does not fold.
+double IVTAGH_SOLID_PART6_FOLD_THICKNESS(double q, double W, double r, double s, double angle);
 // Whether the slab of IVTAGH_SOLID_PART6 (its arguments, cut flag 1) takes one of the wedges whole:
 // the wedge lies within the slab (to the kernel's tolerance), and the difference would be empty.
 // With `sliver` (the thinnest the model's file holds) also where it would leave no more of the wedge
