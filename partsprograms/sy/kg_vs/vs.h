@@ -177,6 +177,10 @@ bool vs2BossWithinHousing(const Values& v);
 // or behind it): the housing holds the web, which is left out in the models and in every view; the
 // housing's face runs down from its top to the neck's top.
 bool vs2WebWithinHousing(const Values& v);
+// IVSYVS2KT's web ending at the housing's face or within it below a boss standing out of the face
+// hangs from the housing's face under the boss: its sloped edge crosses the face this far above the
+// neck's top, `height` below the housing's top (0 for every other web).
+double vs2WebFoot(const Values& v, double height);
 // IVSYVS2KT's pad stands out past the flange's edge: its outer face V(16)/2 + V(44) lies beyond
 // V(11)/2. The top and bottom views then turn the outline out along the housing's face to the pad
 // (by less than the kernel's least size, the flange's edge runs on into the pad's face), and the
@@ -200,10 +204,10 @@ bool vs2WithRib(const Values& v);
 double vs2NeckFillets(const Values& v);
 double vs2WebDrop(const Values& v, double height);
 void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& v);
-// `rib`, `web`: the front view 5 draws the rib's sides below the neck and the web's above it (the root
-// tells whether there is one).
+// `rib`, `webFoot`: the front view 5 draws the rib's sides below the neck and the web's above it, from
+// webFoot above the neck's top (the root tells whether there is a rib, and a web: none below 0).
 void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& v, bool rib,
-                        bool web);
+                        double webFoot);
 void IVSYVS2KT_VIEW3_B(int32_t* width, int32_t* font, int32_t* point, const Values& v);
 void IVSYVS2KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, const Values& v);
 void IVSYVS2KT_VIEW11(int32_t* origin, const Values& v);

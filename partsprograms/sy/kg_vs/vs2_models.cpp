@@ -59,11 +59,14 @@ int32_t buildVs2(const char* routine, bool detailed, int32_t P, const Values& V,
     const bool withRib = vs2WithRib(V);
     const int32_t rib = withRib ? polygonSurface({pt(hl, yb, rw), pt(V(RibEnd), yn, rw), pt(hl, yn, rw)}) : 0;
     const bool webInside = vs2WebWithinHousing(V);
-    const double drop = webInside ? 0 : vs2WebDrop(V, yt - yk);
+    const double drop = webInside ? 0 : vs2WebDrop(V, yt - yk), foot = vs2WebFoot(V, yt - yk);
     const bool withWeb = yt - yk > kKernelTolerance && !webInside;
     const int32_t web =
-        !withWeb   ? 0
-        : drop > 0 ? polygonSurface({pt(hl, yk, bd), pt(V(WebEnd), yk, bd), pt(hl, yt - drop, bd)})
+        !withWeb ? 0
+        // Ending at the face or within the housing below a boss standing out of it, the web hangs from
+        // the face under the boss.
+        : !(V(WebEnd) > hl) ? polygonSurface({pt(hl, yk + foot, bd), pt(bp + bd, yt, bd), pt(hl, yt, bd)})
+        : drop > 0          ? polygonSurface({pt(hl, yk, bd), pt(V(WebEnd), yk, bd), pt(hl, yt - drop, bd)})
                    : polygonSurface({pt(hl, yk, bd), pt(V(WebEnd), yk, bd), pt(bp + bd, yt, bd), pt(hl, yt, bd)});
     const int32_t boss = withBoss ? polygonSurface({pt(bp, yt, 0), pt(bp + bd, yt, 0),
                                                     pt(bp + 0.5 * V(RingValue1), bossTop, 0), pt(bp, bossTop, 0)})
@@ -171,6 +174,13 @@ bool vs2BossWithinHousing(const Values& V) {
 bool vs2WebWithinHousing(const Values& V) {
     using namespace vs2;
     return vs2BossWithinHousing(V) && !(V(WebEnd) > V(HousingLength));
+}
+
+double vs2WebFoot(const Values& V, double height) {
+    using namespace vs2;
+    if (vs2BossWithinHousing(V) || V(WebEnd) > V(HousingLength)) return 0;
+    const double front = V(BossPosition) + 0.5 * V(BossDiameter);
+    return (V(HousingLength) - V(WebEnd)) / (front - V(WebEnd)) * height;
 }
 
 bool vs2WithNeck(const Values& V) {

@@ -45,7 +45,10 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
     // and the neck's upper zone, as wide as the web, runs from it to the block's front.
     const bool webInside = top && vs2WebWithinHousing(V);
     const bool rib = top ? !webInside : vs2WithRib(V), split = rib || webInside;
-    const double xe = !rib ? hl : top ? V(WebEnd) : V(RibEnd);
+    // A web ending at the face or within the housing below a boss standing out of it hangs from the
+    // face: seen from above it ends at the boss's front.
+    const bool hangs = top && !vs2BossWithinHousing(V) && !(V(WebEnd) > hl);
+    const double xe = !rib ? hl : !top ? V(RibEnd) : hangs ? V(BossPosition) + w : V(WebEnd);
     // A web or rib as wide as the block runs on in line with the block's sides: the block's front
     // face has no length beside it and its corners take no fillets.
     const bool flush = split && std::fabs(bw - w) <= 1e-9 * bw;
@@ -59,7 +62,7 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
     const int32_t P24 = pt(x0, bw), P25 = pt(x0, V(PadInnerZ)), P26 = pt(hl, V(PadInnerZ));
     // The web's flat top from the housing's face to the boss's front, none where the boss lies
     // within the housing (its sloped edge begins on the face).
-    const bool flat = !top || !vs2BossWithinHousing(V);
+    const bool flat = !top || (!vs2BossWithinHousing(V) && !hangs);
     const int32_t C1 = draw2d::line(P11, P12), C2 = flat ? draw2d::line(P13, P21) : 0, C3 = draw2d::line(P16, P23),
                   C4 = draw2d::line(P19, P12);
     const int32_t C5 = draw2d::line(P20, P13), C6 = flat ? draw2d::line(P22, P16) : 0, C7 = draw2d::line(P24, P25),

@@ -103,6 +103,10 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     // A web within the housing is left out: the outline runs down the housing's face from its top
     // corner to the neck's top, rounded there as the neck's lines are.
     const bool webInside = vs2WebWithinHousing(V);
+    // A web ending at the face or within the housing below a boss standing out of it hangs from the
+    // face: the outline runs down its sloped edge to the face, and down the face to the neck's top.
+    const bool hangs = !webInside && !(V(WebEnd) > hl);
+    const double foot = vs2WebFoot(V, h.yt - h.yk), hung = foot < kVs2LeastStep ? 0 : foot;
     const double fall = webInside ? h.yt - h.yk : vs2WebDrop(V, h.yt - h.yk);
     const double drop = fall < kVs2LeastStep ? 0 : fall, inner = webInside ? vs2NeckFillets(V) : V(WebRadius);
     const bool cramped = drop > 0 && !(drop > cr + inner);
@@ -117,7 +121,12 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     } else if (!webInside) {
         points.push_back(P7);
     }
-    if (!webInside) points.push_back(P8);
+    if (hangs) {
+        if (hung > 0) points.push_back(pt(hl, h.yk + hung));
+        points.push_back(P26);
+    } else if (!webInside) {
+        points.push_back(P8);
+    }
     const size_t bottom = points.size() + 1;  // the neck's bottom, from P10
     points.insert(points.end(), {P9, P10, P11, P12, P13});
     const int32_t G1 = draw2d::openGroup();
@@ -126,7 +135,8 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     if (drop > 0) fillet(outline[4], outline[5], onFace(cr));
     if (!webInside) {
         fillet(outline[slope - 1], outline[slope], drop > 0 ? onFace(inner) : inner);
-        fillet(outline[slope], outline[slope + 1], V(WebRadius));
+        fillet(outline[slope], outline[slope + 1], hung > 0 ? std::min(V(WebRadius), 0.5 * hung) : V(WebRadius));
+        if (hung > 0) fillet(outline[slope + 1], outline[slope + 2], std::min(vs2NeckFillets(V), 0.5 * hung));
     } else if (drop > 0) {
         fillet(outline[5], outline[6], onFace(inner));
     }
@@ -182,7 +192,7 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
         L2122 = draw2d::line(P20, P22);  // the housing's face from the lug's top
     }
     fillet(L2122, C2, cr);
-    if (withNeck && !webInside) draw2d::line(E1, P26);
+    if (withNeck && V(WebEnd) > hl) draw2d::line(E1, P26);
     draw2d::closeGroup(G3);
     const int32_t E3 = startOf(L2122), E4 = endOf(L1016), E5 = endOf(F6, P14), E6 = endOf(L1412);
 
@@ -208,7 +218,7 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
 }
 
 void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& V, bool rib,
-                        bool web) {
+                        double webFoot) {
     using namespace vs2;
     // The block's half outline fillets the chamfer from its bottom BlockBottomWidth up to BlockWidth
     // at both ends: a chamfer of no height lies along the bottom, and no fillet joins it to it.
@@ -239,7 +249,8 @@ void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     std::vector<int32_t> details{base};
     details.insert(details.end(), block.begin(), block.end());
     for (size_t i = 0; i + 1 < block.size(); ++i) details.push_back(fillet(block[i], block[i + 1], cr));
-    if (web) details.push_back(draw2d::line(P17, P18));
+    if (webFoot >= 0)
+        details.push_back(draw2d::line(webFoot > 0 ? pt(-0.5 * V(BossDiameter), h.yk + webFoot) : P17, P18));
     if (rib) details.push_back(draw2d::line(P20, P21));
 
     // Seen from the front, a pad standing out past the flange's edge hides the housing's side between

@@ -176,22 +176,26 @@ const parttest::Table kTable(
             sytest::refusedRow("IVSYVS2KT", "ribwide", "V(27) = 90\nV(20) = 111", 61,
                                "the rib V(20) = 111 ending at V(27) = 90, before the housing's face V(34) = 100, "
                                "must lie within the housing's section, which its side at z = +-55.5, y = -80 passes"),
-            // A boss standing out of the face runs the web's sloped edge down from its front to the web's
-            // end: an end within the housing turned the edge back through the face (the models' web was
-            // "not built", naming no value; the views drew it so). Refused in every code; just beyond the
-            // face the web builds.
-            sytest::refusedRow("IVSYVS2KT", "webendwithin", "V(32) = 90", 11,
-                               "the web's end V(32) = 90 must lie beyond the housing's face V(34) = 100: the web's "
-                               "sloped edge runs down to it from the boss's front V(31) + V(29)/2 = 110 in front of "
-                               "the face"),
-            sytest::refusedRow("IVSYVS2KT", "webendwithin", "V(32) = 100", 21,
-                               "the web's end V(32) = 100 must lie beyond the housing's face V(34) = 100: the web's "
-                               "sloped edge runs down to it from the boss's front V(31) + V(29)/2 = 110 in front of "
-                               "the face"),
+            // A boss standing out of the face with the web's end at the face or within the housing: the
+            // web hangs from the face under the boss, its sloped edge from the boss's front down to the
+            // face (every code refused it; the models' web crossed itself).
+            {.values = "IVSYVS2KT",
+             .label = "webhangs",
+             .changes = "V(32) = 90",
+             .code = 11,
+             .at = kBom,
+             .solids = 8 + 2 + 8},
+            {.values = "IVSYVS2KT", .label = "webhangs", .changes = "V(32) = 90", .code = 13, .at = kBom},
+            {.values = "IVSYVS2KT", .label = "webhangs", .changes = "V(32) = 90", .code = 21, .at = kA},
+            {.values = "IVSYVS2KT", .label = "webhangs", .changes = "V(32) = 90", .code = 31, .at = kB},
+            {.values = "IVSYVS2KT", .label = "webhangs", .changes = "V(32) = 90", .code = 51, .at = kA},
+            {.values = "IVSYVS2KT", .label = "webhangs", .changes = "V(32) = 90", .code = 71, .at = kA},
+            {.values = "IVSYVS2KT", .label = "webendatface", .changes = "V(32) = 100", .code = 21, .at = kA},
+            {.values = "IVSYVS2KT", .label = "webendatface", .changes = "V(32) = 100", .code = 11, .at = kBom},
             // A boss within the housing with the web's end within it too (at the face or behind it):
             // the housing holds the web, left out of both models, and the views run the housing's face
-            // down to the neck's top (every code refused it). A face just short of the boss's front
-            // runs the web's edge back through it: refused.
+            // down to the neck's top (every code refused it); a face just short of the boss's front
+            // leaves a web 0.1 long hanging from it.
             {.values = "IVSYVS2KT",
              .label = "webinside",
              .changes = "V(34) = 135",
@@ -213,10 +217,16 @@ const parttest::Table kTable(
             {.values = "IVSYVS2KT", .label = "webinside", .changes = "V(34) = 135", .code = 71, .at = kA},
             {.values = "IVSYVS2KT", .label = "webatface", .changes = "V(34) = 110\nV(32) = 105", .code = 21, .at = kA},
             {.values = "IVSYVS2KT", .label = "webatface", .changes = "V(34) = 110\nV(32) = 105", .code = 31, .at = kB},
-            sytest::refusedRow("IVSYVS2KT", "webpastface", "V(34) = 109.9\nV(32) = 105", 31,
-                               "the web's end V(32) = 105 must lie beyond the housing's face V(34) = 109.9: the "
-                               "web's sloped edge runs down to it from the boss's front V(31) + V(29)/2 = 110 in "
-                               "front of the face"),
+            {.values = "IVSYVS2KT",
+             .label = "webpastface",
+             .changes = "V(34) = 109.9\nV(32) = 105",
+             .code = 31,
+             .at = kB},
+            {.values = "IVSYVS2KT",
+             .label = "webpastface",
+             .changes = "V(34) = 109.9\nV(32) = 105",
+             .code = 11,
+             .at = kBom},
             {.values = "IVSYVS2KT", .label = "webendbeyond", .changes = "V(32) = 100.5", .code = 11, .at = kBom},
             {.values = "IVSYVS2KT", .label = "webendbeyond", .changes = "V(32) = 100.5", .code = 21, .at = kA},
             {.values = "IVSYVS2KT",
@@ -608,12 +618,14 @@ TEST(IVSYVS2KT, WithoutRibFacesRunAcross) {
     }
 }
 
-// A web within the housing is left out: the side view 5 draws no web sides above the neck (from
-// its top at 20 to the housing's at 70).
-TEST(IVSYVS2KT, WebWithinHousingLeftOut) {
+// The side view 5 draws the web's sides from the neck's top at 20 up to the housing's at 70; none
+// for a web within the housing, and from where it meets the face (25 above the neck's top) for a
+// web hanging from the face.
+TEST(IVSYVS2KT, WebSidesWhereTheWebStands) {
     for (double x : {-20.0, 20.0}) {
         EXPECT_EQ(verticalLines(kTable.result("IVSYVS2KT", 51, "webinside"), x, 20, 70), 0);
         EXPECT_EQ(verticalLines(kTable.result("IVSYVS2KT", 51), x, 20, 70), 1);
+        EXPECT_EQ(verticalLines(kTable.result("IVSYVS2KT", 51, "webhangs"), x, 45, 70), 1);
     }
 }
 
