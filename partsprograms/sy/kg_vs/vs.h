@@ -173,6 +173,14 @@ void IVSYVS1KT_VIEW13(int32_t* origin, const Values& v);
 // begins on the housing's face: how far below the housing's top its sloped edge meets that face (0
 // where the boss's front stands out of the face and the web's top runs from the face to it).
 bool vs2BossWithinHousing(const Values& v);
+// IVSYVS2KT's web with the boss's front and its end V(32) both within the housing (at its face V(34)
+// or behind it): the housing holds the web, which is left out in the models and in every view; the
+// housing's face runs down from its top to the neck's top.
+bool vs2WebWithinHousing(const Values& v);
+// IVSYVS2KT's web ending at the housing's face or within it below a boss standing out of the face
+// hangs from the housing's face under the boss: its sloped edge crosses the face this far above the
+// neck's top, `height` below the housing's top (0 for every other web).
+double vs2WebFoot(const Values& v, double height);
 // IVSYVS2KT's pad stands out past the flange's edge: its outer face V(16)/2 + V(44) lies beyond
 // V(11)/2. The top and bottom views then turn the outline out along the housing's face to the pad
 // (by less than the kernel's least size, the flange's edge runs on into the pad's face), and the
@@ -196,8 +204,10 @@ bool vs2WithRib(const Values& v);
 double vs2NeckFillets(const Values& v);
 double vs2WebDrop(const Values& v, double height);
 void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& v);
-// `rib`: the front view 5 draws the rib's sides below the neck (the root tells whether there is one).
-void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& v, bool rib);
+// `rib`, `webFoot`: the front view 5 draws the rib's sides below the neck and the web's above it, from
+// webFoot above the neck's top (the root tells whether there is a rib, and a web: none below 0).
+void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& v, bool rib,
+                        double webFoot);
 void IVSYVS2KT_VIEW3_B(int32_t* width, int32_t* font, int32_t* point, const Values& v);
 void IVSYVS2KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, const Values& v);
 void IVSYVS2KT_VIEW11(int32_t* origin, const Values& v);

@@ -58,11 +58,15 @@ int32_t buildVs2(const char* routine, bool detailed, int32_t P, const Values& V,
         withPad ? polygonSurface({pt(hl, -ph, -po), pt(hl, -ph, -pi), pt(hl, ph, -pi), pt(hl, ph, -po)}) : 0;
     const bool withRib = vs2WithRib(V);
     const int32_t rib = withRib ? polygonSurface({pt(hl, yb, rw), pt(V(RibEnd), yn, rw), pt(hl, yn, rw)}) : 0;
-    const double drop = vs2WebDrop(V, yt - yk);
-    const bool withWeb = yt - yk > kKernelTolerance;
+    const bool webInside = vs2WebWithinHousing(V);
+    const double drop = webInside ? 0 : vs2WebDrop(V, yt - yk), foot = vs2WebFoot(V, yt - yk);
+    const bool withWeb = yt - yk > kKernelTolerance && !webInside;
     const int32_t web =
-        !withWeb   ? 0
-        : drop > 0 ? polygonSurface({pt(hl, yk, bd), pt(V(WebEnd), yk, bd), pt(hl, yt - drop, bd)})
+        !withWeb ? 0
+        // Ending at the face or within the housing below a boss standing out of it, the web hangs from
+        // the face under the boss.
+        : !(V(WebEnd) > hl) ? polygonSurface({pt(hl, yk + foot, bd), pt(bp + bd, yt, bd), pt(hl, yt, bd)})
+        : drop > 0          ? polygonSurface({pt(hl, yk, bd), pt(V(WebEnd), yk, bd), pt(hl, yt - drop, bd)})
                    : polygonSurface({pt(hl, yk, bd), pt(V(WebEnd), yk, bd), pt(bp + bd, yt, bd), pt(hl, yt, bd)});
     const int32_t boss = withBoss ? polygonSurface({pt(bp, yt, 0), pt(bp + bd, yt, 0),
                                                     pt(bp + 0.5 * V(RingValue1), bossTop, 0), pt(bp, bossTop, 0)})
@@ -109,9 +113,13 @@ int32_t buildVs2(const char* routine, bool detailed, int32_t P, const Values& V,
         bodyStyle();
         m.body("web", extrude(web, D2, V(BossDiameter)));
     } else {
-        build3d::optionalPiece("the web",
-                               "V(12) - V(19) - V(15) = " + Num(yt - yk) + ": the block's top reaches the housing's",
-                               [] { return 0; });
+        build3d::optionalPiece(
+            "the web",
+            webInside
+                ? "V(32) - V(34) = " + Num(V(WebEnd) - hl) +
+                      ": the web lies within the housing, the boss's front V(31) + V(29)/2 = " + Num(bp + bd) + " too"
+                : "V(12) - V(19) - V(15) = " + Num(yt - yk) + ": the block's top reaches the housing's",
+            [] { return 0; });
     }
     if (withBoss) {
         bodyStyle();
@@ -122,12 +130,15 @@ int32_t buildVs2(const char* routine, bool detailed, int32_t P, const Values& V,
             "its height (BossDiameter V(29) - RingValue1 V(47))/2 = " + Num(bd - 0.5 * V(RingValue1)) + ": none",
             [] { return 0; });
     }
+    // The first large screw stands at the neck's step, at most at the block's top: a boss as wide as
+    // the neck's lower zone or wider leaves the neck no step, and the screw stands on the block's top.
     const double big = V(BigScrewSize), x1 = tl - V(BigScrew1Gap), x2 = tl - V(BigScrew2Gap);
+    const double step = std::min(ys, yk);
     if (detailed) {
-        m.socketHead({x1, ys - 0.5 * big, V(BigScrew1Z)}, big, 0.65 * big, 0.5 * big, 0.1 * big, 0.05 * big, -90.0);
+        m.socketHead({x1, step - 0.5 * big, V(BigScrew1Z)}, big, 0.65 * big, 0.5 * big, 0.1 * big, 0.05 * big, -90.0);
         m.socketHead({x2, yn + 0.5 * big, -V(BigScrew2Z)}, big, 0.65 * big, 0.5 * big, 0.1 * big, 0.05 * big, 90.0);
     } else {
-        m.cylinder({x1, ys + 0.2 * big, V(BigScrew1Z)}, big, 0.65 * big, -90.0);
+        m.cylinder({x1, step + 0.2 * big, V(BigScrew1Z)}, big, 0.65 * big, -90.0);
         m.cylinder({x2, yn - 0.2 * big, -V(BigScrew2Z)}, big, 0.65 * big, 90.0);
     }
     m.ring({bp, bossTop, 0}, V(RingValue1), V(RingValue3), V(RingValue2), V(RingValue6), 2 * V(RingValue7),
@@ -158,6 +169,18 @@ void IVSYVS2KT_VIEW13(int32_t* origin, const Values& V) { drive("IVSYVS2KT_SOLID
 bool vs2BossWithinHousing(const Values& V) {
     using namespace vs2;
     return !(V(BossPosition) + 0.5 * V(BossDiameter) > V(HousingLength));
+}
+
+bool vs2WebWithinHousing(const Values& V) {
+    using namespace vs2;
+    return vs2BossWithinHousing(V) && !(V(WebEnd) > V(HousingLength));
+}
+
+double vs2WebFoot(const Values& V, double height) {
+    using namespace vs2;
+    if (vs2BossWithinHousing(V) || V(WebEnd) > V(HousingLength)) return 0;
+    const double front = V(BossPosition) + 0.5 * V(BossDiameter);
+    return (V(HousingLength) - V(WebEnd)) / (front - V(WebEnd)) * height;
 }
 
 bool vs2WithNeck(const Values& V) {

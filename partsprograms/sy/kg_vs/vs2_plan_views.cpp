@@ -41,11 +41,17 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
     const double x0 = vs2BlockFront(V), w = 0.5 * (top ? V(BossDiameter) : V(RibWidth));
     // A rib of no length is left out: the housing's face runs across below the neck, and the block's
     // front across the neck's bottom.
-    const bool rib = top || vs2WithRib(V);
-    const double xe = top ? V(WebEnd) : rib ? V(RibEnd) : hl;
+    // A web within the housing is left out as well: the housing's face runs across above the neck,
+    // and the neck's upper zone, as wide as the web, runs from it to the block's front.
+    const bool webInside = top && vs2WebWithinHousing(V);
+    const bool rib = top ? !webInside : vs2WithRib(V), split = rib || webInside;
+    // A web ending at the face or within the housing below a boss standing out of it hangs from the
+    // face: seen from above it ends at the boss's front.
+    const bool hangs = top && !vs2BossWithinHousing(V) && !(V(WebEnd) > hl);
+    const double xe = !rib ? hl : !top ? V(RibEnd) : hangs ? V(BossPosition) + w : V(WebEnd);
     // A web or rib as wide as the block runs on in line with the block's sides: the block's front
     // face has no length beside it and its corners take no fillets.
-    const bool flush = rib && std::fabs(bw - w) <= 1e-9 * bw;
+    const bool flush = split && std::fabs(bw - w) <= 1e-9 * bw;
     auto corner = [flush, r](int32_t a, int32_t b) { return flush ? 0 : kg::fillet(a, b, r); };
     auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const int32_t P2 = pt(0, fw), P3 = pt(hl, fw), P4 = pt(hl, pad), P5 = pt(lugEnd, pad), P6 = pt(lugEnd, bw);
@@ -56,7 +62,7 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
     const int32_t P24 = pt(x0, bw), P25 = pt(x0, V(PadInnerZ)), P26 = pt(hl, V(PadInnerZ));
     // The web's flat top from the housing's face to the boss's front, none where the boss lies
     // within the housing (its sloped edge begins on the face).
-    const bool flat = !top || !vs2BossWithinHousing(V);
+    const bool flat = !top || (!vs2BossWithinHousing(V) && !hangs);
     const int32_t C1 = draw2d::line(P11, P12), C2 = flat ? draw2d::line(P13, P21) : 0, C3 = draw2d::line(P16, P23),
                   C4 = draw2d::line(P19, P12);
     const int32_t C5 = draw2d::line(P20, P13), C6 = flat ? draw2d::line(P22, P16) : 0, C7 = draw2d::line(P24, P25),
@@ -102,7 +108,7 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
 
     // The block's front corners, where the block begins beyond the web's or the rib's end.
     int32_t E4 = 0, E5 = 0;
-    if (rib && withNeck && x0 > xe) {
+    if (split && withNeck && x0 > xe) {
         corner(C3, draw2d::line(P23, P24));
         E4 = endOf(C3);
         E5 = endOf(corner(draw2d::line(P17, P20), C5), P20);
@@ -134,11 +140,11 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
         defaultFont(F);
     }
     const int32_t L1516 = rib ? draw2d::line(P15, P16) : 0, L16E3 = rib ? draw2d::line(P16, E3) : 0;
-    const int32_t L1720 = withNeck ? draw2d::line(P17, rib ? P20 : P24) : 0;
+    const int32_t L1720 = withNeck ? draw2d::line(P17, split ? P20 : P24) : 0;
     const int32_t L1819 = top && withNeck ? draw2d::line(P18, P19) : 0,
                   L2122 = top && flat ? draw2d::line(P21, P22) : 0;
     if (!top && rib) draw2d::line(E6, E7);
-    const int32_t L2324 = !withNeck ? 0 : rib ? draw2d::line(P23, P24) : L1720, L246 = draw2d::line(P24, P6);
+    const int32_t L2324 = !withNeck ? 0 : split ? draw2d::line(P23, P24) : L1720, L246 = draw2d::line(P24, P6);
     const int32_t L2526 = withNeck ? draw2d::line(P25, P26) : 0;
     if (rib) kg::fillet(L1516, L16E3, r);
     // The neck's lines between the housing's face and the block's front take fillets of at most half
@@ -149,7 +155,7 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
         kg::fillet(L2526, C8, neck);
         F246 = corner(L2324, L246);
         kg::fillet(C7, L2526, neck);
-        if (rib) corner(C3, L2324);
+        if (split) corner(C3, L2324);
     }
     if (top && flat) {
         kg::fillet(C2, L2122, r);
@@ -165,7 +171,7 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
     const bool meet = neck > 2 * kVs2LeastStep && std::fabs(r + neck - lugSide) <= 1e-9 * lugSide;
     if (withNeck) {
         if (top && !flush) kg::fillet(L1720, L1819, meet ? neck - 2 * kVs2LeastStep : neck);
-        if (rib) corner(L1720, C5);
+        if (split) corner(L1720, C5);
         if (top) kg::fillet(L1819, C4, neck);
     }
     if (E4 != 0) {

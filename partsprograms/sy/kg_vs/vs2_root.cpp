@@ -75,25 +75,6 @@ const ValueRule kVs2Rules[] = {
 
 const RingBoltRules kVs2Ring({47, 48, 49, 50, 51, 52, 53}, kVsRingBoltViews);
 
-// The web's top runs from the housing's face to the boss's front, where its sloped edge begins; a
-// boss within the housing starts that edge on the face, which runs down from the housing's top
-// corner (rounded by V(37)) to it (rounded by V(30), the front view shrinking both to fit): the edge
-// must end beyond the face. A boss standing out of the face runs the edge down from its front to the
-// web's end on the neck's top, which must lie beyond the face as well (ending within the housing the
-// edge turns back through the face). Every code holds it, so that a size has one answer.
-void refuseWebWithinHousing(const Request& r) {
-    const double front = r.V(31) + r.V(29) / 2;
-    if (r.V(32) > r.V(34)) return;
-    if (front > r.V(34))
-        Refuse("IVSYVS2KT", "the web's end V(32) = " + Num(r.V(32)) +
-                                " must lie beyond the housing's face V(34) = " + Num(r.V(34)) +
-                                ": the web's sloped edge runs down to it from the boss's front V(31) + " +
-                                "V(29)/2 = " + Num(front) + " in front of the face");
-    Refuse("IVSYVS2KT", "the web's end V(32) = " + Num(r.V(32)) + " must lie beyond the housing's face V(34) = " +
-                            Num(r.V(34)) + ": the boss's front V(31) + V(29)/2 = " + Num(front) +
-                            " lies within the housing and the web begins on the face");
-}
-
 void refuseBlockOutsideHousing(const Request& r) {
     using namespace vs2;
     const double yb = -r.V(PadBase) - 0.5 * r.V(PadHeight), yt = yb + r.V(HousingHeight);
@@ -178,15 +159,6 @@ bool vs2HandOver(const Request& r) {
     // draws the second a little smaller, twice the kernel's least size, leaving a line between them.)
     requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2,
                          "they round the block's front face beside the web and would cross");
-    refuseWebWithinHousing(r);
-    // The first large screw V(42) stands at the neck's step V(19) + V(15) - V(36) + V(29)/2 (above
-    // the block's base): the coloured model's head hangs half its size down from it, the simplified
-    // model's cylinder 0.45 V(42). A step more than that above the block's top V(19) + V(15) leaves
-    // the screw in the air over the block. Every code holds the shorter reach, one answer.
-    if (r.V(29) / 2 - r.V(36) - 0.45 * r.V(42) > 1e-9 * std::max(1.0, r.V(12)))
-        Refuse("IVSYVS2KT", "the boss V(29) = " + Num(r.V(29)) + " raises the neck's step V(29)/2 - V(36) = " +
-                                Num(r.V(29) / 2 - r.V(36)) + " above the block's top: the first large screw " +
-                                "0.45 V(42) = " + Num(0.45 * r.V(42)) + " below the step must reach down onto it");
     using namespace vs2;
     int32_t w = r.width, f = r.font, view = r.view;
     const Values& V = r.v;
@@ -218,7 +190,9 @@ bool vs2HandOver(const Request& r) {
         break;
     case 4:
     case 5: {
-        IVSYVS2KT_VIEW45_B(&w, &f, &R, &view, handedTo(V, kView45Values), vs2WithRib(V));
+        IVSYVS2KT_VIEW45_B(&w, &f, &R, &view, handedTo(V, kView45Values), vs2WithRib(V),
+                           vs2WebWithinHousing(V) ? -1.0
+                                                  : vs2WebFoot(V, V(HousingHeight) - V(BlockBase) - V(BlockHeight)));
         int32_t at = pt(0, ya);
         double b = V(RingValue1), D = V(RingValue3), e = V(RingValue4), h = V(RingValue5), H = V(RingValue6),
                wv = V(RingValue7);

@@ -100,8 +100,16 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     // made outside the group); a face too short for both roundings gives each at most half of it,
     // one shorter than the least size none, and a drop below the least size starts the edge at the
     // corner.
-    const double drop = vs2WebDrop(V, h.yt - h.yk) < kVs2LeastStep ? 0 : vs2WebDrop(V, h.yt - h.yk);
-    const bool cramped = drop > 0 && !(drop > cr + V(WebRadius));
+    // A web within the housing is left out: the outline runs down the housing's face from its top
+    // corner to the neck's top, rounded there as the neck's lines are.
+    const bool webInside = vs2WebWithinHousing(V);
+    // A web ending at the face or within the housing below a boss standing out of it hangs from the
+    // face: the outline runs down its sloped edge to the face, and down the face to the neck's top.
+    const bool hangs = !webInside && !(V(WebEnd) > hl);
+    const double foot = vs2WebFoot(V, h.yt - h.yk), hung = foot < kVs2LeastStep ? 0 : foot;
+    const double fall = webInside ? h.yt - h.yk : vs2WebDrop(V, h.yt - h.yk);
+    const double drop = fall < kVs2LeastStep ? 0 : fall, inner = webInside ? vs2NeckFillets(V) : V(WebRadius);
+    const bool cramped = drop > 0 && !(drop > cr + inner);
     auto onFace = [&](double r) {
         const double fit = cramped ? std::min(r, 0.5 * drop) : r;
         return fit < kVs2LeastStep ? 0.0 : fit;
@@ -109,21 +117,33 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     std::vector<int32_t> points{P2, P3, P4, P5, P6};
     if (drop > 0) {
         points.push_back(P22);
-        points.push_back(pt(hl, h.yt - drop));
-    } else {
+        points.push_back(webInside ? P26 : pt(hl, h.yt - drop));
+    } else if (!webInside) {
         points.push_back(P7);
     }
-    points.insert(points.end(), {P8, P9, P10, P11, P12, P13});
+    if (hangs) {
+        if (hung > 0) points.push_back(pt(hl, h.yk + hung));
+        points.push_back(P26);
+    } else if (!webInside) {
+        points.push_back(P8);
+    }
+    const size_t bottom = points.size() + 1;  // the neck's bottom, from P10
+    points.insert(points.end(), {P9, P10, P11, P12, P13});
     const int32_t G1 = draw2d::openGroup();
     const std::vector<int32_t> outline = kg::chain(points);
     const size_t slope = drop > 0 ? 6 : 5;
     if (drop > 0) fillet(outline[4], outline[5], onFace(cr));
-    fillet(outline[slope - 1], outline[slope], drop > 0 ? onFace(V(WebRadius)) : V(WebRadius));
-    fillet(outline[slope], outline[slope + 1], V(WebRadius));
+    if (!webInside) {
+        fillet(outline[slope - 1], outline[slope], drop > 0 ? onFace(inner) : inner);
+        fillet(outline[slope], outline[slope + 1], hung > 0 ? std::min(V(WebRadius), 0.5 * hung) : V(WebRadius));
+        if (hung > 0) fillet(outline[slope + 1], outline[slope + 2], std::min(vs2NeckFillets(V), 0.5 * hung));
+    } else if (drop > 0) {
+        fillet(outline[5], outline[6], onFace(inner));
+    }
     // Without a rib the outline turns from the neck's bottom down the housing's face, round the
     // neck's fillet (up to a total length of 60 the neck's bottom runs into the bottom corner's).
     if (ribEnd == hl && withNeck && h.yl != h.yn && tl > 60.0)
-        fillet(outline[slope + 3], outline[slope + 4], vs2NeckFillets(V));
+        fillet(outline[bottom], outline[bottom + 1], vs2NeckFillets(V));
     draw2d::closeGroup(G1);
     kg::outline(G1);
     const int32_t C1 = draw2d::line(P12, P13);
@@ -172,7 +192,7 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
         L2122 = draw2d::line(P20, P22);  // the housing's face from the lug's top
     }
     fillet(L2122, C2, cr);
-    if (withNeck) draw2d::line(E1, P26);
+    if (withNeck && V(WebEnd) > hl) draw2d::line(E1, P26);
     draw2d::closeGroup(G3);
     const int32_t E3 = startOf(L2122), E4 = endOf(L1016), E5 = endOf(F6, P14), E6 = endOf(L1412);
 
@@ -197,7 +217,8 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     if (*view == 7) draw2d::fix(draw2d::line(E5, E7));  // the front face across the lug, from behind
 }
 
-void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& V, bool rib) {
+void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& V, bool rib,
+                        double webFoot) {
     using namespace vs2;
     // The block's half outline fillets the chamfer from its bottom BlockBottomWidth up to BlockWidth
     // at both ends: a chamfer of no height lies along the bottom, and no fillet joins it to it.
@@ -228,7 +249,8 @@ void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     std::vector<int32_t> details{base};
     details.insert(details.end(), block.begin(), block.end());
     for (size_t i = 0; i + 1 < block.size(); ++i) details.push_back(fillet(block[i], block[i + 1], cr));
-    details.push_back(draw2d::line(P17, P18));
+    if (webFoot >= 0)
+        details.push_back(draw2d::line(webFoot > 0 ? pt(-0.5 * V(BossDiameter), h.yk + webFoot) : P17, P18));
     if (rib) details.push_back(draw2d::line(P20, P21));
 
     // Seen from the front, a pad standing out past the flange's edge hides the housing's side between

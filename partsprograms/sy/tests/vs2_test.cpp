@@ -176,18 +176,57 @@ const parttest::Table kTable(
             sytest::refusedRow("IVSYVS2KT", "ribwide", "V(27) = 90\nV(20) = 111", 61,
                                "the rib V(20) = 111 ending at V(27) = 90, before the housing's face V(34) = 100, "
                                "must lie within the housing's section, which its side at z = +-55.5, y = -80 passes"),
-            // A boss standing out of the face runs the web's sloped edge down from its front to the web's
-            // end: an end within the housing turned the edge back through the face (the models' web was
-            // "not built", naming no value; the views drew it so). Refused in every code; just beyond the
-            // face the web builds.
-            sytest::refusedRow("IVSYVS2KT", "webendwithin", "V(32) = 90", 11,
-                               "the web's end V(32) = 90 must lie beyond the housing's face V(34) = 100: the web's "
-                               "sloped edge runs down to it from the boss's front V(31) + V(29)/2 = 110 in front of "
-                               "the face"),
-            sytest::refusedRow("IVSYVS2KT", "webendwithin", "V(32) = 100", 21,
-                               "the web's end V(32) = 100 must lie beyond the housing's face V(34) = 100: the web's "
-                               "sloped edge runs down to it from the boss's front V(31) + V(29)/2 = 110 in front of "
-                               "the face"),
+            // A boss standing out of the face with the web's end at the face or within the housing: the
+            // web hangs from the face under the boss, its sloped edge from the boss's front down to the
+            // face (every code refused it; the models' web crossed itself).
+            {.values = "IVSYVS2KT",
+             .label = "webhangs",
+             .changes = "V(32) = 90",
+             .code = 11,
+             .at = kBom,
+             .solids = 8 + 2 + 8},
+            {.values = "IVSYVS2KT", .label = "webhangs", .changes = "V(32) = 90", .code = 13, .at = kBom},
+            {.values = "IVSYVS2KT", .label = "webhangs", .changes = "V(32) = 90", .code = 21, .at = kA},
+            {.values = "IVSYVS2KT", .label = "webhangs", .changes = "V(32) = 90", .code = 31, .at = kB},
+            {.values = "IVSYVS2KT", .label = "webhangs", .changes = "V(32) = 90", .code = 51, .at = kA},
+            {.values = "IVSYVS2KT", .label = "webhangs", .changes = "V(32) = 90", .code = 71, .at = kA},
+            {.values = "IVSYVS2KT", .label = "webendatface", .changes = "V(32) = 100", .code = 21, .at = kA},
+            {.values = "IVSYVS2KT", .label = "webendatface", .changes = "V(32) = 100", .code = 11, .at = kBom},
+            // A boss within the housing with the web's end within it too (at the face or behind it):
+            // the housing holds the web, left out of both models, and the views run the housing's face
+            // down to the neck's top (every code refused it); a face just short of the boss's front
+            // leaves a web 0.1 long hanging from it.
+            {.values = "IVSYVS2KT",
+             .label = "webinside",
+             .changes = "V(34) = 135",
+             .code = 11,
+             .note = "left out the web (V(32) - V(34) = -5: the web lies within the housing, the boss's front "
+                     "V(31) + V(29)/2 = 110 too)",
+             .at = kBom,
+             .solids = 7 + 2 + 8},
+            {.values = "IVSYVS2KT",
+             .label = "webinside",
+             .changes = "V(34) = 135",
+             .code = 13,
+             .note = "left out the web (V(32) - V(34) = -5: the web lies within the housing, the boss's front "
+                     "V(31) + V(29)/2 = 110 too)",
+             .at = kBom},
+            {.values = "IVSYVS2KT", .label = "webinside", .changes = "V(34) = 135", .code = 21, .at = kA},
+            {.values = "IVSYVS2KT", .label = "webinside", .changes = "V(34) = 135", .code = 31, .at = kB},
+            {.values = "IVSYVS2KT", .label = "webinside", .changes = "V(34) = 135", .code = 51, .at = kA},
+            {.values = "IVSYVS2KT", .label = "webinside", .changes = "V(34) = 135", .code = 71, .at = kA},
+            {.values = "IVSYVS2KT", .label = "webatface", .changes = "V(34) = 110\nV(32) = 105", .code = 21, .at = kA},
+            {.values = "IVSYVS2KT", .label = "webatface", .changes = "V(34) = 110\nV(32) = 105", .code = 31, .at = kB},
+            {.values = "IVSYVS2KT",
+             .label = "webpastface",
+             .changes = "V(34) = 109.9\nV(32) = 105",
+             .code = 31,
+             .at = kB},
+            {.values = "IVSYVS2KT",
+             .label = "webpastface",
+             .changes = "V(34) = 109.9\nV(32) = 105",
+             .code = 11,
+             .at = kBom},
             {.values = "IVSYVS2KT", .label = "webendbeyond", .changes = "V(32) = 100.5", .code = 11, .at = kBom},
             {.values = "IVSYVS2KT", .label = "webendbeyond", .changes = "V(32) = 100.5", .code = 21, .at = kA},
             {.values = "IVSYVS2KT",
@@ -216,11 +255,11 @@ const parttest::Table kTable(
              .code = 11,
              .at = kBom,
              .solids = 8 + 2 + 8},
-            // The neck's step rising with the boss past the first large screw's reach above the
-            // block's top leaves the screw in the air over the block (piece apart): refused in every
-            // code. The simplified model's cylinder reaches 0.45 V(42) = 7.2 below the step, the head
-            // 8: at V(29) = 66 (step 8) the cylinder stood apart; at 64.4 (step 7.2) it stands on the
-            // block. A lower zone V(36) = 12.5 raised the step the same way (7.5).
+            // A boss as wide as the neck's lower zone or wider leaves the neck no step: the first large
+            // screw stands on the block's top (at the step, raised with the boss past the simplified
+            // model's reach 0.45 V(42) = 7.2 above the block's top, it stood apart from the block and
+            // every code refused). The boss builds up to where the block's front beside it takes its
+            // fillets V(37); a lower zone V(36) = 12.5 drops the step the same way.
             {.values = "IVSYVS2KT",
              .label = "headonblock",
              .changes = "V(29) = 64.4",
@@ -228,20 +267,13 @@ const parttest::Table kTable(
              .at = kBom,
              .solids = 8 + 2 + 8},
             {.values = "IVSYVS2KT", .label = "headonblock", .changes = "V(29) = 64.4", .code = 13, .at = kBom},
-            sytest::refusedRow("IVSYVS2KT", "headabove", "V(29) = 66", 13,
-                               "the boss V(29) = 66 raises the neck's step V(29)/2 - V(36) = 8 above the block's "
-                               "top: the first large screw 0.45 V(42) = 7.2 below the step must reach down onto it"),
-            sytest::refusedRow("IVSYVS2KT", "headabove", "V(29) = 66.5", 11,
-                               "the boss V(29) = 66.5 raises the neck's step V(29)/2 - V(36) = 8.25 above the "
-                               "block's top: the first large screw 0.45 V(42) = 7.2 below the step must reach down "
-                               "onto it"),
-            sytest::refusedRow("IVSYVS2KT", "headabove", "V(29) = 66.5", 31,
-                               "the boss V(29) = 66.5 raises the neck's step V(29)/2 - V(36) = 8.25 above the "
-                               "block's top: the first large screw 0.45 V(42) = 7.2 below the step must reach down "
-                               "onto it"),
-            sytest::refusedRow("IVSYVS2KT", "lowzone", "V(36) = 12.5", 13,
-                               "the boss V(29) = 40 raises the neck's step V(29)/2 - V(36) = 7.5 above the block's "
-                               "top: the first large screw 0.45 V(42) = 7.2 below the step must reach down onto it"),
+            {.values = "IVSYVS2KT", .label = "stepabove", .changes = "V(29) = 68", .code = 11, .at = kBom},
+            {.values = "IVSYVS2KT", .label = "stepabove", .changes = "V(29) = 68", .code = 13, .at = kBom},
+            {.values = "IVSYVS2KT", .label = "stepabove", .changes = "V(29) = 68", .code = 31, .at = kB},
+            sytest::refusedRow("IVSYVS2KT", "bossatfillets", "V(29) = 70", 13,
+                               "the fillets V(37) = 5 must differ from (V(16) - V(29))/2 = 5: the first would take "
+                               "that whole line"),
+            {.values = "IVSYVS2KT", .label = "lowzone", .changes = "V(36) = 12.5", .code = 13, .at = kBom},
             // A pad standing out past the flange's edge: the top view's outline turns out along the
             // housing's face to it, the front view runs the outline round it (the flange's edge
             // behind it hidden), the rear view draws what stands out of the housing.
@@ -583,6 +615,17 @@ TEST(IVSYVS2KT, WithoutRibFacesRunAcross) {
     for (double x : {-10.0, 10.0}) {
         EXPECT_EQ(verticalLines(kTable.result("IVSYVS2KT", 51, "norib"), x, -50, -90), 0);
         EXPECT_EQ(verticalLines(kTable.result("IVSYVS2KT", 51), x, -50, -90), 1);
+    }
+}
+
+// The side view 5 draws the web's sides from the neck's top at 20 up to the housing's at 70; none
+// for a web within the housing, and from where it meets the face (25 above the neck's top) for a
+// web hanging from the face.
+TEST(IVSYVS2KT, WebSidesWhereTheWebStands) {
+    for (double x : {-20.0, 20.0}) {
+        EXPECT_EQ(verticalLines(kTable.result("IVSYVS2KT", 51, "webinside"), x, 20, 70), 0);
+        EXPECT_EQ(verticalLines(kTable.result("IVSYVS2KT", 51), x, 20, 70), 1);
+        EXPECT_EQ(verticalLines(kTable.result("IVSYVS2KT", 51, "webhangs"), x, 45, 70), 1);
     }
 }
 
