@@ -28,6 +28,7 @@ struct EndHousing {
     int32_t side[20];           // the side features: P34..P53 of view 4
     bool notched = false;       // the holes notch the foot's sides: their outer edges are none
     bool beside = false;        // the holes lie wholly beside the foot: left out
+    bool sideToTop = false;     // bevels of no width back down to a lower top: no bevel corner
 };
 
 EndHousing endHousing(int32_t R, const Values& V, double inner) {
@@ -49,6 +50,7 @@ EndHousing endHousing(int32_t R, const Values& V, double inner) {
     o[5] = at(R, V(66) / 2, V(62) - V(61) - (V(62) - V(18)));
     o[6] = at(R, V(17) / 2, V(62) - V(61));
     for (int i = 0; i < 7; ++i) o[7 + i] = mirror(o[6 - i], L1);
+    h.sideToTop = sideRunsToTop(V);
     h.notched = V(37) / 2 + V(64) / 2 > V(11) / 2;
     h.beside = footHolesLeftOut(V);
     h.holes[0] = at(R, V(37) / 2, V(60) / 2 - V(61));
@@ -82,8 +84,16 @@ int32_t endOutline(const EndHousing& h, double radius) {
     const int32_t* o = h.outline;
     const int32_t g = openGroup();
     polygon({o[11], o[12], o[13], o[0], o[1], o[2]});
-    const int32_t a = line(o[2], o[3]), b = line(o[3], o[4]), c = line(o[4], o[5]), d = line(o[5], o[6]);
-    const int32_t e = line(o[6], h.top);
+    const int32_t a = line(o[2], o[3]), b = line(o[3], o[4]);
+    // The side straight up to the top's corner (the outline ran back along itself there).
+    if (h.sideToTop) {
+        const int32_t c = line(o[4], o[6]), e = line(o[6], h.top);
+        const int32_t gg = line(o[9], o[7]), k = line(o[10], o[9]), m = line(o[11], o[10]), n = line(o[7], h.top);
+        for (auto [p, q] : {std::pair{a, b}, {b, c}, {c, e}, {gg, n}, {k, gg}, {m, k}}) fillet(p, q, radius);
+        closeGroup(g);
+        return g;
+    }
+    const int32_t c = line(o[4], o[5]), d = line(o[5], o[6]), e = line(o[6], h.top);
     const int32_t f = line(o[8], o[7]), gg = line(o[9], o[8]), k = line(o[10], o[9]), m = line(o[11], o[10]);
     const int32_t n = line(o[7], h.top);
     fillet(a, b, radius);

@@ -32,6 +32,7 @@ namespace {
 
 std::vector<build3d::Planar> housingFace(const Values& V) {
     const double side = V(66) / 2, top = V(17) / 2, bevel = V(18) - V(61), height = V(62) - V(61);
+    if (sideRunsToTop(V)) return {{-side, -V(61)}, {side, -V(61)}, {top, height}, {-top, height}};
     return {{-side, -V(61)}, {side, -V(61)}, {side, bevel}, {top, height}, {-top, height}, {-side, bevel}};
 }
 
@@ -191,6 +192,7 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
                               at(0, upper, V(66) / 2),
                               at(0, V(62) - V(61) - (V(62) - V(18)), V(66) / 2),
                               at(0, V(62) - V(61), V(17) / 2)};
+    if (sideRunsToTop(V)) half.erase(half.end() - 2);
     std::vector<int32_t> section = half;
     for (auto p = half.rbegin(); p != half.rend(); ++p) section.push_back(mirrored(*p, L1));
     const int32_t P22 = at(0, -V(61), V(57) / 2), P23 = at(0, V(56) - V(61), V(57) / 2 - V(56));

@@ -171,6 +171,21 @@ const parttest::Table kTable(
          .code = 41,
          .at = kBelowAxis,
          .extents = kEnd},
+        // A top V(17) as wide as the housing V(66) below the bevels' start V(18) = 330: the sides run
+        // straight up to the top's corners (the end views' outline ran back down the side, error 123 in
+        // ARCF2E naming no value, while the models built it).
+        {.values = "IVTEFU1KT",
+         .label = "sidetotop",
+         .changes = "V(17) = 260\nV(62) = 324.5",
+         .code = 41,
+         .at = kBelowAxis,
+         .extents = parttest::Extents{-200, -188.1125, 200, 152.6125}},
+        {.values = "IVTEFU1KT",
+         .label = "sidetotop",
+         .changes = "V(17) = 260\nV(62) = 324.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 22},
         // The simplified model: ribs that narrow past the collar's axis (2 V(50) against the
         // collar's radius 70) are refused by name, just inside they build. Foot holes whose centres
         // lie out of the foot (201 against 200) notch its side as those inside do, in every code;
