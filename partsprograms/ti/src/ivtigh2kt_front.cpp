@@ -119,7 +119,7 @@ private:
         return p[axis] - b[axis];
     }
     int32_t base_;
-    int32_t p_[132]{};
+    int32_t p_[135]{};
 };
 
 }  // namespace
@@ -342,6 +342,25 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.make(81, -V58 / 2 - T1, foot);
     p.make(82, -V62 / 2, foot);
     p.make(83, -V49, y78);
+    // A foot step -V62/2 inside the inner edge's foot leaves the left foot no width on the
+    // underside: the inner slant down from P6 and the foot's outer edge up to P8 meet above it
+    // (P132) and the outline turns there, P5 and P7 left out with the foot's sides up to the feet's
+    // top. So too the feet's top lines, from P80 and P83, meet above that top (P133), their level
+    // part between P81 and P82 left out; the line rising from the inner edge's foot ends on the one
+    // from P83 (P134). Feet's top lines lying along that top (the slant from P74 of no length) run
+    // on straight from P80 to P83.
+    const bool footPinched = p.x(5) < -V62 / 2 - 1e-9;
+    if (footPinched) {
+        p.lines(132, 6, 5, 7, 8);
+        if (std::fabs(y78 - foot) > 1e-9) {
+            p.lines(133, 80, 81, 82, 83);
+            p.lines(134, 5, 81, 82, 83);
+        } else {
+            p.make(133, p.x(81), foot);
+            p.make(134, p.x(81), foot);
+        }
+    }
+    const int foot81 = footPinched ? 134 : 81;
     // The inner vertical edges come down from V56 to the circle C2, which ends them: an end at or
     // inside C2 leaves nothing of them in sight, and they are not drawn.
     const double r2 = *v38 / 2, h2 = V58 / 2 < r2 ? std::sqrt(r2 * r2 - V58 * V58 / 4) : 0;
@@ -593,16 +612,21 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         L(2, 6);
     else if (!edgeMeetsFace || faceDown)
         L(2, e30);
-    for (const auto& [a, b] : {std::pair{5, 7}, {6, 5}}) L(a, b);
+    if (footPinched) {
+        L(6, 132);
+        L(132, 8);
+    } else {
+        for (const auto& [a, b] : {std::pair{5, 7}, {6, 5}, {7, 8}}) L(a, b);
+    }
     if (lugs)
-        for (const auto& [a, b] : {std::pair{7, 8}, {8, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 16}}) L(a, b);
+        for (const auto& [a, b] : {std::pair{8, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 16}}) L(a, b);
     if (lugs && ledge) {
         L(16, 14);
         L(14, 15);
     } else if (lugs) {
         L(16, 15);
     } else
-        for (const auto& [a, b] : {std::pair{7, 8}, {8, 10}, {10, 11}}) L(a, b);
+        for (const auto& [a, b] : {std::pair{8, 10}, {10, 11}}) L(a, b);
     if (!lugs && cutSegment == 2)
         line(p[11], p126);
     else if (!lugs)
@@ -641,7 +665,9 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
          {std::pair{4, 32}, {4, 54},  {5, 81},  {6, 4},   {7, 82},  {14, 34}, {16, 14}, {18, 23}, {24, 69},
           {29, 74},         {31, 73}, {32, 33}, {32, 55}, {34, 35}, {36, 37}, {37, 38}, {37, 84}, {38, 39},
           {38, 85},         {40, 41}, {42, 43}, {44, 45}, {46, 47}, {48, 49}, {50, 51}, {54, 57}}) {
-        if (a == 16 && (ledge || !coverInside))
+        if (footPinched && (a == 5 || a == 7))
+            continue;  // the foot's sides: the foot has no width
+        else if (a == 16 && (ledge || !coverInside))
             continue;
         else if (a == 16 && coverCut)
             continue;
@@ -694,7 +720,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
                   l7874 = ribOnSlant     ? line(q, p[74])
                           : sidePastEdge ? 0
                                          : L(78, 74),
-                  l8081 = L(80, 81), l8182 = L(81, 82), l8283 = L(82, 83);
+                  l8081 = L(80, footPinched ? 133 : 81), l8182 = footPinched ? 0 : L(81, 82),
+                  l8283 = L(footPinched ? 133 : 82, 83);
     // (The edge's part beyond P28 up to the face; none where P28 lies at the face or past it.)
     if (notchClosed) {
         L(29, 31);
@@ -708,8 +735,12 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     }
     const double r89 = *v89, r91 = *v91;
     if (!sidePastEdge) {
-        fillet(l8182, l8283, r89);
-        fillet(l8081, l8182, r89);
+        if (footPinched) {
+            fillet(l8081, l8283, r89);
+        } else {
+            fillet(l8182, l8283, r89);
+            fillet(l8081, l8182, r89);
+        }
     }
     const bool lowerRibCorner = !ribOnSlant && !ribEndsOnSlant && !lowerRibShort;
     if (lowerRibCorner && !edgesPastFoot) fillet(l6477, l7778, r89);
@@ -743,11 +774,12 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         };
         if (upperRightPad) upperRightRib = corner(ribStart, p[129], p[39]).first;
         if (upperPads) corner(p[36], p[126], p[101]);
-        if (lowerPads) corner(p[100], p[127], p[81]);
+        if (lowerPads) corner(p[100], p[127], p[foot81]);
         if (lowerPads) lowerRightRib = corner(p[73], p[128], p[99]).second;
     }
-    const int32_t l9481 = ribCorners || !lowerPads ? 0 : L(94, 81), l3695 = ribCorners || !upperPads ? 0 : L(36, 95),
-                  l7396 = ribCorners || !lowerPads ? 0 : L(73, 96), l9739 = ribCorners || !upperPads ? 0 : L(97, 39),
+    const int32_t l9481 = ribCorners || !lowerPads ? 0 : L(94, foot81),
+                  l3695 = ribCorners || !upperPads ? 0 : L(36, 95), l7396 = ribCorners || !lowerPads ? 0 : L(73, 96),
+                  l9739 = ribCorners || !upperPads ? 0 : L(97, 39),
                   l2398 = ribOnChamfer || !upperPads ? 0 : L(sideTop, 98), l9974 = lowerPads ? L(99, 74) : 0,
                   l10299 = ribCorners || !lowerPads ? 0 : L(102, 99),
                   l100103 = ribCorners || !lowerPads ? 0 : L(100, 103),

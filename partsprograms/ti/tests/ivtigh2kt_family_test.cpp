@@ -1709,6 +1709,12 @@ const parttest::Table kTable(
             row.extents = parttest::Extents{-153, -110.5, 200, 116.5};
             return row;
         }(),
+        // A foot step -V(62)/2 = -60 inside the inner edge's foot at -V(58)/2 - T1 = -65 leaves the
+        // left foot no width on the underside: the slant down from the lower outline edge and the
+        // foot's outer edge up to the lug meet above it, the feet's top lines likewise, and both
+        // turn there (the outline ran out past the slant's foot and back across the slant, with the
+        // foot's sides and top between them: 4 lines more).
+        frontCounts(21, "footpinched", "V(62) = 120", {{"LINE w1 f1", 68}}),
         frontCounts(21, "holebesidedrawnside", "V(30) = 1\nV(11) = 105\nV(29) = 220.36",
                     {{"CIRCLE", 4}, {"ARC", 19}, {"LINE w1 f1", 73}}),
         frontCounts(21, "holeacrossdrawnside", "V(30) = 1\nV(11) = 107\nV(29) = 207.86",
