@@ -119,7 +119,7 @@ private:
         return p[axis] - b[axis];
     }
     int32_t base_;
-    int32_t p_[135]{};
+    int32_t p_[136]{};
 };
 
 }  // namespace
@@ -237,6 +237,12 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     // on under the foot from P2 to P6, and the notch's rest is the triangle P29, P31, P131 inside it.
     const bool notchClosed = !noSlant && V74 > V18 && !(p.x(30) > p.x(33) + 1e-9);
     if (notchClosed) p.lines(131, 28, 29, 31, 32);
+    // Inner slants reaching the lower outline edge -V74 each past the other's foot (P6 right of P33)
+    // cross below it (P135): the notch between the feet is a wedge ending there, its top along -V74
+    // left out, and the slants' lines up to the inner edges' start -V76 run from that point.
+    const bool slantsCross = !notchClosed && p.x(6) > p.x(33) + 1e-9;
+    if (slantsCross) p.lines(135, 6, 5, 31, 33);
+    const int s6 = slantsCross ? 135 : 6;
     p.make(34, -V75, -V36 / 2);
     const double x16 = p.x(16), y16 = p.y(16);
     p.make(35, x16, -y16);
@@ -613,10 +619,10 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     else if (!edgeMeetsFace || faceDown)
         L(2, e30);
     if (footPinched) {
-        L(6, 132);
+        L(s6, 132);
         L(132, 8);
     } else {
-        for (const auto& [a, b] : {std::pair{5, 7}, {6, 5}, {7, 8}}) L(a, b);
+        for (const auto& [a, b] : {std::pair{5, 7}, {s6, 5}, {7, 8}}) L(a, b);
     }
     if (lugs)
         for (const auto& [a, b] : {std::pair{8, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 16}}) L(a, b);
@@ -654,7 +660,9 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         L(23, 24);
     }
     for (const auto& [a, b] : {std::pair{24, 25}, {25, 26}, {26, 27}, {27, faceUp ? 130 : 2}}) L(a, b);
-    if (!notchClosed)
+    if (slantsCross)
+        for (const auto& [a, b] : {std::pair{29, 31}, {e30, 29}, {31, 135}}) L(a, b);
+    else if (!notchClosed)
         for (const auto& [a, b] : {std::pair{29, 31}, {e30, 29}, {31, 33}, {33, 6}}) L(a, b);
     closeGroup(g1);
     contourSilhouette(g1);
@@ -687,6 +695,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
             continue;
         else if (noSlant && ((a == 6 && b == 4) || (a == 32 && b == 33)))
             continue;  // the slants of no length: their lines from the outline edge lie on the outline
+        else if (slantsCross && ((a == 6 && b == 4) || (a == 32 && b == 33)))
+            a == 6 ? L(135, 4) : L(32, 135);
         else if (notchClosed && a == 32 && b == 33)
             L(32, 131);  // the slant runs down to the closed notch's lower corner only
         else if (a == 54 && b == 57)

@@ -1715,6 +1715,11 @@ const parttest::Table kTable(
         // turn there (the outline ran out past the slant's foot and back across the slant, with the
         // foot's sides and top between them: 4 lines more).
         frontCounts(21, "footpinched", "V(62) = 120", {{"LINE w1 f1", 68}}),
+        // Inner edges V(58) = 8 across slanting out from -V(76) = -95 reach the lower outline edge
+        // -V(74) = -90 at x = +-1, each past the other's: the two slants cross below that edge, at
+        // x = 0, and the notch between the feet is a wedge ending there, its top along -V(74) left
+        // out (the outline ran back across both slants along it: a line more).
+        frontCounts(21, "slantscross", "V(58) = 8", {{"LINE w1 f1", 72}}),
         frontCounts(21, "holebesidedrawnside", "V(30) = 1\nV(11) = 105\nV(29) = 220.36",
                     {{"CIRCLE", 4}, {"ARC", 19}, {"LINE w1 f1", 73}}),
         frontCounts(21, "holeacrossdrawnside", "V(30) = 1\nV(11) = 107\nV(29) = 207.86",
