@@ -613,26 +613,49 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         }
         lowerRibEnd = at(*point, ex, ey);
     }
+    // The outline's lower left part, from the inner slant down to the underside, along it to the
+    // left foot's outer edge, up that edge to the lug's inner edge -V49 and round the lower lug to
+    // its top on the end face. A lug coming down past the foot's edge or the underside (a foot step
+    // outside the lug's inner edge, or a cover edge beyond the end face) runs back across them: the
+    // outline turns where the two cross, the corners between left out.
+    struct Corner {
+        int32_t id;
+        double x, y;
+    };
+    std::vector<Corner> lowerLeft;
+    for (int k : {s6, footPinched ? 132 : 5, footPinched ? 0 : 7, 8, lugs ? 9 : 0, 10, 11})
+        if (k) lowerLeft.push_back({p[k], p.x(k), p.y(k)});
+    for (bool cut = true; cut;) {
+        cut = false;
+        for (std::size_t i = 0; i + 3 < lowerLeft.size() && !cut; ++i)
+            for (std::size_t j = i + 2; j + 1 < lowerLeft.size() && !cut; ++j) {
+                const auto& a = lowerLeft[i];
+                const auto& b = lowerLeft[i + 1];
+                const auto& c = lowerLeft[j];
+                const auto& d = lowerLeft[j + 1];
+                if (const auto k = outline::segmentCrossing({a.x, a.y}, {b.x, b.y}, {c.x, c.y}, {d.x, d.y})) {
+                    lowerLeft.erase(lowerLeft.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                                    lowerLeft.begin() + static_cast<std::ptrdiff_t>(j + 1));
+                    lowerLeft.insert(lowerLeft.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                                     Corner{at(*point, k->x, k->y), k->x, k->y});
+                    cut = true;
+                }
+            }
+    }
     const int32_t g1 = openGroup();
     if (notchClosed)
         L(2, 6);
     else if (!edgeMeetsFace || faceDown)
         L(2, e30);
-    if (footPinched) {
-        L(s6, 132);
-        L(132, 8);
-    } else {
-        for (const auto& [a, b] : {std::pair{5, 7}, {s6, 5}, {7, 8}}) L(a, b);
-    }
+    for (std::size_t k = 0; k + 1 < lowerLeft.size(); ++k) line(lowerLeft[k].id, lowerLeft[k + 1].id);
     if (lugs)
-        for (const auto& [a, b] : {std::pair{8, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 16}}) L(a, b);
+        for (const auto& [a, b] : {std::pair{11, 12}, {12, 16}}) L(a, b);
     if (lugs && ledge) {
         L(16, 14);
         L(14, 15);
     } else if (lugs) {
         L(16, 15);
-    } else
-        for (const auto& [a, b] : {std::pair{8, 10}, {10, 11}}) L(a, b);
+    }
     if (!lugs && cutSegment == 2)
         line(p[11], p126);
     else if (!lugs)

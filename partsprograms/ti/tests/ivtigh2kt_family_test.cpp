@@ -1720,6 +1720,12 @@ const parttest::Table kTable(
         // x = 0, and the notch between the feet is a wedge ending there, its top along -V(74) left
         // out (the outline ran back across both slants along it: a line more).
         frontCounts(21, "slantscross", "V(58) = 8", {{"LINE w1 f1", 72}}),
+        // A foot step -V(62)/2 = -145 outside the inner left edge -V(49) = -140 and the lower lug
+        // V(28) = 75 below the axis: the foot's outer edge rises to (-140, -100) and the lug's lower
+        // corner on that edge stands at y = -105, below it, its flank out to the end face crossing
+        // the foot's edge. The outline turns where the two cross, the corners between left out (it
+        // ran up the foot's edge, down the lug's inner edge and back across: a line more).
+        frontCounts(21, "lugpastfootedge", "V(28) = 75\nV(62) = 290", {{"LINE w1 f1", 70}}),
         frontCounts(21, "holebesidedrawnside", "V(30) = 1\nV(11) = 105\nV(29) = 220.36",
                     {{"CIRCLE", 4}, {"ARC", 19}, {"LINE w1 f1", 73}}),
         frontCounts(21, "holeacrossdrawnside", "V(30) = 1\nV(11) = 107\nV(29) = 207.86",
