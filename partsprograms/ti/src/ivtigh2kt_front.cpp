@@ -119,7 +119,7 @@ private:
         return p[axis] - b[axis];
     }
     int32_t base_;
-    int32_t p_[132]{};
+    int32_t p_[136]{};
 };
 
 }  // namespace
@@ -237,6 +237,12 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     // on under the foot from P2 to P6, and the notch's rest is the triangle P29, P31, P131 inside it.
     const bool notchClosed = !noSlant && V74 > V18 && !(p.x(30) > p.x(33) + 1e-9);
     if (notchClosed) p.lines(131, 28, 29, 31, 32);
+    // Inner slants reaching the lower outline edge -V74 each past the other's foot (P6 right of P33)
+    // cross below it (P135): the notch between the feet is a wedge ending there, its top along -V74
+    // left out, and the slants' lines up to the inner edges' start -V76 run from that point.
+    const bool slantsCross = !notchClosed && p.x(6) > p.x(33) + 1e-9;
+    if (slantsCross) p.lines(135, 6, 5, 31, 33);
+    const int s6 = slantsCross ? 135 : 6;
     p.make(34, -V75, -V36 / 2);
     const double x16 = p.x(16), y16 = p.y(16);
     p.make(35, x16, -y16);
@@ -342,6 +348,25 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.make(81, -V58 / 2 - T1, foot);
     p.make(82, -V62 / 2, foot);
     p.make(83, -V49, y78);
+    // A foot step -V62/2 inside the inner edge's foot leaves the left foot no width on the
+    // underside: the inner slant down from P6 and the foot's outer edge up to P8 meet above it
+    // (P132) and the outline turns there, P5 and P7 left out with the foot's sides up to the feet's
+    // top. So too the feet's top lines, from P80 and P83, meet above that top (P133), their level
+    // part between P81 and P82 left out; the line rising from the inner edge's foot ends on the one
+    // from P83 (P134). Feet's top lines lying along that top (the slant from P74 of no length) run
+    // on straight from P80 to P83.
+    const bool footPinched = p.x(5) < -V62 / 2 - 1e-9;
+    if (footPinched) {
+        p.lines(132, 6, 5, 7, 8);
+        if (std::fabs(y78 - foot) > 1e-9) {
+            p.lines(133, 80, 81, 82, 83);
+            p.lines(134, 5, 81, 82, 83);
+        } else {
+            p.make(133, p.x(81), foot);
+            p.make(134, p.x(81), foot);
+        }
+    }
+    const int foot81 = footPinched ? 134 : 81;
     // The inner vertical edges come down from V56 to the circle C2, which ends them: an end at or
     // inside C2 leaves nothing of them in sight, and they are not drawn.
     const double r2 = *v38 / 2, h2 = V58 / 2 < r2 ? std::sqrt(r2 * r2 - V58 * V58 / 4) : 0;
@@ -588,21 +613,49 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         }
         lowerRibEnd = at(*point, ex, ey);
     }
+    // The outline's lower left part, from the inner slant down to the underside, along it to the
+    // left foot's outer edge, up that edge to the lug's inner edge -V49 and round the lower lug to
+    // its top on the end face. A lug coming down past the foot's edge or the underside (a foot step
+    // outside the lug's inner edge, or a cover edge beyond the end face) runs back across them: the
+    // outline turns where the two cross, the corners between left out.
+    struct Corner {
+        int32_t id;
+        double x, y;
+    };
+    std::vector<Corner> lowerLeft;
+    for (int k : {s6, footPinched ? 132 : 5, footPinched ? 0 : 7, 8, lugs ? 9 : 0, 10, 11})
+        if (k) lowerLeft.push_back({p[k], p.x(k), p.y(k)});
+    for (bool cut = true; cut;) {
+        cut = false;
+        for (std::size_t i = 0; i + 3 < lowerLeft.size() && !cut; ++i)
+            for (std::size_t j = i + 2; j + 1 < lowerLeft.size() && !cut; ++j) {
+                const auto& a = lowerLeft[i];
+                const auto& b = lowerLeft[i + 1];
+                const auto& c = lowerLeft[j];
+                const auto& d = lowerLeft[j + 1];
+                if (const auto k = outline::segmentCrossing({a.x, a.y}, {b.x, b.y}, {c.x, c.y}, {d.x, d.y})) {
+                    lowerLeft.erase(lowerLeft.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                                    lowerLeft.begin() + static_cast<std::ptrdiff_t>(j + 1));
+                    lowerLeft.insert(lowerLeft.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                                     Corner{at(*point, k->x, k->y), k->x, k->y});
+                    cut = true;
+                }
+            }
+    }
     const int32_t g1 = openGroup();
     if (notchClosed)
         L(2, 6);
     else if (!edgeMeetsFace || faceDown)
         L(2, e30);
-    for (const auto& [a, b] : {std::pair{5, 7}, {6, 5}}) L(a, b);
+    for (std::size_t k = 0; k + 1 < lowerLeft.size(); ++k) line(lowerLeft[k].id, lowerLeft[k + 1].id);
     if (lugs)
-        for (const auto& [a, b] : {std::pair{7, 8}, {8, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 16}}) L(a, b);
+        for (const auto& [a, b] : {std::pair{11, 12}, {12, 16}}) L(a, b);
     if (lugs && ledge) {
         L(16, 14);
         L(14, 15);
     } else if (lugs) {
         L(16, 15);
-    } else
-        for (const auto& [a, b] : {std::pair{7, 8}, {8, 10}, {10, 11}}) L(a, b);
+    }
     if (!lugs && cutSegment == 2)
         line(p[11], p126);
     else if (!lugs)
@@ -630,7 +683,9 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         L(23, 24);
     }
     for (const auto& [a, b] : {std::pair{24, 25}, {25, 26}, {26, 27}, {27, faceUp ? 130 : 2}}) L(a, b);
-    if (!notchClosed)
+    if (slantsCross)
+        for (const auto& [a, b] : {std::pair{29, 31}, {e30, 29}, {31, 135}}) L(a, b);
+    else if (!notchClosed)
         for (const auto& [a, b] : {std::pair{29, 31}, {e30, 29}, {31, 33}, {33, 6}}) L(a, b);
     closeGroup(g1);
     contourSilhouette(g1);
@@ -641,7 +696,9 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
          {std::pair{4, 32}, {4, 54},  {5, 81},  {6, 4},   {7, 82},  {14, 34}, {16, 14}, {18, 23}, {24, 69},
           {29, 74},         {31, 73}, {32, 33}, {32, 55}, {34, 35}, {36, 37}, {37, 38}, {37, 84}, {38, 39},
           {38, 85},         {40, 41}, {42, 43}, {44, 45}, {46, 47}, {48, 49}, {50, 51}, {54, 57}}) {
-        if (a == 16 && (ledge || !coverInside))
+        if (footPinched && (a == 5 || a == 7))
+            continue;  // the foot's sides: the foot has no width
+        else if (a == 16 && (ledge || !coverInside))
             continue;
         else if (a == 16 && coverCut)
             continue;
@@ -661,6 +718,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
             continue;
         else if (noSlant && ((a == 6 && b == 4) || (a == 32 && b == 33)))
             continue;  // the slants of no length: their lines from the outline edge lie on the outline
+        else if (slantsCross && ((a == 6 && b == 4) || (a == 32 && b == 33)))
+            a == 6 ? L(135, 4) : L(32, 135);
         else if (notchClosed && a == 32 && b == 33)
             L(32, 131);  // the slant runs down to the closed notch's lower corner only
         else if (a == 54 && b == 57)
@@ -694,7 +753,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
                   l7874 = ribOnSlant     ? line(q, p[74])
                           : sidePastEdge ? 0
                                          : L(78, 74),
-                  l8081 = L(80, 81), l8182 = L(81, 82), l8283 = L(82, 83);
+                  l8081 = L(80, footPinched ? 133 : 81), l8182 = footPinched ? 0 : L(81, 82),
+                  l8283 = L(footPinched ? 133 : 82, 83);
     // (The edge's part beyond P28 up to the face; none where P28 lies at the face or past it.)
     if (notchClosed) {
         L(29, 31);
@@ -708,8 +768,12 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     }
     const double r89 = *v89, r91 = *v91;
     if (!sidePastEdge) {
-        fillet(l8182, l8283, r89);
-        fillet(l8081, l8182, r89);
+        if (footPinched) {
+            fillet(l8081, l8283, r89);
+        } else {
+            fillet(l8182, l8283, r89);
+            fillet(l8081, l8182, r89);
+        }
     }
     const bool lowerRibCorner = !ribOnSlant && !ribEndsOnSlant && !lowerRibShort;
     if (lowerRibCorner && !edgesPastFoot) fillet(l6477, l7778, r89);
@@ -743,11 +807,12 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         };
         if (upperRightPad) upperRightRib = corner(ribStart, p[129], p[39]).first;
         if (upperPads) corner(p[36], p[126], p[101]);
-        if (lowerPads) corner(p[100], p[127], p[81]);
+        if (lowerPads) corner(p[100], p[127], p[foot81]);
         if (lowerPads) lowerRightRib = corner(p[73], p[128], p[99]).second;
     }
-    const int32_t l9481 = ribCorners || !lowerPads ? 0 : L(94, 81), l3695 = ribCorners || !upperPads ? 0 : L(36, 95),
-                  l7396 = ribCorners || !lowerPads ? 0 : L(73, 96), l9739 = ribCorners || !upperPads ? 0 : L(97, 39),
+    const int32_t l9481 = ribCorners || !lowerPads ? 0 : L(94, foot81),
+                  l3695 = ribCorners || !upperPads ? 0 : L(36, 95), l7396 = ribCorners || !lowerPads ? 0 : L(73, 96),
+                  l9739 = ribCorners || !upperPads ? 0 : L(97, 39),
                   l2398 = ribOnChamfer || !upperPads ? 0 : L(sideTop, 98), l9974 = lowerPads ? L(99, 74) : 0,
                   l10299 = ribCorners || !lowerPads ? 0 : L(102, 99),
                   l100103 = ribCorners || !lowerPads ? 0 : L(100, 103),

@@ -1747,6 +1747,23 @@ const parttest::Table kTable(
             row.extents = parttest::Extents{-153, -110.5, 200, 116.5};
             return row;
         }(),
+        // A foot step -V(62)/2 = -60 inside the inner edge's foot at -V(58)/2 - T1 = -65 leaves the
+        // left foot no width on the underside: the slant down from the lower outline edge and the
+        // foot's outer edge up to the lug meet above it, the feet's top lines likewise, and both
+        // turn there (the outline ran out past the slant's foot and back across the slant, with the
+        // foot's sides and top between them: 4 lines more).
+        frontCounts(21, "footpinched", "V(62) = 120", {{"LINE w1 f1", 68}}),
+        // Inner edges V(58) = 8 across slanting out from -V(76) = -95 reach the lower outline edge
+        // -V(74) = -90 at x = +-1, each past the other's: the two slants cross below that edge, at
+        // x = 0, and the notch between the feet is a wedge ending there, its top along -V(74) left
+        // out (the outline ran back across both slants along it: a line more).
+        frontCounts(21, "slantscross", "V(58) = 8", {{"LINE w1 f1", 72}}),
+        // A foot step -V(62)/2 = -145 outside the inner left edge -V(49) = -140 and the lower lug
+        // V(28) = 75 below the axis: the foot's outer edge rises to (-140, -100) and the lug's lower
+        // corner on that edge stands at y = -105, below it, its flank out to the end face crossing
+        // the foot's edge. The outline turns where the two cross, the corners between left out (it
+        // ran up the foot's edge, down the lug's inner edge and back across: a line more).
+        frontCounts(21, "lugpastfootedge", "V(28) = 75\nV(62) = 290", {{"LINE w1 f1", 70}}),
         frontCounts(21, "holebesidedrawnside", "V(30) = 1\nV(11) = 105\nV(29) = 220.36",
                     {{"CIRCLE", 4}, {"ARC", 19}, {"LINE w1 f1", 73}}),
         frontCounts(21, "holeacrossdrawnside", "V(30) = 1\nV(11) = 107\nV(29) = 207.86",
