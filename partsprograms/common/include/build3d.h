@@ -145,6 +145,14 @@ HoleIn HoleMeetsOutline(const std::vector<Planar>& outline, Planar centre, doubl
 // Whether a hole that meets the outline as `meets` touches an edge from within (its centre inside
 // the outline), leaving a wall of no width; touching it from outside the hole cuts nothing.
 bool TouchesFromWithin(HoleIn meets, const std::vector<Planar>& outline, Planar centre);
+// A bore cut across a corner of an outline: where the bore's circle (`centre`,
+// `radius`, the centre inside the outline) reaches across both edges of a convex corner, the
+// corner is either inside the bore or cut off by it, a chip standing free of the part. Either way
+// it goes with the bore: for each such corner a four-sided cutter from beyond the corner to the
+// middle of the bore's reach along each edge (just outside it) and to the bore's centre, which
+// lies inside the bore and the chip and takes the corner clear of the bore's faceted wall. Empty
+// where no corner is so taken.
+std::vector<std::vector<Planar>> BoreCornerCutters(const std::vector<Planar>& outline, Planar centre, double radius);
 
 // Sets the current surface style (first text a blank).
 void surfaceStyle(std::string_view name);

@@ -11,6 +11,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "outline_ring.h"
 #include "tivrend/checked.h"
+#include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
 #include "tivrend/values.h"
 
@@ -294,6 +295,64 @@ int32_t profile(const std::vector<int32_t>& points, std::initializer_list<std::p
     for (auto [a, b] : lines)
         curves.push_back(line(points[static_cast<size_t>(a - 1)], points[static_cast<size_t>(b - 1)]));
     return surface(contour(curves), std::move(holes));
+}
+
+std::vector<std::vector<Planar>> BoreCornerCutters(const std::vector<Planar>& outline, Planar centre, double radius) {
+    std::vector<std::vector<Planar>> cutters;
+    const size_t n = outline.size();
+    if (n < 3 || !(radius > 0)) return cutters;
+    double area = 0;
+    for (size_t i = 0; i < n; ++i)
+        area += outline[i].u * outline[(i + 1) % n].v - outline[(i + 1) % n].u * outline[i].v;
+    const double sense = area > 0 ? 1 : -1;
+    // The unit vector along the edge from a to b, its length, and the signed distance of the
+    // centre from its line (positive inside the outline).
+    struct Edge {
+        double du, dv, length, inside;
+    };
+    auto edge = [&](Planar a, Planar b) {
+        const double length = std::hypot(b.u - a.u, b.v - a.v);
+        Edge e{(b.u - a.u) / length, (b.v - a.v) / length, length, 0};
+        e.inside = sense * (e.du * (centre.v - a.v) - e.dv * (centre.u - a.u));
+        return e;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        const Planar c = outline[i], a = outline[(i + n - 1) % n], b = outline[(i + 1) % n];
+        if (!(std::hypot(a.u - c.u, a.v - c.v) > kKernelTolerance &&
+              std::hypot(b.u - c.u, b.v - c.v) > kKernelTolerance))
+            continue;
+        const Edge e1 = edge(c, b);
+        Edge e2 = edge(c, a);
+        e2.inside = -e2.inside;  // the edge runs back against the outline's sense
+        // Only a convex corner, the centre clear inside both edges' lines.
+        const double turn = sense * (e2.du * e1.dv - e2.dv * e1.du);
+        if (!(turn < 0) || !(e1.inside > kKernelTolerance && e2.inside > kKernelTolerance)) continue;
+        // The bore's reach along an edge from the corner: [from, to], where it crosses the edge.
+        struct Reach {
+            bool across;
+            double middle;
+        };
+        auto reach = [&](const Edge& e) {
+            const double h = e.inside;
+            if (!(h < radius - kKernelTolerance)) return Reach{false, 0};
+            const double along = (centre.u - c.u) * e.du + (centre.v - c.v) * e.dv;
+            const double half = std::sqrt(radius * radius - h * h);
+            const double from = std::max(along - half, 0.0), to = along + half;
+            // A reach from before the corner's far neighbour; one past it takes more than the corner.
+            if (!(to > kKernelTolerance && to < e.length - kKernelTolerance && from < to)) return Reach{false, 0};
+            return Reach{true, 0.5 * (from + to)};
+        };
+        const Reach r1 = reach(e1), r2 = reach(e2);
+        if (!r1.across || !r2.across) continue;
+        // The inward normals of the two edges; the cutter's corners on them lie a little outside.
+        const Planar n1{-sense * e1.dv, sense * e1.du}, n2{sense * e2.dv, -sense * e2.du};
+        const double out = std::min(0.5, 0.25 * std::min(e1.inside, e2.inside)), beyond = std::max(1.0, 0.25 * radius);
+        const Planar q{c.u + r1.middle * e1.du - out * n1.u, c.v + r1.middle * e1.dv - out * n1.v};
+        const Planar s{c.u + r2.middle * e2.du - out * n2.u, c.v + r2.middle * e2.dv - out * n2.v};
+        const Planar p{c.u - beyond * (e1.du + e2.du), c.v - beyond * (e1.dv + e2.dv)};
+        cutters.push_back({p, q, centre, s});
+    }
+    return cutters;
 }
 
 }  // namespace tivrend::build3d

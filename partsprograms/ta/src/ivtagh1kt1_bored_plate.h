@@ -15,16 +15,6 @@ namespace tivrend::ta::gh1 {
 // (stepAt, hub); empty where nothing is left.
 std::vector<build3d::Planar> BoredPlateOutline(double stepAt, double end, double hub, double step, double top);
 
-// The bore cut across a corner of the plate's outline: where the bore's circle (`centre`,
-// `radius`, the centre inside the outline) reaches across both edges of a convex corner, the
-// corner is either inside the bore or cut off by it, a chip standing free of the plate. Either way
-// it goes with the bore: for each such corner a four-sided cutter from beyond the corner to the
-// middle of the bore's reach along each edge (just outside it) and to the bore's centre, which
-// lies inside the bore and the chip and takes the corner clear of the bore's faceted wall. Empty
-// where no corner is so taken.
-std::vector<std::vector<build3d::Planar>> BoreCornerCutters(const std::vector<build3d::Planar>& outline,
-                                                            build3d::Planar centre, double radius);
-
 // The seat pieces 33 and 35 beside the plate: a triangle from the seat's inner plane at the
 // step's height to the step `run` further along x and `rise` across, and to seat piece 29's face
 // `side` along x and `shoulder` up from the step, `rise` across, extruded across by `rise`. Their

@@ -222,7 +222,7 @@ private:
         // A corner the bore reaches across both sides of is taken first, from beyond the corner to
         // the bore's centre: inside the bore it would stand a hair proud of the bore's faceted wall,
         // cut off by it a chip free of the plate.
-        for (const std::vector<build3d::Planar>& corner : gh1::BoreCornerCutters(plate, centre, 0.5 * A(11))) {
+        for (const std::vector<build3d::Planar>& corner : build3d::BoreCornerCutters(plate, centre, 0.5 * A(11))) {
             if (solid == 0) break;
             std::vector<int32_t> points;
             for (build3d::Planar q : corner) points.push_back(p(q.u, q.v, z + 1));

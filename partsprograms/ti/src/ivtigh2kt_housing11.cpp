@@ -357,13 +357,29 @@ std::pair<double, double> settledPadEnds(double x0, double x1, double hx, double
     return right ? std::pair{x0, settled} : std::pair{settled, x1};
 }
 
-// A lower-face pad (built from the plane y up by its height) whose foot holes at x = hx, z = zh -+
-// apart/2 cross its long sides: each hole that meets the pad (not beside its ends) cuts a notch out of it,
-// a cylinder from half the pad's height below to as far above it.
+// A lower-face pad (built from the plane y up by its height, x0..x1 by zq..zp) whose foot holes at
+// x = hx, z = zh -+ apart/2 cross its long sides: each hole that meets the pad (not beside its ends)
+// cuts a notch out of it, a cylinder from half the pad's height below to as far above it. A hole
+// across the pad's end as well takes that corner first, from beyond it to the hole's centre (left
+// a hair outside the hole, the corner was a chip cut off by it).
 int32_t notchLowerPad(int32_t r, int32_t pad, const FootHoleReach& reach, PadHole place, double hx, double zh,
-                      double apart, double y, double height) {
+                      double apart, double y, double height, std::pair<double, double> xs,
+                      std::pair<double, double> zs) {
     if (reach.place != FootHolePlace::Across || place == PadHole::Beside || pad == 0) return pad;
+    const auto [x0, x1] = xs;
+    const auto [zq, zp] = zs;
+    const std::vector<build3d::Planar> face = {{x0, zq}, {x1, zq}, {x1, zp}, {x0, zp}};
     for (double dz : {apart / 2, -apart / 2}) {
+        for (const std::vector<build3d::Planar>& corner :
+             build3d::BoreCornerCutters(face, {hx, zh + dz}, reach.cutRadius)) {
+            std::vector<Vec> points;
+            for (build3d::Planar q : corner) points.push_back({q.u, y - height / 2, q.v});
+            int32_t taker = build3d::extrude(build3d::surface(distinctCornerContour(r, points)), {0, 1, 0}, 2 * height);
+            if (taker == 0) return 0;
+            int32_t construction = 0;
+            pad = DIFFERENCE_SLD(&pad, &taker, &construction);
+            if (pad == 0) return 0;
+        }
         int32_t cutter = build3d::extrude(
             build3d::surface(hole(r, {hx, y - height / 2, zh + dz}, {0, 1, 0}, {1, 0, 0}, 2 * reach.cutRadius)),
             {0, 1, 0}, 2 * height);
@@ -1072,10 +1088,10 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     solids.push_back({SizedBy(V, "second end-face pad", endPadValues), upperPad});
     solids.push_back({SizedBy(V, "right lower-face pad", lowerPadValues),
                       notchLowerPad(R, build3d::extrude(f4, y, a[29]), footReach, rightPlace, xRightHoles, zh, a[8],
-                                    -a[12], a[29])});
-    solids.push_back(
-        {SizedBy(V, "left lower-face pad", lowerPadValues),
-         notchLowerPad(R, build3d::extrude(f5, y, a[29]), footReach, leftPlace, xLeftHoles, zh, a[8], -a[12], a[29])});
+                                    -a[12], a[29], {xr0Face, xr1Face}, {zq, zp})});
+    solids.push_back({SizedBy(V, "left lower-face pad", lowerPadValues),
+                      notchLowerPad(R, build3d::extrude(f5, y, a[29]), footReach, leftPlace, xLeftHoles, zh, a[8],
+                                    -a[12], a[29], {xl0Face, xl1Face}, {zq, zp})});
     if (footReach.place == FootHolePlace::Beyond)
         build3d::optionalPiece("the foot holes",
                                "V(17)/2 - V(21)/2 = " + Num(a[8] / 2 - a[30] / 2) +

@@ -1626,6 +1626,13 @@ const parttest::Table kTable(
         }(),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padholesnotched", "V(17) = 250"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padholestouching", "V(17) = 246"),
+        // Holes across both the second pad's end x = 70 and its long side 120.25 (V(17)/2 = 114.75,
+        // V(21)/2 = 6.75 about x = 74) pass its corner 0.05 outside: the corner goes with the hole,
+        // taken first from beyond it to the hole's centre (a chip cut off by the hole, the pad holding a
+        // sliver: the model failed, naming no value).
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padholecorner",
+                 "V(17) = 229.5\nV(21) = 13.5\nV(23) = 79\nV(24) = 153\nV(25) = 240.5\nV(45) = 112.5\nV(46) = 59\n"
+                 "V(47) = 31.5"),
         refused("footholesacross", "V(17) = 0\nV(21) = 259.995\nV(23) = 0\nV(24) = 0\nV(47) = 300\nV(48) = 300", 21,
                 "the foot holes V21 = 259.995 at V17/2 = 0 from the foot's middle must be narrower than the foot "
                 "V25 = 260: reaching across both its edges they would cut the foot apart"),
