@@ -375,16 +375,19 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 34 + 28 + 4},
         // A foot cross member of no depth between the feet, V(29) = V(28)/2 (refused before in every
-        // code): the coloured model goes without it, naming it, and the other codes draw the size. One
+        // code): the coloured model goes without it and the drain plug screwed into its underside
+        // (standing apart from the housing, its four solids, where nothing else met it), naming both,
+        // and the other codes draw the size. One
         // deeper but thinner than the model's file holds is refused in every code; a cross member whose
         // chamfer V(116) - V(115) has no size keeps its corner square, naming it.
         {.values = "IVTIGH3KT",
          .label = "nocrossmember",
          .changes = "V(29) = 45",
          .code = 11,
-         .note = "left out the foot cross member (2 V(29) - V(28) = 0 (V(29) = 45, V(28) = 90): it has no depth)",
+         .note = "left out the drain plug (the foot cross member it screws into is left out); "
+                 "left out the foot cross member (2 V(29) - V(28) = 0 (V(29) = 45, V(28) = 90): it has no depth)",
          .at = kBom,
-         .solids = 34 + 28 + 4 - 1},
+         .solids = 34 + 24 + 4 - 1},
         {.values = "IVTIGH3KT", .label = "nocrossmember", .changes = "V(29) = 45", .code = 41, .at = kShaftInfo},
         refused("thincrossmember", "V(29) = 45.004", 41,
                 "the foot cross member between the feet, 2 V(29) - V(28) = 0.008 deep (V(29) = 45.004, V(28) = 90), "
@@ -412,9 +415,10 @@ const parttest::Table kTable(
          .label = "flatcrossmember",
          .changes = "V(116) = 80\nV(118) = 90",
          .code = 11,
-         .note = "left out the foot cross member (V(118) - V(115) = 0 (V(118) = 90, V(115) = 90): it has no height)",
+         .note = "left out the drain plug (the foot cross member it screws into is left out); "
+                 "left out the foot cross member (V(118) - V(115) = 0 (V(118) = 90, V(115) = 90): it has no height)",
          .at = kBom,
-         .solids = 34 + 28 + 4 - 1},
+         .solids = 34 + 24 + 4 - 1},
         {.values = "IVTIGH3KT",
          .label = "flatcrossmember",
          .changes = "V(116) = 80\nV(118) = 90",
