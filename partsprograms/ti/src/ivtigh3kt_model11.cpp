@@ -311,6 +311,21 @@ std::string footPadsExtent(const Values& V) {
            " and on to (V28 - V29)/2 = " + Num((V(28) - V(29)) / 2);
 }
 
+// The foot cross member is 2 V29 - V28 deep and rises from the pads' height V115 to the upper step
+// V118: one of no depth (the feet's inner faces in one plane) or of no height (the step on the pads'
+// level) the model goes without, and with it the drain plug screwed into its underside.
+bool footCrossStands(const Values& V) {
+    return std::abs(2 * V(29) - V(28)) > kKernelTolerance && std::abs(V(118) - V(115)) > kKernelTolerance;
+}
+
+std::string footCrossOffNote(const Values& V) {
+    return std::abs(2 * V(29) - V(28)) > kKernelTolerance
+               ? "V(118) - V(115) = " + Num(V(118) - V(115)) + " (V(118) = " + Num(V(118)) +
+                     ", V(115) = " + Num(V(115)) + "): it has no height"
+               : "2 V(29) - V(28) = " + Num(2 * V(29) - V(28)) + " (V(29) = " + Num(V(29)) + ", V(28) = " + Num(V(28)) +
+                     "): it has no depth";
+}
+
 }  // namespace
 
 bool FootPadsStand(const Values& V) {
@@ -499,30 +514,23 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     // without (the root refuses one deeper but thinner than the model's file holds). It rises from
     // the pads' height V115 to the upper step V118: one of no height (the step on the pads' level)
     // the model goes without too, its profile flat.
-    const bool deep = std::abs(2 * V(29) - V(28)) > kKernelTolerance,
-               high = std::abs(V(118) - V(115)) > kKernelTolerance, crossStands = deep && high;
+    const bool crossStands = footCrossStands(V);
     const bool chamfered = V(116) - V(115) > kKernelTolerance;
     if (crossStands && !chamfered)
         build3d::optionalPiece("the foot cross member's chamfer",
                                "V(116) - V(115) = " + Num(V(116) - V(115)) + ": it has no size, the corner is square",
                                [] { return 0; });
     const int32_t cross =
-        !crossStands
-            ? build3d::optionalPiece("the foot cross member",
-                                     deep ? "V(118) - V(115) = " + Num(V(118) - V(115)) + " (V(118) = " + Num(V(118)) +
-                                                ", V(115) = " + Num(V(115)) + "): it has no height"
-                                          : "2 V(29) - V(28) = " + Num(2 * V(29) - V(28)) + " (V(29) = " + Num(V(29)) +
-                                                ", V(28) = " + Num(V(28)) + "): it has no depth",
-                                     [] { return 0; })
-        : chamfered ? sweep(fCross,
-                            {{0, pad},
-                             {0, -V(95) + V(118)},
-                             {-V(45) / 2 - V(115) + V(116), pad},
-                             {-V(45) / 2, -V(95) + V(116)},
-                             {-V(45) / 2, -V(95) + V(118)}},
-                            {{4, 5}, {4, 3}, {1, 2}, {5, 2}, {3, 1}}, -1, 2 * V(29) - V(28))
-                    : sweep(fCross, {{0, pad}, {0, -V(95) + V(118)}, {-V(45) / 2, pad}, {-V(45) / 2, -V(95) + V(118)}},
-                            {{3, 4}, {1, 2}, {4, 2}, {3, 1}}, -1, 2 * V(29) - V(28));
+        !crossStands ? build3d::optionalPiece("the foot cross member", footCrossOffNote(V), [] { return 0; })
+        : chamfered  ? sweep(fCross,
+                             {{0, pad},
+                              {0, -V(95) + V(118)},
+                              {-V(45) / 2 - V(115) + V(116), pad},
+                              {-V(45) / 2, -V(95) + V(116)},
+                              {-V(45) / 2, -V(95) + V(118)}},
+                             {{4, 5}, {4, 3}, {1, 2}, {5, 2}, {3, 1}}, -1, 2 * V(29) - V(28))
+                     : sweep(fCross, {{0, pad}, {0, -V(95) + V(118)}, {-V(45) / 2, pad}, {-V(45) / 2, -V(95) + V(118)}},
+                             {{3, 4}, {1, 2}, {4, 2}, {3, 1}}, -1, 2 * V(29) - V(28));
     // The pads run from the near end (and V18 on) to just past their holes' centres: holes at or
     // beyond that end leave them no length, and the model goes without them (the foot walls stand
     // on the same undersides).
@@ -857,9 +865,14 @@ void IVTIGH3KT_VIEW11(const Values& V, const char* variant) {
     if (!upper)
         build3d::optionalPiece("the upper socket screws", upperScrewsOffNote(V(108), V(95), V(12), V(13)),
                                [] { return 0; });
+    // The drain plug is screwed into the foot cross member's underside: without the member it would
+    // stand apart, and the model goes without it too.
+    const bool drain = footCrossStands(V);
+    if (!drain)
+        build3d::optionalPiece("the drain plug", "the foot cross member it screws into is left out", [] { return 0; });
     std::vector<int32_t> parts;
     for (size_t k = 0; k < 7; ++k) {
-        if ((k == 4 && !fit.plus) || (k == 5 && !fit.minusPlug) || (k < 2 && !upper)) continue;
+        if ((k == 4 && !fit.plus) || (k == 5 && !fit.minusPlug) || (k < 2 && !upper) || (k == 6 && !drain)) continue;
         Head h = heads[k];
         int32_t at = p[k];
         int32_t part = SLD_SOCKET_HEAD(&at, &h.D, &h.H, &h.S, &h.T, &h.R);

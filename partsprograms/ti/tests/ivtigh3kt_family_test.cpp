@@ -375,16 +375,18 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 34 + 28 + 4},
         // A foot cross member of no depth between the feet, V(29) = V(28)/2 (refused before in every
-        // code): the coloured model goes without it, naming it, and the other codes draw the size. One
+        // code): the coloured model goes without it and the drain plug screwed into its underside,
+        // naming both, and the other codes draw the size. One
         // deeper but thinner than the model's file holds is refused in every code; a cross member whose
         // chamfer V(116) - V(115) has no size keeps its corner square, naming it.
         {.values = "IVTIGH3KT",
          .label = "nocrossmember",
          .changes = "V(29) = 45",
          .code = 11,
-         .note = "left out the foot cross member (2 V(29) - V(28) = 0 (V(29) = 45, V(28) = 90): it has no depth)",
+         .note = "left out the drain plug (the foot cross member it screws into is left out); "
+                 "left out the foot cross member (2 V(29) - V(28) = 0 (V(29) = 45, V(28) = 90): it has no depth)",
          .at = kBom,
-         .solids = 34 + 28 + 4 - 1},
+         .solids = 34 + 24 + 4 - 1},
         {.values = "IVTIGH3KT", .label = "nocrossmember", .changes = "V(29) = 45", .code = 41, .at = kShaftInfo},
         refused("thincrossmember", "V(29) = 45.004", 41,
                 "the foot cross member between the feet, 2 V(29) - V(28) = 0.008 deep (V(29) = 45.004, V(28) = 90), "
@@ -412,14 +414,27 @@ const parttest::Table kTable(
          .label = "flatcrossmember",
          .changes = "V(116) = 80\nV(118) = 90",
          .code = 11,
-         .note = "left out the foot cross member (V(118) - V(115) = 0 (V(118) = 90, V(115) = 90): it has no height)",
+         .note = "left out the drain plug (the foot cross member it screws into is left out); "
+                 "left out the foot cross member (V(118) - V(115) = 0 (V(118) = 90, V(115) = 90): it has no height)",
          .at = kBom,
-         .solids = 34 + 28 + 4 - 1},
+         .solids = 34 + 24 + 4 - 1},
         {.values = "IVTIGH3KT",
          .label = "flatcrossmember",
          .changes = "V(116) = 80\nV(118) = 90",
          .code = 41,
          .at = kShaftInfo},
+        // With the arch tops V(12) and the undersides V(95) lower no other piece meets the drain plug:
+        // kept without its cross member, it stood apart from the housing (its four solids a second group).
+        {.values = "IVTIGH3KT",
+         .label = "drainplugapart",
+         .changes = "V(12) = 150\nV(95) = 252.5\nV(115) = 101.5\nV(118) = 101.5",
+         .code = 11,
+         .note = "left out the drain plug (the foot cross member it screws into is left out); left out the foot cross "
+                 "member (V(118) - V(115) = 0 (V(118) = 101.5, V(115) = 101.5): it has no height); left out the tie "
+                 "bar's and the ring segment's dovetail (its flanks meet before the arch tops: V(12) + V(68)/2 - V(95) "
+                 "+ V(113) = -47.5)",
+         .at = Point{0, -150, -50},
+         .solids = 34 + 24 + 4 - 1},
         // A shaft sector no wider than the square plate stands clear of its faces: the front views draw
         // its own outline in place of the chords the faces cut (they refused it, naming the rule, in
         // every code; the models built it).
