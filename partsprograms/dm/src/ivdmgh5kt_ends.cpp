@@ -409,9 +409,11 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& given, con
             for (const FlangePiece& piece : upper.hole) holeArcs.push_back(drawn(o, piece, 1));
         } else if (!disc) {
             // Beside a pedestal across the corner arcs the flange's edge starts at the pedestal's side:
-            // on its top edge, or on its corner arc where the pedestal reaches past the top edge.
-            int32_t topStart = round ? p4 : top1, arcStart = x9;
-            if (onCorner) {
+            // on its top edge, or on its corner arc where the pedestal reaches past the top edge. Over a
+            // housing cut flat below the square's top the flange stands whole above it, its top edge
+            // from the axis (the corner arc met the pedestal's side of no height above its top).
+            int32_t topStart = round || flat ? p4 : top1, arcStart = x9;
+            if (onCorner && !flat) {
                 if (e.v29 / 2 < (flangeUncut ? q : offsetFrom(x9, o).first)) {
                     topStart = at(o, e.v29 / 2, q);
                 } else {

@@ -78,6 +78,17 @@ const parttest::Table kTable(
          .code = 51,
          .at = kBelow,
          .ownInfo = 1},
+        // A pedestal top V(49) = 56 below the square's top 61.5 cuts the housing flat out to its
+        // corner circle V(50) = 155: in view 5 the flange, its corners cut by V(35) = 162, stands whole
+        // above it, its top edge from the axis (its corner arc was sought on the pedestal's side of no
+        // height, above the flat: error 86 in TsKrnlIntrLinarcN, naming no value).
+        {.values = "IVDMGH5KT",
+         .label = "flatunderflange",
+         .changes = "V(28) = 123\nV(35) = 162\nV(49) = 56\nV(50) = 155",
+         .code = 51,
+         .at = kBelow,
+         .ownInfo = 1,
+         .extents = parttest::Extents{-77.5, -77.5, 77.5, 132}},
         // A corner circle within the square (refused once) leaves the flange its disc, 90 across, in
         // front of the round housing 130: the holes 60 out on the diagonals miss it and are named left
         // out; on the pitch circle 60 they are bored through it, on 88 they notch its edge. The 2D
