@@ -75,9 +75,17 @@ bool fu1HandOverAt(const Request& r);
 // A collar starting at or before the hub's free end (V(42) at or over the overall length V(41))
 // is cut where the hub begins: it starts at the hub's end, and the hub's cone has no length.
 // Every code takes the collar's start as V(41) there.
+// A top V(62) at or below the bevels' start V(18) and at least as wide as the housing V(66) leaves
+// the bevels nothing to slant over: the housing is a block V(66) wide up to its top. Every code
+// takes the top as V(66) wide and the bevels' start as the top's height there (the end views'
+// outline ran out along the top's level and back, or crossed itself round a lip above the side).
 bool fu1HandOver(const Request& request) {
     Request r = request;
     if (!(r.V(42) < r.V(41))) r.v.set(42, r.V(41));
+    if (!(r.V(62) > r.V(18)) && !(r.V(17) < r.V(66))) {
+        r.v.set(17, r.V(66));
+        r.v.set(18, r.V(62));
+    }
     return fu1HandOverAt(r);
 }
 

@@ -57,9 +57,11 @@ inline bool footHolesLeftOut(const Values& v) {
     return !(in < v(11) / 2 - kKernelTolerance) || !(in >= v(66) / 2);
 }
 std::string footHolesLeftOutNote(const Values& v);
-// Bevels of no width (the top V(17) as wide as the housing V(66)) under a top V(62) below their
-// start V(18) would run back down the side: the side runs straight up to the top's corner.
-inline bool sideRunsToTop(const Values& v) { return v(17) == v(66) && v(62) < v(18); }
+// Bevels of no width (the top V(17) as wide as the housing V(66)) under a top V(62) at or below
+// their start V(18) would run back down the side or have no length: the side runs straight up to
+// the top's corner. (The root hands every top at or below the bevels' start that is as wide as the
+// housing or wider over as this one.)
+inline bool sideRunsToTop(const Values& v) { return v(17) == v(66) && v(62) <= v(18); }
 // The screw plug V(68) across stands on the housing's face at V(59) aside and V(58) up: the face
 // runs V(66) wide from the foot's underside -V(61) up its sides to the bevels at V(18) - V(61)
 // and in to the top V(17) wide at V(62) - V(61). A plug wholly clear of it stands in the air:

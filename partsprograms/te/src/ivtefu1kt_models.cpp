@@ -43,10 +43,12 @@ bool fu1PlugOffFace(const Values& V) {
 }
 
 std::string fu1PlugOffFaceNote(const Values& V) {
+    const std::string bevels = V(18) < V(62) ? ", its bevels from V(18) - V(61) = " + Num(V(18) - V(61)) +
+                                                   " to the top V(17) = " + Num(V(17)) + " wide at"
+                                             : " up to its top at";
     return "it stands wholly off the housing's face, V(68) = " + Num(V(68)) + " across at V(59) = " + Num(V(59)) +
-           " to the side and V(58) = " + Num(V(58)) + " up, clear of the face V(66) = " + Num(V(66)) +
-           " wide, its bevels from V(18) - V(61) = " + Num(V(18) - V(61)) + " to the top V(17) = " + Num(V(17)) +
-           " wide at V(62) - V(61) = " + Num(V(62) - V(61));
+           " to the side and V(58) = " + Num(V(58)) + " up, clear of the face V(66) = " + Num(V(66)) + " wide" +
+           bevels + " V(62) - V(61) = " + Num(V(62) - V(61));
 }
 
 std::string hubRibsOffNote(const Values& V) {
@@ -352,10 +354,11 @@ void checkWaistFlanks(const char* routine, const Values& V) {
                             ": it falls from the waist's lower edge V(33) - V(31) - V(30) = " + Num(waistFoot) +
                             " over V(36) = " + Num(V(36)));
     const double upperEnd = V(45) + TanDeg(V(46)) * V(36);
+    // Without bevels (the root hands them over starting at the top) the flank must end below the top.
+    const std::string below = V(18) < V(62) ? "the bevels V(18) - V(61) = " : "the top V(62) - V(61) = ";
     if (!(V(46) < 90 && upperEnd < V(18) - V(61)))
-        Refuse(routine, "the waist's upper flank at V(46) = " + Num(V(46)) +
-                            " degrees does not end below the bevels V(18) - V(61) = " + Num(V(18) - V(61)) +
-                            ": it rises from the waist's upper edge V(45) = " + Num(V(45)) +
+        Refuse(routine, "the waist's upper flank at V(46) = " + Num(V(46)) + " degrees does not end below " + below +
+                            Num(V(18) - V(61)) + ": it rises from the waist's upper edge V(45) = " + Num(V(45)) +
                             " over V(36) = " + Num(V(36)));
 }
 

@@ -186,6 +186,29 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 22},
+        // A top at or below the bevels' start and wider than the housing: the bevels have no height
+        // (V(18) = V(62), the outline ran out along the top's level and back: error 123 in ARCF2E)
+        // or would slant down round a lip above the side (the outline crossed itself, silently);
+        // the housing is a block V(66) wide up to its top in every code.
+        {.values = "IVTEFU1KT",
+         .label = "flatbevels",
+         .changes = "V(17) = 237\nV(18) = 373\nV(62) = 373\nV(66) = 231.5",
+         .code = 41,
+         .at = kBelowAxis,
+         .extents = parttest::Extents{-200, -189.325, 200, 202.325}},
+        {.values = "IVTEFU1KT",
+         .label = "bevellip",
+         .changes = "V(17) = 260\nV(62) = 300\nV(66) = 231.5",
+         .code = 51,
+         .at = kBelowAxis,
+         .extents = parttest::Extents{-200, -187.5, 200, 127.5}},
+        {.values = "IVTEFU1KT",
+         .label = "bevellip",
+         .changes = "V(17) = 260\nV(62) = 300\nV(66) = 231.5",
+         .code = 13,
+         .at = kBom,
+         .solids = 5,
+         .boxes = {{120, -155, -115.75, 520, 120, 115.75}}},
         // The simplified model: ribs that narrow past the collar's axis (2 V(50) against the
         // collar's radius 70) are refused by name, just inside they build. Foot holes whose centres
         // lie out of the foot (201 against 200) notch its side as those inside do, in every code;
