@@ -85,25 +85,18 @@ int32_t endOutline(const EndHousing& h, double radius) {
     const int32_t g = openGroup();
     polygon({o[11], o[12], o[13], o[0], o[1], o[2]});
     const int32_t a = line(o[2], o[3]), b = line(o[3], o[4]);
-    // The side straight up to the top's corner (the outline ran back along itself there).
-    if (h.sideToTop) {
-        const int32_t c = line(o[4], o[6]), e = line(o[6], h.top);
-        const int32_t gg = line(o[9], o[7]), k = line(o[10], o[9]), m = line(o[11], o[10]), n = line(o[7], h.top);
-        for (auto [p, q] : {std::pair{a, b}, {b, c}, {c, e}, {gg, n}, {k, gg}, {m, k}}) fillet(p, q, radius);
-        closeGroup(g);
-        return g;
-    }
-    const int32_t c = line(o[4], o[5]), d = line(o[5], o[6]), e = line(o[6], h.top);
-    const int32_t f = line(o[8], o[7]), gg = line(o[9], o[8]), k = line(o[10], o[9]), m = line(o[11], o[10]);
-    const int32_t n = line(o[7], h.top);
-    fillet(a, b, radius);
-    fillet(b, c, radius);
-    fillet(c, d, radius);
-    fillet(d, e, radius);
-    fillet(f, n, radius);
-    fillet(gg, f, radius);
-    fillet(k, gg, radius);
-    fillet(m, k, radius);
+    // Without bevel corners the side runs straight up to the top's corner (the outline ran back
+    // along itself there).
+    const bool bevel = !h.sideToTop;
+    const int32_t c = line(o[4], bevel ? o[5] : o[6]), d = bevel ? line(o[5], o[6]) : 0, e = line(o[6], h.top);
+    const int32_t f = bevel ? line(o[8], o[7]) : 0, gg = line(o[9], bevel ? o[8] : o[7]), k = line(o[10], o[9]);
+    const int32_t m = line(o[11], o[10]), n = line(o[7], h.top);
+    // Each side's corners rounded from the foot up, the far side's from the top down.
+    std::vector<int32_t> near{a, b, c, d, e}, far{m, k, gg, f, n};
+    std::erase(near, 0);
+    std::erase(far, 0);
+    for (size_t i = 0; i + 1 < near.size(); ++i) fillet(near[i], near[i + 1], radius);
+    for (size_t i = far.size() - 1; i-- > 0;) fillet(far[i], far[i + 1], radius);
     closeGroup(g);
     return g;
 }
