@@ -159,6 +159,11 @@ Values handedTo(const Values& all, std::initializer_list<int32_t> list);
 // or sunk below it): of no height (its top within 0.001 of the housing's) it is none, in the models
 // and in every view, and the ring attachment stands on the housing's top.
 bool vs1WithBoss(const Values& v);
+// IVSYVS1KT's rib runs from the housing's face V(36) to its end V(29) on the block's bottom: ending at
+// the face (shorter than the model's file holds) it has no length, and ending before it the rib lies
+// within the housing (the root keeps it within the housing's section): the models go without it,
+// naming it, and the side views run the outline down the face to the block's bottom.
+bool vs1WithRib(const Values& v);
 
 void IVSYVS1KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values& v);
 void IVSYVS1KT_VIEW7(int32_t* width, int32_t* font, int32_t* point, const Values& v);

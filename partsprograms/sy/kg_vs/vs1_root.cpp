@@ -3,6 +3,7 @@
 // side views and the models are placed OriginOffset below the origin, at the block's centre; the
 // top and bottom views at the origin. The view routines set and restore the hidden-line mode and
 // the view value themselves.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -24,6 +25,11 @@ Values handedTo(const Values& all, std::initializer_list<int32_t> list) {
 }
 
 bool vs1WithBoss(const Values& v) { return std::fabs(v(vs1::BossHeight) - v(vs1::HousingHeight)) > 0.001; }
+
+bool vs1WithRib(const Values& v) {
+    using namespace vs1;
+    return v(RibEnd) - v(HousingLength) > std::max(0.005, 1e-4 * std::fabs(v(TotalLength)));
+}
 
 namespace {
 
@@ -60,6 +66,28 @@ const ValueRule kVs1Rules[] = {
 
 const RingBoltRules kVs1Ring({58, 59, 60, 61, 62, 63, 64, 65, 66}, kVsRingBoltViews);
 
+// A rib ending before the housing's face V(36) lies within the housing and is left out: it must lie
+// within the housing's section there (its sides from V(22) above the housing's bottom to V(22) above
+// the block's, its end behind the housing's rear face), or it would stand out of the housing.
+void refuseVs1RibOutsideHousing(const Request& r) {
+    using namespace vs1;
+    if (!(r.V(RibEnd) < r.V(HousingLength)) || vs1WithRib(r.v)) return;
+    if (r.V(RibEnd) < 0)
+        Refuse("IVSYVS1KT", "the rib's end V(29) = " + Num(r.V(RibEnd)) +
+                                " must not lie behind the housing's rear face (x = 0): a rib ending before the "
+                                "housing's face V(36) = " +
+                                Num(r.V(HousingLength)) + " lies within the housing");
+    const double yb = -0.5 * r.V(BlockHeight) - r.V(BlockBase), rw = 0.5 * r.V(RibWidth);
+    const Outline face = housingFace(r.v);
+    const double tolerance = 1e-9 * std::max(1.0, r.V(HousingHeight));
+    for (const double y : {yb + r.V(RibBaseHeight), -0.5 * r.V(BlockHeight) + r.V(RibBaseHeight)})
+        if (!onOutline(face, y, rw, tolerance))
+            Refuse("IVSYVS1KT", "the rib V(20) = " + Num(r.V(RibWidth)) + " ending at V(29) = " + Num(r.V(RibEnd)) +
+                                    ", before the housing's face V(36) = " + Num(r.V(HousingLength)) +
+                                    ", must lie within the housing's section, which its side at z = +-" + Num(rw) +
+                                    ", y = " + Num(y) + " passes");
+}
+
 bool vs1HandOver(const Request& r) {
     CheckValueRules("IVSYVS1KT", r.v, r.view, kVs1Rules);
     CheckValueRules("IVSYVS1KT", r.v, r.view, kVs1Ring.rules());
@@ -83,6 +111,7 @@ bool vs1HandOver(const Request& r) {
     // the next fillet no line. Every code refuses it, so that the size has one answer.
     refuseFilletTakingLine("IVSYVS1KT", "V(32)", r.V(32), "V(11)/2 - V(27)", r.V(11) / 2 - r.V(27));
     refuseFilletTakingLine("IVSYVS1KT", "V(32)", r.V(32), "V(27) - V(11)/2", r.V(27) - r.V(11) / 2);
+    refuseVs1RibOutsideHousing(r);
     using namespace vs1;
     int32_t w = r.width, f = r.font, view = r.view, mode = 0;
     double zero = 0, down = -r.V(OriginOffset);

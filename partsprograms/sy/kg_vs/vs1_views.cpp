@@ -64,7 +64,8 @@ void frontOrRear(int32_t W, int32_t F, int32_t R, const Values& V, double sign) 
     const int32_t P6 = pt(bp + 0.5 * V(BossDiameter), yt), P7 = pt(bp + 0.5 * V(RingValue1), top);
     const int32_t P8 = pt(bp, top), P9 = pt(bp - 0.5 * V(RingValue1), top), P10 = pt(bp - 0.5 * V(BossDiameter), yt);
     const int32_t P11 = pt(0, yt), P12 = pt(0, yb), P13 = pt(hl, yb), P14 = pt(hl, yb + V(RibBaseHeight));
-    const int32_t P15 = pt(V(RibEnd), -half), P16 = pt(tl, -half);
+    // Without a rib the outline runs down the housing's face to the block's bottom.
+    const int32_t P15 = pt(vs1WithRib(V) ? V(RibEnd) : hl, -half), P16 = pt(tl, -half);
     const int32_t screws[4] = {pt(hl, V(ScrewRow1)), pt(hl, V(ScrewRow2)), pt(hl, -V(ScrewRow3)),
                                pt(hl, -V(ScrewRow4))};
     const int32_t P21 = pt(hl, yt), P22 = pt(hl, side), P23 = pt(tl, side);

@@ -114,8 +114,10 @@ int32_t buildVs1(const char* routine, bool detailed, int32_t P, const Values& V,
                                               pt(hl, lugMid + lt, V(LugOuterZ)), pt(hl, yl + V(LugHeight), bw)})
                             : 0;
     // The rib's upper corners lie RibBaseHeight above the block's bottom face, inside the block.
-    const int32_t rib = polygonSurface({pt(hl, yb + V(RibBaseHeight), rw), pt(V(RibEnd), -half + V(RibBaseHeight), rw),
-                                        pt(hl, -half + V(RibBaseHeight), rw)});
+    const int32_t rib =
+        vs1WithRib(V) ? polygonSurface({pt(hl, yb + V(RibBaseHeight), rw), pt(V(RibEnd), -half + V(RibBaseHeight), rw),
+                                        pt(hl, -half + V(RibBaseHeight), rw)})
+                      : 0;
     // The web starts 1.0 below the block's top face, inside the block. A web whose sloped edge has an
     // end within the housing's face V(36) stands out of the face only on one side of the edge's
     // crossing: its profile then starts halfway to the nearer end, inside the housing, which takes
@@ -140,8 +142,15 @@ int32_t buildVs1(const char* routine, bool detailed, int32_t P, const Values& V,
     } else {
         build3d::optionalPiece("the lug", "V(27) = V(17)/2: no thickness", [] { return 0; });
     }
-    bodyStyle();
-    m.body("rib", extrude(rib, D2, V(RibWidth)));
+    if (vs1WithRib(V)) {
+        bodyStyle();
+        m.body("rib", extrude(rib, D2, V(RibWidth)));
+    } else {
+        build3d::optionalPiece("the rib",
+                               "V(29) - V(36) = " + Num(V(RibEnd) - hl) +
+                                   (V(RibEnd) < hl ? ": the rib lies within the housing" : ": a rib of no length"),
+                               [] { return 0; });
+    }
     bodyStyle();
     m.body("web", extrude(web, D2, V(BossDiameter)));
     if (vs1WithBoss(V)) {

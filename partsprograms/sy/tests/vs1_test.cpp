@@ -108,6 +108,46 @@ const parttest::Table kTable(
              .at = kBom,
              .solids = 7},
             {.values = "IVSYVS1KT", .label = "flatlug", .changes = "V(27) = 45\nV(28) = 260", .code = 51, .at = kA},
+            // The rib from the housing's face V(36) = 100 to V(29): ending at the face it has no length
+            // (the models failed "the rib was not built", naming no value, while the views drew it);
+            // ending before it, it lies within the housing (the side view's outline ran into the
+            // housing to its end). The models go without it, naming it; the side views run the
+            // outline down the face. Behind the housing's rear face every code refuses it.
+            {.values = "IVSYVS1KT",
+             .label = "flatrib",
+             .changes = "V(29) = 100",
+             .code = 11,
+             .note = "left out the rib (V(29) - V(36) = 0: a rib of no length)",
+             .at = kBom,
+             .solids = 5 + 2 + 44},
+            {.values = "IVSYVS1KT",
+             .label = "flatrib",
+             .changes = "V(29) = 100",
+             .code = 13,
+             .note = "left out the rib (V(29) - V(36) = 0: a rib of no length)",
+             .at = kBom,
+             .solids = 7},
+            {.values = "IVSYVS1KT",
+             .label = "ribinside",
+             .changes = "V(29) = 80",
+             .code = 11,
+             .note = "left out the rib (V(29) - V(36) = -20: the rib lies within the housing)",
+             .at = kBom,
+             .solids = 5 + 2 + 44},
+            {.values = "IVSYVS1KT", .label = "ribinside", .changes = "V(29) = 80", .code = 21, .at = kA},
+            {.values = "IVSYVS1KT",
+             .label = "shortlug",
+             .changes = "V(36) = 199",
+             .code = 11,
+             .note = "left out the rib (V(29) - V(36) = -39: the rib lies within the housing)",
+             .at = kBom},
+            {.values = "IVSYVS1KT",
+             .label = "ribbehind",
+             .changes = "V(29) = -5",
+             .code = 21,
+             .status = kRefused,
+             .fault = "IVSYVS1KT: the rib's end V(29) = -5 must not lie behind the housing's rear face (x = 0): a "
+                      "rib ending before the housing's face V(36) = 100 lies within the housing"},
             {.values = "IVSYVS1KT",
              .label = "flatboss",
              .changes = "V(57) = 160",
@@ -237,7 +277,6 @@ const parttest::Table kTable(
                 {"luginhousing", "V(36) = 200", 31,
                  "IVSYVS1KT: the lug's end V(28) - V(30) = 200 must differ from the housing's face V(36) = 200 by "
                  "more than 0.001: a lug of no length is not built"},
-                {"shortlug", "V(36) = 199", 11, "", kBom},
                 {"shortblock", "V(28) = 110", 11, "", kBom},
                 {"widecollar", "V(58) = 96", 31, "", kB},
                 // A neck ending below the ring's foot reaches up to it (refused in every code, once).
@@ -278,6 +317,14 @@ TEST(IVSYVS1KT, RearViewMirrorsTheFrontWithoutTheLug) {
     EXPECT_EQ(rear.lineEndsAt(-190, 15), 1);
     EXPECT_EQ(rear.lineEndsAt(-100, -85), 1);
     EXPECT_EQ(rear.lineEndsAt(-220, -85), 1);
+}
+
+// A rib ending within the housing: the side view's outline runs down the housing's face to the
+// block's bottom, not into the housing to the rib's end.
+TEST(IVSYVS1KT, RibWithinTheHousingLeavesTheOutlineOnTheFace) {
+    const parttest::Drawing& d = kTable.result("IVSYVS1KT", 21, "ribinside").drawing;
+    EXPECT_EQ(d.lineEndsAt(80, -50), 0);
+    EXPECT_EQ(d.lineEndsAt(100, -50), 2);
 }
 
 // The view routines set the hidden-line mode and raise the view value themselves, and put both
