@@ -940,6 +940,52 @@ const parttest::Table
                              "in a sliver 0.00455664 thick on average, below 0.0088)";
                          return row;
                      }(),
+                     // Tapered pieces 49 and 50 V(64) + V(58) - V(60) = 0.5 long: the wedge of their
+                     // 5-degree taper is 0.04 thick, and the shell's slot (4.5 long, slanted at
+                     // V(51) = 135) crosses it and left a tip thinner than the model's file holds,
+                     // which came out flat (the model failed naming no value). The slot takes the
+                     // wedge away, saying so; 0.5 longer (V(60) = 293.5) the slot leaves the wedge's
+                     // part beside it thick enough, and it is built. (The shell, its stations out of
+                     // turn, is left out on both.)
+                     [] {
+                         parttest::Row row = withoutShell("IVTAGH1KT2", false, false);
+                         row.label = "slottip";
+                         row.changes =
+                             "V(14) = 370\nV(17) = 169\nV(35) = 257.5\nV(37) = 180\nV(38) = 287\nV(54) = 11.5\n"
+                             "V(55) = 112\nV(60) = 294\nV(64) = 254.5";
+                         row.at = parttest::Point{115.5, -169, 0};
+                         // The slot cuts each piece's fold triangle rising to V(34) in two,
+                         // written apart.
+                         row.stepSolids = row.solids + 2;
+                         row.note =
+                             "left out the tapered pieces' wedges in the shell's slot (the shell's slot, V(80) - "
+                             "V(14) + V(64) = 4.5 long, reaches past the tapered pieces' end V(64) + V(58) - V(60) = "
+                             "0.5, where its section at the slot angle V(51) = 135 holds a whole wedge of the upper "
+                             "piece 49 and the lower piece 50 (V(34) = 350, V(35) = 257.5, V(36) = 200, V(37) = 180, "
+                             "V(38) = 287, V(54) = 11.5, V(55) = 112, V(71) = 5), or all of it but for a tip thinner "
+                             "than the model's file holds (0.0082 on average): the slot takes it away); left out the "
+                             "housing's filleted shell 51 (its stations V(46) = 30, V(38) = 287 and V(35) = 257.5 do "
+                             "not run one way along its side: its outline would fold back over itself)" +
+                             kHeadLeftOut;
+                         return row;
+                     }(),
+                     [] {
+                         parttest::Row row = withoutShell("IVTAGH1KT2", false, false);
+                         row.label = "slottipkept";
+                         row.changes =
+                             "V(14) = 370\nV(17) = 169\nV(35) = 257.5\nV(37) = 180\nV(38) = 287\nV(54) = 11.5\n"
+                             "V(55) = 112\nV(60) = 293.5\nV(64) = 254.5";
+                         row.at = parttest::Point{115.5, -169, 0};
+                         // The wedges kept; the fold triangles cut in two as above.
+                         row.solids += 2;
+                         row.stepSolids = row.solids + 2;
+                         row.styles["solid_surface_deepskyblue4"] += 2;
+                         row.note =
+                             "left out the housing's filleted shell 51 (its stations V(46) = 30, V(38) = 287 and V(35) "
+                             "= 257.5 do not run one way along its side: its outline would fold back over itself)" +
+                             kHeadLeftOut;
+                         return row;
+                     }(),
                      // The first socket head above every station of the housing at its base (up to
                      // V(32) - V(17) = 200) stood in the air: the model goes without it, saying so.
                      // Below that top it stands on the shell, whose section reaches V(31) - V(17) =
