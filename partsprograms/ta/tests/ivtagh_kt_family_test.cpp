@@ -855,6 +855,10 @@ const parttest::Table kGh8kt1(
          }));
 PARTTEST_FAMILY_TABLE(IVTAGH8KT1, kGh8kt1);
 
+// The shell of the row "tabendsonside": from x = 100 to 120, y = -170 to V(31) - V(17) = 293.5,
+// z = -+72.
+const parttest::Box kTabEndsOnSideShell{100, -170, -72, 120, 293.5, 72};
+
 // IVTAGH1KT2: V(95) is the size code of view 4, the selector S of view 2 and the switch A16 of
 // the shaft end; V(73) the convex end's radius A11, V(30) the stub's diameter A10.
 const parttest::Table
@@ -984,6 +988,25 @@ const parttest::Table
                              "left out the housing's filleted shell 51 (its stations V(46) = 30, V(38) = 287 and V(35) "
                              "= 257.5 do not run one way along its side: its outline would fold back over itself)" +
                              kHeadLeftOut;
+                         return row;
+                     }(),
+                     // The upper tab from z = V(49) = 72 on the side z = V(37)/2 = 72 (V(90) = V(41) =
+                     // 9.5 at 45 degrees) ends on the side: it closes at its last corner, and the
+                     // outline runs on along the side from there, its fillets kept (the model's
+                     // refusal "must close ... without crossing or touching" named a side of no length,
+                     // while the views drew it). Likewise the lower tab's last corner on the side
+                     // (V(40) = V(41) at V(51) = 135).
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "tabendsonside";
+                         row.changes = "V(31) = 493.5\nV(37) = 144\nV(41) = 9.5\nV(49) = 72\nV(90) = 9.5";
+                         row.boxes = {kTabEndsOnSideShell};
+                         return row;
+                     }(),
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "lowertabendsonside";
+                         row.changes = "V(40) = 12";
                          return row;
                      }(),
                      // The first socket head above every station of the housing at its base (up to
@@ -1578,6 +1601,13 @@ TEST(IVTAGH8KT1, SetNames) { EXPECT_EQ(kGh8kt1.result("IVTAGH8KT1", 21).report["
 TEST(IVTAGH1KT2, SetNames) {
     EXPECT_EQ(kGh1kt2.result("IVTAGH1KT2", 21).report["sets"], json::array({"IVTAGH1KT2"}));
     EXPECT_EQ(kGh1kt2.result("IVTAGH1KT2", 13).report["model"]["sets"], json::array({"IVTAGH1KT"}));
+}
+// The shell whose upper tab ends on its side keeps its eight fillets of V(79) = 1: its profile
+// of 64282 (sharp) and 1.245 more at the fillets, 20 deep (sharp it held 1285640).
+TEST(IVTAGH1KT2, TabEndingOnTheSideKeepsTheShellsFillets) {
+    const parttest::Result& r = kGh1kt2.result("IVTAGH1KT2", 11, "tabendsonside");
+    if (!r.model) GTEST_SKIP() << "no OpenCASCADE checker";
+    EXPECT_NEAR(r.model->volumeWithBox(kTabEndsOnSideShell), 1285664.89, 0.05);
 }
 TEST(IVTAGH7KT2, SetNames) {
     EXPECT_EQ(kGh7kt2.result("IVTAGH7KT2", 21).report["sets"], json::array({"IVTAGH7KT2"}));
