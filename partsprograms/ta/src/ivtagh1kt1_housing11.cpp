@@ -122,7 +122,8 @@ public:
                 !(flatSeatFace() && (k == 31 || k == 32)) && !(shoulderAtTop() && (k == 34 || k == 36)) &&
                 !(flatSeatTop() && (k == 29 || k == 30 || k == 34 || k == 36)) && !(flatSeatDepth() && k == 29) &&
                 !(thinSeatWedges() && (k == 33 || k == 35)) && !(flatEndBlock() && (k == 54 || k == 55)) &&
-                !(flatPlate1() && k == 38) && !(flatPlate3() && k == 53) && !(thinBackRun() && backRun(k)))
+                !(flatPlate1() && k == 38) && !(flatPlate3() && k == 53) && !(thinBackRun() && backRun(k)) &&
+                !(thinFrontRun() && frontRun(k)))
                 solids.push_back({entryName(k), s[k]});
         return solids;
     }
@@ -391,7 +392,7 @@ private:
         body();
         for (int k = 0; k < 6; ++k) {
             Piece c = kPart7[k];
-            if (thinBackRun() && backRun(41 + k)) continue;
+            if ((thinBackRun() && backRun(41 + k)) || (thinFrontRun() && frontRun(41 + k))) continue;
             double h = HT, t = A(59);
             s[41 + k] = IVTAGH_SOLID_PART7(&B, &c.q, &c.x, &c.y, &c.z, &c.length, &c.width, &h, &t);
         }
@@ -404,7 +405,7 @@ private:
             s[47 + k] = IVTAGH_SOLID_PART5(&B, &q, &x, &y, &zk, &length, &below, &above, &h, &t,
                                            kThinnestSolidShare * (A(5) + A(46)));
         }
-        for (int k = 0; k < 2; ++k) {
+        for (int k = 0; k < 2 && !thinFrontRun(); ++k) {
             int32_t q = k == 0 ? 2 : 1, slot = noGroove() ? 0 : 1;
             double x = X48, y = A(23) - A(7), zk = k == 0 ? z : -z, length = X48;
             double below = A(23) - A(7) - A(43) - A(42), above = A(22) - A(23), h = HT, t = A(59);
@@ -631,6 +632,14 @@ private:
         return !(back > thinnest) || (A(59) != 0 && !(wedge > thinnest));
     }
     static bool backRun(int k) { return k == 42 || (k >= 44 && k <= 48); }
+    // The tapered pieces 41, 43, 49 and 50 run X48 from the base: so short that the wedges of
+    // their taper are thinner than the model's file holds a solid, the housing goes without them
+    // (the driver says so).
+    bool thinFrontRun() const {
+        const double thinnest = kThinnestSolidShare * (A(5) + A(46));
+        return A(59) != 0 && !(gh1::TaperWedgeThickness(X48, A(59), 0.5 * A(24) - 0.5 * A(25)) > thinnest);
+    }
+    static bool frontRun(int k) { return k == 41 || k == 43 || k == 49 || k == 50; }
 
     // 56 to 61. The end pieces between the shell and the main block.
     void endPieces(int32_t* s) {

@@ -990,6 +990,28 @@ const parttest::Table
                              kHeadLeftOut;
                          return row;
                      }(),
+                     // Tapered pieces 41, 43, 49 and 50 V(64) + V(58) - V(60) = 0.3 long: the wedges of
+                     // their 5-degree taper, 10 deep, are thinner on average than the model's file
+                     // holds (0.0085 against 0.0088), and came out flat (the model failed naming no
+                     // value): the model goes without the four pieces (their ten solids), saying so.
+                     // 0.05 longer they are thick enough and built.
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "frontrunthin";
+                         row.changes = "V(60) = 339.7";
+                         row.note =
+                             "left out the tapered pieces 41, 43, 49 and 50 (V(64) + V(58) - V(60) = 0.3 with the "
+                             "taper V(71) = 5: wedges 0.00849045 thick on average, below 0.0088)";
+                         row.solids -= 10;
+                         row.styles["solid_surface_deepskyblue4"] -= 10;
+                         return row;
+                     }(),
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "frontrunkept";
+                         row.changes = "V(60) = 339.65";
+                         return row;
+                     }(),
                      // The upper tab from z = V(49) = 72 on the side z = V(37)/2 = 72 (V(90) = V(41) =
                      // 9.5 at 45 degrees) ends on the side: it closes at its last corner, and the
                      // outline runs on along the side from there, its fillets kept (the model's
