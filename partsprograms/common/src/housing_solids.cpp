@@ -447,6 +447,140 @@ bool withinSlab(const SlabbedWedges& w, const std::vector<Vec>& corners) {
     return true;
 }
 
+// A convex solid as its faces (convex corner loops, each in one plane), each marked with whether
+// it lies on a face of the solid it was cut to (a cap) or on one of its own.
+struct ConvexSolid {
+    std::vector<std::vector<Vec>> faces;
+    std::vector<bool> cap;
+};
+
+Vec minus(Vec a, Vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec cross(Vec a, Vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+
+// Twice the area of a corner loop along its normal.
+Vec loopNormal(const std::vector<Vec>& loop) {
+    Vec n{0, 0, 0};
+    for (size_t i = 0; i < loop.size(); ++i) {
+        const Vec c = cross(loop[i], loop[(i + 1) % loop.size()]);
+        n = {n.x + c.x, n.y + c.y, n.z + c.z};
+    }
+    return n;
+}
+
+// The prism of the section's corners (one plane) moved along `along` by `depth`.
+ConvexSolid prismSolid(const std::vector<Vec>& corners, Vec along, double depth) {
+    ConvexSolid solid;
+    std::vector<Vec> far;
+    for (const Vec& c : corners) far.push_back({c.x + depth * along.x, c.y + depth * along.y, c.z + depth * along.z});
+    solid.faces = {corners, far};
+    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++)
+        solid.faces.push_back({corners[j], corners[i], far[i], far[j]});
+    solid.cap.assign(solid.faces.size(), false);
+    return solid;
+}
+
+// The part of the solid on the side of the plane where normal . p <= offset; its cut face is a cap.
+ConvexSolid clippedSolid(const ConvexSolid& solid, Vec normal, double offset) {
+    constexpr double kOn = 1e-12;
+    ConvexSolid kept;
+    std::vector<Vec> onPlane;
+    for (size_t f = 0; f < solid.faces.size(); ++f) {
+        const std::vector<Vec>& loop = solid.faces[f];
+        std::vector<Vec> out;
+        for (size_t i = 0; i < loop.size(); ++i) {
+            const Vec a = loop[i], b = loop[(i + 1) % loop.size()];
+            const double da = dot(normal, a) - offset, db = dot(normal, b) - offset;
+            if (da <= kOn) out.push_back(a);
+            if (std::fabs(da) <= kOn) onPlane.push_back(a);
+            if ((da < -kOn && db > kOn) || (da > kOn && db < -kOn)) {
+                const double u = da / (da - db);
+                const Vec c{a.x + u * (b.x - a.x), a.y + u * (b.y - a.y), a.z + u * (b.z - a.z)};
+                out.push_back(c);
+                onPlane.push_back(c);
+            }
+        }
+        if (out.size() >= 3) kept.faces.push_back(out), kept.cap.push_back(solid.cap[f]);
+    }
+    if (onPlane.size() >= 3) {
+        // The cut face: the points on the plane in turn about their centre.
+        Vec centre{0, 0, 0};
+        for (const Vec& q : onPlane) centre = {centre.x + q.x, centre.y + q.y, centre.z + q.z};
+        const double n = static_cast<double>(onPlane.size());
+        centre = {centre.x / n, centre.y / n, centre.z / n};
+        Vec u{0, 0, 0};
+        for (const Vec& q : onPlane)
+            if (dot(minus(q, centre), minus(q, centre)) > dot(u, u)) u = minus(q, centre);
+        const Vec v = cross(normal, u);
+        std::sort(onPlane.begin(), onPlane.end(), [&](Vec a, Vec b) {
+            return std::atan2(dot(minus(a, centre), v), dot(minus(a, centre), u)) <
+                   std::atan2(dot(minus(b, centre), v), dot(minus(b, centre), u));
+        });
+        kept.faces.push_back(onPlane), kept.cap.push_back(true);
+    }
+    return kept;
+}
+
+// The volume of the convex solid and the areas of its own faces and of its caps.
+struct Measure {
+    double volume = 0, own = 0, caps = 0;
+};
+Measure measure(const ConvexSolid& solid) {
+    Measure m;
+    Vec centre{0, 0, 0};
+    double count = 0;
+    for (const std::vector<Vec>& loop : solid.faces)
+        for (const Vec& q : loop) centre = {centre.x + q.x, centre.y + q.y, centre.z + q.z}, count += 1;
+    if (count == 0) return m;
+    centre = {centre.x / count, centre.y / count, centre.z / count};
+    for (size_t f = 0; f < solid.faces.size(); ++f) {
+        const Vec n = loopNormal(solid.faces[f]);
+        const double twice = std::sqrt(dot(n, n));
+        if (!(twice > 0)) continue;
+        m.volume += std::fabs(dot(n, minus(solid.faces[f][0], centre))) / 6;
+        (solid.cap[f] ? m.caps : m.own) += twice / 2;
+    }
+    return m;
+}
+
+// The mean thickness (twice the volume over the surface) of what the slab's cut leaves of the
+// wedge of the section's corners; infinity where the slab does not reach into the wedge.
+double leftByCut(const SlabbedWedges& w, const std::vector<Vec>& corners) {
+    const ConvexSolid wedge = prismSolid(corners, w.along, w.depth);
+    ConvexSolid common = clippedSolid(wedge, {-1, 0, 0}, -w.slabFrom);
+    common = clippedSolid(common, {1, 0, 0}, w.slabTo);
+    double turn = 0;
+    for (int i = 0; i < 4; ++i) turn += w.slab[i].y * w.slab[(i + 1) % 4].z - w.slab[(i + 1) % 4].y * w.slab[i].z;
+    const double sense = turn > 0 ? 1 : -1;
+    for (int i = 0; i < 4; ++i) {
+        const Vec a = w.slab[i], b = w.slab[(i + 1) % 4];
+        // Outwards of the slab's side a-b across y and z.
+        const Vec out{0, sense * (b.z - a.z), -sense * (b.y - a.y)};
+        common = clippedSolid(common, out, dot(out, a));
+    }
+    const Measure whole = measure(wedge), taken = measure(common);
+    const double left = whole.volume - taken.volume, surface = whole.own - taken.own + taken.caps;
+    if (!(taken.volume > 0)) return std::numeric_limits<double>::infinity();
+    return left > 0 && surface > 0 ? 2 * left / surface : 0;
+}
+
+// The sections but the triangles of a folded band no thicker than `sliver` on average.
+std::vector<std::vector<Vec>> withoutFoldSlivers(const SlabbedWedges& w, double sliver) {
+    if (!w.folded) return w.sections;
+    std::vector<std::vector<Vec>> kept{w.sections[0]};
+    for (size_t k = 1; k < w.sections.size(); ++k)
+        if (foldThickness(w.sections[k], w.depth) > sliver) kept.push_back(w.sections[k]);
+    return kept;
+}
+
+// Whether the slab takes the wedge of the section's corners: the wedge lies within the slab
+// reaching on past a tip thinner than `sliver` (`reach`), or the slab's own cut leaves no more of
+// it than a sliver (a thin wedge crossed by the slab's slanted side, say).
+bool takenBySlab(const SlabbedWedges& cut, const SlabbedWedges& reach, const std::vector<Vec>& corners, double sliver) {
+    if (!wideAcrossZ(corners)) return false;
+    return withinSlab(reach, corners) || (sliver > 0 && leftByCut(cut, corners) <= sliver);
+}
+
 }  // namespace
 
 int32_t IVTAGH_SOLID_PART6(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* q, double* W,
@@ -456,19 +590,14 @@ int32_t IVTAGH_SOLID_PART6(int32_t* point, int32_t* quadrant, double* X, double*
     SlabbedWedges w = slabbedWedges(*quadrant, *X, *Y, *Z, *q, *W, *r, *s, *angle, *cutFlag, *L, *beta, *h);
     // With `sliver`, a triangle of the folded band no thicker than that on average (a fold close
     // to one end of the band) is left out: it comes out flat.
-    if (sliver != nullptr && w.folded) {
-        std::vector<std::vector<Vec>> kept{w.sections[0]};
-        for (size_t k = 1; k < w.sections.size(); ++k)
-            if (foldThickness(w.sections[k], w.depth) > *sliver) kept.push_back(w.sections[k]);
-        w.sections = kept;
-    }
+    if (sliver != nullptr) w.sections = withoutFoldSlivers(w, *sliver);
     // The wedges the slab takes whole (or but for a tip thinner than `sliver`) are not built.
     if (sliver != nullptr && w.cut) {
         const SlabbedWedges reach =
             slabbedWedges(*quadrant, *X, *Y, *Z, *q, *W, *r, *s, *angle, *cutFlag, *L, *beta, *h, *sliver);
         std::vector<std::vector<Vec>> kept;
         for (const std::vector<Vec>& corners : w.sections)
-            if (!(wideAcrossZ(corners) && withinSlab(reach, corners))) kept.push_back(corners);
+            if (!takenBySlab(w, reach, corners, *sliver)) kept.push_back(corners);
         w.sections = kept;
     }
     std::vector<int32_t> pieces = wedges(p, w.sections, w.along, w.depth);
@@ -500,8 +629,9 @@ bool IVTAGH_SOLID_PART6_TAKES_WEDGE(int32_t* quadrant, double* X, double* Y, dou
     const SlabbedWedges w =
         slabbedWedges(*quadrant, *X, *Y, *Z, *q, *W, *r, *s, *angle, cutFlag, *L, *beta, *h, sliver ? *sliver : 0);
     if (!w.cut) return false;
-    for (const std::vector<Vec>& corners : w.sections)
-        if (wideAcrossZ(corners) && withinSlab(w, corners)) return true;
+    const SlabbedWedges cut = slabbedWedges(*quadrant, *X, *Y, *Z, *q, *W, *r, *s, *angle, cutFlag, *L, *beta, *h);
+    for (const std::vector<Vec>& corners : sliver ? withoutFoldSlivers(w, *sliver) : w.sections)
+        if (takenBySlab(cut, w, corners, sliver ? *sliver : 0)) return true;
     return false;
 }
 

@@ -269,6 +269,26 @@ TEST(SlabTakesWedge, WhereItsSectionAndLengthHoldAWedge) {
     }
 }
 
+// Wedges 0.5 long on a 5-degree taper are 0.04 thick: the slab's slanted side (at 135 degrees)
+// crossing the one at the taper's foot leaves a tip of it thinner than the model's file holds
+// (0.0082), and the slab takes it. A run twice as long leaves a part thick enough; without the
+// sliver only a wedge within the slab counts.
+TEST(SlabTakesWedge, WhereItsCutLeavesASliver) {
+    struct Case {
+        double q;
+        bool withSliver, takes;
+    } cases[] = {{0.5, true, true}, {1, true, false}, {0.5, false, false}};
+    for (Case c : cases) {
+        int32_t quadrant = 2;
+        double X = c.q, Y = 88.5, Z = 100, W = -35, r = 92.5, s = 10, angle = 5, L = 4.5, beta = 135, h = -29.5;
+        double sliver = 0.0082;
+        EXPECT_EQ(IVTAGH_SOLID_PART6_TAKES_WEDGE(&quadrant, &X, &Y, &Z, &c.q, &W, &r, &s, &angle, &L, &beta, &h,
+                                                 c.withSliver ? &sliver : nullptr),
+                  c.takes)
+            << c.q << " " << c.withSliver;
+    }
+}
+
 // A taper of no run (the angle 0, or a run below the kernel's tolerance) leaves the wedges'
 // triangles in a plane along z, without volume: they are not made, and the piece is its
 // quadrilateral (PART7 loses both triangles, PART5 and PART6 the one the taper slopes). A taper

@@ -122,7 +122,8 @@ public:
                 !(flatSeatFace() && (k == 31 || k == 32)) && !(shoulderAtTop() && (k == 34 || k == 36)) &&
                 !(flatSeatTop() && (k == 29 || k == 30 || k == 34 || k == 36)) && !(flatSeatDepth() && k == 29) &&
                 !(thinSeatWedges() && (k == 33 || k == 35)) && !(flatEndBlock() && (k == 54 || k == 55)) &&
-                !(flatPlate1() && k == 38) && !(flatPlate3() && k == 53) && !(thinBackRun() && backRun(k)))
+                !(flatPlate1() && k == 38) && !(flatPlate3() && k == 53) && !(thinBackRun() && backRun(k)) &&
+                !(thinFrontRun() && frontRun(k)))
                 solids.push_back({entryName(k), s[k]});
         return solids;
     }
@@ -391,7 +392,7 @@ private:
         body();
         for (int k = 0; k < 6; ++k) {
             Piece c = kPart7[k];
-            if (thinBackRun() && backRun(41 + k)) continue;
+            if ((thinBackRun() && backRun(41 + k)) || (thinFrontRun() && frontRun(41 + k))) continue;
             double h = HT, t = A(59);
             s[41 + k] = IVTAGH_SOLID_PART7(&B, &c.q, &c.x, &c.y, &c.z, &c.length, &c.width, &h, &t);
         }
@@ -404,7 +405,7 @@ private:
             s[47 + k] = IVTAGH_SOLID_PART5(&B, &q, &x, &y, &zk, &length, &below, &above, &h, &t,
                                            kThinnestSolidShare * (A(5) + A(46)));
         }
-        for (int k = 0; k < 2; ++k) {
+        for (int k = 0; k < 2 && !thinFrontRun(); ++k) {
             int32_t q = k == 0 ? 2 : 1, slot = noGroove() ? 0 : 1;
             double x = X48, y = A(23) - A(7), zk = k == 0 ? z : -z, length = X48;
             double below = A(23) - A(7) - A(43) - A(42), above = A(22) - A(23), h = HT, t = A(59);
@@ -452,41 +453,51 @@ private:
             const double t = (h25 - from.z) / (to.z - from.z);
             return std::array<double, 2>{from.y + t * (to.y - from.y), h25};
         };
-        const std::vector<double> radii =
-            gh1::FittedFilletRadii({{k1.y, k1.z},
-                                    {k2.y, k2.z},
-                                    {k3.y, k3.z},
-                                    onBase(k0, k3),
-                                    onBase(k6, k9),
-                                    {k6.y, k6.z},
-                                    {k7.y, k7.z},
-                                    {k8.y, k8.z}},
-                                   {false, true, true, false, false, true, true, false}, A(66));
+        // A tab whose last corner (K3 or K6) lies on the base line closes there: its closing side
+        // would have no length, and the outline runs on from that corner along the base, the
+        // corner filleted as ever.
+        const std::array<double, 2> k4 = onBase(k0, k3), k5 = onBase(k6, k9);
+        const bool closesAtK3 = std::hypot(k4[0] - k3.y, k4[1] - k3.z) <= kKernelTolerance;
+        const bool closesAtK6 = std::hypot(k5[0] - k6.y, k5[1] - k6.z) <= kKernelTolerance;
+        // The corners of one half from K1 to K8 (K4 and K5 where the closing sides cross the base
+        // away from the tabs' last corners), their mirror images and their fillets: the tabs'
+        // inner corners.
+        struct HalfCorner {
+            int32_t id, mirrored;
+            std::array<double, 2> at;
+            bool filleted;
+        };
+        std::vector<HalfCorner> half{
+            {K1, K1m, {k1.y, k1.z}, false}, {K2, K2m, {k2.y, k2.z}, true}, {K3, K3m, {k3.y, k3.z}, true}};
+        if (!closesAtK3) half.push_back({K4, K4m, k4, false});
+        if (!closesAtK6) half.push_back({K5, K5m, k5, false});
+        half.push_back({K6, K6m, {k6.y, k6.z}, true});
+        half.push_back({K7, K7m, {k7.y, k7.z}, true});
+        half.push_back({K8, K8m, {k8.y, k8.z}, false});
+        std::vector<std::array<double, 2>> at;
+        std::vector<bool> filleted;
+        for (const HalfCorner& h : half) at.push_back(h.at), filleted.push_back(h.filleted);
+        const std::vector<double> radii = gh1::FittedFilletRadii(at, filleted, A(66));
         int32_t group = build3d::openGroup();
         auto l = [](int32_t a, int32_t b) { return build3d::line(a, b); };
         auto round = [](int32_t a, int32_t b, double radius) {
             if (radius > 0) build3d::fillet(a, b, radius);
         };
+        // The sides in turn, each corner's fillet after the side that leaves it; the mirrored half
+        // back from K8' to K1'.
         l(K1m, K1);
-        int32_t a = l(K1, K2), b = l(K2, K3);
-        round(a, b, radii[1]);
-        int32_t c = l(K3, K4);
-        round(b, c, radii[2]);
-        l(K4, K5);
-        int32_t d = l(K5, K6), e = l(K6, K7);
-        round(d, e, radii[5]);
-        int32_t f = l(K7, K8);
-        round(e, f, radii[6]);
+        int32_t previous = 0;
+        for (size_t i = 0; i + 1 < half.size(); ++i) {
+            const int32_t side = l(half[i].id, half[i + 1].id);
+            if (i > 0) round(previous, side, radii[i]);
+            previous = side;
+        }
         l(K8, N2), l(N2, N3), l(N3, N3m), l(N3m, N2m), l(N2m, K8m);
-        int32_t g = l(K8m, K7m), h = l(K7m, K6m);
-        round(g, h, radii[6]);
-        int32_t i = l(K6m, K5m);
-        round(h, i, radii[5]);
-        l(K5m, K4m);
-        int32_t j = l(K4m, K3m), k = l(K3m, K2m);
-        round(j, k, radii[2]);
-        int32_t n = l(K2m, K1m);
-        round(k, n, radii[1]);
+        for (size_t i = half.size() - 1; i >= 1; --i) {
+            const int32_t side = l(half[i].mirrored, half[i - 1].mirrored);
+            if (i + 1 < half.size()) round(previous, side, radii[i]);
+            previous = side;
+        }
         build3d::closeGroup();
         int32_t face = build3d::surface(build3d::contour({group}));
         double depth = XC;
@@ -621,6 +632,14 @@ private:
         return !(back > thinnest) || (A(59) != 0 && !(wedge > thinnest));
     }
     static bool backRun(int k) { return k == 42 || (k >= 44 && k <= 48); }
+    // The tapered pieces 41, 43, 49 and 50 run X48 from the base: so short that the wedges of
+    // their taper are thinner than the model's file holds a solid, the housing goes without them
+    // (the driver says so).
+    bool thinFrontRun() const {
+        const double thinnest = kThinnestSolidShare * (A(5) + A(46));
+        return A(59) != 0 && !(gh1::TaperWedgeThickness(X48, A(59), 0.5 * A(24) - 0.5 * A(25)) > thinnest);
+    }
+    static bool frontRun(int k) { return k == 41 || k == 43 || k == 49 || k == 50; }
 
     // 56 to 61. The end pieces between the shell and the main block.
     void endPieces(int32_t* s) {

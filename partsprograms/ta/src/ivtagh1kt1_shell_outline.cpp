@@ -153,11 +153,20 @@ private:
         P k4{}, k5{};
         onLevel(t.k0, k3, base, k4);
         onLevel(k6, t.k9, base, k5);
-        const std::vector<Corner> half{{k1, Part::upperTab, false}, {k2, Part::upperTab, true},
-                                       {k3, Part::upperTab, true},  {k4, Part::side, false},
-                                       {k5, Part::lowerTab, false}, {k6, Part::lowerTab, true},
-                                       {k7, Part::lowerTab, true},  {k8, Part::side, false},
-                                       {n2, Part::side, false},     {n3, Part::side, false}};
+        // A tab whose last corner lies on the base line (within the kernel's tolerance) closes
+        // there, without a closing side, and the outline runs on from that corner along the base,
+        // as the housing builds it.
+        std::vector<Corner> half{{k1, Part::upperTab, false}, {k2, Part::upperTab, true}};
+        if (length(k4 - k3) <= kKernelTolerance)
+            half.push_back({k3, Part::side, true});
+        else
+            half.insert(half.end(), {{k3, Part::upperTab, true}, {k4, Part::side, false}});
+        if (length(k5 - k6) > kKernelTolerance) half.push_back({k5, Part::lowerTab, false});
+        half.insert(half.end(), {{k6, Part::lowerTab, true},
+                                 {k7, Part::lowerTab, true},
+                                 {k8, Part::side, false},
+                                 {n2, Part::side, false},
+                                 {n3, Part::side, false}});
         std::vector<Corner> ring{{mirror(k1), Part::side, false}};
         ring.insert(ring.end(), half.begin(), half.end());
         // The mirror images in reverse: the side from a mirrored corner is the image of the side

@@ -13,7 +13,8 @@ namespace tivrend::ta::gh1 {
 // upper tab (V(90) at the angle V(50) + 90, V(41) at V(50), closing on the side z = V(37)/2 along
 // the line to the construction point V(17) + V(18) + V(19) back along its first side), the side
 // on to the lower tab (V(40) at V(51) + 90 from V(38), V(41) at V(51) + 180, closing parallel to
-// its first side), the chamfer from V(35) to (V(31), V(39)/2), and their mirror images at z = 0;
+// its first side; a tab whose last corner lies on the side closes there), the chamfer from V(35)
+// to (V(31), V(39)/2), and their mirror images at z = 0;
 // fillets of V(79) at the tabs' inner corners, shrunk where a side is too short for them
 // (FittedFilletRadii). The profile makes a solid only as one loop that does not cross or touch
 // itself; otherwise the shell would be built inside out or across itself. Refuses values that break this, naming the

@@ -106,8 +106,19 @@ void RequireShellAndBore(RootRequest& r) {
 // come out empty. The pieces' arguments as the housing passes them.
 // The tapered pieces' wedges the shell's slot takes whole (or but for a tip thinner than the
 // model's file holds): the pieces go without them (the note, "" where the slot takes none).
+// The tapered pieces 41, 43, 49 and 50 run V(64) + V(58) - V(60) along x from the housing's base:
+// so short that the wedges of their taper V(71) (V(36)/2 - V(37)/2 deep) are no thicker than the
+// model's file holds a solid, the model goes without them; the note, "" where it builds them.
+std::string frontRunThin(const RootRequest& r) {
+    const double run = r.V(64) + r.V(58) - r.V(60), thinnest = kThinnestSolidShare * (r.V(14) + r.V(58));
+    const double wedge = gh1::TaperWedgeThickness(run, r.V(71), 0.5 * (r.V(36) - r.V(37)));
+    if (r.V(71) == 0 || wedge > thinnest) return {};
+    return "V(64) + V(58) - V(60) = " + Num(run) + " with the taper V(71) = " + Num(r.V(71)) + ": wedges " +
+           Num(wedge) + " thick on average, below " + Num(thinnest);
+}
+
 std::string slotTakesWedges(RootRequest& r) {
-    if (!GrooveLeftOut(r).empty()) return {};
+    if (!GrooveLeftOut(r).empty() || !frontRunThin(r).empty()) return {};
     double X48 = r.V(64) + r.V(58) - r.V(60), y = r.V(35) - r.V(17), below = r.V(35) - r.V(17) - r.V(55) - r.V(54);
     double above = r.V(34) - r.V(35), h = 0.5 * r.V(36) - 0.5 * r.V(37), taper = r.V(71);
     const double length = r.V(80) - r.V(14) + r.V(64);
@@ -135,7 +146,7 @@ std::string slotTakesWedges(RootRequest& r) {
 }
 
 void requireSlotLeavesTaperedPieces(const char* routine, RootRequest& r) {
-    if (!GrooveLeftOut(r).empty()) return;
+    if (!GrooveLeftOut(r).empty() || !frontRunThin(r).empty()) return;
     double X48 = r.V(64) + r.V(58) - r.V(60), h = 0.5 * r.V(36) - 0.5 * r.V(37);
     const double length = r.V(80) - r.V(14) + r.V(64);
     double angle = r.V(51);
@@ -852,7 +863,10 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         const double run49 = r.V(64) + r.V(58) - r.V(60), below49 = r.V(35) - r.V(17) - r.V(55) - r.V(54);
         const double fold49 =
             IVTAGH_SOLID_PART6_FOLD_THICKNESS(run49, below49, r.V(34) - r.V(35), 0.5 * (r.V(36) - r.V(37)), r.V(71));
-        if (!(fold49 > thinnestWeb))
+        const std::string frontThin = frontRunThin(r);
+        if (!frontThin.empty())
+            build3d::optionalPiece("the tapered pieces 41, 43, 49 and 50", frontThin, [] { return 0; });
+        else if (!(fold49 > thinnestWeb))
             build3d::optionalPiece("a sliver of the tapered pieces 49 and 50",
                                    "V(35) - V(17) - V(55) - V(54) = " + Num(below49) + " against V(34) - V(35) = " +
                                        Num(r.V(34) - r.V(35)) + " over V(64) + V(58) - V(60) = " + Num(run49) +

@@ -855,6 +855,10 @@ const parttest::Table kGh8kt1(
          }));
 PARTTEST_FAMILY_TABLE(IVTAGH8KT1, kGh8kt1);
 
+// The shell of the row "tabendsonside": from x = 100 to 120, y = -170 to V(31) - V(17) = 293.5,
+// z = -+72.
+const parttest::Box kTabEndsOnSideShell{100, -170, -72, 120, 293.5, 72};
+
 // IVTAGH1KT2: V(95) is the size code of view 4, the selector S of view 2 and the switch A16 of
 // the shaft end; V(73) the convex end's radius A11, V(30) the stub's diameter A10.
 const parttest::Table
@@ -938,6 +942,93 @@ const parttest::Table
                              "left out a sliver of the tapered pieces 49 and 50 (V(35) - V(17) - V(55) - V(54) = -2 "
                              "against V(34) - V(35) = 108.5 over V(64) + V(58) - V(60) = 0.5: the wedges' band folds "
                              "in a sliver 0.00455664 thick on average, below 0.0088)";
+                         return row;
+                     }(),
+                     // Tapered pieces 49 and 50 V(64) + V(58) - V(60) = 0.5 long: the wedge of their
+                     // 5-degree taper is 0.04 thick, and the shell's slot (4.5 long, slanted at
+                     // V(51) = 135) crosses it and left a tip thinner than the model's file holds,
+                     // which came out flat (the model failed naming no value). The slot takes the
+                     // wedge away, saying so; 0.5 longer (V(60) = 293.5) the slot leaves the wedge's
+                     // part beside it thick enough, and it is built. (The shell, its stations out of
+                     // turn, is left out on both.)
+                     [] {
+                         parttest::Row row = withoutShell("IVTAGH1KT2", false, false);
+                         row.label = "slottip";
+                         row.changes =
+                             "V(14) = 370\nV(17) = 169\nV(35) = 257.5\nV(37) = 180\nV(38) = 287\nV(54) = 11.5\n"
+                             "V(55) = 112\nV(60) = 294\nV(64) = 254.5";
+                         row.at = parttest::Point{115.5, -169, 0};
+                         // The slot cuts each piece's fold triangle rising to V(34) in two,
+                         // written apart.
+                         row.stepSolids = row.solids + 2;
+                         row.note =
+                             "left out the tapered pieces' wedges in the shell's slot (the shell's slot, V(80) - "
+                             "V(14) + V(64) = 4.5 long, reaches past the tapered pieces' end V(64) + V(58) - V(60) = "
+                             "0.5, where its section at the slot angle V(51) = 135 holds a whole wedge of the upper "
+                             "piece 49 and the lower piece 50 (V(34) = 350, V(35) = 257.5, V(36) = 200, V(37) = 180, "
+                             "V(38) = 287, V(54) = 11.5, V(55) = 112, V(71) = 5), or all of it but for a tip thinner "
+                             "than the model's file holds (0.0082 on average): the slot takes it away); left out the "
+                             "housing's filleted shell 51 (its stations V(46) = 30, V(38) = 287 and V(35) = 257.5 do "
+                             "not run one way along its side: its outline would fold back over itself)" +
+                             kHeadLeftOut;
+                         return row;
+                     }(),
+                     [] {
+                         parttest::Row row = withoutShell("IVTAGH1KT2", false, false);
+                         row.label = "slottipkept";
+                         row.changes =
+                             "V(14) = 370\nV(17) = 169\nV(35) = 257.5\nV(37) = 180\nV(38) = 287\nV(54) = 11.5\n"
+                             "V(55) = 112\nV(60) = 293.5\nV(64) = 254.5";
+                         row.at = parttest::Point{115.5, -169, 0};
+                         // The wedges kept; the fold triangles cut in two as above.
+                         row.solids += 2;
+                         row.stepSolids = row.solids + 2;
+                         row.styles["solid_surface_deepskyblue4"] += 2;
+                         row.note =
+                             "left out the housing's filleted shell 51 (its stations V(46) = 30, V(38) = 287 and V(35) "
+                             "= 257.5 do not run one way along its side: its outline would fold back over itself)" +
+                             kHeadLeftOut;
+                         return row;
+                     }(),
+                     // Tapered pieces 41, 43, 49 and 50 V(64) + V(58) - V(60) = 0.3 long: the wedges of
+                     // their 5-degree taper, 10 deep, are thinner on average than the model's file
+                     // holds (0.0085 against 0.0088), and came out flat (the model failed naming no
+                     // value): the model goes without the four pieces (their ten solids), saying so.
+                     // 0.05 longer they are thick enough and built.
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "frontrunthin";
+                         row.changes = "V(60) = 339.7";
+                         row.note =
+                             "left out the tapered pieces 41, 43, 49 and 50 (V(64) + V(58) - V(60) = 0.3 with the "
+                             "taper V(71) = 5: wedges 0.00849045 thick on average, below 0.0088)";
+                         row.solids -= 10;
+                         row.styles["solid_surface_deepskyblue4"] -= 10;
+                         return row;
+                     }(),
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "frontrunkept";
+                         row.changes = "V(60) = 339.65";
+                         return row;
+                     }(),
+                     // The upper tab from z = V(49) = 72 on the side z = V(37)/2 = 72 (V(90) = V(41) =
+                     // 9.5 at 45 degrees) ends on the side: it closes at its last corner, and the
+                     // outline runs on along the side from there, its fillets kept (the model's
+                     // refusal "must close ... without crossing or touching" named a side of no length,
+                     // while the views drew it). Likewise the lower tab's last corner on the side
+                     // (V(40) = V(41) at V(51) = 135).
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "tabendsonside";
+                         row.changes = "V(31) = 493.5\nV(37) = 144\nV(41) = 9.5\nV(49) = 72\nV(90) = 9.5";
+                         row.boxes = {kTabEndsOnSideShell};
+                         return row;
+                     }(),
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "lowertabendsonside";
+                         row.changes = "V(40) = 12";
                          return row;
                      }(),
                      // The first socket head above every station of the housing at its base (up to
@@ -1532,6 +1623,13 @@ TEST(IVTAGH8KT1, SetNames) { EXPECT_EQ(kGh8kt1.result("IVTAGH8KT1", 21).report["
 TEST(IVTAGH1KT2, SetNames) {
     EXPECT_EQ(kGh1kt2.result("IVTAGH1KT2", 21).report["sets"], json::array({"IVTAGH1KT2"}));
     EXPECT_EQ(kGh1kt2.result("IVTAGH1KT2", 13).report["model"]["sets"], json::array({"IVTAGH1KT"}));
+}
+// The shell whose upper tab ends on its side keeps its eight fillets of V(79) = 1: its profile
+// of 64282 (sharp) and 1.245 more at the fillets, 20 deep (sharp it held 1285640).
+TEST(IVTAGH1KT2, TabEndingOnTheSideKeepsTheShellsFillets) {
+    const parttest::Result& r = kGh1kt2.result("IVTAGH1KT2", 11, "tabendsonside");
+    if (!r.model) GTEST_SKIP() << "no OpenCASCADE checker";
+    EXPECT_NEAR(r.model->volumeWithBox(kTabEndsOnSideShell), 1285664.89, 0.05);
 }
 TEST(IVTAGH7KT2, SetNames) {
     EXPECT_EQ(kGh7kt2.result("IVTAGH7KT2", 21).report["sets"], json::array({"IVTAGH7KT2"}));

@@ -78,7 +78,9 @@ double IVTAGH_SOLID_PART6_FOLD_THICKNESS(double q, double W, double r, double s,
 // Whether the slab of IVTAGH_SOLID_PART6 (its arguments, cut flag 1) takes one of the wedges whole:
 // the wedge lies within the slab (to the kernel's tolerance), and the difference would be empty.
 // With `sliver` (the thinnest the model's file holds) also where it would leave no more of the wedge
-// than a tip at its far corner across z of that mean thickness, which comes out flat.
+// than a tip at its far corner across z of that mean thickness, or where its cut leaves no more
+// of the wedge than that on average (a thin wedge crossed by the slab's slanted side): either
+// comes out flat.
 bool IVTAGH_SOLID_PART6_TAKES_WEDGE(int32_t* quadrant, double* X, double* Y, double* Z, double* q, double* W, double* r,
                                     double* s, double* angle, double* L, double* beta, double* h,
                                     double* sliver = nullptr);
