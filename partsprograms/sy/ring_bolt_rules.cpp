@@ -1,5 +1,9 @@
 #include "ring_bolt_rules.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
 #include <utility>
 
 namespace tivrend::sy {
@@ -19,6 +23,56 @@ void RingBoltRules::checkRingStands(const char* family, const Values& v) const {
                            Num(lowest) + ", must reach the collar's top " + V(k.collarHeight) + " = " +
                            Num(v(k.collarHeight)) + " or the base cone's top " + V(k.top) + " - 2 " + V(k.halfWire) +
                            " - " + V(k.hole) + " = " + Num(cone) + ": the ring would stand in the air");
+    // A collar higher than its cone's top is a dish, falling from its rim to the axis: the ring's
+    // lowest point below the rim may still pass over the dish.
+    if (lowest > cone && ringGap(v) > 0)
+        Refuse(family, "the ring " + V(k.ring) + " = " + Num(v(k.ring)) + " across, its wire 2 " + V(k.halfWire) +
+                           " = " + Num(2 * v(k.halfWire)) + " thick, must reach the ring bolt's base: the collar " +
+                           V(k.collar) + " = " + Num(v(k.collar)) + " across and " + V(k.collarHeight) + " = " +
+                           Num(v(k.collarHeight)) + " high, its cone falling to " + V(k.top) + " - 2 " + V(k.halfWire) +
+                           " - " + V(k.hole) + " = " + Num(cone) + " on the axis; it passes " + Num(ringGap(v)) +
+                           " above it: the ring would stand in the air");
+}
+
+// The model's base is the collar's section (its rim collar/2 out, collarHeight high, its top a cone
+// to the axis at top - 2 halfWire - hole) turned about the axis; the ring is the wire's circle turned
+// about the circle of radius ring/2 - halfWire round the ring's centre, ring/2 below its top, in a
+// plane through the axis. Both meet where that circle comes within halfWire of the section.
+double RingBoltRules::ringGap(const Values& v) const {
+    const RingBoltValues& k = values_;
+    const double r = 0.5 * v(k.collar), h = v(k.collarHeight), cone = v(k.top) - 2 * v(k.halfWire) - v(k.hole);
+    const double wire = v(k.halfWire), rho = 0.5 * v(k.ring) - wire, centre = v(k.top) - 0.5 * v(k.ring);
+    const std::pair<double, double> section[4] = {{0, 0}, {r, 0}, {r, h}, {0, cone}};
+    // How far the point (x, y), x >= 0, lies from the section (0 within it: it is convex).
+    auto distance = [&](double x, double y) {
+        double nearest = std::numeric_limits<double>::infinity();
+        bool inside = true;
+        for (int i = 0; i < 4; ++i) {
+            const auto [ax, ay] = section[i];
+            const auto [bx, by] = section[(i + 1) % 4];
+            const double ux = bx - ax, uy = by - ay, length2 = ux * ux + uy * uy;
+            if ((ux * (y - ay) - uy * (x - ax)) < 0) inside = false;
+            const double t = length2 > 0 ? std::clamp(((x - ax) * ux + (y - ay) * uy) / length2, 0.0, 1.0) : 0.0;
+            nearest = std::min(nearest, std::hypot(x - ax - t * ux, y - ay - t * uy));
+        }
+        return inside ? 0.0 : nearest;
+    };
+    auto at = [&](double a) { return distance(rho * std::sin(a), centre - rho * std::cos(a)); };
+    // The nearest of the circle's half from its lowest point up, sampled and then narrowed down.
+    constexpr int kSteps = 2000;
+    const double step = std::numbers::pi / kSteps;
+    int best = 0;
+    for (int i = 1; i <= kSteps; ++i)
+        if (at(i * step) < at(best * step)) best = i;
+    double lo = std::max(0, best - 1) * step, hi = std::min(kSteps, best + 1) * step;
+    for (int i = 0; i < 100; ++i) {
+        const double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+        if (at(m1) < at(m2))
+            hi = m2;
+        else
+            lo = m1;
+    }
+    return at(0.5 * (lo + hi)) - wire;
 }
 
 RingBoltRules::RingBoltRules(const RingBoltValues& v, const RingBoltViews& in) : values_(v) {

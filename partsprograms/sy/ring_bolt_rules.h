@@ -160,11 +160,14 @@ public:
     std::span<const ValueRule> rules() const { return rules_; }
     // Refuses, for every code alike, a ring standing in the air: its lowest point, top - ring above
     // the foot, above both the collar's top and the model's base cone, which rises to the ring's top
-    // less its wire (2 half wire) and the hole. Only while the ring is on.
+    // less its wire (2 half wire) and the hole; or, over a cone that falls from a higher collar's rim
+    // to the axis, a ring whose wire passes over it without reaching it. Only while the ring is on.
     void checkRingStands(const char* family, const Values& v) const;
 
 private:
     const char* bound(std::string text);
+    // How far the ring's wire passes from the model's base (0 or less: they meet).
+    double ringGap(const Values& v) const;
 
     RingBoltValues values_;
     std::deque<std::string> bounds_;  // the bounds the rules point into (a deque keeps them in place)

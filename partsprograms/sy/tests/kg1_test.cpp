@@ -144,6 +144,24 @@ std::vector<parttest::Row> plainRows() {
              {.values = "IVSYKGKT1", .label = "widepads", .changes = "V(19) = 44", .code = 21, .at = kA},
              {.values = "IVSYKGKT1", .label = "widepads", .changes = "V(19) = 44", .code = 31, .at = kB},
              {.values = "IVSYKGKT1", .label = "widepads", .changes = "V(19) = 44", .code = 11, .at = kBom},
+             // A collar V(58) = 18 high over a cone falling to 15 on the axis (the hole V(56) = 17) is a
+             // dish: a ring 24.62 across, its lowest point 15.38 below the rim, passes 0.001 above the
+             // dish and stood apart in both models (found by a sweep at 23.5); every code refuses it.
+             // 24.65 across it reaches the dish and builds in one piece.
+             {.values = "IVSYKGKT1",
+             .label = "ringoverdish",
+             .changes = "V(56) = 17\nV(57) = 24.62",
+             .code = 21,
+             .status = kRefused,
+             .fault = "IVSYKGKT1: the ring V(57) = 24.62 across, its wire 2 V(61) = 8 thick, must reach the ring "
+                      "bolt's base: the collar V(55) = 24 across and V(58) = 18 high, its cone falling to V(60) - 2 "
+                      "V(61) - V(56) = 15 on the axis; it passes 0.00110833 above it: the ring would stand in the air"},
+             {.values = "IVSYKGKT1",
+             .label = "ringindish",
+             .changes = "V(56) = 17\nV(57) = 24.65",
+             .code = 13,
+             .at = kBom,
+             .solids = 10},
              // Values outside the family.
              {.values = "IVSYKGKT1",
              .label = "widerib",
