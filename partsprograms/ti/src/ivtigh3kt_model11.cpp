@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -380,24 +381,55 @@ std::vector<build3d::Planar> minusBossFace(const Values& V) {
                     xi);
 }
 
-// Whether a boss's face meets the housing: the tapered plate's inner face and the frame's face
-// above the arch tops -V12, or, below them, the far foot's leg and the far arch's rounding of
-// radius D = V95 - V12 about (W2 + D, -V95), W2 = V120 + (V28 - V29)/2 + 0.1. Below the arch tops
-// the far arch's opening (past the rounding, down to the undersides -V95 and on below them) is
-// convex, and so is the boss's outline taken whole: the boss lies in that opening, meeting nothing,
-// exactly when every corner of its outline within the band -V95 .. -V12 (its own corners and its
-// chords' crossings of the band's edges) lies in the opening and none lies above the band.
+// The x range of the part of a convex outline between v = lo and v = hi (the outline taken as the
+// hull of its corners: its corners in the band and its chords' crossings of the band's edges hold
+// that part's corners); empty (first above second) where none of it lies there.
+std::pair<double, double> xRangeInBand(const std::vector<build3d::Planar>& corners, double lo, double hi) {
+    double from = std::numeric_limits<double>::infinity(), to = -from;
+    const auto take = [&](double u) {
+        from = std::min(from, u);
+        to = std::max(to, u);
+    };
+    for (const build3d::Planar& p : corners)
+        if (p.v >= lo && p.v <= hi) take(p.u);
+    for (size_t i = 0; i < corners.size(); ++i)
+        for (size_t j = i + 1; j < corners.size(); ++j) {
+            const build3d::Planar a = corners[i], b = corners[j];
+            for (double y : {lo, hi})
+                if ((a.v - y) * (b.v - y) < 0) take(a.u + (b.u - a.u) * (y - a.v) / (b.v - a.v));
+        }
+    return {from, to};
+}
+
+// Whether a boss's face meets the housing. A face wholly inside the tapered plate (its corners all
+// at or past the plate's inner face) has the boss stand in the plate. Else the boss meets the
+// plate's inner face and the frame's face above the arch tops -V12; below them the far foot's leg
+// and the far arch's rounding of radius D = V95 - V12 about (W2 + D, -V95), W2 = V120 +
+// (V28 - V29)/2 + 0.1, and the gusset on its side, hanging from V96 down to V113 - V95 beside the
+// plate's inner face. The far arch's opening below the arch tops (past the rounding, down to the
+// undersides -V95 and on below them) is convex, and so is the boss's outline taken whole: the boss
+// lies in that opening exactly when every corner of its outline within the band -V95 .. -V12 (its
+// own corners and its chords' crossings of the band's edges) lies in the opening and none lies
+// above the band. The gusset is a right triangle across z, from V71/2 to V66/2 off the mid-plane
+// at the plate's face and V96 + V101 - V117 along x, swept along y; the boss is its face swept from
+// V28/2 to V27/2 off the mid-plane. Running back from the plate, the gusset shares a solid with
+// the boss exactly when the x ranges of its part within the boss's span across z and of the face's
+// part within its height overlap (its inner face V71/2 flush with the boss's end, as the main
+// sizes have it, holds the boss as the frame's face does); running on into the plate, it hangs
+// below the plate from x = xi on and meets the boss's end there where their spans across z and
+// along y overlap.
 bool bossMeetsHousing(const Values& V, const std::vector<build3d::Planar>& face) {
-    const double top = -V(12), bottom = -V(95), D = V(95) - V(12);
+    if (face.empty()) return true;
+    const double top = -V(12), bottom = -V(95), D = V(95) - V(12), tol = kKernelTolerance;
     const double cx = V(120) + (V(28) - V(29)) / 2 + kSingle0p1 + D;
     const auto inOpening = [&](build3d::Planar p) {
         if (p.u >= cx) return true;
         const double t = p.v - bottom, du = cx - p.u;
-        return du * du + t * t <= (D + kKernelTolerance) * (D + kKernelTolerance);
+        return du * du + t * t <= (D + tol) * (D + tol);
     };
     std::vector<build3d::Planar> band;
     for (const build3d::Planar& p : face) {
-        if (p.v > top + kKernelTolerance) return true;
+        if (p.v > top + tol) return true;
         if (p.v >= bottom) band.push_back(p);
     }
     for (size_t i = 0; i < face.size(); ++i)
@@ -406,7 +438,25 @@ bool bossMeetsHousing(const Values& V, const std::vector<build3d::Planar>& face)
             for (double y : {top, bottom})
                 if ((a.v - y) * (b.v - y) < 0) band.push_back({a.u + (b.u - a.u) * (y - a.v) / (b.v - a.v), y});
         }
-    return !std::all_of(band.begin(), band.end(), inOpening);
+    if (!std::all_of(band.begin(), band.end(), inOpening)) return true;
+    const double xi = V(102) - V(46) - V(26), L = V(96) + V(101) - V(117);
+    if (!(std::abs(L) > tol)) return false;
+    const auto overlap = [](double a0, double a1, double b0, double b1) {
+        return std::min(std::max(a0, a1), std::max(b0, b1)) - std::max(std::min(a0, a1), std::min(b0, b1));
+    };
+    const double sOverlap = overlap(V(71) / 2, V(66) / 2, V(27) / 2, V(28) / 2);
+    if (L > 0) {
+        // A gusset running into the plate hangs below it from x = xi on: the boss's end on the
+        // plate's face meets the gusset's face there.
+        double from = std::numeric_limits<double>::infinity(), to = -from;
+        for (const build3d::Planar& p : face)
+            if (std::abs(p.u - xi) <= tol) from = std::min(from, p.v), to = std::max(to, p.v);
+        return sOverlap > tol && overlap(from, to, V(113) - V(95), V(96)) > tol;
+    }
+    const auto [gFrom, gTo] = xRangeInBand({{xi, V(71) / 2}, {xi, V(66) / 2}, {xi + L, V(71) / 2}},
+                                           std::min(V(27), V(28)) / 2 - tol, std::max(V(27), V(28)) / 2 + tol);
+    const auto [bFrom, bTo] = xRangeInBand(face, V(113) - V(95) - tol, V(96) + tol);
+    return std::min(gTo, bTo) - std::max(gFrom, bFrom) > tol;
 }
 
 }  // namespace
@@ -425,7 +475,10 @@ std::string BossOffNote(const Values& V, bool plus) {
            ", in the far arch's opening past the far foot V(120) + (V(28) - V(29))/2 + 0.1 = " +
            Num(V(120) + (V(28) - V(29)) / 2 + kSingle0p1) +
            " and its rounding of radius V(95) - V(12) = " + Num(V(95) - V(12)) +
-           ": it would meet no part of the housing";
+           ", beside no gusset (from V(113) - V(95) = " + Num(V(113) - V(95)) + " up, V(71)/2 = " + Num(V(71) / 2) +
+           " to V(66)/2 = " + Num(V(66) / 2) +
+           " off the mid-plane, V(96) + V(101) - V(117) = " + Num(V(96) + V(101) - V(117)) +
+           " along): it would meet no part of the housing";
 }
 
 BossHoles BossHolesFit(const Values& V) {

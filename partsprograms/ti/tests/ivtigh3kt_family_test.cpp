@@ -611,7 +611,8 @@ const parttest::Table kTable(
         // square plate, the -z boss about V(119) - V(95) lies below the arch tops past the far foot,
         // in the far arch's opening: it met no part of the housing (the models in two groups). Every
         // code goes without it and its plug, the models naming it; a boss reaching the far foot's
-        // rounding (V(119) = 86.6, 86.42 the limit) stands on it and is built and drawn.
+        // rounding (V(119) = 86.6, 86.42 the limit), or beside the -z gusset (its inner face V(71)/2
+        // within the boss's span V(27)/2 .. V(28)/2), stands on it and is built and drawn.
         {.values = "IVTIGH3KT",
          .label = "bossapart",
          .changes = kBossApart,
@@ -619,7 +620,9 @@ const parttest::Table kTable(
          .note = "left out the -z boss, its hole of 13 and its plug (its face about y = V(119) - V(95) = -185 (V(64) = "
                  "64, V(63) = 90, V(57) = 32, V(58) = 64) lies wholly below the arch tops -V(12) = -146, in the far "
                  "arch's opening past the far foot V(120) + (V(28) - V(29))/2 + 0.1 = 159.35 and its rounding of "
-                 "radius V(95) - V(12) = 122: it would meet no part of the housing); " +
+                 "radius V(95) - V(12) = 122, beside no gusset (from V(113) - V(95) = -238 up, V(71)/2 = 45 to "
+                 "V(66)/2 = 100 off the mid-plane, V(96) + V(101) - V(117) = -40 along): it would meet no part of the "
+                 "housing); " +
                  std::string(kBossApartDovetail),
          .at = Point{0, -146, -41},
          .solids = 66 - 5},
@@ -627,10 +630,12 @@ const parttest::Table kTable(
          .label = "bossapart",
          .changes = kBossApart,
          .code = 13,
-         .note = "left out the -z boss (its face about y = V(119) - V(95) = -185 (V(64) = 64, V(63) = 90, V(57) = 32, "
-                 "V(58) = 64) lies wholly below the arch tops -V(12) = -146, in the far arch's opening past the far "
-                 "foot V(120) + (V(28) - V(29))/2 + 0.1 = 159.35 and its rounding of radius V(95) - V(12) = 122: it "
-                 "would meet no part of the housing)",
+         .note =
+             "left out the -z boss (its face about y = V(119) - V(95) = -185 (V(64) = 64, V(63) = 90, V(57) = 32, "
+             "V(58) = 64) lies wholly below the arch tops -V(12) = -146, in the far arch's opening past the far "
+             "foot V(120) + (V(28) - V(29))/2 + 0.1 = 159.35 and its rounding of radius V(95) - V(12) = 122, beside "
+             "no gusset (from V(113) - V(95) = -238 up, V(71)/2 = 45 to V(66)/2 = 100 off the mid-plane, V(96) + "
+             "V(101) - V(117) = -40 along): it would meet no part of the housing)",
          .at = Point{0, -146, -41},
          .solids = 13},
         {.values = "IVTIGH3KT",
@@ -664,6 +669,19 @@ const parttest::Table kTable(
          .code = 71,
          .at = Point{0, -146},
          .counts = {{"CIRCLE", 1}, {"LINE", 110}}},
+        {.values = "IVTIGH3KT",
+         .label = "bossongusset",
+         .changes = std::string(kBossApart) + "\nV(71) = 81.5",
+         .code = 11,
+         .note = kBossApartDovetail,
+         .at = Point{0, -146, -41},
+         .solids = 66},
+        {.values = "IVTIGH3KT",
+         .label = "bossongusset",
+         .changes = std::string(kBossApart) + "\nV(71) = 81.5",
+         .code = 13,
+         .at = Point{0, -146, -41},
+         .solids = 14},
         // The sector's ellipses spread from its end towards the step by V55 - 0.34 V26 - 0.66 V51 + 3
         // (+ 3.5 the lower one): a set-back or a notch that leaves them no spread draws the end's
         // straight edge alone (refused in every code before); thin ones still draw. A step nearer
