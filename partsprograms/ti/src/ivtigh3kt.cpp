@@ -199,6 +199,8 @@ bool gh3Dispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     // The views draw the foot holes only where the pads hold them, as the models build them.
     const char* drawn = FootHolesVariant(r.v, variant.data());
+    // A boss that would meet no part of the housing is drawn in no view, as the models go without it.
+    const BossesStand bosses = BossesMeetHousing(r.v);
     switch (r.code) {
     case 11: IVTIGH3KT_VIEW11(r.v, variant.data()); return true;
     case 13: IVTIGH3KT_VIEW13(r.v, variant.data()); return true;
@@ -207,7 +209,7 @@ bool gh3Dispatch(RootRequest& r) {
                         v(102), v(55), v(101), v(60), v(61), v(26), v(50), v(13), v(12), v(18), v(39), v(62), v(107),
                         v(74), v(66), v(67), v(65), v(51), v(27), v(52), v(106), v(54), v(59), v(63), v(57), v(58),
                         v(64), v(56), v(108), v(104), v(103), v(41), v(42), drawn, v(121), v(122), v(123),
-                        BossHolesFit(r.v).plus);
+                        bosses.plus && BossHolesFit(r.v).plus, bosses.plus);
         return true;
     case 31:
         IVTIGH3KT_VIEW3(&r.width, &r.font, &r.origin, v(46), v(102), v(27), v(11), v(55), v(31), v(52), v(28), v(58),
@@ -238,7 +240,7 @@ bool gh3Dispatch(RootRequest& r) {
                         v(102), v(55), v(101), v(60), v(61), v(26), v(50), v(13), v(12), v(18), v(39), v(62), v(107),
                         v(74), v(66), v(67), v(65), v(51), v(27), v(52), v(106), v(54), v(63), v(57), v(58), v(64),
                         v(108), v(104), v(103), v(41), v(72), v(78), v(79), v(119), v(80), v(42), drawn, v(121), v(122),
-                        v(123), BossHolesFit(r.v).minusPlug);
+                        v(123), bosses.minus && BossHolesFit(r.v).minusPlug, bosses.minus);
         return true;
     default: return false;
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -352,28 +353,141 @@ void NoteFootHolesLeftOut(const Values& V, const char* variant) {
                                [] { return 0; });
 }
 
+namespace {
+
+// The bosses' faces where they stand out of the tapered plate, in the frame's faces z = ZM -+ V28/2
+// (x, y as the model's).
+std::vector<build3d::Planar> plusBossFace(const Values& V) {
+    const double XF = V(102) - V(46), xi = XF - V(26), h64 = V(64) / 2, d = V(57) - V(58);
+    const double yc = -V(59) - V(101), xn = XF + V(27) / 2 - V(28) / 2 - V(58);
+    return BossFace({{xi, yc - h64},
+                     {XF - V(57), yc - h64},
+                     {xn, yc - d - h64},
+                     {xn, yc + d + h64},
+                     {XF - V(57), yc + h64},
+                     {xi, yc + h64}},
+                    xi);
+}
+
+std::vector<build3d::Planar> minusBossFace(const Values& V) {
+    const double XF = V(102) - V(46), xi = XF - V(26), h64 = V(64) / 2, d = V(57) - V(58);
+    const double yb = V(119) - V(95), xb = XF - V(78) - V(80), xe = xb + V(63) / 2 - h64;
+    return BossFace({{xi, yb + h64},
+                     {xi, yb - h64},
+                     {xb - d, yb - h64},
+                     {xe, yb - d - V(63) / 2},
+                     {xe, yb + d + V(63) / 2},
+                     {xb - d, yb + h64}},
+                    xi);
+}
+
+// The x range of the part of a convex outline between v = lo and v = hi (the outline taken as the
+// hull of its corners: its corners in the band and its chords' crossings of the band's edges hold
+// that part's corners); empty (first above second) where none of it lies there.
+std::pair<double, double> xRangeInBand(const std::vector<build3d::Planar>& corners, double lo, double hi) {
+    double from = std::numeric_limits<double>::infinity(), to = -from;
+    const auto take = [&](double u) {
+        from = std::min(from, u);
+        to = std::max(to, u);
+    };
+    for (const build3d::Planar& p : corners)
+        if (p.v >= lo && p.v <= hi) take(p.u);
+    for (size_t i = 0; i < corners.size(); ++i)
+        for (size_t j = i + 1; j < corners.size(); ++j) {
+            const build3d::Planar a = corners[i], b = corners[j];
+            for (double y : {lo, hi})
+                if ((a.v - y) * (b.v - y) < 0) take(a.u + (b.u - a.u) * (y - a.v) / (b.v - a.v));
+        }
+    return {from, to};
+}
+
+// Whether a boss's face meets the housing. A face wholly inside the tapered plate (its corners all
+// at or past the plate's inner face) has the boss stand in the plate. Else the boss meets the
+// plate's inner face and the frame's face above the arch tops -V12; below them the far foot's leg
+// and the far arch's rounding of radius D = V95 - V12 about (W2 + D, -V95), W2 = V120 +
+// (V28 - V29)/2 + 0.1, and the gusset on its side, hanging from V96 down to V113 - V95 beside the
+// plate's inner face. The far arch's opening below the arch tops (past the rounding, down to the
+// undersides -V95 and on below them) is convex, and so is the boss's outline taken whole: the boss
+// lies in that opening exactly when every corner of its outline within the band -V95 .. -V12 (its
+// own corners and its chords' crossings of the band's edges) lies in the opening and none lies
+// above the band. The gusset is a right triangle across z, from V71/2 to V66/2 off the mid-plane
+// at the plate's face and V96 + V101 - V117 along x, swept along y; the boss is its face swept from
+// V28/2 to V27/2 off the mid-plane. Running back from the plate, the gusset shares a solid with
+// the boss exactly when the x ranges of its part within the boss's span across z and of the face's
+// part within its height overlap (its inner face V71/2 flush with the boss's end, as the main
+// sizes have it, holds the boss as the frame's face does); running on into the plate, it hangs
+// below the plate from x = xi on and meets the boss's end there where their spans across z and
+// along y overlap.
+bool bossMeetsHousing(const Values& V, const std::vector<build3d::Planar>& face) {
+    if (face.empty()) return true;
+    const double top = -V(12), bottom = -V(95), D = V(95) - V(12), tol = kKernelTolerance;
+    const double cx = V(120) + (V(28) - V(29)) / 2 + kSingle0p1 + D;
+    const auto inOpening = [&](build3d::Planar p) {
+        if (p.u >= cx) return true;
+        const double t = p.v - bottom, du = cx - p.u;
+        return du * du + t * t <= (D + tol) * (D + tol);
+    };
+    std::vector<build3d::Planar> band;
+    for (const build3d::Planar& p : face) {
+        if (p.v > top + tol) return true;
+        if (p.v >= bottom) band.push_back(p);
+    }
+    for (size_t i = 0; i < face.size(); ++i)
+        for (size_t j = i + 1; j < face.size(); ++j) {
+            const build3d::Planar a = face[i], b = face[j];
+            for (double y : {top, bottom})
+                if ((a.v - y) * (b.v - y) < 0) band.push_back({a.u + (b.u - a.u) * (y - a.v) / (b.v - a.v), y});
+        }
+    if (!std::all_of(band.begin(), band.end(), inOpening)) return true;
+    const double xi = V(102) - V(46) - V(26), L = V(96) + V(101) - V(117);
+    if (!(std::abs(L) > tol)) return false;
+    const auto overlap = [](double a0, double a1, double b0, double b1) {
+        return std::min(std::max(a0, a1), std::max(b0, b1)) - std::max(std::min(a0, a1), std::min(b0, b1));
+    };
+    const double sOverlap = overlap(V(71) / 2, V(66) / 2, V(27) / 2, V(28) / 2);
+    if (L > 0) {
+        // A gusset running into the plate hangs below it from x = xi on: the boss's end on the
+        // plate's face meets the gusset's face there.
+        double from = std::numeric_limits<double>::infinity(), to = -from;
+        for (const build3d::Planar& p : face)
+            if (std::abs(p.u - xi) <= tol) from = std::min(from, p.v), to = std::max(to, p.v);
+        return sOverlap > tol && overlap(from, to, V(113) - V(95), V(96)) > tol;
+    }
+    const auto [gFrom, gTo] = xRangeInBand({{xi, V(71) / 2}, {xi, V(66) / 2}, {xi + L, V(71) / 2}},
+                                           std::min(V(27), V(28)) / 2 - tol, std::max(V(27), V(28)) / 2 + tol);
+    const auto [bFrom, bTo] = xRangeInBand(face, V(113) - V(95) - tol, V(96) + tol);
+    return std::min(gTo, bTo) - std::max(gFrom, bFrom) > tol;
+}
+
+}  // namespace
+
+BossesStand BossesMeetHousing(const Values& V) {
+    return {bossMeetsHousing(V, plusBossFace(V)), bossMeetsHousing(V, minusBossFace(V))};
+}
+
+std::string BossOffNote(const Values& V, bool plus) {
+    const std::string place =
+        plus ? "its face about y = -V(59) - V(101) = " + Num(-V(59) - V(101)) + " (V(64) = " + Num(V(64)) +
+                   ", V(57) = " + Num(V(57)) + ", V(58) = " + Num(V(58)) + ")"
+             : "its face about y = V(119) - V(95) = " + Num(V(119) - V(95)) + " (V(64) = " + Num(V(64)) +
+                   ", V(63) = " + Num(V(63)) + ", V(57) = " + Num(V(57)) + ", V(58) = " + Num(V(58)) + ")";
+    return place + " lies wholly below the arch tops -V(12) = " + Num(-V(12)) +
+           ", in the far arch's opening past the far foot V(120) + (V(28) - V(29))/2 + 0.1 = " +
+           Num(V(120) + (V(28) - V(29)) / 2 + kSingle0p1) +
+           " and its rounding of radius V(95) - V(12) = " + Num(V(95) - V(12)) +
+           ", beside no gusset (from V(113) - V(95) = " + Num(V(113) - V(95)) + " up, V(71)/2 = " + Num(V(71) / 2) +
+           " to V(66)/2 = " + Num(V(66) / 2) +
+           " off the mid-plane, V(96) + V(101) - V(117) = " + Num(V(96) + V(101) - V(117)) +
+           " along): it would meet no part of the housing";
+}
+
 BossHoles BossHolesFit(const Values& V) {
     // A hole touching the face's edge within the kernel's tolerance leaves the boss unbuilt: it needs
     // that much clearance as well.
     const double radius = kBossHole / 2 + kKernelTolerance;
-    const double XF = V(102) - V(46), xi = XF - V(26), h64 = V(64) / 2, d = V(57) - V(58);
-    const double yc = -V(59) - V(101), xn = XF + V(27) / 2 - V(28) / 2 - V(58);
-    const double yb = V(119) - V(95), xb = XF - V(78) - V(80), xe = xb + V(63) / 2 - h64;
-    const bool plus = build3d::circleInside(BossFace({{xi, yc - h64},
-                                                      {XF - V(57), yc - h64},
-                                                      {xn, yc - d - h64},
-                                                      {xn, yc + d + h64},
-                                                      {XF - V(57), yc + h64},
-                                                      {xi, yc + h64}},
-                                                     xi),
-                                            {XF - V(56), yc}, radius);
-    const std::vector<build3d::Planar> minusFace = BossFace({{xi, yb + h64},
-                                                             {xi, yb - h64},
-                                                             {xb - d, yb - h64},
-                                                             {xe, yb - d - V(63) / 2},
-                                                             {xe, yb + d + V(63) / 2},
-                                                             {xb - d, yb + h64}},
-                                                            xi);
+    const double XF = V(102) - V(46), yc = -V(59) - V(101), yb = V(119) - V(95);
+    const bool plus = build3d::circleInside(plusBossFace(V), {XF - V(56), yc}, radius);
+    const std::vector<build3d::Planar> minusFace = minusBossFace(V);
     const bool minus = build3d::circleInside(minusFace, {XF - V(78), yb}, radius);
     // The -z plug is set at x = XF - V56, like the +z one: it needs a seat of 13 on that boss too.
     return {plus, minus, minus && build3d::circleInside(minusFace, {XF - V(56), yb}, radius)};
@@ -683,18 +797,21 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
                                                                  {XF - V(57), yc + h64},
                                                                  {xi, yc + h64}},
                                                                 xi);
-    const int32_t bossPlus = cutPlus ? sweep(fBossPlus, *cutPlus, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, 1, bossDepth,
-                                             bossHole(fBossPlus, true, XF - V(56), yc))
-                                     : sweep(fBossPlus,
-                                             {{xi, yc - h64},
-                                              {XF - V(56), yc},
-                                              {xi, yc + h64},
-                                              {xn, yc - d - h64},
-                                              {XF - V(57), yc + h64},
-                                              {XF - V(57), yc - h64},
-                                              {xn, yc + d + h64}},
-                                             {{3, 1}, {6, 4}, {5, 3}, {7, 5}, {1, 6}, {4, 7}}, 1, bossDepth,
-                                             bossHole(fBossPlus, true, XF - V(56), yc));
+    // A boss that would meet no part of the housing is not built (the driver names it).
+    const BossesStand stand = BossesMeetHousing(V);
+    const int32_t bossPlus = !stand.plus ? 0
+                             : cutPlus   ? sweep(fBossPlus, *cutPlus, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, 1, bossDepth,
+                                                 bossHole(fBossPlus, true, XF - V(56), yc))
+                                         : sweep(fBossPlus,
+                                                 {{xi, yc - h64},
+                                                  {XF - V(56), yc},
+                                                  {xi, yc + h64},
+                                                  {xn, yc - d - h64},
+                                                  {XF - V(57), yc + h64},
+                                                  {XF - V(57), yc - h64},
+                                                  {xn, yc + d + h64}},
+                                                 {{3, 1}, {6, 4}, {5, 3}, {7, 5}, {1, 6}, {4, 7}}, 1, bossDepth,
+                                                 bossHole(fBossPlus, true, XF - V(56), yc));
     const double yb = V(119) - V(95), xb = XF - V(78) - V(80);
     SolidFrame fBossMinus = across(ZM - V(28) / 2);
     const std::optional<ProfilePoints> cutMinus = CutBossProfile({{xi, h64 + yb},
@@ -704,18 +821,19 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
                                                                   {xb + V(63) / 2 - h64, d + V(63) / 2 + yb},
                                                                   {xb - d, h64 + yb}},
                                                                  xi);
-    const int32_t bossMinus = cutMinus ? sweep(fBossMinus, *cutMinus, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, -1, bossDepth,
-                                               bossHole(fBossMinus, false, XF - V(78), yb))
-                                       : sweep(fBossMinus,
-                                               {{xb + V(63) / 2 - h64, -d - V(63) / 2 + yb},
-                                                {xi, h64 + yb},
-                                                {xi, -h64 + yb},
-                                                {xb - d, h64 + yb},
-                                                {xb - d, -h64 + yb},
-                                                {xb + V(63) / 2 - h64, d + V(63) / 2 + yb},
-                                                {XF - V(78), yb}},
-                                               {{2, 3}, {5, 1}, {4, 2}, {6, 4}, {3, 5}, {1, 6}}, -1, bossDepth,
-                                               bossHole(fBossMinus, false, XF - V(78), yb));
+    const int32_t bossMinus = !stand.minus ? 0
+                              : cutMinus ? sweep(fBossMinus, *cutMinus, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, -1, bossDepth,
+                                                 bossHole(fBossMinus, false, XF - V(78), yb))
+                                         : sweep(fBossMinus,
+                                                 {{xb + V(63) / 2 - h64, -d - V(63) / 2 + yb},
+                                                  {xi, h64 + yb},
+                                                  {xi, -h64 + yb},
+                                                  {xb - d, h64 + yb},
+                                                  {xb - d, -h64 + yb},
+                                                  {xb + V(63) / 2 - h64, d + V(63) / 2 + yb},
+                                                  {XF - V(78), yb}},
+                                                 {{2, 3}, {5, 1}, {4, 2}, {6, 4}, {3, 5}, {1, 6}}, -1, bossDepth,
+                                                 bossHole(fBossMinus, false, XF - V(78), yb));
 
     const double ridge = V(95) - V(113), flank = V(12) + V(68) / 2 - V(95) + V(113), half = V(28) / 2;
     SolidFrame fRing({0, 0, 1}, {0, 1, 0}, {0, 0, 0});
@@ -792,6 +910,8 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     if (!crossStands) std::erase_if(solids, [](const build3d::Built& b) { return b.name.starts_with("foot cross"); });
     if (!blockStands) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "left block"; });
     if (!leftPlateStands) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "left plate"; });
+    if (!stand.plus) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "+z boss"; });
+    if (!stand.minus) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "-z boss"; });
     if (!onPlate1) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "fixed gusset 1"; });
     if (!onPlate2) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "fixed gusset 2"; });
     if (!walls || !along)
@@ -854,12 +974,19 @@ void IVTIGH3KT_VIEW11(const Values& V, const char* variant) {
         {PlugHead(kPlugHead * plugTurn, V(41) * plugTurn), 2.0, V(41) * plugTurn, less, kPlugHeadEdge, 90, 0, 0},
     };
     // A plug whose boss holds no hole is left out with it, the model naming why.
+    // A boss that meets no part of the housing is left out with its hole and plug.
     const BossHoles fit = BossHolesFit(V);
-    if (!fit.plus)
+    const BossesStand stand = BossesMeetHousing(V);
+    if (!stand.plus)
+        build3d::optionalPiece("the +z boss, its hole of 13 and its plug", BossOffNote(V, true), [] { return 0; });
+    else if (!fit.plus)
         build3d::optionalPiece("the +z boss's hole of 13 and its plug", BossHoleLeftOut(V, true), [] { return 0; });
-    if (!fit.minusPlug)
+    if (!stand.minus)
+        build3d::optionalPiece("the -z boss, its hole of 13 and its plug", BossOffNote(V, false), [] { return 0; });
+    else if (!fit.minusPlug)
         build3d::optionalPiece(fit.minus ? "the -z boss's plug" : "the -z boss's hole of 13 and its plug",
                                BossHoleLeftOut(V, false), [] { return 0; });
+    const bool plusPlug = stand.plus && fit.plus, minusPlug = stand.minus && fit.minusPlug;
     // The upper row's two screws off the tapered plate's inner face are left out, named.
     const bool upper = upperScrewsOnPlate(V(108), V(95), V(12), V(13));
     if (!upper)
@@ -872,7 +999,7 @@ void IVTIGH3KT_VIEW11(const Values& V, const char* variant) {
         build3d::optionalPiece("the drain plug", "the foot cross member it screws into is left out", [] { return 0; });
     std::vector<int32_t> parts;
     for (size_t k = 0; k < 7; ++k) {
-        if ((k == 4 && !fit.plus) || (k == 5 && !fit.minusPlug) || (k < 2 && !upper) || (k == 6 && !drain)) continue;
+        if ((k == 4 && !plusPlug) || (k == 5 && !minusPlug) || (k < 2 && !upper) || (k == 6 && !drain)) continue;
         Head h = heads[k];
         int32_t at = p[k];
         int32_t part = SLD_SOCKET_HEAD(&at, &h.D, &h.H, &h.S, &h.T, &h.R);

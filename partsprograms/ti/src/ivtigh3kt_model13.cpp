@@ -84,7 +84,12 @@ int32_t IVTIGH3KT_SOLID13(const Values& V, const char* variant, std::string* mis
                                                                   {XB + d58, YB + h64},
                                                                   {xi, YB + h64}},
                                                                  xi);
-    const int32_t bossMinus = cutMinus
+    // A boss that would meet no part of the housing is left out, named.
+    const BossesStand stand = BossesMeetHousing(V);
+    if (!stand.minus) build3d::optionalPiece("the -z boss", BossOffNote(V, false), [] { return 0; });
+    if (!stand.plus) build3d::optionalPiece("the +z boss", BossOffNote(V, true), [] { return 0; });
+    const int32_t bossMinus = !stand.minus ? 0
+                              : cutMinus
                                   ? extrude(f11, face(f11, *cutMinus, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}), -1, bossDepth)
                                   : extrude(f11,
                                             face(f11,
@@ -106,17 +111,19 @@ int32_t IVTIGH3KT_SOLID13(const Values& V, const char* variant, std::string* mis
                                                                  {XF - V(57), YC + h64},
                                                                  {xi, YC + h64}},
                                                                 xi);
-    const int32_t bossPlus = cutPlus ? extrude(f13, face(f13, *cutPlus, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}), 1, bossDepth)
-                                     : extrude(f13,
-                                               face(f13,
-                                                    {{XF - V(57), YC - h64},
-                                                     {XC, YC - d58 + h64},
-                                                     {xi, YC - h64},
-                                                     {xi, YC + h64},
-                                                     {XC, YC + d58 - h64},
-                                                     {XF - V(57), YC + h64}},
-                                                    {{3, 1}, {5, 2}, {4, 3}, {1, 5}, {6, 4}, {2, 6}}),
-                                               1, bossDepth);
+    const int32_t bossPlus = !stand.plus ? 0
+                             : cutPlus
+                                 ? extrude(f13, face(f13, *cutPlus, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}), 1, bossDepth)
+                                 : extrude(f13,
+                                           face(f13,
+                                                {{XF - V(57), YC - h64},
+                                                 {XC, YC - d58 + h64},
+                                                 {xi, YC - h64},
+                                                 {xi, YC + h64},
+                                                 {XC, YC + d58 - h64},
+                                                 {XF - V(57), YC + h64}},
+                                                {{3, 1}, {5, 2}, {4, 3}, {1, 5}, {6, 4}, {2, 6}}),
+                                           1, bossDepth);
 
     const double D = V(95) - V(12), W0 = V(28) - V(29) - V(46) + set;
     const double W1 = V(120) - V(28) / 2 + V(29) / 2 - set, W2 = V(120) + V(28) / 2 - V(29) / 2 + set;
@@ -202,6 +209,8 @@ int32_t IVTIGH3KT_SOLID13(const Values& V, const char* variant, std::string* mis
         {SizedBy(V, "foot plate", kFootValues), foot},
         {SizedBy(V, "tapered block", {11, 12, 13, 15, 16, 26, 27, 46, 102, 104}), block}};
     if (!sectors) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "shaft sector"; });
+    if (!stand.minus) std::erase_if(solids, [](const build3d::Built& b) { return b.name.starts_with("-z boss"); });
+    if (!stand.plus) std::erase_if(solids, [](const build3d::Built& b) { return b.name.starts_with("+z boss"); });
     if (!gussets)
         std::erase_if(solids, [](const build3d::Built& b) {
             return b.name.starts_with("notched") || b.name.starts_with("corner gusset");

@@ -35,6 +35,16 @@ struct BossHoles {
 BossHoles BossHolesFit(const Values& V);
 // Why the +z (plus) or -z boss goes without its hole, naming the values that place it.
 std::string BossHoleLeftOut(const Values& V, bool plus);
+// Whether each boss's face meets the housing (the tapered plate's inner face, the frame's face,
+// the far foot with its rounding and the gusset on its side): one placed wholly in the far arch's
+// opening, below the arch tops past the far foot and beside no gusset, would stand apart from it. Every code goes
+// without such a boss, and its hole and plug: the models with a note (BossOffNote naming the values that place it),
+// views 2 and 7 drawing no boss there.
+struct BossesStand {
+    bool plus, minus;
+};
+BossesStand BossesMeetHousing(const Values& V);
+std::string BossOffNote(const Values& V, bool plus);
 // The foot pads run across x from each foot hole's centre back to V18 - V46 - V120 and on to
 // (V28 - V29)/2: whether that leaves them a length the model's file holds (else the coloured model goes without them
 // and says so, and every code without the foot holes).

@@ -28,7 +28,7 @@ void IVTIGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* v46,
                      double* v65, double* v51, double* v27, double* v52, double* v106, double* v54, double* v59,
                      double* v63, double* v57, double* v58, double* v64, double* v56, double* v108, double* v104,
                      double* v103, double* v41, double* v42, const char* variant, double* v121, double* v122,
-                     double* v123, bool plug) {
+                     double* v123, bool plug, bool withBoss) {
     const Values V{{46, v46}, {95, v95},   {97, v97},   {45, v45},   {47, v47},  {49, v49},   {48, v48},   {31, v31},
                    {96, v96}, {102, v102}, {55, v55},   {101, v101}, {60, v60},  {61, v61},   {26, v26},   {50, v50},
                    {13, v13}, {12, v12},   {18, v18},   {39, v39},   {62, v62},  {107, v107}, {74, v74},   {66, v66},
@@ -157,7 +157,8 @@ void IVTIGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* v46,
     }
     setDefaultWidth(w);
     lines({{p[51], p[49]}, {m, p[52]}, {p[52], p[55]}, {p[54], p[53]}});
-    for (const auto& [a, b] : boss) line(a, b);
+    if (withBoss)
+        for (const auto& [a, b] : boss) line(a, b);
     closeGroup(g3);
     fixAll({g1, g2, g3});
 

@@ -84,7 +84,7 @@ void IVTIGH3KT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* v46,
                      double* v65, double* v51, double* v27, double* v52, double* v106, double* v54, double* v63,
                      double* v57, double* v58, double* v64, double* v108, double* v104, double* v103, double* v41,
                      double* v72, double* v78, double* v79, double* v119, double* v80, double* v42, const char* variant,
-                     double* v121, double* v122, double* v123, bool plug) {
+                     double* v121, double* v122, double* v123, bool plug, bool withBoss) {
     const Values V{{46, v46},   {95, v95},   {97, v97},   {45, v45},   {47, v47},   {49, v49},  {48, v48},
                    {31, v31},   {96, v96},   {102, v102}, {55, v55},   {101, v101}, {60, v60},  {61, v61},
                    {26, v26},   {50, v50},   {13, v13},   {12, v12},   {18, v18},   {39, v39},  {62, v62},
@@ -198,7 +198,7 @@ void IVTIGH3KT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* v46,
     raiseLevel(1.0);
 
     const double x0 = V(78) - XR, y0 = V(119) - V(95);
-    Boss(o, V, x0, y0);
+    if (withBoss) Boss(o, V, x0, y0);
     int32_t p77 = at(o, x0, y0);
     int32_t p78 = at(o, V(26) - XR + V(104) / 2, YC - V(103) / 2);
     int32_t p79 = at(o, V(26) - XR + V(104) / 2, V(108) - V(95) - V(103) / 2);

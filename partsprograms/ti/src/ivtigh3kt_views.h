@@ -41,7 +41,8 @@ TaperedBlock MakeTaperedBlock(const char* routine, int32_t base, double v11, dou
 // drum, the inner lines, the shaft sector's elliptic arcs, the screw heads, the plug and, when
 // VARIANT (7 characters) is "5, 6, 8", two tapped foot holes. It refuses a drum V48 that misses the
 // square's sides and a shaft sector V31 not wider than the plate's length V27. `plug` false leaves
-// out the plug of a +z boss that holds no hole (the root knows, from values the view does not take).
+// out the plug of a +z boss that holds no hole, `withBoss` false the boss's lines and its plug where
+// the boss would meet no part of the housing (the root knows, from values the view does not take).
 void IVTIGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* v46, double* v95, double* v97, double* v45,
                      double* v47, double* v49, double* v48, double* v31, double* v96, double* v102, double* v55,
                      double* v101, double* v60, double* v61, double* v26, double* v50, double* v13, double* v12,
@@ -49,7 +50,7 @@ void IVTIGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* v46,
                      double* v65, double* v51, double* v27, double* v52, double* v106, double* v54, double* v59,
                      double* v63, double* v57, double* v58, double* v64, double* v56, double* v108, double* v104,
                      double* v103, double* v41, double* v42, const char* variant, double* v121, double* v122,
-                     double* v123, bool plug = true);
+                     double* v123, bool plug = true, bool withBoss = true);
 
 // View 3 (code 31): the housing outline and inner lines about the mid-plane y = V27/2, mirrored,
 // the shaft sector's slope, two screw heads and the centre lines. It refuses a level slope
@@ -88,7 +89,8 @@ void IVTIGH3KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* v46,
 // View 7 (code 71), along the output axis from the side opposite to view 2: view 2's outline,
 // plate face, inner edges and rib mirrored about x = 0, the boss face-on with its plug, the screw
 // heads, the centre lines and, for "5, 6, 8", two tapped foot holes. Its refusals are view 2's;
-// `plug` false leaves out the plug of a -z boss that holds no hole.
+// `plug` false leaves out the plug of a -z boss that holds no hole, `withBoss` false the boss and its plug
+// where the boss would meet no part of the housing.
 void IVTIGH3KT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* v46, double* v95, double* v97, double* v45,
                      double* v47, double* v49, double* v48, double* v31, double* v96, double* v102, double* v55,
                      double* v101, double* v60, double* v61, double* v26, double* v50, double* v13, double* v12,
@@ -96,6 +98,6 @@ void IVTIGH3KT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* v46,
                      double* v65, double* v51, double* v27, double* v52, double* v106, double* v54, double* v63,
                      double* v57, double* v58, double* v64, double* v108, double* v104, double* v103, double* v41,
                      double* v72, double* v78, double* v79, double* v119, double* v80, double* v42, const char* variant,
-                     double* v121, double* v122, double* v123, bool plug = true);
+                     double* v121, double* v122, double* v123, bool plug = true, bool withBoss = true);
 
 }  // namespace tivrend::ti

@@ -24,6 +24,11 @@ using parttest::Point;
 // The information entity V(12) = 180 below the origin for 21, 41, 51 and 71, V(27)/2 = 50 for
 // 31 and 61, unmoved for every other code; the BOM point at (0, -V(12), -V(27)/2).
 const Point kShaftInfo{0, -180}, kPlaneInfo{0, -50}, kOrigin{0, 0}, kBom{0, -180, -50};
+// The -z boss below the arch tops in the far arch's opening (V(119) = 83).
+constexpr const char* kBossApart = "V(12) = 146\nV(27) = 82\nV(28) = 83.5\nV(64) = 64\nV(95) = 268\nV(119) = 83";
+constexpr const char* kBossApartDovetail =
+    "left out the tie bar's and the ring segment's dovetail (its flanks meet before the arch tops: V(12) + V(68)/2 - "
+    "V(95) + V(113) = -67)";
 
 // The note of a model whose foot pads, 1 behind their holes' centre, cannot hold the foot holes.
 const char* const kPadsWithoutHoles =
@@ -602,6 +607,81 @@ const parttest::Table kTable(
          .code = 21,
          .at = kShaftInfo,
          .extents = kView2},
+        // With the arch tops V(12) and the undersides V(95) lower and a foot plate deeper than the
+        // square plate, the -z boss about V(119) - V(95) lies below the arch tops past the far foot,
+        // in the far arch's opening: it met no part of the housing (the models in two groups). Every
+        // code goes without it and its plug, the models naming it; a boss reaching the far foot's
+        // rounding (V(119) = 86.6, 86.42 the limit), or beside the -z gusset (its inner face V(71)/2
+        // within the boss's span V(27)/2 .. V(28)/2), stands on it and is built and drawn.
+        {.values = "IVTIGH3KT",
+         .label = "bossapart",
+         .changes = kBossApart,
+         .code = 11,
+         .note = "left out the -z boss, its hole of 13 and its plug (its face about y = V(119) - V(95) = -185 (V(64) = "
+                 "64, V(63) = 90, V(57) = 32, V(58) = 64) lies wholly below the arch tops -V(12) = -146, in the far "
+                 "arch's opening past the far foot V(120) + (V(28) - V(29))/2 + 0.1 = 159.35 and its rounding of "
+                 "radius V(95) - V(12) = 122, beside no gusset (from V(113) - V(95) = -238 up, V(71)/2 = 45 to "
+                 "V(66)/2 = 100 off the mid-plane, V(96) + V(101) - V(117) = -40 along): it would meet no part of the "
+                 "housing); " +
+                 std::string(kBossApartDovetail),
+         .at = Point{0, -146, -41},
+         .solids = 66 - 5},
+        {.values = "IVTIGH3KT",
+         .label = "bossapart",
+         .changes = kBossApart,
+         .code = 13,
+         .note =
+             "left out the -z boss (its face about y = V(119) - V(95) = -185 (V(64) = 64, V(63) = 90, V(57) = 32, "
+             "V(58) = 64) lies wholly below the arch tops -V(12) = -146, in the far arch's opening past the far "
+             "foot V(120) + (V(28) - V(29))/2 + 0.1 = 159.35 and its rounding of radius V(95) - V(12) = 122, beside "
+             "no gusset (from V(113) - V(95) = -238 up, V(71)/2 = 45 to V(66)/2 = 100 off the mid-plane, V(96) + "
+             "V(101) - V(117) = -40 along): it would meet no part of the housing)",
+         .at = Point{0, -146, -41},
+         .solids = 13},
+        {.values = "IVTIGH3KT",
+         .label = "bossapart",
+         .changes = kBossApart,
+         .code = 71,
+         .at = Point{0, -146},
+         .counts = {{"CIRCLE", 0}, {"LINE", 80}}},
+        {.values = "IVTIGH3KT",
+         .label = "bossapart",
+         .changes = kBossApart,
+         .code = 21,
+         .at = Point{0, -146},
+         .counts = {{"CIRCLE", 1}}},
+        {.values = "IVTIGH3KT",
+         .label = "bossonrounding",
+         .changes = std::string(kBossApart) + "\nV(119) = 86.6",
+         .code = 11,
+         .note = kBossApartDovetail,
+         .at = Point{0, -146, -41},
+         .solids = 66},
+        {.values = "IVTIGH3KT",
+         .label = "bossonrounding",
+         .changes = std::string(kBossApart) + "\nV(119) = 86.6",
+         .code = 13,
+         .at = Point{0, -146, -41},
+         .solids = 14},
+        {.values = "IVTIGH3KT",
+         .label = "bossonrounding",
+         .changes = std::string(kBossApart) + "\nV(119) = 86.6",
+         .code = 71,
+         .at = Point{0, -146},
+         .counts = {{"CIRCLE", 1}, {"LINE", 110}}},
+        {.values = "IVTIGH3KT",
+         .label = "bossongusset",
+         .changes = std::string(kBossApart) + "\nV(71) = 81.5",
+         .code = 11,
+         .note = kBossApartDovetail,
+         .at = Point{0, -146, -41},
+         .solids = 66},
+        {.values = "IVTIGH3KT",
+         .label = "bossongusset",
+         .changes = std::string(kBossApart) + "\nV(71) = 81.5",
+         .code = 13,
+         .at = Point{0, -146, -41},
+         .solids = 14},
         // The sector's ellipses spread from its end towards the step by V55 - 0.34 V26 - 0.66 V51 + 3
         // (+ 3.5 the lower one): a set-back or a notch that leaves them no spread draws the end's
         // straight edge alone (refused in every code before); thin ones still draw. A step nearer
