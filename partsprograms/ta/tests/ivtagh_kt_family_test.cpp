@@ -1532,6 +1532,18 @@ const parttest::Table kGh8kt2(
                       "housing's base, V(14) - V(64) - 0.5 = 9.6: the hub, from x = 10 (V(97)) to the base, reaches "
                       "the housing without them)",
               .at = parttest::Point{10.1, -200, 0}},
+             // The housing's base V(14) - V(64) = -5 before the shaft piece's end V(97) = 10 takes
+             // the flange back from there to the base; its holes V(94) = 10.5 on the circle
+             // V(93) = 81 reach the rim's sides and are cut as notches, their cutters once run
+             // forward from 9 and the flange came out inside out.
+             {.values = "IVTAGH8KT2",
+              .label = "flangebehindbase",
+              .changes = "V(14) = 361\nV(15) = 251.5\nV(33) = 92.5\nV(64) = 366\nV(93) = 81\nV(94) = 10.5",
+              .code = 13,
+              .note = "left out the hub's rib plates (their start V(72) = 20 lies at or past their end 0.5 before the "
+                      "housing's base, V(14) - V(64) - 0.5 = -5.5: the hub, from x = 0 back to the base (its flange "
+                      "from V(97) = 10 back to it), lies within the housing without them)",
+              .at = parttest::Point{-5, -200, 0}},
              refusedView("IVTAGH8KT2", "flangeonbase", "V(64) = 390", 11,
                          "IVTAGH8KT2_SOLID11: the flange from the shaft piece's end V(97) = 10 to the housing's base "
                          "V(14) - V(64) = 10 has no length: the two must differ by more than 0.001"),
