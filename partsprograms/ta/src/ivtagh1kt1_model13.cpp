@@ -676,6 +676,46 @@ int32_t IVTAGH1KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
                        missing);
 }
 
+namespace {
+
+// A blind hole that opens through a groove's lip (V(15) below V(36), the groove's flanks leaning
+// out past its mouth, so that the section overhangs the groove's floor) and runs across the
+// section's end at x = end (the section on the side `into` of it): where the hole reaches past the
+// lip's tip over its middle yet short of it at the end, the lip's remainder between the hole and the
+// end is held by nothing (it stood apart, a sliver beside a hole barely past the tip). The section
+// goes without it: less a box that holds it, whose faces lie inside the hole, in the groove or past
+// the end. Holes from the upper rib faces cut the mirror image. Only for a section on the whole
+// ribbed outline (plain).
+int32_t withoutLipTips(const Values32& A, bool plain, int32_t section, double end, int into, double xc, double yc,
+                       double r, bool upper) {
+    if (section == 0 || !plain || !(A(1) < A(2))) return section;
+    const double T = std::tan(0.5 * A(14) * kDegToRad) * 0.5 * (A(1) - A(2)), w = A(13);
+    if (!(T < -kKernelTolerance) || !(w + 2 * T > kKernelTolerance)) return section;
+    const double off = (xc - end) * into;  // the hole's centre inside the section
+    if (!(off > kKernelTolerance && off < r - kKernelTolerance)) return section;
+    const double atEndHalf = std::sqrt(r * r - off * off), h1 = 0.5 * A(1), h2 = 0.5 * A(2);
+    // Each groove's floor from a to b, its mouth from a - T to b + T: a lip from its foot on the
+    // floor's end to its tip on the mouth, its width L = -T.
+    for (const auto& [a, b] : {std::pair{-A(11), -A(11) + w}, std::pair{A(12) - w, A(12)}})
+        for (const bool left : {true, false}) {
+            const double foot = left ? a : b, toward = left ? 1 : -1, L = -T;
+            const double d = (yc - foot) * toward;  // the hole's centre from the foot toward the tip
+            const double past = d + r - L, atEnd = d + atEndHalf;
+            if (!(d < L && past > kKernelTolerance && atEnd > kKernelTolerance && L - atEnd > kKernelTolerance))
+                continue;
+            const double flank = h1 + (h2 - h1) * atEnd / L;  // the lip's face over the hole's reach at the end
+            const double zTop = 0.5 * (h1 + flank), zLow = h2 + 1;
+            const double uFar = foot + toward * (L + 0.5 * std::min(past, 0.5 * (w + 2 * T)));
+            Frame f(FrameKind::Plan, {0, 0, upper ? zTop : -zLow});
+            auto P = points(f, {{xc, yc}, {end - into, yc}, {end - into, uFar}, {xc, uFar}});
+            int32_t box = extrudeStyled(f, lines(P, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}), {}, 1, zLow - zTop, kBlue);
+            if (box != 0) section = differenceStyled(section, box);
+        }
+    return section;
+}
+
+}  // namespace
+
 int32_t IVTAGH7KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                            double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                            double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
@@ -718,6 +758,18 @@ int32_t IVTAGH7KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     int32_t c12 = hole(xF, -*a34, true), c13 = hole(xF, *a33, true);
     int32_t d6 = differenceStyled(differenceStyled(d2, c12), c13);
     int32_t d8 = differenceStyled(differenceStyled(d4, c10), c11);
+    // The lips' tips a hole cuts off at a section's end.
+    const double rearEnd = A(17) + A(27) - A(16), rearBack = rearEnd - (A(15) - A(16) + A(27));
+    const double frontBack = A(17) - (A(16) - A(27));
+    const bool rearPlain = !rearCut(A) && !rearClipped(A) && !endOverRib(A) && !flatRibs(A),
+               frontPlain = !frontCut(A) && !endOverRib(A) && !flatRibs(A);
+    for (const bool upper : {false, true})
+        for (const double y : {-*a34, *a33}) {
+            for (const auto [end, into] : {std::pair{rearEnd, -1}, std::pair{rearBack, 1}})
+                d8 = withoutLipTips(A, rearPlain, d8, end, into, xR, y, r, upper);
+            for (const auto [end, into] : {std::pair{A(17), -1}, std::pair{frontBack, 1}})
+                d6 = withoutLipTips(A, frontPlain, d6, end, into, xF, y, r, upper);
+        }
     return gatherBuilt("IVTAGH7KT1_SOLID13",
                        {{"side plate", plate},
                         {"grey cylinder", grey},

@@ -285,11 +285,14 @@ int32_t IVTAGH6KT1_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4,
     }
     const double depth = *a2 - *a3 - *a11;
     int32_t flange = extrudeStyled(flangeFrame, {outer}, inner, 1, depth);
-    Frame cutFrame(FrameKind::Axial, {*a11 - 1, 0, 0});
+    // A housing's base before the flange's start (depth below 0) takes the flange back from its
+    // start to the base: the notches' cutters run from 1 before the nearer of the two to 1 past the
+    // other.
+    Frame cutFrame(FrameKind::Axial, {std::min(*a11, *a11 + depth) - 1, 0, 0});
     for (const build3d::Planar& c : notches)
         if (flange != 0)
-            flange =
-                differenceStyled(flange, extrudeStyled(cutFrame, {cutFrame.circle(r, c.u, c.v)}, {}, 1, depth + 2));
+            flange = differenceStyled(
+                flange, extrudeStyled(cutFrame, {cutFrame.circle(r, c.u, c.v)}, {}, 1, std::fabs(depth) + 2));
     Frame axial(FrameKind::Axial, {0, 0, 0});
     int32_t shaft = extrudeStyled(axial, {axial.circle(0.5 * *a8, 0, 0)}, {}, 1, *a11 + 1);
     if (!plates) return gatherBuilt(model, {{"flange", flange}, {"shaft cylinder", shaft}}, missing);

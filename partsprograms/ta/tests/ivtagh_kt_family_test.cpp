@@ -1328,6 +1328,34 @@ const parttest::Table kGh7kt2(
             // V(63) - (V(36) - V(15)) is 0.5 wide; at 280 the end views' flanks meet at the sides.
             {.values = "IVTAGH7KT2", .label = "narrowgrooves", .changes = "V(36) = 279.5", .code = 51, .at = kLow},
             {.values = "IVTAGH7KT2", .label = "narrowgrooves", .changes = "V(36) = 279.5", .code = 13, .at = kBom},
+            // Grooves V(15) = 211.5 under sides V(36) = 241, their flanks leaning out past the mouth:
+            // the rear row's hole at y = -122, 8 across, reaches 0.05 past the first groove's lip
+            // at -114.05 and runs across the rear section's end 3.5 from its centre, where it stops
+            // 0.76 short of the tip. The section goes without the lip's tip between the hole and
+            // its end (it held it as a sliver of 0.9, and the model failed naming no value). So too
+            // the front row 4 before the face x = 400, its holes at y = -74 and 76 reaching past
+            // the first groove's far lip and the second groove's near one.
+            {.values = "IVTAGH7KT2",
+             .label = "lipcutatend",
+             .changes =
+                 "V(15) = 211.5\nV(36) = 241\nV(60) = 266.5\nV(61) = 118\nV(94) = 122\nV(95) = 176.5\nV(98) = 53",
+             .code = 13,
+             .at = kBom},
+            {.values = "IVTAGH7KT2",
+             .label = "lipcutatend",
+             .changes =
+                 "V(15) = 211.5\nV(36) = 241\nV(60) = 266.5\nV(61) = 118\nV(94) = 122\nV(95) = 176.5\nV(98) = 53",
+             .code = 11,
+             .note = "left out the red sleeves of the foot holes (the foot holes of diameter V(96) = 16 at x = V(64) - "
+                     "V(98) = 247 and 70.5 (V(95) = 176.5 behind): x = 247, y = -V(94) = -122 (y = -V(61) = -118 to "
+                     "V(63) - V(61) = -78); x = 70.5, y = -V(94) = -122 (y = -V(61) = -118 to V(63) - V(61) = -78): "
+                     "holes across a plate's edge or clear of it)",
+             .at = kBom},
+            {.values = "IVTAGH7KT2",
+             .label = "lipcutatface",
+             .changes = "V(15) = 211.5\nV(36) = 241\nV(61) = 118\nV(93) = 76\nV(94) = 74\nV(98) = 4",
+             .code = 13,
+             .at = kBom},
             refusedView("IVTAGH7KT2", "closedgrooves", "V(36) = 280", 11,
                         "IVTAGH7KT2_SOLID11: with V(15) = 240 below V(36) = 280 the ribs are grooves, whose mouth "
                         "V(63) - (V(36) - V(15)) = 0 must be above 0.001: the end views run their flanks at 45 "
@@ -1595,6 +1623,18 @@ const parttest::Table kGh8kt2(
                       "housing's base, V(14) - V(64) - 0.5 = 9.6: the hub, from x = 10 (V(97)) to the base, reaches "
                       "the housing without them)",
               .at = parttest::Point{10.1, -200, 0}},
+             // The housing's base V(14) - V(64) = -5 before the shaft piece's end V(97) = 10 takes
+             // the flange back from there to the base; its holes V(94) = 10.5 on the circle
+             // V(93) = 81 reach the rim's sides and are cut as notches, their cutters once run
+             // forward from 9 and the flange came out inside out.
+             {.values = "IVTAGH8KT2",
+              .label = "flangebehindbase",
+              .changes = "V(14) = 361\nV(15) = 251.5\nV(33) = 92.5\nV(64) = 366\nV(93) = 81\nV(94) = 10.5",
+              .code = 13,
+              .note = "left out the hub's rib plates (their start V(72) = 20 lies at or past their end 0.5 before the "
+                      "housing's base, V(14) - V(64) - 0.5 = -5.5: the hub, from x = 0 back to the base (its flange "
+                      "from V(97) = 10 back to it), lies within the housing without them)",
+              .at = parttest::Point{-5, -200, 0}},
              refusedView("IVTAGH8KT2", "flangeonbase", "V(64) = 390", 11,
                          "IVTAGH8KT2_SOLID11: the flange from the shaft piece's end V(97) = 10 to the housing's base "
                          "V(14) - V(64) = 10 has no length: the two must differ by more than 0.001"),
