@@ -765,9 +765,9 @@ int32_t IVTAGH7KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
                frontPlain = !frontCut(A) && !endOverRib(A) && !flatRibs(A);
     for (const bool upper : {false, true})
         for (const double y : {-*a34, *a33}) {
-            for (const auto [end, into] : {std::pair{rearEnd, -1}, std::pair{rearBack, 1}})
+            for (const auto& [end, into] : {std::pair{rearEnd, -1}, std::pair{rearBack, 1}})
                 d8 = withoutLipTips(A, rearPlain, d8, end, into, xR, y, r, upper);
-            for (const auto [end, into] : {std::pair{A(17), -1}, std::pair{frontBack, 1}})
+            for (const auto& [end, into] : {std::pair{A(17), -1}, std::pair{frontBack, 1}})
                 d6 = withoutLipTips(A, frontPlain, d6, end, into, xF, y, r, upper);
         }
     return gatherBuilt("IVTAGH7KT1_SOLID13",
