@@ -75,9 +75,11 @@ parttest::Row sideOpenHoles(double top, const char* label, const char* changes) 
     return row;
 }
 // A front view of the main set changed so that the left boss's top lies at y = `top`.
-parttest::Row frontUpTo(int code, double top, const char* label, const char* changes) {
+parttest::Row frontUpTo(int code, double top, const char* label, const char* changes,
+                        std::map<std::string, int> counts = {}) {
     parttest::Row row = front("IVTIGH2KT", code, true, label, changes);
     (*row.extents)[3] = top;
+    row.counts = std::move(counts);
     return row;
 }
 // The simplified model's solids: all in "solid_surface_deepskyblue4" but the cylinder in the
@@ -1771,6 +1773,23 @@ const parttest::Table kTable(
         // the foot's edge. The outline turns where the two cross, the corners between left out (it
         // ran up the foot's edge, down the lug's inner edge and back across: a line more).
         frontCounts(21, "lugpastfootedge", "V(28) = 75\nV(62) = 290", {{"LINE w1 f1", 70}}),
+        // An upper part V(63) = 290 wide, its side -145 outside the inner left edge -V(49) = -140, its
+        // corner 100 - (290 - 200)/2 = 55 below the top level V(55) = 75: the side drops across the
+        // cover's edge from (-140, 52.5) out to the end face (-150, 65), and the chamfer rises back
+        // across it at (-143.33, 56.67). The upper lug's block beyond stands apart; the outline turns
+        // there, the end face, the lug's top and the side left out (the outline ran down the side and
+        // back up the chamfer across that edge: 3 lines fewer), and the ribs' line at 95 ends on the
+        // chamfer at -105, not out in the air at the end face.
+        // (The upper lug's top at 105 left out, the view reaches up to the centre line's end at 103.)
+        frontUpTo(21, 103, "cornerpastcoveredge", "V(63) = 290", {{"LINE w1 f1", 68}}),
+        // The side V(63)/2 = 155 beyond the end face -V(15) = -150, its corner 100 - (310 - 290)/2 = 90
+        // above the top level V(55) = 75: the chamfer crosses the end face at 95, below the upper lug's
+        // top at 105. The side's piece beyond the end face stands apart; the end face runs up to the
+        // chamfer, the lug's top and the side left out (the outline ran up past the chamfer, back down
+        // to the side's foot and up the side across the chamfer: 2 lines fewer), and the top level's
+        // edge starts on the end face.
+        frontUpTo(21, 103, "sidebeyondface", "V(63) = 310\nV(62) = 290", {{"LINE w1 f1", 70}}),
+        frontUpTo(71, 103, "sidebeyondface", "V(63) = 310\nV(62) = 290", {{"LINE w1 f1", 77}}),
         frontCounts(21, "holebesidedrawnside", "V(30) = 1\nV(11) = 105\nV(29) = 220.36",
                     {{"CIRCLE", 4}, {"ARC", 19}, {"LINE w1 f1", 73}}),
         frontCounts(21, "holeacrossdrawnside", "V(30) = 1\nV(11) = 107\nV(29) = 207.86",
