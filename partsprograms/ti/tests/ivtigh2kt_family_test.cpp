@@ -1790,6 +1790,26 @@ const parttest::Table kTable(
         // edge starts on the end face.
         frontUpTo(21, 103, "sidebeyondface", "V(63) = 310\nV(62) = 290", {{"LINE w1 f1", 70}}),
         frontUpTo(71, 103, "sidebeyondface", "V(63) = 310\nV(62) = 290", {{"LINE w1 f1", 77}}),
+        // The upper part's side V(63)/2 = 130 outside the right foot's edge line 120 and the lower side
+        // -V(76) = -117.5 just above the underside: the foot's edge, carried up from (130, -120)
+        // through (120, -117.5), meets the lower outline edge -90 at x = 10, inside the inner edge's
+        // slant there (12.5), which it crosses below that edge: the right foot would stand apart, and
+        // every code refuses the size (the front views' outline ran back across the slant, the other
+        // codes built it). At -V(76) = -117.4 the edge meets it at 14.6, outside: the foot draws.
+        refused(
+            "rightfootapart", "V(63) = 260\nV(76) = 117.5", 21,
+            "the right foot's edge from the upper part's side V(63)/2 = 130 on the underside -V(18) = -120 up through "
+            "the right foot's edge line V(45)/2 + V(46) = 120 at -V(76) = -117.5 meets the lower outline edge "
+            "-V(74) = -90 at x = 10: that must lie outside the inner edge's slant there, V(58)/2 - tan(V(85)) "
+            "(V(76) - V(74)) = 12.5, or the right foot stands apart below that edge"),
+        refused(
+            "rightfootapart", "V(63) = 260\nV(76) = 117.5", 13,
+            "the right foot's edge from the upper part's side V(63)/2 = 130 on the underside -V(18) = -120 up through "
+            "the right foot's edge line V(45)/2 + V(46) = 120 at -V(76) = -117.5 meets the lower outline edge "
+            "-V(74) = -90 at x = 10: that must lie outside the inner edge's slant there, V(58)/2 - tan(V(85)) "
+            "(V(76) - V(74)) = 12.5, or the right foot stands apart below that edge"),
+        // (The upper lug's top 40 + 2.6 + 40 = 82.6, below the centre line's end 103.)
+        frontUpTo(21, 103, "rightfootjustheld", "V(63) = 260\nV(76) = 117.4"),
         frontCounts(21, "holebesidedrawnside", "V(30) = 1\nV(11) = 105\nV(29) = 220.36",
                     {{"CIRCLE", 4}, {"ARC", 19}, {"LINE w1 f1", 73}}),
         frontCounts(21, "holeacrossdrawnside", "V(30) = 1\nV(11) = 107\nV(29) = 207.86",
