@@ -354,8 +354,19 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     // top. So too the feet's top lines, from P80 and P83, meet above that top (P133), their level
     // part between P81 and P82 left out; the line rising from the inner edge's foot ends on the one
     // from P83 (P134). Feet's top lines lying along that top (the slant from P74 of no length) run
-    // on straight from P80 to P83.
-    const bool footPinched = p.x(5) < -V62 / 2 - 1e-9;
+    // on straight from P80 to P83. A foot's outer edge falling from P7 to a corner P8 below the
+    // underside (a cover edge -V75 beyond the end face) meets the slant's line below it, where the
+    // outline turns just the same; an edge running down beside that line, meeting it only beyond P8
+    // or above P6, leaves the slant ending on the underside and the outline running on along it.
+    const bool footPinched = [&] {
+        if (!(p.x(5) < -V62 / 2 - 1e-9)) return false;
+        if (p.y(8) > -V18 + 1e-9) return true;
+        const double ax = p.x(6), ay = p.y(6), ux = p.x(5) - ax, uy = p.y(5) - ay, bx = p.x(7), by = p.y(7),
+                     vx = p.x(8) - bx, vy = p.y(8) - by, det = ux * vy - uy * vx;
+        if (!(std::fabs(det) > 1e-12 * std::hypot(ux, uy) * std::hypot(vx, vy))) return false;
+        const double t = ((bx - ax) * vy - (by - ay) * vx) / det, w = ((bx - ax) * uy - (by - ay) * ux) / det;
+        return t > 0 && w >= 0 && w <= 1;
+    }();
     if (footPinched) {
         p.lines(132, 6, 5, 7, 8);
         if (std::fabs(y78 - foot) > 1e-9) {

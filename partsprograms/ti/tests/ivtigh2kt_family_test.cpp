@@ -1762,6 +1762,17 @@ const parttest::Table kTable(
         // turn there (the outline ran out past the slant's foot and back across the slant, with the
         // foot's sides and top between them: 4 lines more).
         frontCounts(21, "footpinched", "V(62) = 120", {{"LINE w1 f1", 68}}),
+        // That foot step with a cover edge -V(75) = -235 far beyond the end face: the foot's outer edge
+        // falls from (-60, -120) to the corner (-140, -205) below the underside, steeper than the slant,
+        // and meets the slant's line only above the lower outline edge. The slant ends on the underside
+        // and the outline runs on along it to the edge (it ran from the slant's start up to where the
+        // two lines meet, at (20, -35), and back down across the lower outline edge).
+        [] {
+            parttest::Row row =
+                frontCounts(21, "footedgebesideslant", "V(62) = 120\nV(75) = 235", {{"LINE w1 f1", 72}});
+            row.extents = parttest::Extents{-235, -205, 200, 105};
+            return row;
+        }(),
         // Inner edges V(58) = 8 across slanting out from -V(76) = -95 reach the lower outline edge
         // -V(74) = -90 at x = +-1, each past the other's: the two slants cross below that edge, at
         // x = 0, and the notch between the feet is a wedge ending there, its top along -V(74) left
