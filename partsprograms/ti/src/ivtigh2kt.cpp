@@ -914,6 +914,23 @@ void checkGh2RightSide(const RootRequest& r) {
                                 " inside the right foot's edge line V(45)/2 + V(46) = " + Num(foot) +
                                 ": the shaft end's face x = V(16) - V(54) = " + Num(r.V(16) - r.V(54)) +
                                 " must lie beyond that line");
+    // The right foot hangs below the lower outline edge -V74 between the inner edge's slant, from
+    // (V58/2 + tan(V85) (V18 - V76), -V18) up through (V58/2, -V76), and the foot's edge, from the
+    // upper part's side (V63/2, -V18) up through (V45/2 + V46, -V76). An edge meeting that outline
+    // edge at the slant's line or inside it crosses the slant below the outline edge: the foot
+    // would stand apart beneath the housing (the front views' outline ran back across the slant).
+    if (const double tan85 = std::tan(r.V(85) * kDegToRad), x29 = r.V(63) / 2,
+        x30 = x29 + (foot - x29) * (r.V(18) - r.V(74)) / (r.V(18) - r.V(76)),
+        x33 = r.V(58) / 2 - tan85 * (r.V(76) - r.V(74));
+        r.V(76) < r.V(18) && r.V(74) < r.V(18) && x30 < r.V(16) && !(x30 > x33 + 1e-9 * std::max(1.0, r.V(16))))
+        Refuse("IVTIGH2KT", "the right foot's edge from the upper part's side V(63)/2 = " + Num(x29) +
+                                " on the underside -V(18) = " + Num(-r.V(18)) +
+                                " up through the right foot's edge line V(45)/2 + V(46) = " + Num(foot) +
+                                " at -V(76) = " + Num(-r.V(76)) +
+                                " meets the lower outline edge -V(74) = " + Num(-r.V(74)) + " at x = " + Num(x30) +
+                                ": that must lie outside the inner edge's slant there, V(58)/2 - tan(V(85)) (V(76) - "
+                                "V(74)) = " +
+                                Num(x33) + ", or the right foot stands apart below that edge");
     if (x79 < foot && face > r.V(76)) {
         // Where the slant crosses the foot's edge from (foot, -V76) down to the foot (the coloured
         // model's: (V45 + V46 + V47)/2, -V18).

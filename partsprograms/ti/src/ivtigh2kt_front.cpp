@@ -354,8 +354,19 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     // top. So too the feet's top lines, from P80 and P83, meet above that top (P133), their level
     // part between P81 and P82 left out; the line rising from the inner edge's foot ends on the one
     // from P83 (P134). Feet's top lines lying along that top (the slant from P74 of no length) run
-    // on straight from P80 to P83.
-    const bool footPinched = p.x(5) < -V62 / 2 - 1e-9;
+    // on straight from P80 to P83. A foot's outer edge falling from P7 to a corner P8 below the
+    // underside (a cover edge -V75 beyond the end face) meets the slant's line below it, where the
+    // outline turns just the same; an edge running down beside that line, meeting it only beyond P8
+    // or above P6, leaves the slant ending on the underside and the outline running on along it.
+    const bool footPinched = [&] {
+        if (!(p.x(5) < -V62 / 2 - 1e-9)) return false;
+        if (p.y(8) > -V18 + 1e-9) return true;
+        const double ax = p.x(6), ay = p.y(6), ux = p.x(5) - ax, uy = p.y(5) - ay, bx = p.x(7), by = p.y(7),
+                     vx = p.x(8) - bx, vy = p.y(8) - by, det = ux * vy - uy * vx;
+        if (!(std::fabs(det) > 1e-12 * std::hypot(ux, uy) * std::hypot(vx, vy))) return false;
+        const double t = ((bx - ax) * vy - (by - ay) * vx) / det, w = ((bx - ax) * uy - (by - ay) * ux) / det;
+        return t > 0 && w >= 0 && w <= 1;
+    }();
     if (footPinched) {
         p.lines(132, 6, 5, 7, 8);
         if (std::fabs(y78 - foot) > 1e-9) {
@@ -440,11 +451,107 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         p.first(96, c1, 31, 39);
         p.first(97, c1, 39, 31);
     }
+    // The closed outline P2, P30, P29, P31, P33, P6, P5, P7 .. P12, P16, P15, P17, P18 .. P27. With
+    // the inner left edge on the end face the lugs stand out by nothing: the side runs straight up
+    // from P8 by P10, P11 and P15 (P9, P12 and P16 lie on them).
+    const bool lugs = V49 < V15;
+    // The outline's lower left part, from the inner slant down to the underside, along it to the
+    // left foot's outer edge, up that edge to the lug's inner edge -V49 and round the lower lug to
+    // its top on the end face. A lug coming down past the foot's edge or the underside (a foot step
+    // outside the lug's inner edge, or a cover edge beyond the end face) runs back across them: the
+    // outline turns where the two cross, the corners between left out.
+    struct Corner {
+        int32_t id;
+        double x, y;
+    };
+    std::vector<Corner> lowerLeft;
+    for (int k : {s6, footPinched ? 132 : 5, footPinched ? 0 : 7, 8, lugs ? 9 : 0, 10, 11})
+        if (k) lowerLeft.push_back({p[k], p.x(k), p.y(k)});
+    for (bool cut = true; cut;) {
+        cut = false;
+        for (std::size_t i = 0; i + 3 < lowerLeft.size() && !cut; ++i)
+            for (std::size_t j = i + 2; j + 1 < lowerLeft.size() && !cut; ++j) {
+                const auto& a = lowerLeft[i];
+                const auto& b = lowerLeft[i + 1];
+                const auto& c = lowerLeft[j];
+                const auto& d = lowerLeft[j + 1];
+                if (const auto k = outline::segmentCrossing({a.x, a.y}, {b.x, b.y}, {c.x, c.y}, {d.x, d.y})) {
+                    lowerLeft.erase(lowerLeft.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                                    lowerLeft.begin() + static_cast<std::ptrdiff_t>(j + 1));
+                    lowerLeft.insert(lowerLeft.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                                     Corner{at(*point, k->x, k->y), k->x, k->y});
+                    cut = true;
+                }
+            }
+    }
+    // On up from the lower lug's top: the lug's inner edge -V49 to the cover's edge, out along it to
+    // the end face, up the end face to the upper lug's top and across to the upper part's side at
+    // the top level V55, up (or down) that side to its corner and along the chamfer and the top face.
+    // An upper part wider than the lugs' inner edges, its side or corner coming down past the
+    // cover's edge (or, the side beyond the end face, its chamfer past the upper lug's top) runs back
+    // across them: what lies beyond the crossing stands apart from the housing, held by no more
+    // than a corner, and the outline turns where the two first cross, the corners between left out
+    // (as where the chamfer ends on the end's top, below).
+    std::vector<Corner> outer = lowerLeft;
+    std::vector<int32_t> turns;  // (the corners where it turns so)
+    if (!leftCut) {
+        std::vector<int> upper;
+        if (lugs) upper = {12, 16};
+        if (lugs && ledge) upper.push_back(14);
+        for (int k : {15, 17, 18, 19}) upper.push_back(k);
+        if (chamfers) upper.push_back(20);
+        upper.push_back(21);
+        for (int k : upper) outer.push_back({p[k], p.x(k), p.y(k)});
+        // (Only where two sides truly cross, not where one ends on the other.)
+        const auto across = [](const Corner& a, const Corner& b, const Corner& c,
+                               const Corner& d) -> std::optional<outline::Point> {
+            const auto k = outline::segmentCrossing({a.x, a.y}, {b.x, b.y}, {c.x, c.y}, {d.x, d.y});
+            for (const Corner* e : {&a, &b, &c, &d})
+                if (k && std::hypot(k->x - e->x, k->y - e->y) < 1e-7) return std::nullopt;
+            return k;
+        };
+        for (bool cut = true; cut;) {
+            cut = false;
+            for (std::size_t i = 0; i + 3 < outer.size() && !cut; ++i)
+                for (std::size_t j = i + 2; j + 1 < outer.size() && !cut; ++j)
+                    if (const auto k = across(outer[i], outer[i + 1], outer[j], outer[j + 1])) {
+                        outer.erase(outer.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                                    outer.begin() + static_cast<std::ptrdiff_t>(j + 1));
+                        outer.insert(outer.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                                     Corner{at(*point, k->x, k->y), k->x, k->y});
+                        turns.push_back(outer[i + 1].id);
+                        cut = true;
+                    }
+        }
+    }
+    // A side beyond the end face left out so (the chamfer crossing the end face below the upper
+    // lug's top): the top level's edge runs out only to the end face.
+    const bool sideOut = !leftCut && V63 / 2 > V15 &&
+                         std::none_of(outer.begin(), outer.end(), [&p](const Corner& c) { return c.id == p[18]; });
+    const int32_t levelOnFace = sideOut ? at(*point, -V15, V55) : 0;
     p.lines(98, 23, 29, 62, 70);
     p.lines(99, 23, 29, 64, 72);
     p.make(100, -V49, p.y(99));
     const bool ribsToChamfer = cutSegment >= 1 && p.y(98) > leftCut->y;
-    p.make(101, ribsToChamfer ? p.y(98) - step - V63 / 2 : -V15, p.y(98));
+    // The ribs' line out to the end face ends where it first meets the outline turned so, on a
+    // side from such a corner, clear of the circle C1 and its fillet (the end beyond it stands apart).
+    double x101 = ribsToChamfer ? p.y(98) - step - V63 / 2 : -V15;
+    if (!turns.empty() && !ribsToChamfer) {
+        const double y = p.y(98), clear = std::fabs(y) < r1 ? -std::sqrt(r1 * r1 - y * y) - *v91 : 0;
+        double best = -V15;
+        bool onTurned = false;
+        for (std::size_t k = 0; k + 1 < outer.size(); ++k) {
+            const Corner &a = outer[k], &b = outer[k + 1];
+            const auto hit = outline::segmentCrossing({a.x, a.y}, {b.x, b.y}, {-V15, y}, {clear, y});
+            if (hit && hit->x > best) {
+                best = hit->x;
+                onTurned = std::find(turns.begin(), turns.end(), a.id) != turns.end() ||
+                           std::find(turns.begin(), turns.end(), b.id) != turns.end();
+            }
+        }
+        if (onTurned && best < clear) x101 = best;
+    }
+    p.make(101, x101, p.y(98));
     // The ribs along y = -+rib cross C1 and are broken by it, its corners between them and the lines
     // from the inner edges' feet; ribs touching C1 or clear of it run on to the lines from the feet.
     if (!ribsClear) {
@@ -563,10 +670,6 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         for (const auto& [a, b] : pieces) line(a, b);
     };
 
-    // The closed outline P2, P30, P29, P31, P33, P6, P5, P7 .. P12, P16, P15, P17, P18 .. P27. With
-    // the inner left edge on the end face the lugs stand out by nothing: the side runs straight up
-    // from P8 by P10, P11 and P15 (P9, P12 and P16 lie on them).
-    const bool lugs = V49 < V15;
     // (Where the lower rib crosses the slant from the feet's top first: see the inner edges below.)
     const double qs = (V52 - V36 / 2 - V63 / 2 - foot) / 2;
     const bool ribOnSlant = !sidePastEdge && !(p.y(77) > p.y(78) + 1e-6) && qs > 1e-6 && p.y(77) > p.y(28) + 1e-6;
@@ -613,67 +716,34 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         }
         lowerRibEnd = at(*point, ex, ey);
     }
-    // The outline's lower left part, from the inner slant down to the underside, along it to the
-    // left foot's outer edge, up that edge to the lug's inner edge -V49 and round the lower lug to
-    // its top on the end face. A lug coming down past the foot's edge or the underside (a foot step
-    // outside the lug's inner edge, or a cover edge beyond the end face) runs back across them: the
-    // outline turns where the two cross, the corners between left out.
-    struct Corner {
-        int32_t id;
-        double x, y;
-    };
-    std::vector<Corner> lowerLeft;
-    for (int k : {s6, footPinched ? 132 : 5, footPinched ? 0 : 7, 8, lugs ? 9 : 0, 10, 11})
-        if (k) lowerLeft.push_back({p[k], p.x(k), p.y(k)});
-    for (bool cut = true; cut;) {
-        cut = false;
-        for (std::size_t i = 0; i + 3 < lowerLeft.size() && !cut; ++i)
-            for (std::size_t j = i + 2; j + 1 < lowerLeft.size() && !cut; ++j) {
-                const auto& a = lowerLeft[i];
-                const auto& b = lowerLeft[i + 1];
-                const auto& c = lowerLeft[j];
-                const auto& d = lowerLeft[j + 1];
-                if (const auto k = outline::segmentCrossing({a.x, a.y}, {b.x, b.y}, {c.x, c.y}, {d.x, d.y})) {
-                    lowerLeft.erase(lowerLeft.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                                    lowerLeft.begin() + static_cast<std::ptrdiff_t>(j + 1));
-                    lowerLeft.insert(lowerLeft.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                                     Corner{at(*point, k->x, k->y), k->x, k->y});
-                    cut = true;
-                }
-            }
-    }
     const int32_t g1 = openGroup();
     if (notchClosed)
         L(2, 6);
     else if (!edgeMeetsFace || faceDown)
         L(2, e30);
-    for (std::size_t k = 0; k + 1 < lowerLeft.size(); ++k) line(lowerLeft[k].id, lowerLeft[k + 1].id);
-    if (lugs)
-        for (const auto& [a, b] : {std::pair{11, 12}, {12, 16}}) L(a, b);
-    if (lugs && ledge) {
-        L(16, 14);
-        L(14, 15);
-    } else if (lugs) {
-        L(16, 15);
-    }
-    if (!lugs && cutSegment == 2)
-        line(p[11], p126);
-    else if (!lugs)
-        L(11, 15);
-    if (cutSegment == 1) {
-        line(p[15], p126);
-    } else if (cutSegment != 2) {
-        L(15, 17);
-        if (leftCut)
+    for (std::size_t k = 0; k + 1 < outer.size(); ++k) line(outer[k].id, outer[k + 1].id);
+    if (leftCut) {
+        if (lugs)
+            for (const auto& [a, b] : {std::pair{11, 12}, {12, 16}}) L(a, b);
+        if (lugs && ledge) {
+            L(16, 14);
+            L(14, 15);
+        } else if (lugs) {
+            L(16, 15);
+        }
+        if (!lugs && cutSegment == 2)
+            line(p[11], p126);
+        else if (!lugs)
+            L(11, 15);
+        if (cutSegment == 1) {
+            line(p[15], p126);
+        } else if (cutSegment != 2) {
+            L(15, 17);
             line(p[17], p126);
-        else
-            for (const auto& [a, b] : {std::pair{17, 18}, {18, 19}}) L(a, b);
-    }
-    if (leftCut)
+        }
         line(p126, p[20]);
-    else if (chamfers)
-        L(19, 20);
-    L(20, 21);
+        L(20, 21);
+    }
     if (cutSide) {
         L(21, 125);
         L(125, 24);
@@ -710,6 +780,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
             continue;
         else if (a == 18 && !(V55 < top))
             continue;  // the top level on the top: the upper part has no height, its line lies on the top
+        else if (a == 18 && sideOut)
+            line(levelOnFace, levelCut ? levelRight : p[23]);
         else if (a == 18 && levelCut)
             line(levelLeft, levelRight);
         else if ((b == 84 || b == 85) && !edgesToC2)

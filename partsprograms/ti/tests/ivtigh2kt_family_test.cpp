@@ -75,9 +75,11 @@ parttest::Row sideOpenHoles(double top, const char* label, const char* changes) 
     return row;
 }
 // A front view of the main set changed so that the left boss's top lies at y = `top`.
-parttest::Row frontUpTo(int code, double top, const char* label, const char* changes) {
+parttest::Row frontUpTo(int code, double top, const char* label, const char* changes,
+                        std::map<std::string, int> counts = {}) {
     parttest::Row row = front("IVTIGH2KT", code, true, label, changes);
     (*row.extents)[3] = top;
+    row.counts = std::move(counts);
     return row;
 }
 // The simplified model's solids: all in "solid_surface_deepskyblue4" but the cylinder in the
@@ -1760,6 +1762,17 @@ const parttest::Table kTable(
         // turn there (the outline ran out past the slant's foot and back across the slant, with the
         // foot's sides and top between them: 4 lines more).
         frontCounts(21, "footpinched", "V(62) = 120", {{"LINE w1 f1", 68}}),
+        // That foot step with a cover edge -V(75) = -235 far beyond the end face: the foot's outer edge
+        // falls from (-60, -120) to the corner (-140, -205) below the underside, steeper than the slant,
+        // and meets the slant's line only above the lower outline edge. The slant ends on the underside
+        // and the outline runs on along it to the edge (it ran from the slant's start up to where the
+        // two lines meet, at (20, -35), and back down across the lower outline edge).
+        [] {
+            parttest::Row row =
+                frontCounts(21, "footedgebesideslant", "V(62) = 120\nV(75) = 235", {{"LINE w1 f1", 72}});
+            row.extents = parttest::Extents{-235, -205, 200, 105};
+            return row;
+        }(),
         // Inner edges V(58) = 8 across slanting out from -V(76) = -95 reach the lower outline edge
         // -V(74) = -90 at x = +-1, each past the other's: the two slants cross below that edge, at
         // x = 0, and the notch between the feet is a wedge ending there, its top along -V(74) left
@@ -1771,6 +1784,43 @@ const parttest::Table kTable(
         // the foot's edge. The outline turns where the two cross, the corners between left out (it
         // ran up the foot's edge, down the lug's inner edge and back across: a line more).
         frontCounts(21, "lugpastfootedge", "V(28) = 75\nV(62) = 290", {{"LINE w1 f1", 70}}),
+        // An upper part V(63) = 290 wide, its side -145 outside the inner left edge -V(49) = -140, its
+        // corner 100 - (290 - 200)/2 = 55 below the top level V(55) = 75: the side drops across the
+        // cover's edge from (-140, 52.5) out to the end face (-150, 65), and the chamfer rises back
+        // across it at (-143.33, 56.67). The upper lug's block beyond stands apart; the outline turns
+        // there, the end face, the lug's top and the side left out (the outline ran down the side and
+        // back up the chamfer across that edge: 3 lines fewer), and the ribs' line at 95 ends on the
+        // chamfer at -105, not out in the air at the end face.
+        // (The upper lug's top at 105 left out, the view reaches up to the centre line's end at 103.)
+        frontUpTo(21, 103, "cornerpastcoveredge", "V(63) = 290", {{"LINE w1 f1", 68}}),
+        // The side V(63)/2 = 155 beyond the end face -V(15) = -150, its corner 100 - (310 - 290)/2 = 90
+        // above the top level V(55) = 75: the chamfer crosses the end face at 95, below the upper lug's
+        // top at 105. The side's piece beyond the end face stands apart; the end face runs up to the
+        // chamfer, the lug's top and the side left out (the outline ran up past the chamfer, back down
+        // to the side's foot and up the side across the chamfer: 2 lines fewer), and the top level's
+        // edge starts on the end face.
+        frontUpTo(21, 103, "sidebeyondface", "V(63) = 310\nV(62) = 290", {{"LINE w1 f1", 70}}),
+        frontUpTo(71, 103, "sidebeyondface", "V(63) = 310\nV(62) = 290", {{"LINE w1 f1", 77}}),
+        // The upper part's side V(63)/2 = 130 outside the right foot's edge line 120 and the lower side
+        // -V(76) = -117.5 just above the underside: the foot's edge, carried up from (130, -120)
+        // through (120, -117.5), meets the lower outline edge -90 at x = 10, inside the inner edge's
+        // slant there (12.5), which it crosses below that edge: the right foot would stand apart, and
+        // every code refuses the size (the front views' outline ran back across the slant, the other
+        // codes built it). At -V(76) = -117.4 the edge meets it at 14.6, outside: the foot draws.
+        refused(
+            "rightfootapart", "V(63) = 260\nV(76) = 117.5", 21,
+            "the right foot's edge from the upper part's side V(63)/2 = 130 on the underside -V(18) = -120 up through "
+            "the right foot's edge line V(45)/2 + V(46) = 120 at -V(76) = -117.5 meets the lower outline edge "
+            "-V(74) = -90 at x = 10: that must lie outside the inner edge's slant there, V(58)/2 - tan(V(85)) "
+            "(V(76) - V(74)) = 12.5, or the right foot stands apart below that edge"),
+        refused(
+            "rightfootapart", "V(63) = 260\nV(76) = 117.5", 13,
+            "the right foot's edge from the upper part's side V(63)/2 = 130 on the underside -V(18) = -120 up through "
+            "the right foot's edge line V(45)/2 + V(46) = 120 at -V(76) = -117.5 meets the lower outline edge "
+            "-V(74) = -90 at x = 10: that must lie outside the inner edge's slant there, V(58)/2 - tan(V(85)) "
+            "(V(76) - V(74)) = 12.5, or the right foot stands apart below that edge"),
+        // (The upper lug's top 40 + 2.6 + 40 = 82.6, below the centre line's end 103.)
+        frontUpTo(21, 103, "rightfootjustheld", "V(63) = 260\nV(76) = 117.4"),
         frontCounts(21, "holebesidedrawnside", "V(30) = 1\nV(11) = 105\nV(29) = 220.36",
                     {{"CIRCLE", 4}, {"ARC", 19}, {"LINE w1 f1", 73}}),
         frontCounts(21, "holeacrossdrawnside", "V(30) = 1\nV(11) = 107\nV(29) = 207.86",
