@@ -113,6 +113,31 @@ const parttest::Table kTable(
                  "-180 to -175) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
          .solids = 119 - 2},
+        // Pads 0.5 thick (their inner faces V(82) = 245 beyond the flange's side V(15)/2 = 244.5) over a
+        // drop of 1 from the pad's edge -V(60) = -134 to the slot's bottom V(45) - V(17) = -135: the
+        // second pad row's ribs end in gussets 0.0056 thick across, thinner than the model's file
+        // holds (they came out flat, naming no value), and the model goes without them, saying so.
+        // A drop of 2 keeps them (0.011 thick; 1.5 came out flat).
+        {.values = "IVTAGH4KT",
+         .label = "thinpadgussets",
+         .changes = "V(15) = 489\nV(17) = 160\nV(45) = 25\nV(60) = 134\nV(82) = 245",
+         .code = 11,
+         .note = "left out the gussets of the pad ribs 53 to 56 (V(17) - V(60) - V(45) = 1 below pads |V(15)/2 - "
+                 "V(82)| = 0.5 thick: gussets thinner than a model reaching 430 holds)"
+                 "; left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-135 to -110) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = parttest::Point{10, -160, 0},
+         .solids = 119 - 4},
+        {.values = "IVTAGH4KT",
+         .label = "padgussets",
+         .changes = "V(15) = 489\nV(17) = 160\nV(45) = 24\nV(60) = 134\nV(82) = 245",
+         .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-136 to -110) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = parttest::Point{10, -160, 0},
+         .solids = 119},
         // The slanted stiffeners 33 and 35 from the side plate's edge on the step V(66) = 170 to the
         // bored plate's start V(69) = 219, 1 further, and to their foot on the shoulder V(68) =
         // 169.5, 30 from the edge: their triangle stands almost edge-on along z, and the model goes
