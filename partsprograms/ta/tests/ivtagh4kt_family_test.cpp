@@ -41,6 +41,11 @@ const std::string kBarApart =
 // the hub circle (radius 180); the lugs' top 280, the vertical centre line 3 below the flange end
 // (-203).
 const parttest::Extents kEnd{-230, -203, 230, 280};
+// Views 4 and 5 of a housing wider than the flange, its outer section's top on the lugs' foot:
+// the centre lines 3 beyond the sides V(36)/2 = 232.75, the rib plates' cross to -195 below, the
+// lugs' edges at their face 250 to 251.5.
+const char* const kNoLugWidth = "V(17) = 168.5\nV(28) = 358.5\nV(36) = 465.5";
+const parttest::Extents kNoLugWidthEnd{-235.75, -195, 235.75, 251.5};
 
 const parttest::Table kTable(
     "IVTAGH4KT",
@@ -584,6 +589,23 @@ const parttest::Table kTable(
         {.values = "IVTAGH4KT", .label = "baronflange", .changes = "V(41) = 310", .code = 41, .at = kLow},
         {.values = "IVTAGH4KT", .code = 31, .at = kHalf},
         {.values = "IVTAGH4KT", .code = 41, .at = kLow, .extents = kEnd},
+        // The housing's sides V(36)/2 = 232.75 beyond the flange's V(15)/2 = 230, which merges with
+        // them: the lugs have no width, and the outline ran up the side to their top V(61) = 250 and
+        // back down to the outer section's top V(28) - V(17) = 190, on the lugs' foot V(61) - V(62):
+        // passing that corner twice its contour failed (error 97 in SORT_EL, naming no value). The
+        // side ends there, running on to the top corner (-V(27)/2, V(18) + V(19)) = (-200, 200).
+        {.values = "IVTAGH4KT",
+         .label = "nolugwidth",
+         .changes = kNoLugWidth,
+         .code = 41,
+         .at = parttest::Point{0, -168.5},
+         .extents = kNoLugWidthEnd},
+        {.values = "IVTAGH4KT",
+         .label = "nolugwidth",
+         .changes = kNoLugWidth,
+         .code = 51,
+         .at = parttest::Point{0, -168.5},
+         .extents = kNoLugWidthEnd},
         {.values = "IVTAGH4KT", .label = "four", .changes = kFour, .code = 43, .at = kLow},
         {.values = "IVTAGH4KT", .label = "twoandahalf", .changes = kTwoAndAHalf, .code = 41, .at = kLow},
         {.values = "IVTAGH4KT",
