@@ -143,6 +143,16 @@ const parttest::Table kTable(
                  "-136 to -110) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = parttest::Point{10, -160, 0},
          .solids = 119},
+        // The plan body's end V(45) - V(17) = -136 on the flange plate's top V(77) - V(60) = -136
+        // (V(60) past the flange end merges with it): the plate's slots have no length and the plan
+        // body runs from its end without them, as above the plate (the simplified model refused it,
+        // though every other code built the size).
+        {.values = "IVTAGH4KT",
+         .label = "planendonplate",
+         .changes = "V(17) = 160.5\nV(45) = 24.5\nV(60) = 180.5\nV(77) = 24.5",
+         .code = 13,
+         .at = parttest::Point{10, -160.5, 0},
+         .solids = 18},
         // The slanted stiffeners 33 and 35 from the side plate's edge on the step V(66) = 170 to the
         // bored plate's start V(69) = 219, 1 further, and to their foot on the shoulder V(68) =
         // 169.5, 30 from the edge: their triangle stands almost edge-on along z, and the model goes
