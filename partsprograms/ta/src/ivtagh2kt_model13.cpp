@@ -151,6 +151,18 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
         } else {
             int32_t section = extrudeStyled(f, outline, {}, -1, depth, kBlue);
             Frame c(FrameKind::Axial, {X2 + 1, 0, 0});
+            // A corner the bore reaches across both sides of (the housing's top and the slot's
+            // side) is taken first, from beyond the corner to the bore's centre: inside the bore
+            // it would stand a hair proud of the bore's faceted wall, cut off by it a chip free of
+            // the section.
+            for (const std::vector<build3d::Planar>& corner :
+                 build3d::BoreCornerCutters(corners, {A(32), -A(31)}, 0.5 * A(33))) {
+                if (section == 0) break;
+                std::vector<UV> taken;
+                for (build3d::Planar q : corner) taken.push_back({q.u, q.v});
+                int32_t taker = extrudeStyled(c, build3d::closedLines(points(c, taken)), {}, -1, depth + 2, kBlue);
+                section = taker == 0 ? 0 : differenceStyled(section, taker);
+            }
             int32_t cutter = extrudeStyled(c, {c.circle(0.5 * A(33), A(32), -A(31))}, {}, -1, depth + 2, kBlue);
             s[1] = section != 0 && cutter != 0 ? differenceStyled(section, cutter) : 0;
         }

@@ -153,6 +153,16 @@ const parttest::Table kTable(
          .code = 13,
          .at = parttest::Point{10, -160.5, 0},
          .solids = 18},
+        // The bore (d V(80) = 71 about y = V(84) = 202, z = -V(85) = -50) across both the bored
+        // section's top V(61) = 226 and its slot's side -V(40) = -24 takes their corner 0.12 inside
+        // its rim, which its faceted wall passed outside: the corner stood as a chip (code 13 failed
+        // "holds a sliver", naming no value). It is taken first, from beyond it to the bore's centre.
+        {.values = "IVTAGH4KT",
+         .label = "borecorner",
+         .changes = "V(40) = 24\nV(61) = 226\nV(80) = 71\nV(84) = 202\nV(85) = 50",
+         .code = 13,
+         .at = kBom,
+         .solids = 18},
         // The slanted stiffeners 33 and 35 from the side plate's edge on the step V(66) = 170 to the
         // bored plate's start V(69) = 219, 1 further, and to their foot on the shoulder V(68) =
         // 169.5, 30 from the edge: their triangle stands almost edge-on along z, and the model goes
