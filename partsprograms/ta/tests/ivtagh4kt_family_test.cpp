@@ -163,6 +163,16 @@ const parttest::Table kTable(
          .code = 13,
          .at = kBom,
          .solids = 18},
+        // Rib plates from V(71) = 29.5, past the housing's face (V(14) - V(79))/2 = 29, run on into
+        // it; the bore (radius V(81) = 61.5 about y = V(84) = 199.5) runs past their start as well
+        // (ending 0.2 past the face it left the first plate's end a step beside it, with slivers,
+        // and code 13 failed, naming no value).
+        {.values = "IVTAGH4KT",
+         .label = "platesintohousing",
+         .changes = "V(14) = 410\nV(79) = 352\nV(84) = 199.5\nV(29) = 437.5\nV(71) = 29.5\nV(81) = 61.5",
+         .code = 13,
+         .at = parttest::Point{15, -200, 0},
+         .solids = 18},
         // The slanted stiffeners 33 and 35 from the side plate's edge on the step V(66) = 170 to the
         // bored plate's start V(69) = 219, 1 further, and to their foot on the shoulder V(68) =
         // 169.5, 30 from the edge: their triangle stands almost edge-on along z, and the model goes
