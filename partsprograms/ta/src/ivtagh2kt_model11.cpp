@@ -389,10 +389,15 @@ private:
         // E - A48: where the two meet it has no length and the housing goes without it.
         const double depth29 = A(3) - A(48) - A(8) - A(9) + step;
         if (std::fabs(depth29) < kKernelTolerance) leftOut_[29] = true;
-        s[29] = leftOut_[29] ? 0
-                : noThickness || flatShoulder
-                    ? prism({p(xK, step, h10), K3, K4, p(xK, step, -h10)}, D[1], depth29)
-                    : prism({p(xK, step, h10), K2, K3, K4, K5, p(xK, step, -h10)}, D[1], depth29);
+        // With the shoulder A57 below the step its full thickness lies below the step too: from the
+        // step it tapers to the top as from the shoulder, as wide there as the taper is (its outline
+        // ran down to the shoulder and back up, crossing itself, and it was not built).
+        const bool shoulderBelow = !noThickness && !flatShoulder && A(57) < step && y9 > step;
+        const double hs = shoulderBelow ? h10 + (h54 - h10) * (step - A(57)) / (y9 - A(57)) : h10;
+        s[29] = leftOut_[29]                  ? 0
+                : noThickness || flatShoulder ? prism({p(xK, step, h10), K3, K4, p(xK, step, -h10)}, D[1], depth29)
+                : shoulderBelow               ? prism({p(xK, step, hs), K3, K4, p(xK, step, -hs)}, D[1], depth29)
+                                : prism({p(xK, step, h10), K2, K3, K4, K5, p(xK, step, -h10)}, D[1], depth29);
         int32_t T1 = p(x3, step, h54), T2 = p(x3, step, -h54);
         s[30] = topOnStep ? 0 : prism({p(xK, step, h54), p(xK, y9, h54), T1}, D[3], A(54));
         // The stiffeners 31 and 32 fill the triangle from the slanted stiffeners' foot xK to the

@@ -173,6 +173,19 @@ const parttest::Table kTable(
          .code = 13,
          .at = parttest::Point{15, -200, 0},
          .solids = 18},
+        // The side plate's shoulder V(68) = 209 below its step V(66) = 212, 1 below its top V(18) +
+        // V(19) = 213: the stiffener 29 tapers from the step to the top as from the shoulder (its
+        // outline ran down to the shoulder and back, crossing itself; the model was refused as "the
+        // plate stiffener 29 was not built", naming no value, though every other code built it).
+        {.values = "IVTAGH4KT",
+         .label = "shoulderbelowstep",
+         .changes = "V(18) = 235\nV(19) = -22\nV(20) = 18\nV(66) = 212\nV(68) = 209\nV(65) = 9",
+         .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 119},
         // The slanted stiffeners 33 and 35 from the side plate's edge on the step V(66) = 170 to the
         // bored plate's start V(69) = 219, 1 further, and to their foot on the shoulder V(68) =
         // 169.5, 30 from the edge: their triangle stands almost edge-on along z, and the model goes
