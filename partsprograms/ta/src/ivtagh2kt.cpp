@@ -997,6 +997,19 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
                                        (gh2::FlangeBodyFlush(r.V(63), r.V(79)) ? " at" : " within") +
                                        " the plan body's length V(79) = " + Num(r.V(79)) + ": ribs of no length",
                                    [] { return 0; });
+        // The second pad row's ribs drop from the pad's edge -V(60) to the slot's bottom V(45) -
+        // V(17) in a gusset towards the long blocks' side V(44)/2: so short a drop below so thin a
+        // pad that the gusset is thinner than the model's file holds leaves the ribs without it,
+        // saying so.
+        else if (const double drop = r.V(17) - r.V(60) - r.V(45),
+                 reach = gh2::Housing11Reach(r.V(14), r.V(15), r.V(37), r.V(61), r.V(62), r.V(82), r.V(89));
+                 gh2::ThinPadGussets(0.5 * r.V(15), r.V(82), 0.5 * r.V(44), drop, 0.5 * std::fabs(r.V(63) - r.V(79)),
+                                     reach))
+            build3d::optionalPiece("the gussets of the pad ribs 53 to 56",
+                                   "V(17) - V(60) - V(45) = " + Num(drop) +
+                                       " below pads |V(15)/2 - V(82)| = " + Num(std::fabs(0.5 * r.V(15) - r.V(82))) +
+                                       " thick: gussets thinner than a model reaching " + Num(reach) + " holds",
+                                   [] { return 0; });
         // The pads' holes across a pad's edge, cut as notches, or clear beside it hold no thread
         // marker, and the model goes without those, saying so.
         if (!padHolesOpen.empty())

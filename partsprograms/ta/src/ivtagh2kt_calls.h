@@ -172,6 +172,17 @@ struct Model11Form {
 // (almost) on one line, or so near it that they are no thicker than a model of the overall length
 // holds, the gussets have no thickness: they came out flat, and the housing goes without them.
 bool FlatSlantedGussets(double y19, double y22, double y23, double h24, double h25, double h27, double overall);
+// The detailed housing's pad ribs on the second pad row end in a gusset below the pad: across x a
+// triangle from the pad's edge, between the flange's side `flange` and the pads' inner face `pads`
+// (z from the middle), down by `drop` along y to the long blocks' side `blocks`, `length` long
+// along x. With no drop it has no area and the ribs are their upper triangles alone; so they are
+// where the gusset is no thicker than a model reaching `reach` from the origin holds (a drop of 1.5
+// below pads 0.5 thick came out flat, 2 whole).
+bool ThinPadGussets(double flange, double pads, double blocks, double drop, double length, double reach);
+// The detailed housing's largest coordinate, as far as the pieces that set it go: the overall
+// length V(14), the first pad row's ribs' top 2 V(61) - V(62) - V(89)/2, the flange's side V(15)/2
+// and the web plates' outer side 2 V(82) - V(37)/2.
+double Housing11Reach(double v14, double v15, double v37, double v61, double v62, double v82, double v89);
 // The detailed housing's end lugs run from the pads' inner faces (`pads` from the middle),
 // notched to the inner walls (`inner` high about it), up to their top edge inner - height/2 from
 // the middle (`height` the housing's): with that edge on the faces and walls thinner than the 2

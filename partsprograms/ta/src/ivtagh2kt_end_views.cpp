@@ -195,6 +195,42 @@ bool spikeOnLine(int32_t from, int32_t at, int32_t to) {
     return along > length + kOnLine || along < -kOnLine;
 }
 
+// Takes out of the outline the spikes it runs out and back along one line, enclosing nothing:
+// where a side turns straight back along the one before it (sides of no length between them
+// passed over), the two become one side from the first's start to the second's end, none where
+// that is no length, and the sides between them go. Where the flange's width merges with the
+// housing's sides (V(15) at V(36)) the lugs have no width: the outline runs up the side to their
+// top and back down to the outer section's top P14; with P14 on the lugs' foot P11 it passed
+// that corner twice and its contour failed.
+void cutSpikes(std::vector<int32_t>& l, std::vector<std::pair<int32_t, int32_t>>& ends) {
+    constexpr double kSamePlace = 1e-9, kOnLine = 1e-9;
+    for (bool cut = true; cut;) {
+        cut = false;
+        int prev = -1;
+        for (int k = 0; k < static_cast<int>(l.size()) && !cut; ++k) {
+            if (l[k] == 0) continue;
+            const auto [from, to] = ends[k];
+            const auto [dx, dy] = offsetFrom(to, from);
+            const double length = std::hypot(dx, dy);
+            if (length < kSamePlace) continue;
+            if (prev >= 0) {
+                const auto [start, joint] = ends[prev];
+                const auto [ux, uy] = offsetFrom(joint, start);
+                const auto [jx, jy] = offsetFrom(from, joint);
+                const double before = std::hypot(ux, uy);
+                if (std::hypot(jx, jy) < kSamePlace && std::fabs(ux * dy - uy * dx) <= kOnLine * before * length &&
+                    ux * dx + uy * dy < 0) {
+                    for (int j = prev; j <= k; ++j) l[j] = 0, ends[j] = {0, 0};
+                    const auto [ex, ey] = offsetFrom(to, start);
+                    if (std::hypot(ex, ey) >= kSamePlace) l[prev] = edge(start, to), ends[prev] = {start, to};
+                    cut = true;
+                }
+            }
+            prev = k;
+        }
+    }
+}
+
 // The axis line, the seventeen outline elements in width `width` and the 41 shared edges.
 void housingEdges(EndViewHousing& h, const double* a, int32_t width) {
     const EndViewPoints& p = h.p;
@@ -208,10 +244,12 @@ void housingEdges(EndViewHousing& h, const double* a, int32_t width) {
     const bool noStep = lower && !(a[8] - a[5] < start - kKernelTolerance);
     const int32_t in = lower && !flush ? at(p[1], -a[7] / 2, start) : p[6];
     std::vector<int32_t> l;
+    std::vector<std::pair<int32_t, int32_t>> ends;
     for (int i = 3; i < 16; ++i) {
         const bool covered = flush ? i <= 5 : (noStep && i == 5);
         if (covered) {
             l.push_back(0);
+            ends.push_back({0, 0});
             continue;
         }
         int32_t from = p[i], to = p[i + 1];
@@ -219,13 +257,18 @@ void housingEdges(EndViewHousing& h, const double* a, int32_t width) {
         if (i == 5) to = in;
         if (i == 6) from = flush ? p[3] : in;
         l.push_back(edge(from, to));
+        ends.push_back({from, to});
         if (i > 3 && retraces(p[i - 1], p[i + 1])) {
             l[i - 4] = l[i - 3] = 0;
+            ends[i - 4] = ends[i - 3] = {0, 0};
         } else if (i == 14 && spikeOnLine(p[13], p[14], p[15])) {
             l[i - 4] = edge(p[13], p[15]);
+            ends[i - 4] = {p[13], p[15]};
             l[i - 3] = 0;
+            ends[i - 3] = {0, 0};
         }
     }
+    cutSpikes(l, ends);
     h.outline = l;
     for (auto [i, j] : {std::pair{3, 4}, {4, 5}, {7, 8}, {8, 9}}) keep(h.outline, fillet(l[i], l[j], a[21]));
     if (!gh2::RibPlatesLeftOut()) {

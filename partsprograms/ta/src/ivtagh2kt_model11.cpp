@@ -389,10 +389,15 @@ private:
         // E - A48: where the two meet it has no length and the housing goes without it.
         const double depth29 = A(3) - A(48) - A(8) - A(9) + step;
         if (std::fabs(depth29) < kKernelTolerance) leftOut_[29] = true;
-        s[29] = leftOut_[29] ? 0
-                : noThickness || flatShoulder
-                    ? prism({p(xK, step, h10), K3, K4, p(xK, step, -h10)}, D[1], depth29)
-                    : prism({p(xK, step, h10), K2, K3, K4, K5, p(xK, step, -h10)}, D[1], depth29);
+        // With the shoulder A57 below the step its full thickness lies below the step too: from the
+        // step it tapers to the top as from the shoulder, as wide there as the taper is (its outline
+        // ran down to the shoulder and back up, crossing itself, and it was not built).
+        const bool shoulderBelow = !noThickness && !flatShoulder && A(57) < step && y9 > step;
+        const double hs = shoulderBelow ? h10 + (h54 - h10) * (step - A(57)) / (y9 - A(57)) : h10;
+        s[29] = leftOut_[29]                  ? 0
+                : noThickness || flatShoulder ? prism({p(xK, step, h10), K3, K4, p(xK, step, -h10)}, D[1], depth29)
+                : shoulderBelow               ? prism({p(xK, step, hs), K3, K4, p(xK, step, -hs)}, D[1], depth29)
+                                : prism({p(xK, step, h10), K2, K3, K4, K5, p(xK, step, -h10)}, D[1], depth29);
         int32_t T1 = p(x3, step, h54), T2 = p(x3, step, -h54);
         s[30] = topOnStep ? 0 : prism({p(xK, step, h54), p(xK, y9, h54), T1}, D[3], A(54));
         // The stiffeners 31 and 32 fill the triangle from the slanted stiffeners' foot xK to the
@@ -546,6 +551,11 @@ private:
         if (gh2::FlangeBodyWithin(A(52), A(67)))
             for (int k = 53; k <= 60; ++k) leftOut_[k] = true;
         if (leftOut_[53]) return;
+        // The second row's ribs drop from the pad's edge to the slot's bottom A34 - A7 in a gusset:
+        // too thin for the model's file they go without it (the driver says so).
+        const bool thinGussets =
+            gh2::ThinPadGussets(0.5 * A(6), A(70), 0.5 * A(33), A(7) - A(49) - A(34), 0.5 * std::fabs(A(52) - A(67)),
+                                gh2::Housing11Reach(A(5), A(6), A(25), A(50), A(51), A(70), A(77)));
         for (int32_t k = 1; k <= 8; ++k) {
             const double up = k % 2 == 0 ? 1 : -1;
             const bool atEnd = k == 3 || k == 4 || k == 7 || k == 8, secondRow = k <= 4;
@@ -554,7 +564,7 @@ private:
             double yOffset = A(50) - A(51) - 0.5 * A(77), zOffset = up * (0.5 * A(6) - 0.5 * A(25));
             double line1 = -up * (A(31) - 0.5 * A(25)), line2 = -up * (A(29) - A(31));
             double length = (atEnd ? -1 : 1) * (0.5 * A(52) - 0.5 * A(67)), angle = up * A(39);
-            double unread = 0.5 * A(67), yShift = secondRow ? A(7) - A(49) - A(34) : 0;
+            double unread = 0.5 * A(67), yShift = secondRow && !thinGussets ? A(7) - A(49) - A(34) : 0;
             double zShift = -up * (0.5 * A(6) - 0.5 * A(33));
             int32_t index = k;
             s[52 + k] = IVTAGH_SOLID_PART1(&R, &index, &x, &y, &z, &width, &depth, &yOffset, &zOffset, &line1, &line2,
@@ -656,6 +666,22 @@ bool gh2::FlatSlantedGussets(double y19, double y22, double y23, double h24, dou
     // model of the overall length holds (a side of 0.5 slanted by 1 in 24.5, 0.02 thick, came out
     // flat at 495).
     return !(std::fabs(cross) / slant > 4 * kThinnestSolidShare * overall);
+}
+
+bool gh2::ThinPadGussets(double flange, double pads, double blocks, double drop, double length, double reach) {
+    if (std::fabs(drop) < kKernelTolerance) return false;
+    // Written, a prism is flat where its volume is no more than half the thinnest solid times its
+    // area: A L <= thinnest (P L + 2 A) / 2 for the triangle's area A and perimeter P.
+    const double area = 0.5 * std::fabs(flange - pads) * std::fabs(drop);
+    const double perimeter =
+        std::fabs(flange - pads) + std::hypot(drop, flange - blocks) + std::hypot(drop, pads - blocks);
+    const double thinnest = 1.05 * kThinnestSolidShare * reach;
+    return !(2 * area * length > thinnest * (perimeter * length + 2 * area));
+}
+
+double gh2::Housing11Reach(double v14, double v15, double v37, double v61, double v62, double v82, double v89) {
+    return std::max(
+        {std::fabs(v14), std::fabs(2 * v61 - v62 - 0.5 * v89), 0.5 * std::fabs(v15), std::fabs(2 * v82 - 0.5 * v37)});
 }
 
 bool gh2::EndLugsFold(double pads, double height, double inner) {

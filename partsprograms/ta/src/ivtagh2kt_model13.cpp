@@ -39,8 +39,8 @@ struct HousingForm {
 // step -A5 + A12 and the end the body's outline runs from the plate's start in to the slot's
 // bottom as from above the step), and a plan body whose
 // end y = -A5 + A11 reaches the lugs' notches y = A14 - A35 or the fork's pocket's top: above the
-// plate's start the plate's slots open through the plan body's end, above the plate there are
-// none. Every driver passes V(17), V(45), V(46) and V(60).
+// plate's start the plate's slots open through the plan body's end, above the plate or on its
+// top there are none. Every driver passes V(17), V(45), V(46) and V(60).
 void refusePlanEnd(const char* model, const HousingValues& A) {
     const double pe = -A(5) + A(11), t = std::tan(kQuarterTurn) * (0.5 * A(4) - 0.5 * A(1));
     if (!(pe <= -A(13))) {
@@ -53,11 +53,6 @@ void refusePlanEnd(const char* model, const HousingValues& A) {
                               " must lie below the lugs' notches V(61) - V(62) = " + Num(A(14) - A(35)) +
                               " and the fork's top " + Num(-A(13) + A(15) + t));
     }
-    if (std::fabs(pe - (-A(13) + A(15))) < kKernelTolerance)
-        Refuse(model, "the plan body's end V(45) - V(17) = " + Num(pe) +
-                          " must not lie on the flange plate's top "
-                          "V(77) - V(60) = " +
-                          Num(-A(13) + A(15)));
 }
 
 // The outer housing section runs from its tip A6 + A7 to the housing's top A14: with the two level
@@ -156,6 +151,18 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
         } else {
             int32_t section = extrudeStyled(f, outline, {}, -1, depth, kBlue);
             Frame c(FrameKind::Axial, {X2 + 1, 0, 0});
+            // A corner the bore reaches across both sides of (the housing's top and the slot's
+            // side) is taken first, from beyond the corner to the bore's centre: inside the bore
+            // it would stand a hair proud of the bore's faceted wall, cut off by it a chip free of
+            // the section.
+            for (const std::vector<build3d::Planar>& corner :
+                 build3d::BoreCornerCutters(corners, {A(32), -A(31)}, 0.5 * A(33))) {
+                if (section == 0) break;
+                std::vector<UV> taken;
+                for (build3d::Planar q : corner) taken.push_back({q.u, q.v});
+                int32_t taker = extrudeStyled(c, build3d::closedLines(points(c, taken)), {}, -1, depth + 2, kBlue);
+                section = taker == 0 ? 0 : differenceStyled(section, taker);
+            }
             int32_t cutter = extrudeStyled(c, {c.circle(0.5 * A(33), A(32), -A(31))}, {}, -1, depth + 2, kBlue);
             s[1] = section != 0 && cutter != 0 ? differenceStyled(section, cutter) : 0;
         }
@@ -171,9 +178,10 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
             s[2] = extrudeStyled(f, lines(Q, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}), {}, -1, A(1), kBlue);
         } else if (pe > yf) {
             // The plan body's end above the flange plate's start: the plate's slots open through
-            // its end, or, with the plate below the end, there are none.
+            // its end, or, with the plate below the end or its top on it (within the kernel's
+            // tolerance: the slots' sides there have no length), there are none.
             std::vector<UV> uv;
-            if (pe < yb)
+            if (pe < yb - kKernelTolerance)
                 uv = {{xb, pe},    {xb, yb}, {X0, yb}, {X0, yn}, {xb, yn}, {xb, A(14)},
                       {xc, A(14)}, {xc, yn}, {X1, yn}, {X1, yb}, {xc, yb}, {xc, pe}};
             else

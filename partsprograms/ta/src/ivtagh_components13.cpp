@@ -405,8 +405,12 @@ int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
         plates[i] = whole ? extrudeStyled(f, lines(E, {{1, 3}, {3, 4}, {4, 6}, {6, 1}}), {}, 1, *a12)
                           : extrudeStyled(f, lines(E, {{3, 5}, {6, 1}, {1, 3}, {5, 2}, {4, 6}, {2, 4}}), {}, 1, *a12);
     }
+    // The bore runs 0.2 past the housing's face, and past the rib plates' start where they run on
+    // into the housing (cut short of it, a plate's end stood beside the bore a step, with slivers
+    // where the bore's faceted wall met it).
     Frame cutFrame(FrameKind::Axial, {0, *a10, -*a8});
-    int32_t cutter = extrudeStyled(cutFrame, {cutFrame.circle(*a9, 0, 0)}, {}, 1, L5 + kSingle02);
+    int32_t cutter = extrudeStyled(cutFrame, {cutFrame.circle(*a9, 0, 0)}, {}, 1,
+                                   (withPlates ? std::max(L5, *a13) : L5) + kSingle02);
     int32_t cutFlange = differenceStyled(flange, cutter);
     if (!withPlates)
         return gatherBuilt(model,

@@ -41,6 +41,11 @@ const std::string kBarApart =
 // the hub circle (radius 180); the lugs' top 280, the vertical centre line 3 below the flange end
 // (-203).
 const parttest::Extents kEnd{-230, -203, 230, 280};
+// Views 4 and 5 of a housing wider than the flange, its outer section's top on the lugs' foot:
+// the centre lines 3 beyond the sides V(36)/2 = 232.75, the rib plates' cross to -195 below, the
+// lugs' edges at their face 250 to 251.5.
+const char* const kNoLugWidth = "V(17) = 168.5\nV(28) = 358.5\nV(36) = 465.5";
+const parttest::Extents kNoLugWidthEnd{-235.75, -195, 235.75, 251.5};
 
 const parttest::Table kTable(
     "IVTAGH4KT",
@@ -113,6 +118,74 @@ const parttest::Table kTable(
                  "-180 to -175) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
          .solids = 119 - 2},
+        // Pads 0.5 thick (their inner faces V(82) = 245 beyond the flange's side V(15)/2 = 244.5) over a
+        // drop of 1 from the pad's edge -V(60) = -134 to the slot's bottom V(45) - V(17) = -135: the
+        // second pad row's ribs end in gussets 0.0056 thick across, thinner than the model's file
+        // holds (they came out flat, naming no value), and the model goes without them, saying so.
+        // A drop of 2 keeps them (0.011 thick; 1.5 came out flat).
+        {.values = "IVTAGH4KT",
+         .label = "thinpadgussets",
+         .changes = "V(15) = 489\nV(17) = 160\nV(45) = 25\nV(60) = 134\nV(82) = 245",
+         .code = 11,
+         .note = "left out the gussets of the pad ribs 53 to 56 (V(17) - V(60) - V(45) = 1 below pads |V(15)/2 - "
+                 "V(82)| = 0.5 thick: gussets thinner than a model reaching 430 holds)"
+                 "; left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-135 to -110) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = parttest::Point{10, -160, 0},
+         .solids = 119 - 4},
+        {.values = "IVTAGH4KT",
+         .label = "padgussets",
+         .changes = "V(15) = 489\nV(17) = 160\nV(45) = 24\nV(60) = 134\nV(82) = 245",
+         .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-136 to -110) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = parttest::Point{10, -160, 0},
+         .solids = 119},
+        // The plan body's end V(45) - V(17) = -136 on the flange plate's top V(77) - V(60) = -136
+        // (V(60) past the flange end merges with it): the plate's slots have no length and the plan
+        // body runs from its end without them, as above the plate (the simplified model refused it,
+        // though every other code built the size).
+        {.values = "IVTAGH4KT",
+         .label = "planendonplate",
+         .changes = "V(17) = 160.5\nV(45) = 24.5\nV(60) = 180.5\nV(77) = 24.5",
+         .code = 13,
+         .at = parttest::Point{10, -160.5, 0},
+         .solids = 18},
+        // The bore (d V(80) = 71 about y = V(84) = 202, z = -V(85) = -50) across both the bored
+        // section's top V(61) = 226 and its slot's side -V(40) = -24 takes their corner 0.12 inside
+        // its rim, which its faceted wall passed outside: the corner stood as a chip (code 13 failed
+        // "holds a sliver", naming no value). It is taken first, from beyond it to the bore's centre.
+        {.values = "IVTAGH4KT",
+         .label = "borecorner",
+         .changes = "V(40) = 24\nV(61) = 226\nV(80) = 71\nV(84) = 202\nV(85) = 50",
+         .code = 13,
+         .at = kBom,
+         .solids = 18},
+        // Rib plates from V(71) = 29.5, past the housing's face (V(14) - V(79))/2 = 29, run on into
+        // it; the bore (radius V(81) = 61.5 about y = V(84) = 199.5) runs past their start as well
+        // (ending 0.2 past the face it left the first plate's end a step beside it, with slivers,
+        // and code 13 failed, naming no value).
+        {.values = "IVTAGH4KT",
+         .label = "platesintohousing",
+         .changes = "V(14) = 410\nV(79) = 352\nV(84) = 199.5\nV(29) = 437.5\nV(71) = 29.5\nV(81) = 61.5",
+         .code = 13,
+         .at = parttest::Point{15, -200, 0},
+         .solids = 18},
+        // The side plate's shoulder V(68) = 209 below its step V(66) = 212, 1 below its top V(18) +
+        // V(19) = 213: the stiffener 29 tapers from the step to the top as from the shoulder (its
+        // outline ran down to the shoulder and back, crossing itself; the model was refused as "the
+        // plate stiffener 29 was not built", naming no value, though every other code built it).
+        {.values = "IVTAGH4KT",
+         .label = "shoulderbelowstep",
+         .changes = "V(18) = 235\nV(19) = -22\nV(20) = 18\nV(66) = 212\nV(68) = 209\nV(65) = 9",
+         .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 119},
         // The slanted stiffeners 33 and 35 from the side plate's edge on the step V(66) = 170 to the
         // bored plate's start V(69) = 219, 1 further, and to their foot on the shoulder V(68) =
         // 169.5, 30 from the edge: their triangle stands almost edge-on along z, and the model goes
@@ -559,6 +632,23 @@ const parttest::Table kTable(
         {.values = "IVTAGH4KT", .label = "baronflange", .changes = "V(41) = 310", .code = 41, .at = kLow},
         {.values = "IVTAGH4KT", .code = 31, .at = kHalf},
         {.values = "IVTAGH4KT", .code = 41, .at = kLow, .extents = kEnd},
+        // The housing's sides V(36)/2 = 232.75 beyond the flange's V(15)/2 = 230, which merges with
+        // them: the lugs have no width, and the outline ran up the side to their top V(61) = 250 and
+        // back down to the outer section's top V(28) - V(17) = 190, on the lugs' foot V(61) - V(62):
+        // passing that corner twice its contour failed (error 97 in SORT_EL, naming no value). The
+        // side ends there, running on to the top corner (-V(27)/2, V(18) + V(19)) = (-200, 200).
+        {.values = "IVTAGH4KT",
+         .label = "nolugwidth",
+         .changes = kNoLugWidth,
+         .code = 41,
+         .at = parttest::Point{0, -168.5},
+         .extents = kNoLugWidthEnd},
+        {.values = "IVTAGH4KT",
+         .label = "nolugwidth",
+         .changes = kNoLugWidth,
+         .code = 51,
+         .at = parttest::Point{0, -168.5},
+         .extents = kNoLugWidthEnd},
         {.values = "IVTAGH4KT", .label = "four", .changes = kFour, .code = 43, .at = kLow},
         {.values = "IVTAGH4KT", .label = "twoandahalf", .changes = kTwoAndAHalf, .code = 41, .at = kLow},
         {.values = "IVTAGH4KT",
