@@ -357,28 +357,27 @@ namespace {
 
 // The bosses' faces where they stand out of the tapered plate, in the frame's faces z = ZM -+ V28/2
 // (x, y as the model's).
-std::vector<build3d::Planar> plusBossFace(const Values& V) {
+// Their outlines: from the plate's inner face xi along the straight part to the slanted sides.
+std::vector<build3d::Planar> plusBossCorners(const Values& V) {
     const double XF = V(102) - V(46), xi = XF - V(26), h64 = V(64) / 2, d = V(57) - V(58);
     const double yc = -V(59) - V(101), xn = XF + V(27) / 2 - V(28) / 2 - V(58);
-    return BossFace({{xi, yc - h64},
-                     {XF - V(57), yc - h64},
-                     {xn, yc - d - h64},
-                     {xn, yc + d + h64},
-                     {XF - V(57), yc + h64},
-                     {xi, yc + h64}},
-                    xi);
+    return {{xi, yc - h64},     {XF - V(57), yc - h64}, {xn, yc - d - h64},
+            {xn, yc + d + h64}, {XF - V(57), yc + h64}, {xi, yc + h64}};
+}
+
+std::vector<build3d::Planar> minusBossCorners(const Values& V) {
+    const double XF = V(102) - V(46), xi = XF - V(26), h64 = V(64) / 2, d = V(57) - V(58);
+    const double yb = V(119) - V(95), xb = XF - V(78) - V(80), xe = xb + V(63) / 2 - h64;
+    return {{xi, yb + h64},           {xi, yb - h64},           {xb - d, yb - h64},
+            {xe, yb - d - V(63) / 2}, {xe, yb + d + V(63) / 2}, {xb - d, yb + h64}};
+}
+
+std::vector<build3d::Planar> plusBossFace(const Values& V) {
+    return BossFace(plusBossCorners(V), V(102) - V(46) - V(26));
 }
 
 std::vector<build3d::Planar> minusBossFace(const Values& V) {
-    const double XF = V(102) - V(46), xi = XF - V(26), h64 = V(64) / 2, d = V(57) - V(58);
-    const double yb = V(119) - V(95), xb = XF - V(78) - V(80), xe = xb + V(63) / 2 - h64;
-    return BossFace({{xi, yb + h64},
-                     {xi, yb - h64},
-                     {xb - d, yb - h64},
-                     {xe, yb - d - V(63) / 2},
-                     {xe, yb + d + V(63) / 2},
-                     {xb - d, yb + h64}},
-                    xi);
+    return BossFace(minusBossCorners(V), V(102) - V(46) - V(26));
 }
 
 // The x range of the part of a convex outline between v = lo and v = hi (the outline taken as the
@@ -790,13 +789,7 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     SolidFrame fBossPlus = across(zf);
     // A boss whose straight part ends inside the tapered plate stands out from the plate's face
     // along its slanted sides alone.
-    const std::optional<ProfilePoints> cutPlus = CutBossProfile({{xi, yc - h64},
-                                                                 {XF - V(57), yc - h64},
-                                                                 {xn, yc - d - h64},
-                                                                 {xn, yc + d + h64},
-                                                                 {XF - V(57), yc + h64},
-                                                                 {xi, yc + h64}},
-                                                                xi);
+    const std::optional<ProfilePoints> cutPlus = CutBossProfile(plusBossCorners(V), xi);
     // A boss that would meet no part of the housing is not built (the driver names it).
     const BossesStand stand = BossesMeetHousing(V);
     const int32_t bossPlus = !stand.plus ? 0
@@ -814,13 +807,7 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
                                                  bossHole(fBossPlus, true, XF - V(56), yc));
     const double yb = V(119) - V(95), xb = XF - V(78) - V(80);
     SolidFrame fBossMinus = across(ZM - V(28) / 2);
-    const std::optional<ProfilePoints> cutMinus = CutBossProfile({{xi, h64 + yb},
-                                                                  {xi, -h64 + yb},
-                                                                  {xb - d, -h64 + yb},
-                                                                  {xb + V(63) / 2 - h64, -d - V(63) / 2 + yb},
-                                                                  {xb + V(63) / 2 - h64, d + V(63) / 2 + yb},
-                                                                  {xb - d, h64 + yb}},
-                                                                 xi);
+    const std::optional<ProfilePoints> cutMinus = CutBossProfile(minusBossCorners(V), xi);
     const int32_t bossMinus = !stand.minus ? 0
                               : cutMinus ? sweep(fBossMinus, *cutMinus, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, -1, bossDepth,
                                                  bossHole(fBossMinus, false, XF - V(78), yb))
