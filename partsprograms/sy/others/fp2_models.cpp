@@ -227,6 +227,17 @@ void checkSlantClearsHole(const Values& v) {
         Refuse("IVSYFP2KT_SOLID11", slant + " meets the lug's end V(13)/2 - V(14)/2 = " + Num(end) + " at " +
                                         Num(angle / kDegToRad) +
                                         " degrees, too sharp for the fillet V(28) = " + Num(v.BaseRadius));
+    // The lug's end also holds the fillet V(28) at its outer corner B1, towards the lug's flank from
+    // V(13)/2 at the base's end to V(11)/2 at the lugs' start: the two fillets must not meet on it.
+    const double fx = 0.5 * (v.LugSpanOuter - v.BaseWidth), fz = bl - ls, flank = std::hypot(fx, fz);
+    const double outer = flank > 0 ? std::acos(std::clamp(fx / flank, -1.0, 1.0)) : 0.0;
+    const double takes = slantFilletRadius(v) / std::tan(0.5 * angle) + v.BaseRadius / std::tan(0.5 * outer);
+    if (!(takes < end))
+        Refuse("IVSYFP2KT_SOLID11", slant + " meets the lug's end V(13)/2 - V(14)/2 = " + Num(end) + " at " +
+                                        Num(angle / kDegToRad) +
+                                        " degrees: its fillet there and the one at the "
+                                        "lug's outer corner, V(28) = " +
+                                        Num(v.BaseRadius) + ", take " + Num(takes) + " of it");
 }
 
 // The bolt hole V(17) at V(18), V(23)/2 lies inside its lug, clear of each of its sides (the lug's

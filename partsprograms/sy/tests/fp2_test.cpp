@@ -283,6 +283,20 @@ const parttest::Table kTable(
                 "flanks' slope (V(11) - V(13)) / (V(12) - V(19)) = 8) to the lugs' inner span V(14)/2 "
                 "meets the lug's end V(13)/2 - V(14)/2 = 40 at 8.1301 degrees, too sharp for the fillet "
                 "V(28) = 5"),
+        // Lugs' ends of 8.3 (V(13) = 96.6) hold the fillets at both their corners, 8.38 together: the
+        // base was not built, naming no value, while the views drew it (sweep at V(13) = 95). Every
+        // code refuses it; at 8.4 (96.8) they fit and the base builds.
+        refused("shortlugend", "V(13) = 96.6", 21,
+                "IVSYFP2KT: IVSYFP2KT_SOLID11: the base's slanted edge from x = -45.85 (V(15)/2 and the lug "
+                "flanks' slope (V(11) - V(13)) / (V(12) - V(19)) = 1.2925) to the lugs' inner span V(14)/2 meets "
+                "the lug's end V(13)/2 - V(14)/2 = 8.3 at 73.6958 degrees: its fillet there and the one at the "
+                "lug's outer corner, V(28) = 5, take 8.38042 of it"),
+        {.values = "IVSYFP2KT",
+         .label = "lugendholds",
+         .changes = "V(13) = 96.8",
+         .code = 11,
+         .at = kBom,
+         .solids = 13},
         {.values = "IVSYFP2KT", .label = "slantedbase", .changes = "V(11) = 290", .code = 11, .at = kBom, .solids = 13},
         // Lugs spreading beyond the base (outer span 240 over the base 200, the flanks slanting
         // outwards): the end view takes their ends as its outline and the base's sides as the edges
