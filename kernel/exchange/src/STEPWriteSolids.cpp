@@ -163,6 +163,23 @@ std::vector<LoopPiece> loopSide(const mesh::Topology& t, const mesh::TriangleSid
 
 // One triangle of a mesh solid from id a: the plane, the corners and sides not yet written, the
 // oriented edges, loop, bound and face; returns the last id used.
+// The unit normal of a triangle's plane. A triangle whose corners lie on one line (a needle the
+// clean-up could not turn, its corners rounded onto a line) has no plane of its own: it takes one
+// through its longest side, square to the axis that side runs least along (its normal was 0/0, and
+// the file held a number that is not finite).
+CVec3 faceNormal(const CVec3& p0, const CVec3& p1, const CVec3& p2) {
+    const CVec3 n = (p1 - p0) ^ (p2 - p0);
+    const double length = n.Length();
+    if (length > 0 && std::isfinite(length)) return n / length;
+    CVec3 side = p1 - p0;
+    for (const CVec3& other : {p2 - p1, p0 - p2})
+        if (other.Length() > side.Length()) side = other;
+    const double ax = std::fabs(side.x), ay = std::fabs(side.y), az = std::fabs(side.z);
+    const CVec3 axis = ax <= ay && ax <= az ? CVec3(1, 0, 0) : ay <= az ? CVec3(0, 1, 0) : CVec3(0, 0, 1);
+    const CVec3 m = side ^ axis;
+    return m.Length() > 0 ? m / m.Length() : axis;
+}
+
 int writeMeshTriangle(std::ostream& out, MeshRecords& r, const mesh::TriangleSides& sides, int a,
                       std::vector<int>& faceIds, CStyleSurface* style, int& faceId, std::vector<int>& styledItems) {
     const auto& at = r.topology.Vertices();
@@ -170,8 +187,7 @@ int writeMeshTriangle(std::ostream& out, MeshRecords& r, const mesh::TriangleSid
     const CVec3& p1 = at[sides.vertex[1]];
     const CVec3& p2 = at[sides.vertex[2]];
     const CVec3 c = (p0 + p1 + p2) / 3.0;
-    CVec3 n = (p1 - p0) ^ (p2 - p0);
-    n = n / n.Length();
+    const CVec3 n = faceNormal(p0, p1, p2);
     std::string s;
     s.reserve(2400);
     point(s, a, c);

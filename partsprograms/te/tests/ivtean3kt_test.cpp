@@ -76,6 +76,21 @@ const parttest::Table kTable(
          .styles = styles(20, 18, 3),
          .boxes = {kHousing, kFlange},
          .whole = kWhole},
+        // The lower side holes and the base holes, alike and at the same places, run into each other
+        // in the housing: the mesh of their Boolean held a needle whose corners, written to the file's
+        // steps, lay on one line, and its plane's normal came out 0/0 (code 11 failed, the file
+        // "holds a number that is not finite", while every other code drew the size). Such a face
+        // takes a plane through its longest side.
+        {.values = kMain,
+         .label = "needleface",
+         .changes = "V(16) = 178.5\nV(19) = 170.5\nV(26) = 217.5\nV(57) = 91\nV(60) = 11.5\nV(65) = 148\nV(66) = "
+                    "346.5\nV(67) = 294.5\nV(71) = 152",
+         .code = 11,
+         .note =
+             "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer); left out the "
+             "base pads (the base recess cuts into the lower chamfers, leaving no bottom face)",
+         .at = parttest::Point{100, -148, 0},
+         .solids = 37},
         // Simplified: housing less its eight side-hole bores (a mesh Boolean, see IVTEAN2KT),
         // flange, shaft, shoulder, two ribs and the plug.
         {.values = kMain, .code = 13, .at = kBom, .solids = 7, .styles = styles(6, 0, 1)},
