@@ -168,7 +168,15 @@ double W4CoreRadius(const Values& v) {
     // the core is taken down to midway between the bore and the bottom, and the ring about it, from
     // there out, keeps the strip.
     if (W4CornersPastCoreSides(v) && 0.5 * (depth - bore) > W4ThinnestCore(v)) return 0.5 * (bore + depth);
-    return W4ShaftCoreRadius(v);
+    // A reduced section on the end faces' radius leaves the rings at the ends no end face about the
+    // core: their chamfers run down onto the core's circle in an edge, which the keyway's cut past
+    // the core does not close. The core is taken down to midway between the bore and that circle,
+    // and one ring from there out, with its end faces and the groove, keeps the end faces.
+    const double rc = W4ShaftCoreRadius(v);
+    if (W4KeywayCuts(v(16), v(17), v(18)) && depth > rc + kKernelTolerance &&
+        rc >= W4EndFacesRadius(v) - kKernelTolerance && 0.5 * (rc - bore) > W4ThinnestCore(v))
+        return 0.5 * (bore + rc);
+    return rc;
 }
 
 namespace {
