@@ -251,6 +251,16 @@ const parttest::Table kW4Table(
          .code = 22,
          .status = parttest::kRefused,
          .fault = "IVTAW4KT: IVTAW4KT_VIEW22: the keyway's bottom V(17) - V(18)/2 = 37.7"},
+        // A relief groove whose floor lies 0.0005 above the end faces' radius: the model takes the
+        // core down midway between the bore and that radius, the ring about it keeps a wall under
+        // the groove (the ring was not built, naming no value, while the views drew it).
+        {.values = "IVTAW4KT",
+         .label = "groovefloorthin",
+         .changes = "V(25) = 74.001",
+         .code = 11,
+         .at = parttest::Point{40, -37.0005, 0},
+         .solids = 2,
+         .boxes = {kRing, parttest::Box{-100, -31, -31, 100, 31, 31}}},
         {.values = "IVTAW4KT",
          .label = "keywayinreduced",
          .changes = "V(25) = 62",
