@@ -168,7 +168,18 @@ double W4CoreRadius(const Values& v) {
     // the core is taken down to midway between the bore and the bottom, and the ring about it, from
     // there out, keeps the strip.
     if (W4CornersPastCoreSides(v) && 0.5 * (depth - bore) > W4ThinnestCore(v)) return 0.5 * (bore + depth);
-    return W4ShaftCoreRadius(v);
+    // A core on the end faces' radius (theirs, or a reduced section's that reaches them) leaves the
+    // rings about it no end face: their chamfers run down onto the core's circle in an edge, which
+    // the keyway's cut past the core may leave open (the end rings of such a reduced section did
+    // not close). A relief groove whose floor lies just above the core leaves the ring a wall under
+    // it thinner than the kernel builds. The core is taken down to midway between the bore and its
+    // circle, and one ring from there out, with its end faces and the groove, keeps both whole.
+    const double rc = W4ShaftCoreRadius(v);
+    const bool noEndFace = W4KeywayCuts(v(16), v(17), v(18)) && depth > rc + kKernelTolerance &&
+                           rc >= W4EndFacesRadius(v) - kKernelTolerance;
+    const bool thinFloor = v(24) < v(13) - v(19) && 0.5 * v(25) > rc && 0.5 * v(25) - rc <= W4ThinnestCore(v);
+    if ((noEndFace || thinFloor) && 0.5 * (rc - bore) > W4ThinnestCore(v)) return 0.5 * (bore + rc);
+    return rc;
 }
 
 namespace {

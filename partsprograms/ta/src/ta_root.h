@@ -71,7 +71,10 @@ bool W4KeywayCuts(double width, double reach, double bore);
 bool W4KeywayPastCore(const Values& v);
 // The radius of the model's core: the end faces', a reduced section's that reaches them, or, where
 // the keyway's corners pass the sides of that circle of 20 sides with its bottom inside it, midway
-// between the bore and the bottom (the ring about the core keeps the strip beyond the bottom).
+// between the bore and the bottom (the ring about the core keeps the strip beyond the bottom), and
+// where a keyway past a core on the end faces' radius cuts the rings, or a relief groove's floor
+// lies just above the core, midway between the bore and that radius (the ring about the core keeps
+// its end faces and a wall under the groove).
 double W4CoreRadius(const Values& v);
 // The section's edges of a keyway slitting the relief groove's wall open (the shaft without a
 // model, the ends holding the strip beyond its bottom), seen through the bore from the point of

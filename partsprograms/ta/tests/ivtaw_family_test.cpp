@@ -52,6 +52,8 @@ const parttest::Box kRing{-100, -40, -40, 100, 40, 40};
 const parttest::Box kCore{-100, -37, -37, 100, 37, 37};
 const parttest::Extents kW4Side{-103, -40, 103, 40};
 const parttest::Extents kW4End{-43, -43, 43, 43};
+// A reduced section on the end faces' radius 35.75 with the keyway's bottom 37.5 past it.
+constexpr const char* kW4ReducedOnEndFaces = "V(17) = 58\nV(18) = 41\nV(20) = 77.5\nV(25) = 71.5";
 const std::map<std::string, int> kW4EndCounts{{"CIRCLE", 2}, {"ARC", 2}, {"LINE f1", 3}, {"LINE f5", 2}};
 
 const parttest::Table kW4Table(
@@ -212,6 +214,53 @@ const parttest::Table kW4Table(
          .code = 41,
          .status = parttest::kRefused,
          .fault = "IVTAW4KT: IVTAW4KT_VIEW4: the keyway's bottom V(17) - V(18)/2 = 39.2"},
+        // A reduced section on the end faces' radius with the keyway past it: the end rings have
+        // no end face about the core, and the model takes the core down midway between the bore
+        // and that radius, one ring about it (the end rings' cut did not close). The keyway's
+        // corners just past the outside's side at their angle are refused in every code.
+        {.values = "IVTAW4KT",
+         .label = "reducedonendfaces",
+         .changes = kW4ReducedOnEndFaces,
+         .code = 11,
+         .at = parttest::Point{40, -35.75, 0},
+         .solids = 2,
+         .boxes = {parttest::Box{-100, -38.75, -38.75, 100, 38.75, 38.75},
+                   parttest::Box{-100, -28.125, -27.01632, 100, 28.125, 28.125}}},
+        {.values = "IVTAW4KT",
+         .label = "reducedonendfaces",
+         .changes = kW4ReducedOnEndFaces,
+         .code = 13,
+         .at = parttest::Point{40, -35.75, 0},
+         .solids = 2},
+        {.values = "IVTAW4KT",
+         .label = "reducedonendfaces",
+         .changes = kW4ReducedOnEndFaces,
+         .code = 22,
+         .at = parttest::Point{0, -35.75}},
+        {.values = "IVTAW4KT",
+         .label = "reducedonendfacesstrip",
+         .changes = "V(17) = 58.2\nV(18) = 41\nV(20) = 77.5\nV(25) = 71.5",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 37.7 with its corners V(16)/2 = "
+                  "7 either side, 38.3444 from the axis, must lie inside the shaft's outside V(20)/2 = 38.75, a "
+                  "circle the model makes of 20 sides, whose side there lies 38.2864 from the axis"},
+        {.values = "IVTAW4KT",
+         .label = "reducedonendfacesstrip",
+         .changes = "V(17) = 58.2\nV(18) = 41\nV(20) = 77.5\nV(25) = 71.5",
+         .code = 22,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_VIEW22: the keyway's bottom V(17) - V(18)/2 = 37.7"},
+        // A relief groove whose floor lies 0.0005 above the end faces' radius: the model takes the
+        // core down midway between the bore and that radius, the ring about it keeps a wall under
+        // the groove (the ring was not built, naming no value, while the views drew it).
+        {.values = "IVTAW4KT",
+         .label = "groovefloorthin",
+         .changes = "V(25) = 74.001",
+         .code = 11,
+         .at = parttest::Point{40, -37.0005, 0},
+         .solids = 2,
+         .boxes = {kRing, parttest::Box{-100, -31, -31, 100, 31, 31}}},
         {.values = "IVTAW4KT",
          .label = "keywayinreduced",
          .changes = "V(25) = 62",
