@@ -105,7 +105,8 @@ private:
     bool leftOut_[72] = {};
     bool noWalls() const { return std::fabs(0.5 * A(24) - 0.5 * A(25)) < kKernelTolerance; }
     bool firstRowApart() const {
-        return gh2::FirstPadRowApart(A(6), A(8) + A(9), A(24), A(25), A(50), A(51), A(52), A(67), A(70));
+        return gh2::FirstPadRowApart(A(6), A(8) + A(9), A(17), A(24), A(25), A(46), A(48), A(50), A(51), A(52), A(67),
+                                     A(70));
     }
     // The bored plate starts A58 from the far end, within the side plate, which runs from its edge
     // A3 to the bored section's start A48: a start beyond that edge (A58 past A3) would stand the
@@ -700,13 +701,22 @@ bool gh2::EndLugsFold(double pads, double height, double inner) {
     return std::fabs(pads - (inner - 0.5 * height)) < kKernelTolerance && 0.5 * (height - inner) < 2 + kKernelTolerance;
 }
 
-bool gh2::FirstPadRowApart(double v15, double tip, double v36, double v37, double v61, double v62, double v63,
-                           double v79, double v82) {
+bool gh2::FirstPadRowApart(double v15, double tip, double v27, double v36, double v37, double v57, double v59,
+                           double v61, double v62, double v63, double v79, double v82) {
     const bool noWalls = std::fabs(0.5 * (v36 - v37)) < kKernelTolerance,
                noEndRibs = std::fabs(0.5 * (v15 - v37)) < kKernelTolerance,
                pads = std::fabs(0.5 * v15 - v82) >= kKernelTolerance;
-    return noWalls && noEndRibs && pads && FlangeBodyWithin(v63, v79) &&
-           std::min(v61, v61 - v62) - tip >= kKernelTolerance;
+    if (!(noWalls && noEndRibs && pads && FlangeBodyWithin(v63, v79))) return false;
+    const double underside = std::min(v61, v61 - v62);
+    if (underside - tip >= kKernelTolerance) return true;
+    // Below the tip the body is the second cut plate alone (from V79 - V59 + V57 to the body's end
+    // V79), V37/2 either side of the middle up to its corners, chamfered by (V37 - V27)/2 up to the
+    // tip: the row, on its inner face min(V82, V15/2), meets it where it reaches that far at the
+    // underside. A row short of the plate is not judged here.
+    if (!(0.5 * (v79 + v63) - (v79 - v59 + v57) > kKernelTolerance)) return false;
+    const double chamfer = std::max(0.0, 0.5 * (v37 - v27)),
+                 reach = 0.5 * v37 - std::max(0.0, underside - (tip - chamfer));
+    return std::min(v82, 0.5 * v15) - reach >= kKernelTolerance;
 }
 
 bool gh2::FlatSlantedStiffeners(double run, double reach, double rise, double thick) {

@@ -459,6 +459,32 @@ const parttest::Table kTable(
                  kPadRowRest + "V(62) = 50" + kPadRowShaft,
          .at = parttest::Point{31.5, -200, 0},
          .solids = 58},
+        // Pads from V(82) = 205, outside the second cut plate's top V(27)/2 = 200: the row stands on
+        // the plate's chamfer, (V(37) - V(27))/2 = 8.75 down to the tip, where that reaches 205 at
+        // y = 195, and apart from it above.
+        {.values = "IVTAGH3KT",
+         .label = "padrowoffchamfer",
+         .changes = std::string(kPadRowApart) + "\nV(82) = 205\nV(62) = 54.9",
+         .code = 11,
+         .note = "left out the corner blocks, corner wedges, long gussets, outer ribs, end lugs, the first pad row's "
+                 "pads and the web plates on them (V(37) = 422.5 past the housing's height V(36) = 417.5: the inner "
+                 "height merges with its sides, walls of no thickness; the first pad row's underside min(V(61), V(61) "
+                 "- V(62)) = 195.1 above where the second cut plate's top, chamfered by (V(37) - V(27))/2 = 8.75 to "
+                 "the outer section's tip V(18) + V(19) = 200, reaches the row's inner face min(V(82), V(15)/2) = 205, "
+                 "with no end ribs nor pad ribs: held by none of them)" +
+                 kPadRowRest + "V(62) = 54.9" + kPadRowShaft,
+         .at = parttest::Point{31.5, -200, 0},
+         .solids = 50},
+        {.values = "IVTAGH3KT",
+         .label = "padrowonchamfer",
+         .changes = std::string(kPadRowApart) + "\nV(82) = 205\nV(62) = 55.1",
+         .code = 11,
+         .note = "left out the corner blocks, corner wedges, long gussets, outer ribs and end lugs (V(37) = 422.5 "
+                 "past the housing's height V(36) = 417.5: the inner height merges with its sides, walls of no "
+                 "thickness)" +
+                 kPadRowRest + "V(62) = 55.1" + kPadRowShaft,
+         .at = parttest::Point{31.5, -200, 0},
+         .solids = 58},
         // A short, steep first arm (V(71) = 11.5 on a face 12.75 from the end) whose foot on the disc
         // the notch about the second shaft takes away: its rest, poking into the housing, stood
         // apart from the disc and every piece (the model came in two pieces). The end goes without
