@@ -925,16 +925,36 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
                                        [] { return 0; });
         }
         // On walls of no thickness (V(37) = V(36), or an inner height reaching past the housing's
-        // height, merged with its sides) the pieces standing on them have none.
-        if (std::fabs(0.5 * (r.V(36) - r.V(37))) < kKernelTolerance)
-            build3d::optionalPiece("the corner blocks, corner wedges, long gussets, outer ribs and end lugs",
-                                   std::isnan(gInnerHeightGiven)
-                                       ? "V(37) = V(36) = " + Num(r.V(36)) + ": walls of no thickness"
-                                       : "V(37) = " + Num(gInnerHeightGiven) +
-                                             " past the housing's height V(36) = " + Num(r.V(36)) +
-                                             ": the inner height merges with its sides, walls of no "
-                                             "thickness",
-                                   [] { return 0; });
+        // height, merged with its sides) the pieces standing on them have none. With them went
+        // what held the first pad row above the body's tip; with no end ribs nor pad ribs either
+        // the row and the web plates on it stand apart, and the model goes without them too.
+        if (std::fabs(0.5 * (r.V(36) - r.V(37))) < kKernelTolerance) {
+            const double tip = r.V(18) + r.V(19);
+            const bool rowApart = gh2::FirstPadRowApart(r.V(15), tip, r.V(27), r.V(36), r.V(37), r.V(57), r.V(59),
+                                                        r.V(61), r.V(62), r.V(63), r.V(79), r.V(82));
+            std::string walls = std::isnan(gInnerHeightGiven)
+                                    ? "V(37) = V(36) = " + Num(r.V(36)) + ": walls of no thickness"
+                                    : "V(37) = " + Num(gInnerHeightGiven) +
+                                          " past the housing's height V(36) = " + Num(r.V(36)) +
+                                          ": the inner height merges with its sides, walls of no "
+                                          "thickness";
+            const double underside = std::min(r.V(61), r.V(61) - r.V(62));
+            if (rowApart && underside - tip >= kKernelTolerance)
+                walls += "; the first pad row's underside min(V(61), V(61) - V(62)) = " + Num(underside) +
+                         " above the outer section's tip V(18) + V(19) = " + Num(tip) +
+                         ", with no end ribs nor pad ribs: held by none of them";
+            else if (rowApart)
+                walls +=
+                    "; the first pad row's underside min(V(61), V(61) - V(62)) = " + Num(underside) +
+                    " above where the second cut plate's top, chamfered by (V(37) - V(27))/2 = " +
+                    Num(0.5 * (r.V(37) - r.V(27))) + " to the outer section's tip V(18) + V(19) = " + Num(tip) +
+                    ", reaches the row's inner face min(V(82), V(15)/2) = " + Num(std::min(r.V(82), 0.5 * r.V(15))) +
+                    ", with no end ribs nor pad ribs: held by none of them";
+            build3d::optionalPiece(rowApart ? "the corner blocks, corner wedges, long gussets, outer ribs, end lugs, "
+                                              "the first pad row's pads and the web plates on them"
+                                            : "the corner blocks, corner wedges, long gussets, outer ribs and end lugs",
+                                   walls, [] { return 0; });
+        }
         // The cut plate 38 runs from the side plate's edge V(12) to the bored section's start V(59)
         // before the boss's end: where they meet it has no length, and with a side plate of no
         // width none; the model goes without it, saying so.

@@ -189,6 +189,15 @@ double Housing11Reach(double v14, double v15, double v37, double v61, double v62
 // the section runs along the faces at its ends, it runs back over them and the section folds on
 // itself (the kernel built none of them), and the housing goes without them.
 bool EndLugsFold(double pads, double height, double inner);
+// The detailed housing's first pad row (and the web plates on it) stands on the pieces on the
+// walls, the end ribs and the pad ribs, or on the body's second cut plate, whose top, chamfered
+// by (V(37) - V(27))/2, is the outer section's tip V(18) + V(19) (`tip`): on walls of no thickness
+// (V(37) merged with V(36)), with end ribs of no width (V(15) there too) and no pad ribs (the
+// flange body V(63) within the plan body V(79)), a row whose underside min(V(61), V(61) - V(62))
+// lies above the tip, or above where the plate's chamfer reaches the row's inner face min(V(82),
+// V(15)/2), stands apart, and the housing goes without it. The values as the model takes them.
+bool FirstPadRowApart(double v15, double tip, double v27, double v36, double v37, double v57, double v59, double v61,
+                      double v62, double v63, double v79, double v82);
 // The detailed housing's slanted stiffeners 33 and 35: triangles from the side plate's edge on the
 // step (z = h54) to the bored plate's start run along x further on it (z = h10 = h54 + thick) and
 // to the slanted stiffeners' foot reach along x past the edge at the shoulder, rise above the step

@@ -100,9 +100,14 @@ private:
     // head 39 where the second plug stands apart from the flange end, the pads 3 to 6 and the pad
     // ribs 53 to 60 from A70 to A6/2 where those meet, and the corner blocks 8 to 11, the corner
     // wedges 12 and 13, the long gussets 17 and 18, the outer ribs 41 to 50 and the end lugs 64 to
-    // 67 on walls of no thickness (A24 = A25).
+    // 67 on walls of no thickness (A24 = A25), and the first pad row's pads 3 and 5 with the web
+    // plates 70 and 71 on it where nothing holds the row to the body (gh2::FirstPadRowApart).
     bool leftOut_[72] = {};
     bool noWalls() const { return std::fabs(0.5 * A(24) - 0.5 * A(25)) < kKernelTolerance; }
+    bool firstRowApart() const {
+        return gh2::FirstPadRowApart(A(6), A(8) + A(9), A(17), A(24), A(25), A(46), A(48), A(50), A(51), A(52), A(67),
+                                     A(70));
+    }
     // The bored plate starts A58 from the far end, within the side plate, which runs from its edge
     // A3 to the bored section's start A48: a start beyond that edge (A58 past A3) would stand the
     // plate and its stiffeners out of the side plate, and the plate starts at the edge instead (at
@@ -218,8 +223,11 @@ private:
             for (int k = 53; k <= 60; ++k) leftOut_[k] = true;
             return;
         }
+        // The first row (above the body's tip) held by nothing the housing builds is left out.
+        leftOut_[3] = leftOut_[5] = firstRowApart();
         int32_t n = tapped ? 1 : 0;
         for (int k = 0; k < 4; ++k) {
+            if (leftOut_[3 + k]) continue;
             double x0 = 0.5 * A(67) - 0.5 * A(52), y = kPads[k].y, z = kPads[k].z, height = A(6), length = A(52);
             double w = kPads[k].w, hy = kPads[k].holeY, hx = 0.5 * A(52) - 0.5 * A(88), spacing = A(88);
             double diameter = A(89), gap = 2 * A(70);
@@ -622,6 +630,9 @@ private:
         s[68] = prism({p(51.8, yA, z25), p(xw, yA, z25), p(xw, -A(49), z25), p(51.8, -A(49), z25)}, D[3],
                       2 * A(70) - A(25));
         s[69] = shifted(s[68], D[5], 2 * A(70));
+        // The plates on the first row stand apart with it.
+        leftOut_[70] = leftOut_[71] = firstRowApart();
+        if (leftOut_[70]) return;
         s[70] = shifted(s[68], D[8], A(49) + A(50) - A(51));
         s[71] = shifted(s[70], D[5], 2 * A(70));
     }
@@ -688,6 +699,24 @@ bool gh2::EndLugsFold(double pads, double height, double inner) {
     // The top edge runs d = (height - inner)/2 in from the section's ends, which run 2 along the
     // faces: on the faces and with d below 2 it runs back over them.
     return std::fabs(pads - (inner - 0.5 * height)) < kKernelTolerance && 0.5 * (height - inner) < 2 + kKernelTolerance;
+}
+
+bool gh2::FirstPadRowApart(double v15, double tip, double v27, double v36, double v37, double v57, double v59,
+                           double v61, double v62, double v63, double v79, double v82) {
+    const bool noWalls = std::fabs(0.5 * (v36 - v37)) < kKernelTolerance,
+               noEndRibs = std::fabs(0.5 * (v15 - v37)) < kKernelTolerance,
+               pads = std::fabs(0.5 * v15 - v82) >= kKernelTolerance;
+    if (!(noWalls && noEndRibs && pads && FlangeBodyWithin(v63, v79))) return false;
+    const double underside = std::min(v61, v61 - v62);
+    if (underside - tip >= kKernelTolerance) return true;
+    // Below the tip the body is the second cut plate alone (from V79 - V59 + V57 to the body's end
+    // V79), V37/2 either side of the middle up to its corners, chamfered by (V37 - V27)/2 up to the
+    // tip: the row, on its inner face min(V82, V15/2), meets it where it reaches that far at the
+    // underside. A row short of the plate is not judged here.
+    if (!(0.5 * (v79 + v63) - (v79 - v59 + v57) > kKernelTolerance)) return false;
+    const double chamfer = std::max(0.0, 0.5 * (v37 - v27)),
+                 reach = 0.5 * v37 - std::max(0.0, underside - (tip - chamfer));
+    return std::min(v82, 0.5 * v15) - reach >= kKernelTolerance;
 }
 
 bool gh2::FlatSlantedStiffeners(double run, double reach, double rise, double thick) {

@@ -409,6 +409,26 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 72},
         {.values = "IVTAGH2KT", .label = "flatwalls", .changes = "V(36) = 360", .code = 41, .at = kLow},
+        // On walls, end ribs and pad ribs of no size the first pad row 0.5 above the outer section's
+        // tip stood apart with the web plates on it (the model came in three groups): the model goes
+        // without them, saying so.
+        {.values = "IVTAGH2KT",
+         .label = "padrowapart",
+         .changes = "V(15) = 408.5\nV(36) = 417.5\nV(37) = 422.5\nV(63) = 337\nV(79) = 363\nV(62) = 49.5",
+         .code = 11,
+         .note = "left out the corner blocks, corner wedges, long gussets, outer ribs, end lugs, the first pad row's "
+                 "pads and the web plates on them (V(37) = 422.5 past the housing's height V(36) = 417.5: the inner "
+                 "height merges with its sides, walls of no thickness; the first pad row's underside min(V(61), V(61) "
+                 "- V(62)) = 200.5 above the outer section's tip V(18) + V(19) = 200, with no end ribs nor pad ribs: "
+                 "held by none of them); left out the end ribs 19 to 21 and 23 to 25 (V(15) = 408.5 merged with the "
+                 "housing's height V(36) = 417.5 at the inner height V(37) = 422.5 merged with the housing's height "
+                 "V(36) = 417.5: ribs of no width); left out the pad ribs (the flange body's length V(63) = 337 within "
+                 "the plan body's length V(79) = 363: ribs of no length); left out the shaft cylinder (its circle "
+                 "V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 stands clear of the ridge bar (V(41) = "
+                 "190, V(40) = 20, V(62) = 49.5) and of the third cut plate (y = -180 to -150) between the housing's "
+                 "inner walls V(37)/2 = 208.75, clear of every piece)",
+         .at = parttest::Point{31.5, -200, 0},
+         .solids = 50 - 2 - 2},  // two pads, two web plates
         // An inner height past the housing's height merges with its sides: walls of no thickness,
         // and the model goes without the pieces standing on them, naming the value as given (they
         // were refused; on walls of negative thickness the end lugs folded); the views draw the

@@ -19,6 +19,18 @@ using parttest::kNotServed;
 const parttest::Point kLow{0, -200};
 const parttest::Point kHalf{0, -200};
 const parttest::Point kBom{10, -200, 0};
+// Walls, end ribs and pad ribs of no size (the inner height and the flange's width merged with the
+// housing's height, the flange body within the plan body), for the first pad row at V(62).
+constexpr const char* kPadRowApart = "V(15) = 408.5\nV(36) = 417.5\nV(37) = 422.5\nV(63) = 337\nV(79) = 363";
+const std::string kPadRowRest =
+    "; left out the end ribs 19 to 21 and 23 to 25 (V(15) = 408.5 merged with the housing's height V(36) = 417.5 "
+    "at the inner height V(37) = 422.5 merged with the housing's height V(36) = 417.5: ribs of no width); left out "
+    "the pad ribs (the flange body's length V(63) = 337 within the plan body's length V(79) = 363: ribs of no "
+    "length); left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+    "stands clear of the ridge bar (V(41) = 190, V(40) = 20, ";
+const std::string kPadRowShaft =
+    ") and of the third cut plate (y = -180 to -150) between the housing's inner walls V(37)/2 = 208.75, clear of "
+    "every piece)";
 // Views 3 and 6: the centre line from -3 to V(14) + 3, the flange and the lugs at y = +-V(15)/2 =
 // 230, beyond the shaft ends' faces at +-V(29)/2 = 195.
 const parttest::Extents kSide{-3, -230, 403, 230};
@@ -421,6 +433,58 @@ const parttest::Table kTable(
                  "of the ridge bar (V(41) = 217.5, V(40) = 20, V(62) = 49) and of the third cut plate (y = -227 to "
                  "-197) between the housing's inner walls V(37)/2 = 200, clear of every piece)",
          .at = parttest::Point{10, -247, 0}},
+        // On walls of no thickness, with end ribs of no width and no pad ribs, the first pad row
+        // 0.5 above the outer section's tip V(18) + V(19) = 200 stood apart with its markers and the
+        // web plates on it (the model came in three groups): the model goes without them, saying
+        // so. A row reaching down to the tip stands on the body and is built.
+        {.values = "IVTAGH3KT",
+         .label = "padrowapart",
+         .changes = std::string(kPadRowApart) + "\nV(62) = 49.5",
+         .code = 11,
+         .note = "left out the corner blocks, corner wedges, long gussets, outer ribs, end lugs, the first pad row's "
+                 "pads and the web plates on them (V(37) = 422.5 past the housing's height V(36) = 417.5: the inner "
+                 "height merges with its sides, walls of no thickness; the first pad row's underside min(V(61), V(61) "
+                 "- V(62)) = 200.5 above the outer section's tip V(18) + V(19) = 200, with no end ribs nor pad ribs: "
+                 "held by none of them)" +
+                 kPadRowRest + "V(62) = 49.5" + kPadRowShaft,
+         .at = parttest::Point{31.5, -200, 0},
+         .solids = 58 - 2 * 3 - 2},  // two pads with two markers each, two web plates
+        {.values = "IVTAGH3KT",
+         .label = "padrowontip",
+         .changes = std::string(kPadRowApart) + "\nV(62) = 50",
+         .code = 11,
+         .note = "left out the corner blocks, corner wedges, long gussets, outer ribs and end lugs (V(37) = 422.5 "
+                 "past the housing's height V(36) = 417.5: the inner height merges with its sides, walls of no "
+                 "thickness)" +
+                 kPadRowRest + "V(62) = 50" + kPadRowShaft,
+         .at = parttest::Point{31.5, -200, 0},
+         .solids = 58},
+        // Pads from V(82) = 205, outside the second cut plate's top V(27)/2 = 200: the row stands on
+        // the plate's chamfer, (V(37) - V(27))/2 = 8.75 down to the tip, where that reaches 205 at
+        // y = 195, and apart from it above.
+        {.values = "IVTAGH3KT",
+         .label = "padrowoffchamfer",
+         .changes = std::string(kPadRowApart) + "\nV(82) = 205\nV(62) = 54.9",
+         .code = 11,
+         .note = "left out the corner blocks, corner wedges, long gussets, outer ribs, end lugs, the first pad row's "
+                 "pads and the web plates on them (V(37) = 422.5 past the housing's height V(36) = 417.5: the inner "
+                 "height merges with its sides, walls of no thickness; the first pad row's underside min(V(61), V(61) "
+                 "- V(62)) = 195.1 above where the second cut plate's top, chamfered by (V(37) - V(27))/2 = 8.75 to "
+                 "the outer section's tip V(18) + V(19) = 200, reaches the row's inner face min(V(82), V(15)/2) = 205, "
+                 "with no end ribs nor pad ribs: held by none of them)" +
+                 kPadRowRest + "V(62) = 54.9" + kPadRowShaft,
+         .at = parttest::Point{31.5, -200, 0},
+         .solids = 50},
+        {.values = "IVTAGH3KT",
+         .label = "padrowonchamfer",
+         .changes = std::string(kPadRowApart) + "\nV(82) = 205\nV(62) = 55.1",
+         .code = 11,
+         .note = "left out the corner blocks, corner wedges, long gussets, outer ribs and end lugs (V(37) = 422.5 "
+                 "past the housing's height V(36) = 417.5: the inner height merges with its sides, walls of no "
+                 "thickness)" +
+                 kPadRowRest + "V(62) = 55.1" + kPadRowShaft,
+         .at = parttest::Point{31.5, -200, 0},
+         .solids = 58},
         // A short, steep first arm (V(71) = 11.5 on a face 12.75 from the end) whose foot on the disc
         // the notch about the second shaft takes away: its rest, poking into the housing, stood
         // apart from the disc and every piece (the model came in two pieces). The end goes without
