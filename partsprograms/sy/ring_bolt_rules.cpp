@@ -25,12 +25,13 @@ void RingBoltRules::checkRingStands(const char* family, const Values& v) const {
                            " - " + V(k.hole) + " = " + Num(cone) + ": the ring would stand in the air");
     // A collar higher than its cone's top is a dish, falling from its rim to the axis: the ring's
     // lowest point below the rim may still pass over the dish.
-    if (lowest > cone && ringGap(v) > 0)
+    if (!(lowest > cone)) return;
+    if (const double gap = ringGap(v); gap > 0)
         Refuse(family, "the ring " + V(k.ring) + " = " + Num(v(k.ring)) + " across, its wire 2 " + V(k.halfWire) +
                            " = " + Num(2 * v(k.halfWire)) + " thick, must reach the ring bolt's base: the collar " +
                            V(k.collar) + " = " + Num(v(k.collar)) + " across and " + V(k.collarHeight) + " = " +
                            Num(v(k.collarHeight)) + " high, its cone falling to " + V(k.top) + " - 2 " + V(k.halfWire) +
-                           " - " + V(k.hole) + " = " + Num(cone) + " on the axis; it passes " + Num(ringGap(v)) +
+                           " - " + V(k.hole) + " = " + Num(cone) + " on the axis; it passes " + Num(gap) +
                            " above it: the ring would stand in the air");
 }
 
