@@ -458,6 +458,44 @@ bool bossMeetsHousing(const Values& V, const std::vector<build3d::Planar>& face)
     return std::min(gTo, bTo) - std::max(gFrom, bFrom) > tol;
 }
 
+// The lower tie bar's section where the drum's waist lies past the arch tops, the bar running from
+// them (y = top) away from the axis to y = end over its dovetail: the dovetail footHalf either side
+// at its foot, narrowing at 45 degrees to the arch tops. At every height the section is as wide as
+// the wider of the two; its outline runs up the +z side and back down the -z side.
+ProfilePoints BarOverDovetail(double top, double end, double half, double foot, double footHalf) {
+    const double low = std::min(end, foot);
+    // The half-width just above the height y (above) or just below it.
+    const auto width = [&](double y, bool above) {
+        double w = 0;
+        if (above ? y >= end : y > end) w = half;
+        if (above ? y >= foot : y > foot) w = std::max(w, footHalf - (y - foot));
+        return w;
+    };
+    std::vector<double> levels = {low, end, foot, foot + footHalf - half, top};
+    std::erase_if(levels, [&](double y) { return y < low || y > top; });
+    std::ranges::sort(levels);
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    ProfilePoints side;
+    const auto add = [&side](double y, double w) {
+        if (!side.empty() && side.back() == std::pair{y, w}) return;
+        // A corner on the straight run between its neighbours is no corner.
+        if (side.size() >= 2) {
+            const auto [ay, aw] = side[side.size() - 2];
+            const auto [by, bw] = side.back();
+            if (std::abs((by - ay) * (w - aw) - (bw - aw) * (y - ay)) <= kKernelTolerance * kKernelTolerance)
+                side.pop_back();
+        }
+        side.push_back({y, w});
+    };
+    for (size_t i = 0; i < levels.size(); ++i) {
+        if (i > 0) add(levels[i], width(levels[i], false));
+        if (i + 1 < levels.size()) add(levels[i], width(levels[i], true));
+    }
+    ProfilePoints outline = side;
+    for (auto it = side.rbegin(); it != side.rend(); ++it) outline.push_back({it->first, -it->second});
+    return outline;
+}
+
 }  // namespace
 
 BossesStand BossesMeetHousing(const Values& V) {
@@ -708,20 +746,39 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
                                "its flanks meet before the arch tops: V(12) + V(68)/2 - V(95) + V(113) = " + Num(dov),
                                [] { return 0; });
     SolidFrame fLower = alongX({0, 0, ZM});
-    const int32_t lowerTie =
-        dovetail ? sweep(fLower,
+    // The bar runs from the arch tops to 1 inside the drum's waist -V22. Where the waist lies past
+    // the arch tops the bar runs away from the axis, over the dovetail where there is one; a bar
+    // ending on the arch tops without a dovetail has no length and the model goes without it.
+    const double barEnd = -V(22) + 1;
+    const bool barPast = !(barEnd > -V(12));
+    const bool barStands = dovetail || std::abs(barEnd + V(12)) > kKernelTolerance;
+    if (!barStands)
+        build3d::optionalPiece("the lower tie bar",
+                               "it runs from the arch tops -V(12) = " + Num(-V(12)) +
+                                   " to -V(22) + 1 = " + Num(barEnd) + ": it has no length",
+                               [] { return 0; });
+    const auto lowerTieBar = [&]() -> int32_t {
+        if (!barStands) return 0;
+        if (dovetail && barPast) {
+            const ProfilePoints section = BarOverDovetail(-V(12), barEnd, V(69) / 2, foot, V(68) / 2);
+            const int32_t face = ProfileFace(fLower, section, PolygonCurves(static_cast<int>(section.size())));
+            return step.extrude(fLower, face, 1, xi);
+        }
+        if (dovetail)
+            return sweep(fLower,
                          {{-V(12), dov},
                           {-V(12), -V(69) / 2},
                           {foot, V(68) / 2},
-                          {-V(22) + 1, -V(69) / 2},
+                          {barEnd, -V(69) / 2},
                           {foot, -V(68) / 2},
                           {-V(12), V(69) / 2},
-                          {-V(22) + 1, V(69) / 2},
+                          {barEnd, V(69) / 2},
                           {-V(12), -dov}},
-                         {{4, 2}, {1, 6}, {8, 5}, {7, 4}, {3, 1}, {2, 8}, {6, 7}, {5, 3}}, 1, xi)
-                 : sweep(fLower,
-                         {{-V(12), -V(69) / 2}, {-V(22) + 1, -V(69) / 2}, {-V(22) + 1, V(69) / 2}, {-V(12), V(69) / 2}},
-                         {{2, 1}, {3, 2}, {4, 3}, {1, 4}}, 1, xi);
+                         {{4, 2}, {1, 6}, {8, 5}, {7, 4}, {3, 1}, {2, 8}, {6, 7}, {5, 3}}, 1, xi);
+        return sweep(fLower, {{-V(12), -V(69) / 2}, {barEnd, -V(69) / 2}, {barEnd, V(69) / 2}, {-V(12), V(69) / 2}},
+                     {{2, 1}, {3, 2}, {4, 3}, {1, 4}}, 1, xi);
+    };
+    const int32_t lowerTie = lowerTieBar();
     const int32_t drum = Drum(step, V);
     const double inner = V(87) / 2 + V(76) - V(77);
     SolidFrame fUpper = alongX({0, 0, ZM});
@@ -899,6 +956,7 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     if (!leftPlateStands) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "left plate"; });
     if (!stand.plus) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "+z boss"; });
     if (!stand.minus) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "-z boss"; });
+    if (!barStands) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "lower tie bar"; });
     if (!onPlate1) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "fixed gusset 1"; });
     if (!onPlate2) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "fixed gusset 2"; });
     if (!walls || !along)

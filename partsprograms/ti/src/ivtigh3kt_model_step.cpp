@@ -43,7 +43,7 @@ std::optional<ProfilePoints> CutBossProfile(const std::vector<build3d::Planar>& 
     return points;
 }
 
-int32_t ProfileFace(build3d::SolidFrame& f, const ProfilePoints& points, std::initializer_list<Curve> curves,
+int32_t ProfileFace(build3d::SolidFrame& f, const ProfilePoints& points, const std::vector<Curve>& curves,
                     std::vector<int32_t> holes) {
     std::vector<int32_t> ids;
     for (auto [x, y] : points) ids.push_back(f.point(x, y));
@@ -66,6 +66,12 @@ int32_t ProfileFace(build3d::SolidFrame& f, const ProfilePoints& points, std::in
         }
     }
     return build3d::surface(build3d::contour(segments), std::move(holes));
+}
+
+std::vector<Curve> PolygonCurves(int n) {
+    std::vector<Curve> curves;
+    for (int k = 1; k <= n; ++k) curves.push_back({k, k % n + 1});
+    return curves;
 }
 
 int32_t ModelSteps::extrude(const build3d::SolidFrame& f, int32_t surface, double sign, double depth) const {

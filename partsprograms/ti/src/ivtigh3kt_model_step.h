@@ -25,8 +25,10 @@ struct Curve {
 };
 
 // The planar surface inside the profile's contour, with the hole contours.
-int32_t ProfileFace(build3d::SolidFrame& f, const ProfilePoints& points, std::initializer_list<Curve> curves,
+int32_t ProfileFace(build3d::SolidFrame& f, const ProfilePoints& points, const std::vector<Curve>& curves,
                     std::vector<int32_t> holes = {});
+// The lines of a closed polygon through the profile's n points in order.
+std::vector<Curve> PolygonCurves(int n);
 
 // A boss's face where it stands out of the tapered plate, its outline (in contour order) cut off at
 // the plate's inner face x = xi: a boss whose straight part ends at or inside the plate (V57 not

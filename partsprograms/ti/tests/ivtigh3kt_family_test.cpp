@@ -1378,6 +1378,23 @@ const parttest::Table kTable(
                  "V(12) + V(68)/2 - V(95) + V(113) = -5)",
          .at = kBom,
          .solids = 34 + 28 + 4},
+        // The drum's waist V(22) past the arch tops V(12) = 180: the lower tie bar runs from them away
+        // from the axis to -V(22) + 1, over its dovetail (V(68) = 50 wide at the foot -190, 30 at
+        // the arch tops), the section the wider of the two at each height; its end on the dovetail's
+        // foot (191) failed "the lower tie bar was not built" in code 11 alone, and a bar ending
+        // between the two was built as the difference of bar and dovetail. A bar ending on the arch
+        // tops without a dovetail has no length: left out, named.
+        {.values = "IVTIGH3KT", .label = "waistpastarchtops", .changes = "V(22) = 185", .code = 11, .at = kBom},
+        {.values = "IVTIGH3KT", .label = "waistondovetailfoot", .changes = "V(22) = 191", .code = 11, .at = kBom},
+        {.values = "IVTIGH3KT", .label = "waistpastdovetail", .changes = "V(22) = 200", .code = 11, .at = kBom},
+        {.values = "IVTIGH3KT",
+         .label = "tiebarnolength",
+         .changes = "V(12) = 99\nV(22) = 100",
+         .code = 11,
+         .note = "left out the tie bar's and the ring segment's dovetail (its flanks meet before the arch tops: "
+                 "V(12) + V(68)/2 - V(95) + V(113) = -66); left out the lower tie bar (it runs from the arch tops "
+                 "-V(12) = -99 to -V(22) + 1 = -99: it has no length)",
+         .at = Point{0, -99, -50}},
         {.values = "IVTIGH3KT", .label = "lowfeet", .changes = "V(95) = 235", .code = 41, .at = kShaftInfo},
         {.values = "IVTIGH3KT", .label = "lowerfeet", .changes = "V(95) = 234.5", .code = 11, .at = kBom},
         {.values = "IVTIGH3KT",
@@ -1388,6 +1405,23 @@ const parttest::Table kTable(
     },
     parttest::withModeTwo(parttest::thisSeries()));
 PARTTEST_FAMILY_TABLE(IVTIGH3KT, kTable);
+
+// The lower tie bar past the arch tops, 270 long: its section is the bar (60 wide from the arch tops
+// -180 to -V(22) + 1) and the dovetail (50 wide at -190 narrowing to 30 at -180) taken together.
+TEST(IVTIGH3KT_Models, TieBarPastTheArchTopsHoldsItsDovetail) {
+    const struct {
+        const char* label;
+        double end, section;
+    } cases[] = {{"waistpastarchtops", -184, 4 * 60 + 6 * (50 + 38) / 2.0},
+                 {"waistondovetailfoot", -190, 10 * 60},
+                 {"waistpastdovetail", -199, 19 * 60}};
+    for (const auto& c : cases) {
+        const auto& r = kTable.result("IVTIGH3KT", 11, c.label);
+        if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+        const parttest::Box bar{0, std::min(c.end, -190.0), -80, 270, -180, -20};
+        EXPECT_NEAR(r.model->volumeWithBox(bar), 270 * c.section, 0.1) << c.label;
+    }
+}
 
 // Only 11 and 13 write the BOM point: 12, a model code of the other TI roots, gets the 2D
 // information entity at the origin, then status 3.
