@@ -234,9 +234,11 @@ std::vector<int32_t> wedges(int32_t p, const std::vector<std::vector<Vec>>& sect
 
 // The three wedges of PART5 and PART7 from their six corners: the triangles 1-2-5 and 3-4-6 and
 // the band 1-5-6-3 between the edge 1-3 and the edge 5-6, both along y. Where the two edges run
-// opposite ways along y (PART5's rise falling further than the piece is deep) the band folds
-// through itself: its sides 1-5 and 6-3 cross, and with `fold` it is built as the two triangles
-// meeting at the fold (the kernel makes nothing of the crossed band there).
+// opposite ways along y (PART5's rise falling further than the piece is deep, PART7's flanks
+// crossing within the run) the band folds through itself: its sides 1-5 and 6-3 cross, and with
+// `fold` it is built as the two triangles meeting at the fold (the kernel makes nothing of the
+// crossed band where its corners come close to the far wedge's, and at best a solid pinched
+// along the fold).
 // Where the band folds, its two triangles may be slivers: `thinnest` leaves out each one no
 // thicker on average (twice its volume over its surface) than that.
 double foldThickness(const std::vector<Vec>& t, double depth) {
@@ -260,8 +262,16 @@ std::vector<std::vector<Vec>> foldTriangles(const Vec (&v)[7]) {
     return {{v[1], fold, v[3]}, {fold, v[5], v[6]}};
 }
 
-int32_t threeWedges(int32_t p, int32_t quadrant, const Vec (&v)[7], double depth, bool fold = false,
-                    double thinnest = 0) {
+// The mean thickness of the thinner of the band's fold triangles that would be built; infinity
+// where the band does not fold.
+double thinnestFoldTriangle(const Vec (&v)[7], double depth) {
+    double thinnest = std::numeric_limits<double>::infinity();
+    for (const std::vector<Vec>& t : foldTriangles(v))
+        if (wideAcrossZ(t)) thinnest = std::min(thinnest, foldThickness(t, std::fabs(depth)));
+    return thinnest;
+}
+
+int32_t threeWedges(int32_t p, int32_t quadrant, const Vec (&v)[7], double depth, bool fold, double thinnest) {
     std::vector<std::vector<Vec>> sections{{v[1], v[2], v[5]}, {v[3], v[4], v[6]}};
     const std::vector<std::vector<Vec>> folded = fold ? foldTriangles(v) : std::vector<std::vector<Vec>>{};
     if (!folded.empty()) {
@@ -310,24 +320,36 @@ int32_t IVTAGH_SOLID_PART5(int32_t* point, int32_t* quadrant, double* X, double*
 double IVTAGH_SOLID_PART5_FOLD_THICKNESS(double r, double s, double p, double d, double angle) {
     Vec v[7];
     part5Corners(v, 4, 0, 0, 0, r, s, p, d, angle);
-    double thinnest = std::numeric_limits<double>::infinity();
-    for (const std::vector<Vec>& t : foldTriangles(v))
-        if (wideAcrossZ(t)) thinnest = std::min(thinnest, foldThickness(t, std::fabs(d)));
-    return thinnest;
+    return thinnestFoldTriangle(v, d);
 }
 
+namespace {
+
+void part7Corners(Vec (&v)[7], int32_t quadrant, double X, double Y, double Z, double r, double w, double d,
+                  double angle) {
+    const double t = tanDegrees(angle), h = w / 2, cc = h - t * r;
+    const CornerSigns c = cornerSigns(quadrant, X, Z, r, d);
+    v[1] = {X, Y + cc, Z};
+    v[2] = {X, Y + h, c.z2};
+    v[3] = {X, Y - cc, Z};
+    v[4] = {X, Y - h, c.z2};
+    v[5] = {c.x2, Y + h, c.z2};
+    v[6] = {c.x2, Y - h, c.z2};
+}
+
+}  // namespace
+
 int32_t IVTAGH_SOLID_PART7(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* r, double* w,
-                           double* d, double* angle) {
-    const double t = tanDegrees(*angle), h = *w / 2, cc = h - t * *r;
-    const CornerSigns c = cornerSigns(*quadrant, *X, *Z, *r, *d);
-    const Vec v[7] = {{},
-                      {*X, *Y + cc, *Z},
-                      {*X, *Y + h, c.z2},
-                      {*X, *Y - cc, *Z},
-                      {*X, *Y - h, c.z2},
-                      {c.x2, *Y + h, c.z2},
-                      {c.x2, *Y - h, c.z2}};
-    return threeWedges(*point, *quadrant, v, *d);
+                           double* d, double* angle, bool fold, double thinnestFold) {
+    Vec v[7];
+    part7Corners(v, *quadrant, *X, *Y, *Z, *r, *w, *d, *angle);
+    return threeWedges(*point, *quadrant, v, *d, fold, thinnestFold);
+}
+
+double IVTAGH_SOLID_PART7_FOLD_THICKNESS(double r, double w, double d, double angle) {
+    Vec v[7];
+    part7Corners(v, 4, 0, 0, 0, r, w, d, angle);
+    return thinnestFoldTriangle(v, d);
 }
 
 namespace {

@@ -394,7 +394,10 @@ private:
             Piece c = kPart7[k];
             if ((thinBackRun() && backRun(41 + k)) || (thinFrontRun() && frontRun(41 + k))) continue;
             double h = HT, t = A(59);
-            s[41 + k] = IVTAGH_SOLID_PART7(&B, &c.q, &c.x, &c.y, &c.z, &c.length, &c.width, &h, &t);
+            // Where the rib's flanks cross, a sliver of the folded band is left out (the driver
+            // says so).
+            s[41 + k] = IVTAGH_SOLID_PART7(&B, &c.q, &c.x, &c.y, &c.z, &c.length, &c.width, &h, &t, true,
+                                           kThinnestSolidShare * (A(5) + A(46)));
         }
         for (int k = 0; k < 2 && !thinBackRun(); ++k) {
             int32_t q = k == 0 ? 4 : 3;

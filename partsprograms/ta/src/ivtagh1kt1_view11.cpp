@@ -856,6 +856,30 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
                                        ": the wedges' band folds in a sliver " + Num(fold) +
                                        " thick on average, below " + Num(thinnestWeb),
                                    [] { return 0; });
+        // The tapered pieces 41 to 46 stand on ribs whose flanks taper by tan V(71) over their run:
+        // on a rib narrower than the two tapers the flanks cross and the band between the wedges
+        // folds; a triangle of it no thicker than the model's file holds a solid is left out,
+        // saying so.
+        const double taper = std::tan(r.V(71) * kDegToRad), depth = 0.5 * (r.V(36) - r.V(37));
+        const double ribWidth = r.V(52) + r.V(53), pocketWidth = r.V(56) - r.V(55) - r.V(54);
+        const bool backBuilt = backRun > thinnestWeb && (r.V(71) == 0 || backWedge > thinnestWeb);
+        const struct {
+            const char *pieces, *width;
+            double run, w;
+            bool built;
+        } ribs[] = {{"41 and 43", "V(52) + V(53)", r.V(64) + r.V(58) - r.V(60), ribWidth, frontRunThin(r).empty()},
+                    {"42 and 44", "V(52) + V(53)", backRun, ribWidth, backBuilt},
+                    {"45 and 46", "V(56) - V(55) - V(54)", backRun, pocketWidth, backBuilt}};
+        for (const auto& rib : ribs) {
+            const double fold = IVTAGH_SOLID_PART7_FOLD_THICKNESS(rib.run, rib.w, depth, r.V(71));
+            if (rib.built && !(fold > thinnestWeb))
+                build3d::optionalPiece(std::string("a sliver of the tapered pieces ") + rib.pieces,
+                                       std::string(rib.width) + " = " + Num(rib.w) + " against 2 " + Num(rib.run) +
+                                           " tan V(71) = " + Num(2 * rib.run * taper) +
+                                           ": the flanks cross and the wedges' band folds in a sliver " + Num(fold) +
+                                           " thick on average, below " + Num(thinnestWeb),
+                                       [] { return 0; });
+        }
         // The band between the wedges of the tapered pieces 49 and 50 (X48 = V(64) + V(58) - V(60)
         // along x, from V(35) - V(17) down V(35) - V(17) - V(55) - V(54) and up V(34) - V(35))
         // folds where the two run opposite ways: a triangle of it no thicker than the model's file

@@ -1162,6 +1162,27 @@ const parttest::Table
                       .status = kRefused,
                       .fault = "IVTAGH1KT2: IVTAGH1KT1_SOLID11: the cylinder's diameter V(89) = 0 must be greater "
                                "than 0"},
+                     // A pocket V(56) - V(55) - V(54) narrower than its flanks' two tapers
+                     // 2 (V(59) - V(58)) tan V(71) = 7: the flanks cross and the band between the
+                     // wedges of pieces 45 and 46 folds, built as its two triangles meeting at the
+                     // fold (two solids more); crossed, it was built through itself or, its corners
+                     // 0.0005 from the far wedge's (V(56) = 113.5), came out of the file, two solids
+                     // lost without a word. A triangle thinner than the file holds goes, named.
+                     {.values = "IVTAGH1KT2",
+                      .label = "pocketflankscross",
+                      .changes = "V(56) = 113.5",
+                      .code = 11,
+                      .at = kBom,
+                      .solids = 85 + 5 + 2},
+                     {.values = "IVTAGH1KT2",
+                      .label = "pocketfoldsliver",
+                      .changes = "V(56) = 110.01",
+                      .code = 11,
+                      .note = "left out a sliver of the tapered pieces 45 and 46 (V(56) - V(55) - V(54) = 0.01 "
+                              "against 2 40 tan V(71) = 6.99909: the flanks cross and the wedges' band folds in a "
+                              "sliver 0.00458048 thick on average, below 0.0088)",
+                      .at = kBom,
+                      .solids = 85 + 5},
                      // The shell's upper tab whose outline runs back across it (built inside out
                      // before): refused by the housing shared with IVTAGH1KT1, naming its values.
                      {.values = "IVTAGH1KT2",

@@ -62,8 +62,15 @@ int32_t IVTAGH_SOLID_PART5(int32_t* point, int32_t* quadrant, double* X, double*
 // The mean thickness (twice the volume over the surface) of the thinner of PART5's two fold
 // triangles that it builds; infinity where the band does not fold.
 double IVTAGH_SOLID_PART5_FOLD_THICKNESS(double r, double s, double p, double d, double angle);
+// Three wedges along a rib of width w whose flanks taper by r tan(angle) each. Where the flanks
+// cross within the run (w below 2 r tan(angle)) the band between the wedges folds: with `fold` it
+// is built as PART5's, its two triangles no thicker than `thinnestFold` on average left out;
+// without, as the band pinched along the fold (the housing of IVTAGH2KT-5KT).
 int32_t IVTAGH_SOLID_PART7(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* r, double* w,
-                           double* d, double* angle);
+                           double* d, double* angle, bool fold = false, double thinnestFold = 0);
+// The mean thickness of the thinner of PART7's two fold triangles that it builds; infinity where
+// the band does not fold.
+double IVTAGH_SOLID_PART7_FOLD_THICKNESS(double r, double w, double d, double angle);
 // Two wedges, optionally cut by an inclined slab; left whole where the slab would have no area.
 // With `sliver`, a wedge the slab takes whole (IVTAGH_SOLID_PART6_TAKES_WEDGE with that sliver)
 // is not built: the group holds the other one. Where the band between the wedges folds (r + W - q
