@@ -18,10 +18,12 @@ using draw2d::mirror;
 using kg::fillet;
 }  // namespace
 
+// Also handed the rib's end (RibEnd), which says whether there is a rib.
 const std::initializer_list<int32_t> vs1::kView36Values{
-    FlangeWidth, HousingHeight, BlockWidth,   BlockEndWidth, RibWidth,     FootWidth,  RibBaseHeight, LugOuterZ,
-    TotalLength, LugEndGap,     BossDiameter, CornerRadius,  BossPosition, WebEnd,     PadEndGap,     HousingLength,
-    PadWidth,    BigScrewSize,  BigScrew3Gap, BigScrew3Z,    BossHeight,   RingValue1, RingValue3,    RingValue7};
+    FlangeWidth, HousingHeight, BlockWidth, BlockEndWidth, RibWidth,     FootWidth,    RibBaseHeight,
+    LugOuterZ,   TotalLength,   LugEndGap,  BossDiameter,  CornerRadius, BossPosition, WebEnd,
+    PadEndGap,   HousingLength, PadWidth,   BigScrewSize,  BigScrew3Gap, BigScrew3Z,   BossHeight,
+    RingValue1,  RingValue3,    RingValue7, RibEnd};
 
 void IVSYVS1KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& V) {
     using namespace vs1;
@@ -110,9 +112,13 @@ void IVSYVS1KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, int32_t* vi
     } else {
         fillet(draw2d::line(P6, P9), C1, r);
         draw2d::line(P19, P20);
-        draw2d::polygon({P29, P30, P25, P26});
-        draw2d::line(P28, P27);
-        draw2d::line(P32, P31);
+        // The rib with its foot, where the models build it (vs1WithRib): from the face to
+        // RibBaseHeight before the block's end.
+        if (vs1WithRib(V)) {
+            draw2d::polygon({P29, P30, P25, P26});
+            draw2d::line(P28, P27);
+            draw2d::line(P32, P31);
+        }
     }
     draw2d::closeGroup(G2);
     draw2d::silhouette(G1);

@@ -147,14 +147,16 @@ const std::initializer_list<int32_t> vs1::kView7Values{
     WebEnd,        PadEndGap,   HousingLength,   ScrewRow1,         ScrewRow4,     ScrewRow2,
     ScrewRow3,     BossHeight,  RingValue1,      RingValue2,        RingValue3,    RingValue4,
     RingValue5,    RingValue6,  ScrewHeadHeight, ScrewHeadDiameter, OriginOffset,  AxisDepth};
+// Also handed the rib's run along the block (HousingLength, RibEnd, TotalLength), which says
+// whether there is a rib.
 const std::initializer_list<int32_t> vs1::kView45Values{
-    FlangeWidth,    HousingHeight, HousingWidth, FlangeThickness, BlockHeight,   BlockSideHeight, BlockWidth,
-    BlockEndWidth,  BlockBase,     RibWidth,     FootWidth,       RibBaseHeight, FootHeight,      LugBottom,
-    LugHeight,      LugTopHeight,  LugOuterZ,    BossDiameter,    CornerRadius,  ScrewZ1,         ScrewZ2,
-    ScrewZ3,        ScrewZ4,       BigScrew2Z,   ScrewRow1,       ScrewRow4,     ScrewRow2,       ScrewRow3,
-    BigScrew1Depth, BigScrew1Z,    ScrewZ5,      ScrewZ6,         BigScrewSize,  BigScrew2Height, BossHeight,
-    RingValue1,     RingValue3,    RingValue4,   RingValue5,      RingValue6,    RingValue7,      ScrewHeadDiameter,
-    OriginOffset,   AxisDepth};
+    FlangeWidth,    HousingHeight, HousingWidth,  FlangeThickness, BlockHeight,   BlockSideHeight, BlockWidth,
+    BlockEndWidth,  BlockBase,     RibWidth,      FootWidth,       RibBaseHeight, FootHeight,      LugBottom,
+    LugHeight,      LugTopHeight,  LugOuterZ,     BossDiameter,    CornerRadius,  ScrewZ1,         ScrewZ2,
+    ScrewZ3,        ScrewZ4,       BigScrew2Z,    ScrewRow1,       ScrewRow4,     ScrewRow2,       ScrewRow3,
+    BigScrew1Depth, BigScrew1Z,    ScrewZ5,       ScrewZ6,         BigScrewSize,  BigScrew2Height, BossHeight,
+    RingValue1,     RingValue3,    RingValue4,    RingValue5,      RingValue6,    RingValue7,      ScrewHeadDiameter,
+    OriginOffset,   AxisDepth,     HousingLength, RibEnd,          TotalLength};
 
 void IVSYVS1KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values& V) {
     frontOrRear(*width, *font, *point, V, 1.0);
@@ -215,6 +217,8 @@ void IVSYVS1KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, int32_t* vi
     const int32_t G1 = draw2d::openGroup();
     // Without a boss the housing's top runs straight across.
     const bool boss = vs1WithBoss(V);
+    // The rib under the block with its foot, seen end-on, where the models build it (vs1WithRib).
+    const bool withRib = vs1WithRib(V);
     if (boss)
         polygon({P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16, P17, P6});
     else
@@ -228,14 +232,16 @@ void IVSYVS1KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, int32_t* vi
         polygon({P44, P45, P46, P47});
         draw2d::line(P10, P53);
         draw2d::line(P13, P59);
-        const int32_t L1 = draw2d::line(P57, P56), L2 = draw2d::line(P56, P55), L3 = draw2d::line(P50, P49);
-        draw2d::restyle({L2, L3}, 2, 1);
-        const int32_t L4 = draw2d::line(P55, P54), L5 = draw2d::line(P54, P51), L6 = draw2d::line(P51, P50),
-                      L7 = draw2d::line(P49, P48);
-        kg::fillet(C1, L1, V(CornerRadius));
-        kg::fillet(L4, L5, V(CornerRadius));
-        kg::fillet(L5, L6, V(CornerRadius));
-        kg::fillet(L7, C2, V(CornerRadius));
+        if (withRib) {
+            const int32_t L1 = draw2d::line(P57, P56), L2 = draw2d::line(P56, P55), L3 = draw2d::line(P50, P49);
+            draw2d::restyle({L2, L3}, 2, 1);
+            const int32_t L4 = draw2d::line(P55, P54), L5 = draw2d::line(P54, P51), L6 = draw2d::line(P51, P50),
+                          L7 = draw2d::line(P49, P48);
+            kg::fillet(C1, L1, V(CornerRadius));
+            kg::fillet(L4, L5, V(CornerRadius));
+            kg::fillet(L5, L6, V(CornerRadius));
+            kg::fillet(L7, C2, V(CornerRadius));
+        }
     }
     draw2d::closeGroup(G2);
     int32_t heads[2] = {0, 0};
@@ -251,7 +257,8 @@ void IVSYVS1KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, int32_t* vi
     if (five) {
         for (int32_t k : K) draw2d::centreLine(k, 1.3 * shd / 2, 1.3 * shd / 2, 2);
         for (int32_t p : {P18, P19}) draw2d::centreLine(p, 1.6 * big / 2, 1.6 * big / 2, 2);
-        for (int32_t p : {P52, P58}) draw2d::centreLine(p, 0.0, 1.05 * V(BlockBase) / 2, 3);
+        if (withRib)
+            for (int32_t p : {P52, P58}) draw2d::centreLine(p, 0.0, 1.05 * V(BlockBase) / 2, 3);
     }
     {
         int32_t at = P1, w = W, f = F;

@@ -135,6 +135,22 @@ const parttest::Table kTable(
              .at = kBom,
              .solids = 5 + 2 + 44},
             {.values = "IVSYVS1KT", .label = "ribinside", .changes = "V(29) = 80", .code = 21, .at = kA},
+            // The bottom and end views draw no rib and no foot under it where the models have none
+            // (they drew them whatever V(29) was).
+            {.values = "IVSYVS1KT",
+             .label = "flatrib",
+             .changes = "V(29) = 100",
+             .code = 51,
+             .at = kA,
+             .extents = kSide},
+            {.values = "IVSYVS1KT",
+             .label = "flatrib",
+             .changes = "V(29) = 100",
+             .code = 61,
+             .at = kB,
+             .extents = kPlan},
+            {.values = "IVSYVS1KT", .label = "ribinside", .changes = "V(29) = 80", .code = 51, .at = kA},
+            {.values = "IVSYVS1KT", .label = "ribinside", .changes = "V(29) = 80", .code = 61, .at = kB},
             {.values = "IVSYVS1KT",
              .label = "shortlug",
              .changes = "V(36) = 199",
@@ -325,6 +341,24 @@ TEST(IVSYVS1KT, RibWithinTheHousingLeavesTheOutlineOnTheFace) {
     const parttest::Drawing& d = kTable.result("IVSYVS1KT", 21, "ribinside").drawing;
     EXPECT_EQ(d.lineEndsAt(80, -50), 0);
     EXPECT_EQ(d.lineEndsAt(100, -50), 2);
+}
+
+// Without a rib the bottom view draws no rib's end and no foot (the rib's corner at 200, 10 and the
+// foot's at 200, 20), the end view no foot (its corners beside the rib at 10 and 20 across, 60 below
+// R) and none of the foot's two centre lines.
+TEST(IVSYVS1KT, NoRibDrawsNoRibFromBelowOrTheEnd) {
+    const parttest::Drawing& below = kTable.result("IVSYVS1KT", 61).drawing;
+    const parttest::Drawing& end = kTable.result("IVSYVS1KT", 51).drawing;
+    EXPECT_EQ(below.lineEndsAt(200, 10), 2);
+    EXPECT_EQ(below.lineEndsAt(200, 20), 1);
+    EXPECT_EQ(end.lineEndsAt(20, -60), 2);
+    for (const char* label : {"flatrib", "ribinside"}) {
+        const parttest::Drawing& noRibBelow = kTable.result("IVSYVS1KT", 61, label).drawing;
+        const parttest::Drawing& noRibEnd = kTable.result("IVSYVS1KT", 51, label).drawing;
+        EXPECT_EQ(noRibBelow.lineEndsAt(200, 10) + noRibBelow.lineEndsAt(200, 20), 0) << label;
+        EXPECT_EQ(noRibEnd.lineEndsAt(20, -60) + noRibEnd.lineEndsAt(-20, -60), 0) << label;
+        EXPECT_EQ(end.of("LINE", false).size() - noRibEnd.of("LINE", false).size(), 2u) << label;
+    }
 }
 
 // The view routines set the hidden-line mode and raise the view value themselves, and put both

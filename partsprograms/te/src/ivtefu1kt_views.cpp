@@ -171,13 +171,18 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const double bandTop = V(13) - V(16) - (V(13) / 2 - V(15) / 2);
     const double flank = TanDeg(V(46)), waist = TanDeg(V(34)) * V(36);
     const double shoulder = std::sin(V(27) * kDegToRad) * 0.4 * V(25) + V(60) - V(61);
+    // A top at or below the bevels' start (V(62) not above V(18)) leaves the sides standing to
+    // V(18): seen from the side the housing ends there (a top narrower than the housing lies in
+    // a trough between them), and the side face above the waist runs up to it.
+    const bool openTop = !(V(62) > V(18));
+    const double top = (openTop ? V(18) : V(62)) - V(61);
 
     const int32_t P1 = at(R, face, V(32) / 2 + V(33)), P2 = at(R, end, V(32) / 2 + V(33));
     const int32_t P3 = at(R, face, V(33) - V(31) - V(30) / 2), P4 = at(R, end, V(33) - V(31) - V(30) / 2);
     const int32_t L1 = line(P1, P2), L2 = line(P3, P4);
     const int32_t P5 = at(R, V(41) / 2, 0), P6 = at(R, end, V(33) + V(32));
     const int32_t P7 = at(R, end, bandTop), P8 = at(R, section, bandTop);
-    const int32_t P9 = at(R, section, V(62) - V(61)), P10 = at(R, face, V(62) - V(61));
+    const int32_t P9 = at(R, section, top), P10 = at(R, face, top);
     const int32_t P11 = at(R, face, shoulder), P12 = at(R, footStart, shoulder);
     const int32_t P13 = at(R, footStart, -V(61)), P14 = at(R, section, -V(61));
     const int32_t P15 = at(R, section, -V(16)), P16 = at(R, end, -V(16));
@@ -282,11 +287,13 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const int32_t L43 = meetAtFace ? 0 : line(P34, P35), L44 = line(P36, P34);
     if (!meetAtFace) fillet(L43, L5, V(54));
     fillet(L6, L44, V(54));
-    const int32_t L45 = line(P40, P41), L46 = meetAtFace ? 0 : line(P38, P37), L47 = line(P37, P39);
-    fillet(L45, L7, V(54));
+    // The side face above the waist ends at the bevels' start; without bevels it opens through
+    // the outline's top, with no edge of its own there.
+    const int32_t L45 = openTop ? 0 : line(P40, P41), L46 = meetAtFace ? 0 : line(P38, P37), L47 = line(P37, P39);
+    if (!openTop) fillet(L45, L7, V(54));
     if (!meetAtFace) fillet(L7, L46, V(54));
     fillet(L47, L8, V(54));
-    fillet(L8, L45, V(54));
+    if (!openTop) fillet(L8, L45, V(54));
     line(P48, P46);
     line(P49, P47);
     // In the hub-end bosses' order, those of no run left out.

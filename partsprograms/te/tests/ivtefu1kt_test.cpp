@@ -196,6 +196,38 @@ const parttest::Table kTable(
          .code = 41,
          .at = kBelowAxis,
          .extents = parttest::Extents{-200, -189.325, 200, 202.325}},
+        // Without bevels the side view's face above the waist opens through the top (its line at the
+        // bevels' start lay on the top, rounded into the end section's corner below it).
+        {.values = "IVTEFU1KT",
+         .label = "flatbevels",
+         .changes = "V(17) = 237\nV(18) = 373\nV(62) = 373\nV(66) = 231.5",
+         .code = 21,
+         .at = kBelowAxis,
+         .extents = parttest::Extents{-13, -181.25, 533, 193}},
+        // A top narrower than the housing below the bevels' start (V(62) = 320 against V(18) = 330)
+        // lies in a trough between the sides, which stand up to V(18) in the models: the side view
+        // ends there too (it drew the top at V(62), the face's line above it).
+        {.values = "IVTEFU1KT",
+         .label = "ledge",
+         .changes = "V(62) = 320",
+         .code = 21,
+         .at = kBelowAxis,
+         .extents = parttest::Extents{-13, -181.25, 533, 150}},
+        {.values = "IVTEFU1KT",
+         .label = "ledge",
+         .changes = "V(62) = 320",
+         .code = 11,
+         .at = kBom,
+         .solids = 22,
+         .boxes = {{120, -180, -135, 440, 150, 135}}},
+        {.values = "IVTEFU1KT",
+         .label = "ledge",
+         .changes = "V(62) = 320",
+         .code = 13,
+         .at = kBom,
+         .solids = 5,
+         .boxes = {{120, -155, -130, 520, 150, 130}}},
+        {.values = "IVTEFU1KT", .label = "ledge", .changes = "V(62) = 320", .code = 51, .at = kBelowAxis},
         {.values = "IVTEFU1KT",
          .label = "bevellip",
          .changes = "V(17) = 260\nV(62) = 300\nV(66) = 231.5",
@@ -890,6 +922,19 @@ TEST(IVTEFU1KT, FootHolesUnderTheWallDrawNothing) {
         const parttest::Drawing& under = kTable.result("IVTEFU1KT", code, "holesunderwall").drawing;
         EXPECT_EQ(main.of("LINE", false).size() - under.of("LINE", false).size(), 6u) << code;
     }
+}
+
+// Without bevels the side view's top is the outline's line alone, from the face's rounding V(54)
+// to the end section's V(52): the face above the waist has no line of its own there (it ran on to
+// 435, rounded by V(54) into the corner), and a top in a trough below the sides draws none.
+TEST(IVTEFU1KT, SideViewWithoutBevelsEndsAtTheSidesTop) {
+    const auto flat = kTable.result("IVTEFU1KT", 21, "flatbevels").drawing.horizontalAt(193);
+    EXPECT_NEAR(flat.first, 125, 1e-6);
+    EXPECT_NEAR(flat.second, 430, 1e-6);
+    const parttest::Drawing& ledge = kTable.result("IVTEFU1KT", 21, "ledge").drawing;
+    EXPECT_NEAR(ledge.horizontalAt(150).first, 125, 1e-6);
+    EXPECT_NEAR(ledge.horizontalAt(150).second, 430, 1e-6);
+    EXPECT_GT(ledge.horizontalAt(140).first, ledge.horizontalAt(140).second);
 }
 
 }  // namespace ivtefu1kt_test
