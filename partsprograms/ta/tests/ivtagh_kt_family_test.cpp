@@ -1012,6 +1012,37 @@ const parttest::Table
                          row.changes = "V(60) = 339.65";
                          return row;
                      }(),
+                     // The web piece 14 and the sloped web pieces 15 and 16 run V(64) + V(58) - V(60)
+                     // along x from the base as well: 0.01 long they are slivers about half the run
+                     // thick, below the 0.0088 the model's file holds, and came out flat (the model
+                     // failed naming no value; 0.005 long they were dropped without a word). The
+                     // model goes without them (three solids), saying so; 0.018 long they are built.
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "frontwebthin";
+                         row.changes = "V(60) = 339.99";
+                         row.note =
+                             "left out the web piece 14 (V(31) = 395 to V(32) = 400 over V(64) + V(58) - V(60) = "
+                             "0.01: a sliver 0.00499479 thick on average, below 0.0088); left out the sloped web "
+                             "pieces 15 and 16 (their slope from V(35) = 320 to V(34) = 350 over V(64) + V(58) - "
+                             "V(60) = 0.01: slivers 0.00499865 thick on average, below 0.0088); left out the tapered "
+                             "pieces 41, 43, 49 and 50 (V(64) + V(58) - V(60) = 0.01 with the taper V(71) = 5: wedges "
+                             "0.000283015 thick on average, below 0.0088)";
+                         row.solids -= 13;
+                         row.styles["solid_surface_deepskyblue4"] -= 13;
+                         return row;
+                     }(),
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "frontwebkept";
+                         row.changes = "V(60) = 339.982";
+                         row.note =
+                             "left out the tapered pieces 41, 43, 49 and 50 (V(64) + V(58) - V(60) = 0.018 with the "
+                             "taper V(71) = 5: wedges 0.000509427 thick on average, below 0.0088)";
+                         row.solids -= 10;
+                         row.styles["solid_surface_deepskyblue4"] -= 10;
+                         return row;
+                     }(),
                      // The hub's end x = V(14) + V(58) - V(12) between the housing's base (100) and
                      // the seat's edge x = 140, or on the base: the edge from the hub's corner to the
                      // plates' corner (100, 73) runs away from the seat's edge, or along it, and meets
