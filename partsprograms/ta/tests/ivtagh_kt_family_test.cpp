@@ -1012,6 +1012,21 @@ const parttest::Table
                          row.changes = "V(60) = 339.65";
                          return row;
                      }(),
+                     // The shell's slot, offset V(35) - V(38) = 52.5 and slanted at V(51) = 135, runs its
+                     // side 0.25 inside the corner of the pieces 49 and 50 at y = V(34) - V(17) = 46,
+                     // z = +-V(36)/2: the cut left a tip of each 0.005 in volume, a sliver of the piece
+                     // (the model failed naming no value). The slot's side is taken half a unit past
+                     // such a corner.
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "slotpastcorner";
+                         row.changes =
+                             "V(14) = 330.5\nV(17) = 248.5\nV(34) = 294.5\nV(36) = 222.5\nV(37) = 168\nV(38) = "
+                             "267.5\nV(80) = 141";
+                         row.at = parttest::Point{30.5, -248.5, 0};  // the housing's base V(14) - V(64), -V(17)
+                         row.boxes.clear();
+                         return row;
+                     }(),
                      // The web piece 14 and the sloped web pieces 15 and 16 run V(64) + V(58) - V(60)
                      // along x from the base as well: 0.01 long they are slivers about half the run
                      // thick, below the 0.0088 the model's file holds, and came out flat (the model
