@@ -412,6 +412,23 @@ SlabbedWedges slabbedWedges(int32_t quad, double X, double Y, double Z, double q
     double nearY = yc, farY = yc - W;
     if (h * toward >= 0 && h * toward <= tipMost) nearY = Y + 0.5 * toward;
     if (-h * toward >= 0 && -h * toward <= tipMost) farY = Y - W - 0.5 * toward;
+    // Slanted across z, the slab's near and far sides can pass a corner of the wedges by a little
+    // at its height: the cut leaves a tip of the wedges beyond the side, whose volume is a sliver
+    // of theirs. A corner within the slab's span across z and along x, beyond a side by no more
+    // than that tenth of the depth, takes the side half a unit past it.
+    if (std::fabs(Sn) > 0) {
+        const double inward = farY > nearY ? 1 : -1, slope = C / Sn;
+        for (const std::vector<Vec>& corners : w.sections)
+            for (const Vec& corner : corners)
+                for (const double z : {corner.z, corner.z + w.depth * w.along.z}) {
+                    if (std::fabs(z - zc) > std::fabs(Sn) || corner.x < w.slabFrom || corner.x > w.slabTo) continue;
+                    const double offset = (z - zc) * slope;
+                    const double pastNear = (nearY + offset - corner.y) * inward;
+                    const double pastFar = (corner.y - farY - offset) * inward;
+                    if (pastNear > 0 && pastNear <= tipMost) nearY = corner.y - offset - 0.5 * inward;
+                    if (pastFar > 0 && pastFar <= tipMost) farY = corner.y - offset + 0.5 * inward;
+                }
+    }
     w.reach = nearY - farY;
     // Across z the slab reaches Sn either way from the wedges' base plane along its slanted sides.
     // Where the wedges lie on one side of that plane (a negative depth s) they reach 2 |s| from it,

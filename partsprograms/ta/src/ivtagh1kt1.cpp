@@ -563,14 +563,6 @@ void RequireViewValues(const RootRequest& r) {
                                     " must stand above the hub's top edge V(33)/2 = " + Num(hub) +
                                     ": view 2 draws the plate's edge and its 45-degree corner up from the one "
                                     "to the other");
-    // View 2 fillets the edge from the hub's end to the housing's base to the collar's edge: on one
-    // x it stands parallel to it (error 124 in ARCF2E). Every code refuses it, so that all give view
-    // 2's answer.
-    if (r.V(14) + r.V(58) - r.V(12) == r.V(14) - r.V(64))
-        Refuse(routine.c_str(),
-               "the hub's end at x = V(14) + V(58) - V(12) = " + Num(r.V(14) + r.V(58) - r.V(12)) +
-                   " must not lie on the housing's base V(14) - V(64) = " + Num(r.V(14) - r.V(64)) +
-                   " (the edge between them would run parallel to the collar's edge it is filleted to)");
     RequireMainBlockOnPlate(routine.c_str(), r);
     // The detailed model's hub must meet its housing: every code refuses a hub standing apart,
     // so that all give that model's answer.

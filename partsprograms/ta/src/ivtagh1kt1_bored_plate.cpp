@@ -48,6 +48,21 @@ bool SlopedWebAlongSlope(double dy, double dz, double sy, double sz) {
     return !(sweep > 0 && SlopedWebThickness(dy, dz, sy, sz) / sweep >= 0.0018);
 }
 
+double WebThickness(double run, double rise, double width) {
+    const double L = std::fabs(run), h = std::fabs(rise), w = std::fabs(width);
+    const double surface = L * h + w * (L + h + std::hypot(L, h));
+    return surface > 0 ? L * h * w / surface : 0;
+}
+
+double SlopedWebRunThickness(double run, double dy, double dz, double sy, double sz) {
+    const double L = std::fabs(run), slope = std::hypot(dy, dz), sweep = std::hypot(sy, sz);
+    // The sweep's share square to the slope, times the slope: the side the slope sweeps.
+    const double side = std::fabs(sz * dy - sy * dz);
+    // The two triangles, and the sides their edges sweep: the slope's, the run's and the third.
+    const double surface = L * slope + side + L * sweep + std::hypot(side, L * sweep);
+    return surface > 0 ? L * side / surface : 0;
+}
+
 double WebSideThickness(double run, double across, double back, double rise) {
     const double volume = 0.5 * std::fabs(run * rise * (across - back));
     // The triangle's sides from its first corner: (0, across, rise) and (-run, back, rise).

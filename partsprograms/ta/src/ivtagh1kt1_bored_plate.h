@@ -31,6 +31,16 @@ double SlopedWebThickness(double dy, double dz, double sy, double sz);
 // 0.0013, 0.05 thick over a sweep of 38, they did; at 0.0015 they built).
 bool SlopedWebAlongSlope(double dy, double dz, double sy, double sz);
 
+// The web piece 14: a right triangle `run` along x and `rise` along y, extruded `width` across z.
+// Its mean thickness (twice the volume over the surface): a short run leaves it a sliver the
+// model's file holds as flat.
+double WebThickness(double run, double rise, double width);
+// The sloped web pieces 15 and 16 over their run: the triangle from the slope's foot at x = `run`
+// up the slope (dy, dz) and back along x to x = 0, swept by (sy, sz). Its mean thickness (twice the
+// volume over the surface): a short run leaves them slivers the model's file holds as flat,
+// however thick SlopedWebThickness makes them.
+double SlopedWebRunThickness(double run, double dy, double dz, double sy, double sz);
+
 // The web pieces 17 and 18: a triangle from the sloped web's end (x = `run`) to the web's end
 // there, `across` further along y and `rise` across z, and to the web's start at x = 0, `back`
 // further along y and `rise` across, extruded along x by `run`. Their mean thickness (twice the

@@ -114,6 +114,7 @@ public:
                 !(flatEnds() && (k == 56 || k == 60 || k == 61)) && !(shortEnd56() && k == 56) &&
                 !(shortEnd57() && k == 57) && !(flatWeb() && (k == 14 || k == 17 || k == 18)) &&
                 !(thinWebSides() && (k == 17 || k == 18)) && !(flatSlopedWeb() && (k == 15 || k == 16)) &&
+                !(thinFrontWeb() && k == 14) && !(thinFrontSlopedWeb() && (k == 15 || k == 16)) &&
                 !(flatLowerBlocks() && (k == 8 || k == 10)) && !(flatUpperBlocks() && (k == 9 || k == 11)) &&
                 !(flatEndPiece() && (k == 59 || k == 60 || k == 61)) &&
                 !(flatSeat() && (k == 27 || k == 28 || k == 33 || k == 35 || k == 37)) &&
@@ -280,9 +281,10 @@ private:
                       A(48) - A(47));
         const double y19 = A(19) - A(7), y20 = A(20) - A(7), y22 = A(22) - A(7), y23 = A(23) - A(7);
         const double h27 = 0.5 * A(27);
-        if (!flatWeb()) s[14] = prism({p(X48, y19, h27), p(X48, y20, h27), p(0, y19, h27)}, D[3], A(27));
+        if (!flatWeb() && !thinFrontWeb())
+            s[14] = prism({p(X48, y19, h27), p(X48, y20, h27), p(0, y19, h27)}, D[3], A(27));
         int32_t V2 = p(X48, y22, 0.5 * A(24)), V4 = p(X48, y22, -0.5 * A(24));
-        if (!flatSlopedWeb()) {
+        if (!flatSlopedWeb() && !thinFrontSlopedWeb()) {
             s[15] = prism({p(X48, y23, 0.5 * A(25)), V2, p(0, y23, 0.5 * A(25))}, D[6], DL);
             s[16] = prism({p(X48, y23, -0.5 * A(25)), V4, p(0, y23, -0.5 * A(25))}, D[7], DL);
         }
@@ -568,6 +570,17 @@ private:
         const double dy = A(22) - A(23), dz = 0.5 * (A(24) - A(25)), sy = A(19) - A(23), sz = -0.5 * (A(25) - A(27));
         return !(gh1::SlopedWebThickness(dy, dz, sy, sz) > kThinnestSolidShare * (A(5) + A(46))) ||
                gh1::SlopedWebAlongSlope(dy, dz, sy, sz);
+    }
+    // The web piece 14 and the sloped web pieces 15 and 16 run X48 along x from the base: so short
+    // that they are thinner than the model's file holds a solid, the housing goes without them (the
+    // driver says so).
+    bool thinFrontWeb() const {
+        return !flatWeb() && !(gh1::WebThickness(X48, A(19) - A(20), A(27)) > kThinnestSolidShare * (A(5) + A(46)));
+    }
+    bool thinFrontSlopedWeb() const {
+        const double dy = A(22) - A(23), dz = 0.5 * (A(24) - A(25)), sy = A(19) - A(23), sz = -0.5 * (A(25) - A(27));
+        return !flatSlopedWeb() &&
+               !(gh1::SlopedWebRunThickness(X48, dy, dz, sy, sz) > kThinnestSolidShare * (A(5) + A(46)));
     }
     // The corner blocks 8 and 10 run A49 + A50 - 2 A51 along y from A51 - A49, the blocks 9 and
     // 11 A18 - A7 - A50 from A50: of no run they have no volume.

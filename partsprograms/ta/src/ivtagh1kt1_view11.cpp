@@ -808,6 +808,28 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
                                            Num(sideThickness) + " thick on average, below " + Num(thinnestWeb),
                                        [] { return 0; });
         }
+        // The web piece 14 and the sloped web pieces 15 and 16 run V(64) + V(58) - V(60) along x
+        // from the housing's base: so short that they are slivers thinner than the model's file
+        // holds, the model goes without them, saying so.
+        const double frontRun = r.V(64) + r.V(58) - r.V(60);
+        const std::string overRun = " over V(64) + V(58) - V(60) = " + Num(frontRun) + ": ";
+        if (std::fabs(r.V(31) - r.V(32)) >= kKernelTolerance) {
+            const double thickness = gh1::WebThickness(frontRun, r.V(31) - r.V(32), r.V(39));
+            if (!(thickness > thinnestWeb))
+                build3d::optionalPiece("the web piece 14",
+                                       "V(31) = " + Num(r.V(31)) + " to V(32) = " + Num(r.V(32)) + overRun +
+                                           "a sliver " + Num(thickness) + " thick on average, below " +
+                                           Num(thinnestWeb),
+                                       [] { return 0; });
+        }
+        const double slopedRun = gh1::SlopedWebRunThickness(frontRun, webDy, webDz, webSy, webSz);
+        if (webThickness > thinnestWeb && !gh1::SlopedWebAlongSlope(webDy, webDz, webSy, webSz) &&
+            !(slopedRun > thinnestWeb))
+            build3d::optionalPiece("the sloped web pieces 15 and 16",
+                                   "their slope from V(35) = " + Num(r.V(35)) + " to V(34) = " + Num(r.V(34)) +
+                                       overRun + "slivers " + Num(slopedRun) + " thick on average, below " +
+                                       Num(thinnestWeb),
+                                   [] { return 0; });
         // The corner blocks 8 and 10 run V(61) + V(62) - 2 V(63) along y, the blocks 9 and 11
         // V(28) - V(17) - V(62): of no run they have no volume, and the model goes without them,
         // saying so.

@@ -122,16 +122,24 @@ SeatEdgeValues SeatEdgeOf(const double* a, double db) {
 // The edge runs from the hub's corner through the rib plates' corner: where it runs towards the
 // seat's edge and meets it beyond the fillet's reach below the step, the fillet joins the two (the
 // construction as it stands, also where the edge meets the seat's edge behind its ends). Nearer
-// the step the two meet at a corner. Past the step the seat's edge lies under the edge, which
-// meets the shoulder (an edge rising less steeply than it) or passes over the seat: then the two
-// edges stand as they are, from the hub's corner to the rib plates' corner and from the hub's
-// height up to the step, with no corner to round.
+// the step, or nearer the hub's corner, the two meet at a corner. Past the step the seat's edge
+// lies under the edge, which meets the shoulder (an edge rising less steeply than it) or passes
+// over the seat: then the two edges stand as they are, from the hub's corner to the rib plates'
+// corner and from the hub's height up to the step, with no corner to round. So they stand, too,
+// where the edge runs along the seat's edge or away from it (the hub's corner between the
+// housing's base and the seat, or on the base): its line meets the seat's only behind the hub's
+// corner, or nowhere.
 SeatEdge SeatEdgeMeeting(const SeatEdgeValues& s) {
     const double dx = s.baseX - s.cornerX, dy = s.plateY - s.hubY, length = std::hypot(dx, dy);
-    if (!(length > 0) || !((s.seatX - s.cornerX) * dx > 0)) return {SeatEdge::OnStep, 0, 0};
-    const double ux = dx / length, uy = dy / length;
+    if (!(length > 0)) return {SeatEdge::OnStep, 0, 0};
+    const double ahead = (s.seatX - s.cornerX) * dx;
+    if (ahead < 0 || dx == 0) return {SeatEdge::Missed, 0, 0};
+    const double ux = dx / length, uy = dy / length, toSeat = (s.seatX - s.cornerX) / ux;
+    // The hub's corner on the seat's line: the two start together there.
+    if (!(toSeat > kKernelTolerance)) return {SeatEdge::OnStep, 0, 0};
     const double meetY = s.hubY + dy * (s.seatX - s.cornerX) / dx, room = std::min(s.stepY, s.top) - meetY;
-    if (room > filletReach(s.radius, ux, uy, 0, 1) + kKernelTolerance) return {SeatEdge::OnStep, 0, 0};
+    const double stepReach = filletReach(s.radius, ux, uy, 0, 1);
+    if (room > stepReach + kKernelTolerance && toSeat > stepReach + kKernelTolerance) return {SeatEdge::OnStep, 0, 0};
     if (room >= -kKernelTolerance) return {SeatEdge::StepCorner, s.seatX, meetY};
     // The shoulder from the step (seatX, stepY) at 45 degrees to shoulderY, as far as the top; a
     // step above the top has no shoulder from the seat's edge.
@@ -323,7 +331,10 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
     if (form.secondOutline) outline.push_back(lineOrNone(p[15], p[17]));
     outline.push_back(lineOrNone(p[17], p[2]));
     filletOrNone(outline[0], outline[1], a[28]);
-    if (!form.secondOutline) filletOrNone(outline[12], outline[13], a[28]);
+    // The base's edge and the rib plates' edge below run on along one line where the hub's corner
+    // stands on the base: no corner to round there.
+    if (!form.secondOutline)
+        filletAtCorner(outlineAt[14], outlineAt[15], outlineAt[16], outline[12], outline[13], a[28]);
     closeGroup(g1);
     contourSilhouette(g1);
 

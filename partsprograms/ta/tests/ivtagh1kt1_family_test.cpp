@@ -135,14 +135,19 @@ const std::vector<parttest::Row> kEdgeRows{
     // collar's edge runs on into the tip's (view 3 alone refused it, the other codes drawing it).
     drawn("collarontip", "V(20) = 80", 31),
     drawn("collarbelowtip", "V(20) = 79", 31),
-    // The hub's end over the housing's base: its edge to the body stands parallel to the collar's
-    // edge it is filleted to (error 124 in ARCF2E before).
-    refused("endonbase", "V(58) = 80", 21,
-            "IVTAGH1KT1_VIEW2: the hub's end at x = V(14) + V(58) - V(12) = 100 must not lie on the housing's base "
-            "V(14) - V(64) = 100 (the edge between them would run parallel to the collar's edge it is filleted to)"),
-    refused("endonbase", "V(58) = 80", 11,
-            "IVTAGH1KT1_SOLID11: the hub's end at x = V(14) + V(58) - V(12) = 100 must not lie on the housing's base "
-            "V(14) - V(64) = 100 (the edge between them would run parallel to the collar's edge it is filleted to)"),
+    // The hub's end over the housing's base: its edge to the body stands along the collar's edge
+    // (error 124 in ARCF2E where it was filleted to it, refused in every code since): the two are
+    // drawn as they are, and the models build it (with V(12) = 340, V(12) - V(70) = 40 equals
+    // V(18) + V(19) - V(67), which leaves the seat pieces 31 and 32 no area).
+    drawn("endonbase", "V(58) = 80", 21),
+    {.values = "IVTAGH1KT1",
+     .label = "endonbase",
+     .changes = "V(12) = 340",
+     .code = 11,
+     .note = "left out the seat pieces 31 and 32 (V(18) + V(19) - V(67) = V(12) - V(70) = 40: seat pieces of no "
+             "area)",
+     .at = kBom,
+     .solids = 85 + 5 - 2},
     // (V(85) = 99 keeps the second plug on the end face, 60 before the shorter block's start.)
     drawn("endbeforebase", "V(58) = 79\nV(85) = 99", 21),
     // The second plug V(85) = 60 before the boss's end: a boss V(58) = 79 long puts it past the end

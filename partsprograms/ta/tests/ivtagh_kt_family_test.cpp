@@ -397,10 +397,10 @@ const parttest::Table kGh7kt1(
             // The foot's chamfer does not fit (V(46) = 120 raises the foot line above it): the
             // inner edge it would end has no length, and the second groove ends on the
             // chamfer line, as IVTAGH1KT1's view draws it (error 121 in PNTI2E before).
-            refusedView("IVTAGH7KT1", "endonbase", "V(58) = 0", 21,
-                        "IVTAGH7KT1_VIEW2: the hub's end at x = V(14) + V(58) - V(12) = 100 must not lie on "
-                        "the housing's base V(14) - V(64) = 100 (the edge between them would run parallel to "
-                        "the collar's edge it is filleted to)"),
+            // The hub's end on the housing's base (V(12) = 340 puts it at x = 100): the edge from it
+            // to the plates' corner stands along the seat's edge, and the two are drawn as they are
+            // (refused in every code before, error 124 in ARCF2E).
+            {.values = "IVTAGH7KT1", .label = "endonbase", .changes = "V(12) = 340", .code = 21, .at = kLow},
             // The shaft end's tangents start at the rib plates V(72) before the housing's base V(14) -
             // V(64) = 100, the models ending the plates 0.5 before it: a start at or past that end
             // (the stub and tangents ran back across the lug and the housing's outline, drawn crossed;
@@ -1010,6 +1010,82 @@ const parttest::Table
                          parttest::Row row = detailed("IVTAGH1KT2", false, false);
                          row.label = "frontrunkept";
                          row.changes = "V(60) = 339.65";
+                         return row;
+                     }(),
+                     // The shell's slot, offset V(35) - V(38) = 52.5 and slanted at V(51) = 135, runs its
+                     // side 0.25 inside the corner of the pieces 49 and 50 at y = V(34) - V(17) = 46,
+                     // z = +-V(36)/2: the cut left a tip of each 0.005 in volume, a sliver of the piece
+                     // (the model failed naming no value). The slot's side is taken half a unit past
+                     // such a corner.
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "slotpastcorner";
+                         row.changes =
+                             "V(14) = 330.5\nV(17) = 248.5\nV(34) = 294.5\nV(36) = 222.5\nV(37) = 168\nV(38) = "
+                             "267.5\nV(80) = 141";
+                         row.at = parttest::Point{30.5, -248.5, 0};  // the housing's base V(14) - V(64), -V(17)
+                         row.boxes.clear();
+                         return row;
+                     }(),
+                     // The web piece 14 and the sloped web pieces 15 and 16 run V(64) + V(58) - V(60)
+                     // along x from the base as well: 0.01 long they are slivers about half the run
+                     // thick, below the 0.0088 the model's file holds, and came out flat (the model
+                     // failed naming no value; 0.005 long they were dropped without a word). The
+                     // model goes without them (three solids), saying so; 0.018 long they are built.
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "frontwebthin";
+                         row.changes = "V(60) = 339.99";
+                         row.note =
+                             "left out the web piece 14 (V(31) = 395 to V(32) = 400 over V(64) + V(58) - V(60) = "
+                             "0.01: a sliver 0.00499479 thick on average, below 0.0088); left out the sloped web "
+                             "pieces 15 and 16 (their slope from V(35) = 320 to V(34) = 350 over V(64) + V(58) - "
+                             "V(60) = 0.01: slivers 0.00499865 thick on average, below 0.0088); left out the tapered "
+                             "pieces 41, 43, 49 and 50 (V(64) + V(58) - V(60) = 0.01 with the taper V(71) = 5: wedges "
+                             "0.000283015 thick on average, below 0.0088)";
+                         row.solids -= 13;
+                         row.styles["solid_surface_deepskyblue4"] -= 13;
+                         return row;
+                     }(),
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "frontwebkept";
+                         row.changes = "V(60) = 339.982";
+                         row.note =
+                             "left out the tapered pieces 41, 43, 49 and 50 (V(64) + V(58) - V(60) = 0.018 with the "
+                             "taper V(71) = 5: wedges 0.000509427 thick on average, below 0.0088)";
+                         row.solids -= 10;
+                         row.styles["solid_surface_deepskyblue4"] -= 10;
+                         return row;
+                     }(),
+                     // The hub's end x = V(14) + V(58) - V(12) between the housing's base (100) and
+                     // the seat's edge x = 140, or on the base: the edge from the hub's corner to the
+                     // plates' corner (100, 73) runs away from the seat's edge, or along it, and meets
+                     // it only behind the hub's corner. Filleted to it, it ran across the housing to
+                     // (140, -111.5) at 335 and down to y = -1767 at 339.5; on the base every code was
+                     // refused (error 124 in ARCF2E). The two stand as they are, as past the seat.
+                     {.values = "IVTAGH1KT2",
+                      .label = "hubendpastbase",
+                      .changes = "V(12) = 335",
+                      .code = 21,
+                      .at = kLow,
+                      .extents = {{-3, -200, 440, 230}}},
+                     {.values = "IVTAGH1KT2",
+                      .label = "hubendnearbase",
+                      .changes = "V(12) = 339.5",
+                      .code = 21,
+                      .at = kLow,
+                      .extents = {{-3, -200, 440, 230}}},
+                     {.values = "IVTAGH1KT2",
+                      .label = "hubendonbase",
+                      .changes = "V(12) = 340",
+                      .code = 21,
+                      .at = kLow,
+                      .extents = {{-3, -200, 440, 230}}},
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "hubendpastbase";
+                         row.changes = "V(12) = 335";
                          return row;
                      }(),
                      // The upper tab from z = V(49) = 72 on the side z = V(37)/2 = 72 (V(90) = V(41) =
@@ -1687,6 +1763,15 @@ TEST(IVTAGH1KT2, SetNames) {
 }
 // The shell whose upper tab ends on its side keeps its eight fillets of V(79) = 1: its profile
 // of 64282 (sharp) and 1.245 more at the fillets, 20 deep (sharp it held 1285640).
+// The hub's corner (105, 50) past the housing's base: its two lines to the plates' corner (100, 73)
+// end there, as the base's two lines up from it, and the seat's edge rises whole from (140, 50).
+TEST(IVTAGH1KT2, HubEndPastTheBaseLeavesTheSeatEdgeWhole) {
+    const parttest::Drawing& d = kGh1kt2.result("IVTAGH1KT2", 21, "hubendpastbase").drawing;
+    EXPECT_EQ(d.lineEndsAt(105, 50), 2);
+    EXPECT_EQ(d.lineEndsAt(100, 73), 4);
+    EXPECT_EQ(d.lineEndsAt(140, 50), 1);
+}
+
 TEST(IVTAGH1KT2, TabEndingOnTheSideKeepsTheShellsFillets) {
     const parttest::Result& r = kGh1kt2.result("IVTAGH1KT2", 11, "tabendsonside");
     if (!r.model) GTEST_SKIP() << "no OpenCASCADE checker";
