@@ -682,6 +682,21 @@ const parttest::Table kTable(
          .code = 13,
          .at = Point{0, -146, -41},
          .solids = 14},
+        // Views 3 and 6 draw the bosses' corner cut on the side of the boss alone: without the -z
+        // boss the mirrored half runs from the step straight down to the foot plate's face (three
+        // lines fewer in view 3, four in view 6: the cut and its edges), as the models build it.
+        {.values = "IVTIGH3KT",
+         .label = "bossapart",
+         .changes = kBossApart,
+         .code = 31,
+         .at = Point{0, -41},
+         .counts = {{"LINE", 91}}},
+        {.values = "IVTIGH3KT",
+         .label = "bossapart",
+         .changes = kBossApart,
+         .code = 61,
+         .at = Point{0, -41},
+         .counts = {{"LINE", 95}}},
         // The sector's ellipses spread from its end towards the step by V55 - 0.34 V26 - 0.66 V51 + 3
         // (+ 3.5 the lower one): a set-back or a notch that leaves them no spread draws the end's
         // straight edge alone (refused in every code before); thin ones still draw. A step nearer
