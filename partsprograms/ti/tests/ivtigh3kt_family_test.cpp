@@ -26,6 +26,8 @@ using parttest::Point;
 const Point kShaftInfo{0, -180}, kPlaneInfo{0, -50}, kOrigin{0, 0}, kBom{0, -180, -50};
 // The -z boss below the arch tops in the far arch's opening (V(119) = 83).
 constexpr const char* kBossApart = "V(12) = 146\nV(27) = 82\nV(28) = 83.5\nV(64) = 64\nV(95) = 268\nV(119) = 83";
+// Both bosses' slanted sides meeting before their end.
+constexpr const char* kBossesMeet = "V(63) = 62\nV(64) = 60";
 constexpr const char* kBossApartDovetail =
     "left out the tie bar's and the ring segment's dovetail (its flanks meet before the arch tops: V(12) + V(68)/2 - "
     "V(95) + V(113) = -67)";
@@ -697,6 +699,37 @@ const parttest::Table kTable(
          .code = 61,
          .at = Point{0, -41},
          .counts = {{"LINE", 95}}},
+        // Bosses whose slanted sides narrow by more than half their height (V(64) = 60 and V(63) = 62
+        // below twice the corner cut V(58) - V(57) = 32) end in the point where the sides meet, their
+        // outlines crossing themselves no longer: the +z boss at x = 268 - 27 x 30/32 = 242.69 (not
+        // at 241), the -z boss at 252 - 31 x 30/31 = 222 (not at 221), both holes inside them; views
+        // 2 and 7 draw the boss's end cuts and its face's meeting alike (eleven lines, not fourteen).
+        {.values = "IVTIGH3KT",
+         .label = "bossesmeet",
+         .changes = kBossesMeet,
+         .code = 11,
+         .at = kBom,
+         .solids = 66,
+         .boxes = {{242.6875, -150, -5, 270, -90, 0}, {222, -150, -100, 270, -90, -95}}},
+        {.values = "IVTIGH3KT",
+         .label = "bossesmeet",
+         .changes = kBossesMeet,
+         .code = 13,
+         .at = kBom,
+         .solids = 14,
+         .boxes = {{242.6875, -150, -5, 270, -90, 0}, {222, -150, -100, 270, -90, -95}}},
+        {.values = "IVTIGH3KT",
+         .label = "bossesmeet",
+         .changes = kBossesMeet,
+         .code = 21,
+         .at = kShaftInfo,
+         .counts = {{"LINE", 98}, {"CIRCLE", 1}}},
+        {.values = "IVTIGH3KT",
+         .label = "bossesmeet",
+         .changes = kBossesMeet,
+         .code = 71,
+         .at = kShaftInfo,
+         .counts = {{"LINE", 109}, {"CIRCLE", 1}}},
         // The sector's ellipses spread from its end towards the step by V55 - 0.34 V26 - 0.66 V51 + 3
         // (+ 3.5 the lower one): a set-back or a notch that leaves them no spread draws the end's
         // straight edge alone (refused in every code before); thin ones still draw. A step nearer
