@@ -63,6 +63,13 @@ std::vector<build3d::Planar> MeetSlantedSides(const std::vector<build3d::Planar>
     return out;
 }
 
+std::vector<build3d::Planar> MeetingFace(const std::vector<build3d::Planar>& corners, double xi) {
+    if (corners.size() == 6) return {};
+    std::vector<build3d::Planar> face = BossFace(corners, xi);
+    if (face.size() < 3) return {};
+    return face;
+}
+
 int32_t BossSurface(build3d::SolidFrame& f, const std::vector<build3d::Planar>& face, std::vector<int32_t> holes) {
     std::vector<int32_t> ids, segments;
     for (const build3d::Planar& p : face) ids.push_back(f.point(p.u, p.v));

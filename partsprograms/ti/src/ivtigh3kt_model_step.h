@@ -41,6 +41,11 @@ std::optional<ProfilePoints> CutBossProfile(const std::vector<build3d::Planar>& 
 // meet, a corner in place of the end's two (its outline would cross itself). Else the outline as
 // it is.
 std::vector<build3d::Planar> MeetSlantedSides(const std::vector<build3d::Planar>& corners, size_t end);
+// The face of a boss whose slanted sides meet before its end (its outline from MeetSlantedSides,
+// of five corners), cut off at the plate's inner face xi; none where the sides do not meet, or
+// where the face keeps no area out of the plate (its straight part folding back past the plate,
+// which the models build as it stands).
+std::vector<build3d::Planar> MeetingFace(const std::vector<build3d::Planar>& corners, double xi);
 // The planar surface inside a boss's face, the lines between its corners in turn, with the holes.
 int32_t BossSurface(build3d::SolidFrame& f, const std::vector<build3d::Planar>& face, std::vector<int32_t> holes = {});
 

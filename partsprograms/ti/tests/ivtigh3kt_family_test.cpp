@@ -730,6 +730,18 @@ const parttest::Table kTable(
          .code = 71,
          .at = kShaftInfo,
          .counts = {{"LINE", 109}, {"CIRCLE", 1}}},
+        // A corner cut past the far end (V(58) = 256): the +z boss's sides meet at x = 230.85 and it
+        // holds its hole; the -z boss's straight part runs back past the tapered plate, its face
+        // keeping nothing out of it where its sides meet: it is built as its outline stands, without
+        // its hole (every code built before, as now).
+        {.values = "IVTIGH3KT",
+         .label = "cutpastend",
+         .changes = "V(58) = 256",
+         .code = 11,
+         .note = "left out the -z boss's hole of 13 and its plug (its hole at x = XF - V78 = 250 (V64 = 76, V63 = 90) "
+                 "does not fit inside the boss's face)",
+         .at = kBom,
+         .solids = 62},
         // The sector's ellipses spread from its end towards the step by V55 - 0.34 V26 - 0.66 V51 + 3
         // (+ 3.5 the lower one): a set-back or a notch that leaves them no spread draws the end's
         // straight edge alone (refused in every code before); thin ones still draw. A step nearer
