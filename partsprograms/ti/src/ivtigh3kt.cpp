@@ -214,7 +214,7 @@ bool gh3Dispatch(RootRequest& r) {
     case 31:
         IVTIGH3KT_VIEW3(&r.width, &r.font, &r.origin, v(46), v(102), v(27), v(11), v(55), v(31), v(52), v(28), v(58),
                         v(48), v(14), v(22), v(69), v(87), v(82), v(83), v(45), v(77), v(75), v(84), v(85), v(90),
-                        v(26), v(91), v(93), v(92), v(89), v(88), v(104), v(103), v(109));
+                        v(26), v(91), v(93), v(92), v(89), v(88), v(104), v(103), v(109), bosses.plus, bosses.minus);
         return true;
     case 41: {
         int32_t p41 = draw2d::at(r.origin, -r.V(27) / 2, 0);
@@ -233,7 +233,7 @@ bool gh3Dispatch(RootRequest& r) {
     case 61:
         IVTIGH3KT_VIEW6(&r.width, &r.font, &r.origin, v(46), v(102), v(27), v(11), v(25), v(31), v(24), v(28), v(48),
                         v(14), v(22), v(58), v(45), v(39), v(120), v(23), v(33), v(26), v(32), v(68), v(21), v(29),
-                        v(84), v(19), v(41), v(121), v(18), drawn);
+                        v(84), v(19), v(41), v(121), v(18), drawn, bosses.plus, bosses.minus);
         return true;
     case 71:
         IVTIGH3KT_VIEW7(&r.width, &r.font, &r.origin, v(46), v(95), v(97), v(45), v(47), v(49), v(48), v(31), v(96),

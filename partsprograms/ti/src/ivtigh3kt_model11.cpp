@@ -357,20 +357,26 @@ namespace {
 
 // The bosses' faces where they stand out of the tapered plate, in the frame's faces z = ZM -+ V28/2
 // (x, y as the model's).
-// Their outlines: from the plate's inner face xi along the straight part to the slanted sides.
-std::vector<build3d::Planar> plusBossCorners(const Values& V) {
+// Their outlines: from the plate's inner face xi along the straight part to the slanted sides,
+// which end in a point where they meet before the end (the +z boss V64, the -z boss V63 below
+// twice the corner cut V58 - V57).
+std::vector<build3d::Planar> plusBossOutline(const Values& V) {
     const double XF = V(102) - V(46), xi = XF - V(26), h64 = V(64) / 2, d = V(57) - V(58);
     const double yc = -V(59) - V(101), xn = XF + V(27) / 2 - V(28) / 2 - V(58);
     return {{xi, yc - h64},     {XF - V(57), yc - h64}, {xn, yc - d - h64},
             {xn, yc + d + h64}, {XF - V(57), yc + h64}, {xi, yc + h64}};
 }
 
-std::vector<build3d::Planar> minusBossCorners(const Values& V) {
+std::vector<build3d::Planar> plusBossCorners(const Values& V) { return MeetSlantedSides(plusBossOutline(V), 2); }
+
+std::vector<build3d::Planar> minusBossOutline(const Values& V) {
     const double XF = V(102) - V(46), xi = XF - V(26), h64 = V(64) / 2, d = V(57) - V(58);
     const double yb = V(119) - V(95), xb = XF - V(78) - V(80), xe = xb + V(63) / 2 - h64;
     return {{xi, yb + h64},           {xi, yb - h64},           {xb - d, yb - h64},
             {xe, yb - d - V(63) / 2}, {xe, yb + d + V(63) / 2}, {xb - d, yb + h64}};
 }
+
+std::vector<build3d::Planar> minusBossCorners(const Values& V) { return MeetSlantedSides(minusBossOutline(V), 3); }
 
 std::vector<build3d::Planar> plusBossFace(const Values& V) {
     return BossFace(plusBossCorners(V), V(102) - V(46) - V(26));
@@ -539,9 +545,12 @@ std::string BossHoleLeftOut(const Values& V, bool plus) {
         return "its plug's seat of 13 at x = XF - V56 = " + Num(XF - V(56)) +
                " (its hole at x = XF - V78 = " + Num(XF - V(78)) + ", V64 = " + Num(V(64)) + ", V63 = " + Num(V(63)) +
                ") does not fit inside the boss's face";
+    const std::vector<build3d::Planar> corners = plusBossCorners(V);
+    const std::string meet =
+        corners.size() == 6 ? std::string() : ", its slanted sides meeting at x = " + Num(corners[2].u) + " before";
     return "its hole at x = XF - V56 = " + Num(XF - V(56)) + " (V64 = " + Num(V(64)) +
            ", the boss from the tapered plate's inner face x = XF - V26 = " + Num(XF - V(26)) +
-           " back to XF - V57 = " + Num(XF - V(57)) +
+           " back to XF - V57 = " + Num(XF - V(57)) + meet +
            ", narrowing to XF + V27/2 - V28/2 - V58 = " + Num(XF + V(27) / 2 - V(28) / 2 - V(58)) +
            ") does not fit inside the boss's face";
 }
@@ -846,38 +855,49 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     SolidFrame fBossPlus = across(zf);
     // A boss whose straight part ends inside the tapered plate stands out from the plate's face
     // along its slanted sides alone.
-    const std::optional<ProfilePoints> cutPlus = CutBossProfile(plusBossCorners(V), xi);
-    // A boss that would meet no part of the housing is not built (the driver names it).
+    const std::optional<ProfilePoints> cutPlus = CutBossProfile(plusBossOutline(V), xi);
+    // A boss that would meet no part of the housing is not built (the driver names it). One whose
+    // slanted sides meet before its end stands out along its face up to the point where they meet.
+    const std::vector<build3d::Planar> meetPlus = MeetingFace(plusBossCorners(V), xi);
     const BossesStand stand = BossesMeetHousing(V);
-    const int32_t bossPlus = !stand.plus ? 0
-                             : cutPlus   ? sweep(fBossPlus, *cutPlus, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, 1, bossDepth,
-                                                 bossHole(fBossPlus, true, XF - V(56), yc))
-                                         : sweep(fBossPlus,
-                                                 {{xi, yc - h64},
-                                                  {XF - V(56), yc},
-                                                  {xi, yc + h64},
-                                                  {xn, yc - d - h64},
-                                                  {XF - V(57), yc + h64},
-                                                  {XF - V(57), yc - h64},
-                                                  {xn, yc + d + h64}},
-                                                 {{3, 1}, {6, 4}, {5, 3}, {7, 5}, {1, 6}, {4, 7}}, 1, bossDepth,
-                                                 bossHole(fBossPlus, true, XF - V(56), yc));
+    const int32_t bossPlus =
+        !stand.plus ? 0
+        : !meetPlus.empty()
+            ? step.extrude(fBossPlus, BossSurface(fBossPlus, meetPlus, bossHole(fBossPlus, true, XF - V(56), yc)), 1,
+                           bossDepth)
+        : cutPlus ? sweep(fBossPlus, *cutPlus, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, 1, bossDepth,
+                          bossHole(fBossPlus, true, XF - V(56), yc))
+                  : sweep(fBossPlus,
+                          {{xi, yc - h64},
+                           {XF - V(56), yc},
+                           {xi, yc + h64},
+                           {xn, yc - d - h64},
+                           {XF - V(57), yc + h64},
+                           {XF - V(57), yc - h64},
+                           {xn, yc + d + h64}},
+                          {{3, 1}, {6, 4}, {5, 3}, {7, 5}, {1, 6}, {4, 7}}, 1, bossDepth,
+                          bossHole(fBossPlus, true, XF - V(56), yc));
     const double yb = V(119) - V(95), xb = XF - V(78) - V(80);
     SolidFrame fBossMinus = across(ZM - V(28) / 2);
-    const std::optional<ProfilePoints> cutMinus = CutBossProfile(minusBossCorners(V), xi);
-    const int32_t bossMinus = !stand.minus ? 0
-                              : cutMinus ? sweep(fBossMinus, *cutMinus, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, -1, bossDepth,
-                                                 bossHole(fBossMinus, false, XF - V(78), yb))
-                                         : sweep(fBossMinus,
-                                                 {{xb + V(63) / 2 - h64, -d - V(63) / 2 + yb},
-                                                  {xi, h64 + yb},
-                                                  {xi, -h64 + yb},
-                                                  {xb - d, h64 + yb},
-                                                  {xb - d, -h64 + yb},
-                                                  {xb + V(63) / 2 - h64, d + V(63) / 2 + yb},
-                                                  {XF - V(78), yb}},
-                                                 {{2, 3}, {5, 1}, {4, 2}, {6, 4}, {3, 5}, {1, 6}}, -1, bossDepth,
-                                                 bossHole(fBossMinus, false, XF - V(78), yb));
+    const std::optional<ProfilePoints> cutMinus = CutBossProfile(minusBossOutline(V), xi);
+    const std::vector<build3d::Planar> meetMinus = MeetingFace(minusBossCorners(V), xi);
+    const int32_t bossMinus =
+        !stand.minus ? 0
+        : !meetMinus.empty()
+            ? step.extrude(fBossMinus, BossSurface(fBossMinus, meetMinus, bossHole(fBossMinus, false, XF - V(78), yb)),
+                           -1, bossDepth)
+        : cutMinus ? sweep(fBossMinus, *cutMinus, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, -1, bossDepth,
+                           bossHole(fBossMinus, false, XF - V(78), yb))
+                   : sweep(fBossMinus,
+                           {{xb + V(63) / 2 - h64, -d - V(63) / 2 + yb},
+                            {xi, h64 + yb},
+                            {xi, -h64 + yb},
+                            {xb - d, h64 + yb},
+                            {xb - d, -h64 + yb},
+                            {xb + V(63) / 2 - h64, d + V(63) / 2 + yb},
+                            {XF - V(78), yb}},
+                           {{2, 3}, {5, 1}, {4, 2}, {6, 4}, {3, 5}, {1, 6}}, -1, bossDepth,
+                           bossHole(fBossMinus, false, XF - V(78), yb));
 
     const double ridge = V(95) - V(113), flank = V(12) + V(68) / 2 - V(95) + V(113), half = V(28) / 2;
     SolidFrame fRing({0, 0, 1}, {0, 1, 0}, {0, 0, 0});

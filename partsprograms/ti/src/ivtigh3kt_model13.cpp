@@ -77,18 +77,21 @@ int32_t IVTIGH3KT_SOLID13(const Values& V, const char* variant, std::string* mis
     SolidFrame f11({1, 0, 0}, {0, 0, 1}, {0, 0, ZM - V(28) / 2});
     // A boss whose straight part ends inside the tapered plate stands out from the plate's face
     // along its slanted sides alone.
-    const std::optional<ProfilePoints> cutMinus = CutBossProfile({{xi, YB - h64},
-                                                                  {XB + d58, YB - h64},
-                                                                  {XB + V(63) / 2 - h64, YB + d58 - V(63) / 2},
-                                                                  {XB + V(63) / 2 - h64, YB - d58 + V(63) / 2},
-                                                                  {XB + d58, YB + h64},
-                                                                  {xi, YB + h64}},
-                                                                 xi);
+    // One whose slanted sides meet before its end ends in the point where they meet.
+    const std::vector<build3d::Planar> outlineMinus = {{xi, YB - h64},
+                                                       {XB + d58, YB - h64},
+                                                       {XB + V(63) / 2 - h64, YB + d58 - V(63) / 2},
+                                                       {XB + V(63) / 2 - h64, YB - d58 + V(63) / 2},
+                                                       {XB + d58, YB + h64},
+                                                       {xi, YB + h64}};
+    const std::optional<ProfilePoints> cutMinus = CutBossProfile(outlineMinus, xi);
+    const std::vector<build3d::Planar> meetMinus = MeetingFace(MeetSlantedSides(outlineMinus, 2), xi);
     // A boss that would meet no part of the housing is left out, named.
     const BossesStand stand = BossesMeetHousing(V);
     if (!stand.minus) build3d::optionalPiece("the -z boss", BossOffNote(V, false), [] { return 0; });
     if (!stand.plus) build3d::optionalPiece("the +z boss", BossOffNote(V, true), [] { return 0; });
-    const int32_t bossMinus = !stand.minus ? 0
+    const int32_t bossMinus = !stand.minus         ? 0
+                              : !meetMinus.empty() ? extrude(f11, BossSurface(f11, meetMinus), -1, bossDepth)
                               : cutMinus
                                   ? extrude(f11, face(f11, *cutMinus, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}), -1, bossDepth)
                                   : extrude(f11,
@@ -104,14 +107,13 @@ int32_t IVTIGH3KT_SOLID13(const Values& V, const char* variant, std::string* mis
     const int32_t corner = gussets ? CornerGusset(step, V) : 0;
     const double YC = -V(59) - V(101), XC = XF - V(58) + bossDepth;
     SolidFrame f13({1, 0, 0}, {0, 0, 1}, {0, 0, ZM + V(28) / 2});
-    const std::optional<ProfilePoints> cutPlus = CutBossProfile({{xi, YC - h64},
-                                                                 {XF - V(57), YC - h64},
-                                                                 {XC, YC + d58 - h64},
-                                                                 {XC, YC - d58 + h64},
-                                                                 {XF - V(57), YC + h64},
-                                                                 {xi, YC + h64}},
-                                                                xi);
-    const int32_t bossPlus = !stand.plus ? 0
+    const std::vector<build3d::Planar> outlinePlus = {{xi, YC - h64},         {XF - V(57), YC - h64},
+                                                      {XC, YC + d58 - h64},   {XC, YC - d58 + h64},
+                                                      {XF - V(57), YC + h64}, {xi, YC + h64}};
+    const std::optional<ProfilePoints> cutPlus = CutBossProfile(outlinePlus, xi);
+    const std::vector<build3d::Planar> meetPlus = MeetingFace(MeetSlantedSides(outlinePlus, 2), xi);
+    const int32_t bossPlus = !stand.plus         ? 0
+                             : !meetPlus.empty() ? extrude(f13, BossSurface(f13, meetPlus), 1, bossDepth)
                              : cutPlus
                                  ? extrude(f13, face(f13, *cutPlus, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}), 1, bossDepth)
                                  : extrude(f13,

@@ -43,6 +43,40 @@ std::optional<ProfilePoints> CutBossProfile(const std::vector<build3d::Planar>& 
     return points;
 }
 
+std::vector<build3d::Planar> MeetSlantedSides(const std::vector<build3d::Planar>& corners, size_t end) {
+    const size_t n = corners.size();
+    const build3d::Planar a = corners[(end + n - 1) % n], b = corners[end % n];
+    const build3d::Planar c = corners[(end + 1) % n], d = corners[(end + 2) % n];
+    // The end's corners lie the same way round as the straight part's: the end stands.
+    if ((b.v - c.v) * (a.v - d.v) > 0) return corners;
+    const double ux = b.u - a.u, uv = b.v - a.v, wx = c.u - d.u, wv = c.v - d.v, det = ux * wv - uv * wx;
+    if (det == 0) return corners;
+    const double t = ((d.u - a.u) * wv - (d.v - a.v) * wx) / det;
+    const build3d::Planar meet{a.u + t * ux, a.v + t * uv};
+    std::vector<build3d::Planar> out;
+    for (size_t i = 0; i < n; ++i) {
+        if (i == end % n)
+            out.push_back(meet);
+        else if (i != (end + 1) % n)
+            out.push_back(corners[i]);
+    }
+    return out;
+}
+
+std::vector<build3d::Planar> MeetingFace(const std::vector<build3d::Planar>& corners, double xi) {
+    if (corners.size() == 6) return {};
+    std::vector<build3d::Planar> face = BossFace(corners, xi);
+    if (face.size() < 3) return {};
+    return face;
+}
+
+int32_t BossSurface(build3d::SolidFrame& f, const std::vector<build3d::Planar>& face, std::vector<int32_t> holes) {
+    std::vector<int32_t> ids, segments;
+    for (const build3d::Planar& p : face) ids.push_back(f.point(p.u, p.v));
+    for (size_t i = 0; i < ids.size(); ++i) segments.push_back(build3d::line(ids[i], ids[(i + 1) % ids.size()]));
+    return build3d::surface(build3d::contour(segments), std::move(holes));
+}
+
 int32_t ProfileFace(build3d::SolidFrame& f, const ProfilePoints& points, const std::vector<Curve>& curves,
                     std::vector<int32_t> holes) {
     std::vector<int32_t> ids;

@@ -37,6 +37,19 @@ std::vector<build3d::Planar> BossFace(const std::vector<build3d::Planar>& corner
 // That face as a profile where it has four corners, the outline cut at the plate; none where the
 // boss stands out along its straight part too (the outline as it is).
 std::optional<ProfilePoints> CutBossProfile(const std::vector<build3d::Planar>& corners, double xi);
+// A boss's outline (in contour order) narrows along its slanted sides from the straight part's
+// corners end - 1 and end + 2 to the end's corners end and end + 1. Sides that narrow by more than
+// half the straight part's height meet before the end: the boss ends in the point where they
+// meet, a corner in place of the end's two (its outline would cross itself). Else the outline as
+// it is.
+std::vector<build3d::Planar> MeetSlantedSides(const std::vector<build3d::Planar>& corners, size_t end);
+// The face of a boss whose slanted sides meet before its end (its outline from MeetSlantedSides,
+// of five corners), cut off at the plate's inner face xi; none where the sides do not meet, or
+// where the face keeps no area out of the plate (its straight part folding back past the plate,
+// which the models build as it stands).
+std::vector<build3d::Planar> MeetingFace(const std::vector<build3d::Planar>& corners, double xi);
+// The planar surface inside a boss's face, the lines between its corners in turn, with the holes.
+int32_t BossSurface(build3d::SolidFrame& f, const std::vector<build3d::Planar>& face, std::vector<int32_t> holes = {});
 
 // The top of the far arch's rounding, the quarter circle of radius r about (cx, yb) from the arch
 // top (cx, yb + r) down to the foot: where cx lies past the housing part's end x = xEnd, the point

@@ -119,6 +119,24 @@ void IVTIGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* v46,
     std::vector<std::pair<int32_t, int32_t>> boss = {
         {p[57], p[58]}, {p[58], p[59]}, {p[58], p[67]}, {p[59], p[61]}, {p[59], p[66]}, {p[60], p[62]}, {p[60], p[64]},
         {p[61], p[60]}, {p[61], p[65]}, {p[63], p[64]}, {p[64], p[65]}, {p[65], p[66]}, {p[66], p[67]}, {p[67], p[68]}};
+    // The corner cuts DB at the boss's end meet before its end edge, on the outline where V63/2 is
+    // no more than DB, on the face where V63/2 - DB - K DT is not above 0: each ends in the point
+    // where its cuts meet on the boss's centre line, a corner in place of the edge's two (its lines
+    // would cross), and the edges between the outline's and the face's corners there run to it.
+    if (const double H = V(63) / 2; !(H > DB) || !(H - DB - K * DT > 0)) {
+        const bool outerMeet = !(H > DB), innerMeet = !(H - DB - K * DT > 0);
+        const int32_t a = outerMeet ? at(o, XR - V(57) - H, YB - H) : 0;
+        const int32_t b = innerMeet ? at(o, XR - V(57) + (1 + K) * DT - H, YB - H) : 0;
+        const int32_t top = outerMeet ? a : p[59], bottom = outerMeet ? a : p[61];
+        const int32_t innerTop = innerMeet ? b : p[66], innerBottom = innerMeet ? b : p[65];
+        boss = {{p[57], p[58]}, {p[58], top}, {p[58], p[67]}};
+        if (!outerMeet) boss.emplace_back(p[59], p[61]);
+        boss.insert(boss.end(), {{top, innerTop}, {p[60], p[62]}, {p[60], p[64]}, {bottom, p[60]}});
+        if (bottom != top || innerBottom != innerTop) boss.emplace_back(bottom, innerBottom);
+        boss.insert(boss.end(), {{p[63], p[64]}, {p[64], innerBottom}});
+        if (!innerMeet) boss.emplace_back(p[65], p[66]);
+        boss.insert(boss.end(), {{innerTop, p[67]}, {p[67], p[68]}});
+    }
     if (XR - V(57) > XS || !sectors) {
         // The boss's corners V57 from the far end (or its top edges' start V52) lie inside the
         // tapered plate (below V26): the boss stands out from the plate's face x = XS, its lines

@@ -4,6 +4,7 @@
 // the centre lines drawn once.
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "draw2d.h"
 #include "ivtigh3kt_draw.h"
@@ -19,7 +20,8 @@ void IVTIGH3KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* v46,
                      double* v55, double* v31, double* v52, double* v28, double* v58, double* v48, double* v14,
                      double* v22, double* v69, double* v87, double* v82, double* v83, double* v45, double* v77,
                      double* v75, double* v84, double* v85, double* v90, double* v26, double* v91, double* v93,
-                     double* v92, double* v89, double* v88, double* v104, double* v103, double* v109) {
+                     double* v92, double* v89, double* v88, double* v104, double* v103, double* v109, bool plusBoss,
+                     bool minusBoss) {
     const Values V{{46, v46}, {102, v102}, {27, v27}, {11, v11}, {55, v55},   {31, v31},   {52, v52},  {28, v28},
                    {58, v58}, {48, v48},   {14, v14}, {22, v22}, {69, v69},   {87, v87},   {82, v82},  {83, v83},
                    {45, v45}, {77, v77},   {75, v75}, {84, v84}, {85, v85},   {90, v90},   {26, v26},  {91, v91},
@@ -107,40 +109,75 @@ void IVTIGH3KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* v46,
     const double x6 = XR - V(52), x8 = XR - V(58);
     const bool onCut = !(x6 > x8 + E);
     const int32_t q = onCut ? at(*point, x6, E - (x6 - x8)) : p[6];
-    std::vector<int32_t> outline = lines({{p[1], p[2]}, {p[2], p[3]}, {p[3], p[4]}, {p[4], p[5]}});
-    if (const double xd = V(48) / 2; xd > std::min(x8, x8 + E)) {
-        // The drum's edge past the corner cut's nearer end: the drum takes in what lies over its width.
-        const auto run = FrontFaceRun(x6, onCut ? E - (x6 - x8) : 0, x8, E, xd);
-        int32_t from = p[5];
-        for (size_t k = 0; k < run.size(); ++k) {
-            const auto [x, y] = run[k];
-            const int32_t to = k == 0 ? (y == 0 ? p[6] : q) : k + 1 == run.size() ? p[10] : at(*point, x, y);
-            outline.push_back(line(from, to));
-            from = to;
+    // The outline's half, past the bosses' corner cut or, on a side whose boss is left out, down the
+    // step at x6 to the foot plate's face.
+    auto outlineHalf = [&](bool boss) {
+        std::vector<int32_t> outline = lines({{p[1], p[2]}, {p[2], p[3]}, {p[3], p[4]}, {p[4], p[5]}});
+        const double xd = V(48) / 2;
+        if (!boss && !(xd < x6)) {
+            append(outline, lines({{p[5], p[6]}, {p[6], p[11]}}));
+        } else if (!boss) {
+            append(outline, V(31) == V(28) ? lines({{p[5], p[9]}}) : lines({{p[5], p[31]}, {p[31], p[9]}}));
+            append(outline, lines({{p[9], p[10]}, {p[10], p[11]}}));
+        } else if (xd > std::min(x8, x8 + E)) {
+            // The drum's edge past the corner cut's nearer end: the drum takes in what lies over its width.
+            const auto run = FrontFaceRun(x6, onCut ? E - (x6 - x8) : 0, x8, E, xd);
+            int32_t from = p[5];
+            for (size_t k = 0; k < run.size(); ++k) {
+                const auto [x, y] = run[k];
+                const int32_t to = k == 0 ? (y == 0 ? p[6] : q) : k + 1 == run.size() ? p[10] : at(*point, x, y);
+                outline.push_back(line(from, to));
+                from = to;
+            }
+            outline.push_back(line(from, p[11]));
+        } else {
+            append(outline, onCut ? lines({{p[5], q}, {q, p[8]}}) : lines({{p[5], p[6]}, {p[6], p[7]}, {p[7], p[8]}}));
+            append(outline, lines({{p[8], p[9]}, {p[9], p[10]}, {p[10], p[11]}}));
         }
-        outline.push_back(line(from, p[11]));
-    } else {
-        append(outline, onCut ? lines({{p[5], q}, {q, p[8]}}) : lines({{p[5], p[6]}, {p[6], p[7]}, {p[7], p[8]}}));
-        append(outline, lines({{p[8], p[9]}, {p[9], p[10]}, {p[10], p[11]}}));
-    }
-    append(outline, lines({{p[11], p[12]}, {p[12], p[13]}, {p[13], p[14]}, {p[14], p[15]}, {p[15], p[16]}}));
+        append(outline, lines({{p[11], p[12]}, {p[12], p[13]}, {p[13], p[14]}, {p[14], p[15]}, {p[15], p[16]}}));
+        return outline;
+    };
     const int32_t w = *width;
-    std::vector<int32_t> inner = lines({{q, p[31]}, {p[13], p[30]}, {p[15], p[17]}, {p[17], p[18]}});
-    append(inner, thinLines(w, {{p[17], p[20]}}));
-    append(inner, lines({{p[18], p[19]}, {p[19], p[20]}, {p[21], p[22]}, {p[23], p[24]}, {p[24], p[25]}}));
-    append(inner, thinLines(w, {{p[24], p[28]}}));
-    append(inner, lines({{p[25], p[26]}, {p[26], p[27]}}));
-    append(inner, thinLines(w, {{p[26], p[28]}, {p[28], p[29]}}));
-    append(inner, lines({{p[30], p[39]}, {p[32], p[33]}, {p[34], p[35]}}));
-    append(inner, thinLines(w, {{p[36], p[37]}, {p[37], p[38]}}));
-    append(inner, lines({{p[40], p[41]}, {p[42], p[43]}}));
+    // The inner lines of a half; a side without its boss has no step down to the foot plate's face
+    // at x6 (the outline there).
+    auto innerHalf = [&](bool boss) {
+        std::vector<int32_t> inner = boss ? lines({{q, p[31]}, {p[13], p[30]}, {p[15], p[17]}, {p[17], p[18]}})
+                                          : lines({{p[13], p[30]}, {p[15], p[17]}, {p[17], p[18]}});
+        append(inner, thinLines(w, {{p[17], p[20]}}));
+        append(inner, lines({{p[18], p[19]}, {p[19], p[20]}, {p[21], p[22]}, {p[23], p[24]}, {p[24], p[25]}}));
+        append(inner, thinLines(w, {{p[24], p[28]}}));
+        append(inner, lines({{p[25], p[26]}, {p[26], p[27]}}));
+        append(inner, thinLines(w, {{p[26], p[28]}, {p[28], p[29]}}));
+        append(inner, lines({{p[30], p[39]}, {p[32], p[33]}, {p[34], p[35]}}));
+        append(inner, thinLines(w, {{p[36], p[37]}, {p[37], p[38]}}));
+        append(inner, lines({{p[40], p[41]}, {p[42], p[43]}}));
+        return inner;
+    };
+    const std::vector<int32_t> outline = outlineHalf(plusBoss), inner = innerHalf(plusBoss);
+    // The half from y = 0 lies on the +z side, its mirror image on the -z side: where one boss is
+    // left out that side's half is made of its own and only its image drawn.
+    int32_t otherOutline = 0, otherInner = 0;
+    if (plusBoss != minusBoss) {
+        otherOutline = gather(outlineHalf(minusBoss));
+        otherInner = gather(innerHalf(minusBoss));
+    }
 
     const int32_t g1 = openGroup();
-    mirror(gather(outline), axis);
+    if (otherOutline) {
+        gather(outline);
+        mirror(otherOutline, axis);
+    } else {
+        mirror(gather(outline), axis);
+    }
     closeGroup(g1);
     contourSilhouette(g1);
     const int32_t g2 = openGroup();
-    mirror(gather(inner), axis);
+    if (otherInner) {
+        gather(inner);
+        mirror(otherInner, axis);
+    } else {
+        mirror(gather(inner), axis);
+    }
     lines({{p[30], p[4]}, {p[44], p[45]}, {p[44], p[46]}, {p[47], p[41]}, {p[47], p[48]}, {p[47], p[51]}});
     if (x != p[49]) line(p[49], x);
     line(p[51], p[39]);

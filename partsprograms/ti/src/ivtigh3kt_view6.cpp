@@ -22,7 +22,7 @@ void IVTIGH3KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* v46,
                      double* v25, double* v31, double* v24, double* v28, double* v48, double* v14, double* v22,
                      double* v58, double* v45, double* v39, double* v120, double* v23, double* v33, double* v26,
                      double* v32, double* v68, double* v21, double* v29, double* v84, double* v19, double* v41,
-                     double* v121, double* v18, const char* variant) {
+                     double* v121, double* v18, const char* variant, bool plusBoss, bool minusBoss) {
     const Values V{{46, v46},   {102, v102}, {27, v27}, {11, v11}, {25, v25},   {31, v31}, {24, v24},
                    {28, v28},   {48, v48},   {14, v14}, {22, v22}, {58, v58},   {45, v45}, {39, v39},
                    {120, v120}, {23, v23},   {33, v33}, {26, v26}, {32, v32},   {68, v68}, {21, v21},
@@ -94,48 +94,83 @@ void IVTIGH3KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* v46,
 
     const int32_t w = *width;
     const int32_t axis = line(p[2], p[17]);
-    std::vector<int32_t> outline = lines({{p[2], p[3]}, {p[3], p[4]}, {p[4], p[5]}, {p[5], p[6]}});
-    if (const double x8 = XA - V(58), xd = V(48) / 2, e = -YH; xd > std::min(x8, x8 + e)) {
-        // The drum's edge past the corner cut's nearer end: the drum takes in what lies over its
-        // width (the run is worked out with y from the face towards the mid-plane, -y here).
-        const auto run = FrontFaceRun(XB - V(24), 0, x8, e, xd);
-        int32_t from = p[6];
-        for (size_t k = 0; k < run.size(); ++k) {
-            const auto [x, y] = run[k];
-            const int32_t to = k == 0 ? p[7] : k + 1 == run.size() ? p[11] : at(*point, x, -y);
-            outline.push_back(line(from, to));
-            from = to;
+    // The outline's half, past the bosses' corner cut from P8 to P9 or, on a side whose boss is left
+    // out, down the step at XB - V24 to the foot plate's face.
+    auto outlineHalf = [&](bool boss) {
+        std::vector<int32_t> outline = lines({{p[2], p[3]}, {p[3], p[4]}, {p[4], p[5]}, {p[5], p[6]}});
+        const double x8 = XA - V(58), xd = V(48) / 2, e = -YH;
+        if (!boss && !(xd < XB - V(24))) {
+            append(outline, lines({{p[6], p[7]}, {p[7], p[12]}}));
+        } else if (!boss) {
+            append(outline, V(31) == V(28) ? lines({{p[6], p[10]}}) : lines({{p[6], p[29]}, {p[29], p[10]}}));
+            append(outline, lines({{p[10], p[11]}, {p[11], p[12]}}));
+        } else if (xd > std::min(x8, x8 + e)) {
+            // The drum's edge past the corner cut's nearer end: the drum takes in what lies over its
+            // width (the run is worked out with y from the face towards the mid-plane, -y here).
+            const auto run = FrontFaceRun(XB - V(24), 0, x8, e, xd);
+            int32_t from = p[6];
+            for (size_t k = 0; k < run.size(); ++k) {
+                const auto [x, y] = run[k];
+                const int32_t to = k == 0 ? p[7] : k + 1 == run.size() ? p[11] : at(*point, x, -y);
+                outline.push_back(line(from, to));
+                from = to;
+            }
+            outline.push_back(line(from, p[12]));
+        } else {
+            append(outline,
+                   lines({{p[6], p[7]}, {p[7], p[8]}, {p[8], p[9]}, {p[9], p[10]}, {p[10], p[11]}, {p[11], p[12]}}));
         }
-        outline.push_back(line(from, p[12]));
-    } else {
-        append(outline,
-               lines({{p[6], p[7]}, {p[7], p[8]}, {p[8], p[9]}, {p[9], p[10]}, {p[10], p[11]}, {p[11], p[12]}}));
-    }
-    append(outline, lines({{p[12], p[13]}, {p[13], p[14]}, {p[14], p[15]}, {p[15], p[16]}, {p[16], p[17]}}));
-    std::vector<int32_t> edges = lines({{p[5], p[18]}, {p[7], p[29]}});
-    append(edges, thinLines(w, {{p[9], p[51]}}));
-    append(edges, lines({{p[13], p[18]},
-                         {p[16], p[30]},
-                         {p[19], p[20]},
-                         {p[21], p[22]},
-                         {p[23], p[24]},
-                         {p[25], p[26]},
-                         {p[27], p[28]},
-                         {p[30], p[31]}}));
-    append(edges, thinLines(w, {{p[30], p[42]}}));
-    append(edges, lines({{p[32], p[33]}, {p[33], p[34]}, {p[34], p[35]}, {p[36], p[37]}, {p[36], p[38]}}));
-    append(edges, thinLines(w, {{p[36], p[42]}}));
-    append(edges, lines({{p[39], p[40]}, {p[40], p[41]}}));
-    setDefaultWidth(2);
-    append(edges,
-           lines({{p[42], p[43]}, {p[44], p[45]}, {p[45], p[46]}, {p[47], p[48]}, {p[49], p[50]}, {p[52], p[53]}}));
+        append(outline, lines({{p[12], p[13]}, {p[13], p[14]}, {p[14], p[15]}, {p[15], p[16]}, {p[16], p[17]}}));
+        return outline;
+    };
+    // The inner edges of a half; a side without its boss has no edges at its corner cut, P7-P29
+    // (the outline there) and P9-P51.
+    auto edgesHalf = [&](bool boss) {
+        std::vector<int32_t> edges = boss ? lines({{p[5], p[18]}, {p[7], p[29]}}) : lines({{p[5], p[18]}});
+        if (boss) append(edges, thinLines(w, {{p[9], p[51]}}));
+        append(edges, lines({{p[13], p[18]},
+                             {p[16], p[30]},
+                             {p[19], p[20]},
+                             {p[21], p[22]},
+                             {p[23], p[24]},
+                             {p[25], p[26]},
+                             {p[27], p[28]},
+                             {p[30], p[31]}}));
+        append(edges, thinLines(w, {{p[30], p[42]}}));
+        append(edges, lines({{p[32], p[33]}, {p[33], p[34]}, {p[34], p[35]}, {p[36], p[37]}, {p[36], p[38]}}));
+        append(edges, thinLines(w, {{p[36], p[42]}}));
+        append(edges, lines({{p[39], p[40]}, {p[40], p[41]}}));
+        setDefaultWidth(2);
+        append(edges,
+               lines({{p[42], p[43]}, {p[44], p[45]}, {p[45], p[46]}, {p[47], p[48]}, {p[49], p[50]}, {p[52], p[53]}}));
+        return edges;
+    };
+    const std::vector<int32_t> outline = outlineHalf(plusBoss), edges = edgesHalf(plusBoss);
 
+    // The half above the mid-plane lies on the +z side, its mirror image on the -z side: where one
+    // boss is left out that side's half is made of its own and only its image drawn.
+    int32_t otherOutline = 0, otherEdges = 0;
+    if (plusBoss != minusBoss) {
+        setDefaultWidth(w);
+        otherOutline = gather(outlineHalf(minusBoss));
+        otherEdges = gather(edgesHalf(minusBoss));
+    }
     const int32_t ga = openGroup();
-    mirror(gather(outline), axis);
+    if (otherOutline) {
+        gather(outline);
+        mirror(otherOutline, axis);
+    } else {
+        mirror(gather(outline), axis);
+    }
     closeGroup(ga);
     contourSilhouette(ga);
     const int32_t gb = openGroup();
-    mirror(gather(edges), axis);
+    if (otherEdges) {
+        gather(edges);
+        mirror(otherEdges, axis);
+    } else {
+        mirror(gather(edges), axis);
+    }
     closeGroup(gb);
     fixAll({ga, gb});
 

@@ -21,6 +21,36 @@ using namespace draw2d;
 
 namespace {
 
+// A boss whose corner cuts C = V58 - V57 at its right-hand end meet before its right-hand edge:
+// on the outline where V63/2 is no more than C, on the face where V63/2 - C - T22 x D is not
+// above 0. Each ends in the point where its cuts meet on the centre line, a corner in place of the
+// edge's two (its lines would cross), and the edges between the outline's and the face's corners
+// there run to that point.
+void MeetingBoss(int32_t o, const Points<78>& p, double y0, bool outerMeet, bool innerMeet, double H, double h,
+                 double C, double TD, double R) {
+    const int32_t a = outerMeet ? at(o, R - C + H, y0) : 0, b = innerMeet ? at(o, R - C - TD + h, y0) : 0;
+    const int32_t top = outerMeet ? a : p[66], bottom = outerMeet ? a : p[68];
+    const int32_t innerTop = innerMeet ? b : p[74], innerBottom = innerMeet ? b : p[73];
+    std::vector<int32_t> outer = {p[64], p[65], top};
+    if (bottom != top) outer.push_back(bottom);
+    outer.insert(outer.end(), {p[67], p[69], p[71], p[63]});
+    std::vector<int32_t> inner = {p[70], p[72], innerBottom};
+    if (innerTop != innerBottom) inner.push_back(innerTop);
+    inner.insert(inner.end(), {p[75], p[76]});
+    const int32_t gf = openGroup();
+    closedLines(outer);
+    closeGroup(gf);
+    contourSilhouette(gf);
+    const int32_t gg = openGroup();
+    closedLines(outer);
+    closedLines(inner);
+    lines({{p[64], p[76]}, {p[65], p[75]}, {top, innerTop}});
+    if (bottom != top || innerBottom != innerTop) line(bottom, innerBottom);
+    lines({{p[67], p[72]}, {p[69], p[70]}, {p[71], p[70]}, {p[63], p[76]}});
+    closeGroup(gg);
+    fix(gg);
+}
+
 // The boss seen face-on about its centre (x0, y0): its eight-sided outline as a silhouette, then
 // the outline, the six-sided face and the edges between them drawn.
 void Boss(int32_t o, const Values& V, double x0, double y0) {
@@ -41,6 +71,10 @@ void Boss(int32_t o, const Values& V, double x0, double y0) {
                {74, R - D, y0 + H - C - TD},
                {75, R - C - TD, y0 + h},
                {76, L + D, y0 + h}});
+    if (const bool outerMeet = !(H > C), innerMeet = !(H - C - TD > 0); outerMeet || innerMeet) {
+        MeetingBoss(o, p, y0, outerMeet, innerMeet, H, h, C, TD, R);
+        return;
+    }
     auto outer = [&p] {
         lines({{p[64], p[65]},
                {p[65], p[66]},

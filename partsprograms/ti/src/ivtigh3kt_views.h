@@ -54,12 +54,15 @@ void IVTIGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* v46,
 
 // View 3 (code 31): the housing outline and inner lines about the mid-plane y = V27/2, mirrored,
 // the shaft sector's slope, two screw heads and the centre lines. It refuses a level slope
-// (V91 = V93), which never meets the sector's edge.
+// (V91 = V93), which never meets the sector's edge. `plusBoss` false (the half from y = 0, the +z
+// side) or `minusBoss` false (its mirror image, the -z side) leaves out the bosses' corner cut on
+// that side, where the boss would meet no part of the housing.
 void IVTIGH3KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* v46, double* v102, double* v27, double* v11,
                      double* v55, double* v31, double* v52, double* v28, double* v58, double* v48, double* v14,
                      double* v22, double* v69, double* v87, double* v82, double* v83, double* v45, double* v77,
                      double* v75, double* v84, double* v85, double* v90, double* v26, double* v91, double* v93,
-                     double* v92, double* v89, double* v88, double* v104, double* v103, double* v109);
+                     double* v92, double* v89, double* v88, double* v104, double* v103, double* v109,
+                     bool plusBoss = true, bool minusBoss = true);
 
 // View 4 (code 41): the block with the screw heads V103 across, the notch, the ribs, the shaft
 // sector V31 across about (0, -V101), the lug, the feet with the drum V48 high between the plate's
@@ -80,11 +83,13 @@ void IVTIGH3KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* v11,
 
 // View 6 (code 61), from below: the outline half and its inner edges mirrored about the
 // mid-plane y = -V27/2, the plug end-on, the centre lines and, for "5, 6, 8", four foot holes.
+// `plusBoss` false (the half from the front face y = 0, the +z side) or `minusBoss` false (its
+// mirror image) leaves out the bosses' corner cut and its edges on that side, as view 3.
 void IVTIGH3KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* v46, double* v102, double* v27, double* v11,
                      double* v25, double* v31, double* v24, double* v28, double* v48, double* v14, double* v22,
                      double* v58, double* v45, double* v39, double* v120, double* v23, double* v33, double* v26,
                      double* v32, double* v68, double* v21, double* v29, double* v84, double* v19, double* v41,
-                     double* v121, double* v18, const char* variant);
+                     double* v121, double* v18, const char* variant, bool plusBoss = true, bool minusBoss = true);
 
 // View 7 (code 71), along the output axis from the side opposite to view 2: view 2's outline,
 // plate face, inner edges and rib mirrored about x = 0, the boss face-on with its plug, the screw

@@ -26,6 +26,8 @@ using parttest::Point;
 const Point kShaftInfo{0, -180}, kPlaneInfo{0, -50}, kOrigin{0, 0}, kBom{0, -180, -50};
 // The -z boss below the arch tops in the far arch's opening (V(119) = 83).
 constexpr const char* kBossApart = "V(12) = 146\nV(27) = 82\nV(28) = 83.5\nV(64) = 64\nV(95) = 268\nV(119) = 83";
+// Both bosses' slanted sides meeting before their end.
+constexpr const char* kBossesMeet = "V(63) = 62\nV(64) = 60";
 constexpr const char* kBossApartDovetail =
     "left out the tie bar's and the ring segment's dovetail (its flanks meet before the arch tops: V(12) + V(68)/2 - "
     "V(95) + V(113) = -67)";
@@ -682,6 +684,64 @@ const parttest::Table kTable(
          .code = 13,
          .at = Point{0, -146, -41},
          .solids = 14},
+        // Views 3 and 6 draw the bosses' corner cut on the side of the boss alone: without the -z
+        // boss the mirrored half runs from the step straight down to the foot plate's face (three
+        // lines fewer in view 3, four in view 6: the cut and its edges), as the models build it.
+        {.values = "IVTIGH3KT",
+         .label = "bossapart",
+         .changes = kBossApart,
+         .code = 31,
+         .at = Point{0, -41},
+         .counts = {{"LINE", 91}}},
+        {.values = "IVTIGH3KT",
+         .label = "bossapart",
+         .changes = kBossApart,
+         .code = 61,
+         .at = Point{0, -41},
+         .counts = {{"LINE", 95}}},
+        // Bosses whose slanted sides narrow by more than half their height (V(64) = 60 and V(63) = 62
+        // below twice the corner cut V(58) - V(57) = 32) end in the point where the sides meet, their
+        // outlines crossing themselves no longer: the +z boss at x = 268 - 27 x 30/32 = 242.69 (not
+        // at 241), the -z boss at 252 - 31 x 30/31 = 222 (not at 221), both holes inside them; views
+        // 2 and 7 draw the boss's end cuts and its face's meeting alike (eleven lines, not fourteen).
+        {.values = "IVTIGH3KT",
+         .label = "bossesmeet",
+         .changes = kBossesMeet,
+         .code = 11,
+         .at = kBom,
+         .solids = 66,
+         .boxes = {{242.6875, -150, -5, 270, -90, 0}, {222, -150, -100, 270, -90, -95}}},
+        {.values = "IVTIGH3KT",
+         .label = "bossesmeet",
+         .changes = kBossesMeet,
+         .code = 13,
+         .at = kBom,
+         .solids = 14,
+         .boxes = {{242.6875, -150, -5, 270, -90, 0}, {222, -150, -100, 270, -90, -95}}},
+        {.values = "IVTIGH3KT",
+         .label = "bossesmeet",
+         .changes = kBossesMeet,
+         .code = 21,
+         .at = kShaftInfo,
+         .counts = {{"LINE", 98}, {"CIRCLE", 1}}},
+        {.values = "IVTIGH3KT",
+         .label = "bossesmeet",
+         .changes = kBossesMeet,
+         .code = 71,
+         .at = kShaftInfo,
+         .counts = {{"LINE", 109}, {"CIRCLE", 1}}},
+        // A corner cut past the far end (V(58) = 256): the +z boss's sides meet at x = 230.85 and it
+        // holds its hole; the -z boss's straight part runs back past the tapered plate, its face
+        // keeping nothing out of it where its sides meet: it is built as its outline stands, without
+        // its hole (every code built before, as now).
+        {.values = "IVTIGH3KT",
+         .label = "cutpastend",
+         .changes = "V(58) = 256",
+         .code = 11,
+         .note = "left out the -z boss's hole of 13 and its plug (its hole at x = XF - V78 = 250 (V64 = 76, V63 = 90) "
+                 "does not fit inside the boss's face)",
+         .at = kBom,
+         .solids = 62},
         // The sector's ellipses spread from its end towards the step by V55 - 0.34 V26 - 0.66 V51 + 3
         // (+ 3.5 the lower one): a set-back or a notch that leaves them no spread draws the end's
         // straight edge alone (refused in every code before); thin ones still draw. A step nearer
