@@ -572,8 +572,14 @@ ShaftStart shaftStart(double edge, double mainRadius, double mainEnd, UV footAt,
     if (mainEnd > kRoom) return {ShaftStart::Main, {0, mainRadius}};
     // On the cone's line through its fillets' ends (the foot fillet, where it reaches past the
     // start, is left out with the main radius; the top fillet likewise with the cone).
-    if (topAt.u > kRoom)
-        return {ShaftStart::Cone, {0, footAt.v + (0 - footAt.u) / (topAt.u - footAt.u) * (topAt.v - footAt.v)}};
+    // A start within the foot fillet (its end on the cone past the start) lies where the fillet
+    // stands at least the main radius high: the cone's line, run back from there, can fall below
+    // it (and below the axis, a steep cone against its fillets' angle), and the start keeps the
+    // main radius.
+    if (topAt.u > kRoom) {
+        const double onCone = footAt.v + (0 - footAt.u) / (topAt.u - footAt.u) * (topAt.v - footAt.v);
+        return {ShaftStart::Cone, {0, std::max(onCone, mainRadius)}};
+    }
     return {ShaftStart::End, {0, endRadius}};
 }
 

@@ -23,6 +23,9 @@ using parttest::kRefused;
 const parttest::Point kLow{0, -150};
 const parttest::Point kHalf{0, -15};
 const parttest::Point kBom{100, -80, 0};
+// A shaft whose start lies within its foot fillet, under a steep cone.
+const char* const kStartInFootFillet =
+    "V(19) = 144.5\nV(34) = 84.5\nV(37) = 157.5\nV(42) = 191\nV(75) = 3.5\nV(81) = 36.5";
 // Extents worked out from the main set: view 21 from the first axis' centre line (x = 150 -+ 163)
 // to the bore's centre line at the shaft end (335 + 38), from the housing's bottom edge (-V(23))
 // to the block's centre line (V(12) + V(39)/2 + V(91)/2 + V(91)/2 + 3); view 61 from the steps at x
@@ -686,6 +689,19 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 11, kBom, "conefootontop", "V(80) = 35"),
         served("IVTAGH9KT", 11, kBom, "coneturnedback", "V(80) = 30"),
         served("IVTAGH9KT", 13, kBom, "s-coneturnedback", "V(80) = 30"),
+        // The housing reaching past the foot fillet's start (the main radius ends 0.45 before the
+        // shaft's start, the fillet's end on the cone 2.03 past it) under a cone far steeper than
+        // its fillets' angle: the cone's line run back to the start fell 20 below the axis and
+        // neither model built the shaft, naming no value. The start keeps the main radius.
+        {.values = "IVTAGH9KT",
+         .label = "startinfootfillet",
+         .changes = kStartInFootFillet,
+         .code = 11,
+         .note = "left out the second flange's corner ribs (their wedge, sized by V(13) and V(17), would stand "
+                 "8.29964 out of the flange, V(13) square, V(17) across its cut corners, its face at V(30) + V(34) + "
+                 "V(37))",
+         .at = kBom},
+        served("IVTAGH9KT", 13, kBom, "startinfootfillet", kStartInFootFillet),
         // Turned back to the main radius, the cone's side would run back along it.
         refused(11, "coneturnedflat", "V(80) = 30\nV(82) = 65",
                 "IVTAGH9KT_SOLID11: with the cone's foot V(80) = 30 not further before the shaft's end than its top "
