@@ -61,18 +61,24 @@ double boreFarSide(double radius, double dz, bool revolved) {
 }
 
 // The volume of the plate's end beyond a bore crossing the band from face to face: the plate from
-// its start (half as wide as `startHalf`) out to its end (to `reach`), beyond the bore's circle.
+// its start (half as wide as `startHalf`) out to its end (to `reach`) at the length, which may lie
+// before the start (plates running on into the housing), beyond the bore. A revolved cutter is
+// taken as its circle (its 20 sides reach past it, so that no more than that is left); an
+// extruded one as its 20 sides within the circle, which leave more of the end than the circle
+// (a chip between two of its corners where the circle passes just beyond the plate's corner).
 double endBeyondBore(build3d::Planar centre, double radius, double thickness, double start, double startHalf,
-                     double reach, double length) {
+                     double reach, double length, bool revolved) {
     constexpr int kSteps = 64;
-    const double t = 0.5 * thickness, dx = (length - start) / kSteps, dz = thickness / kSteps;
+    const double t = 0.5 * thickness, dx = std::fabs(length - start) / kSteps, dz = thickness / kSteps;
     double volume = 0;
+    double far[kSteps];
+    for (int k = 0; k < kSteps; ++k) {
+        const double z = -t + (k + 0.5) * dz - centre.v;
+        far[k] = revolved ? std::sqrt(std::max(0.0, radius * radius - z * z)) : facetedRim(radius, z);
+    }
     for (int i = 0; i < kSteps; ++i) {
         const double half = startHalf + (reach - startHalf) * (i + 0.5) / kSteps;
-        for (int k = 0; k < kSteps; ++k) {
-            const double z = -t + (k + 0.5) * dz - centre.v;
-            volume += std::max(0.0, half - centre.u - std::sqrt(std::max(0.0, radius * radius - z * z))) * dx * dz;
-        }
+        for (int k = 0; k < kSteps; ++k) volume += std::max(0.0, half - centre.u - far[k]) * dx * dz;
     }
     return volume;
 }
@@ -121,9 +127,10 @@ int32_t boredRibPlate(int32_t plate, int32_t cutter, build3d::Planar centre, dou
     // beyond it a vanishing share of the plate (below 0.00001 of it) would leave that end a sliver in
     // the cut plate: it goes with the bore.
     const bool across = side > 0 && std::fabs(centre.v) + t < radius;
-    const double beyond = across ? endBeyondBore(centre, radius, thickness, start, startHalf, reach, length) : 0.0;
-    const bool endSliver =
-        !swallowed && !endApart && beyond > 0 && beyond < 1e-5 * thickness * (length - start) * (startHalf + reach);
+    const double beyond =
+        across ? endBeyondBore(centre, radius, thickness, start, startHalf, reach, length, revolved) : 0.0;
+    const bool endSliver = !swallowed && !endApart && beyond > 0 &&
+                           beyond < 1e-5 * thickness * std::fabs(length - start) * (startHalf + reach);
     if (!swallowed && !endApart && !endSliver) return differenceStyled(plate, cutter);
     const std::string crossing = "the bore of radius V(81) = " + Num(radius) + " about y = V(84) = " + Num(centre.u) +
                                  ", z = -V(85) = " + Num(centre.v) + " crosses the plate, V(30) = " + Num(thickness) +
@@ -141,8 +148,8 @@ int32_t boredRibPlate(int32_t plate, int32_t cutter, build3d::Planar centre, dou
                                                            Num(holds) + ", clear of every piece"),
                                [] { return 0; });
     Frame band(FrameKind::Plan, {0, 0, -t - 1});
-    const double far = end + (end < 0 ? -1 : 1);
-    auto C = points(band, {{-1, centre.u}, {length + 1, centre.u}, {length + 1, far}, {-1, far}});
+    const double far = end + (end < 0 ? -1 : 1), past = std::max(length, start) + 1;
+    auto C = points(band, {{-1, centre.u}, {past, centre.u}, {past, far}, {-1, far}});
     int32_t block = extrudeStyled(band, lines(C, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}), {}, 1, thickness + 2);
     return differenceStyled(differenceStyled(plate, block), cutter);
 }
