@@ -185,8 +185,21 @@ const parttest::Table kTable(
          .code = 13,
          .note = "left out the first rib plate's end beyond the bore (the bore of radius V(81) = 66 about y = V(84) = "
                  "190.5, z = -V(85) = -52.5 crosses the plate, V(30) = 21.5 thick, so near its end 209.5 that the "
-                 "end beyond it (of volume 0.0126283) is a sliver)",
+                 "end beyond it (of volume 0.027191) is a sliver)",
          .at = parttest::Point{-21.75, -200, 0},
+         .solids = 18},
+        // Alike at the plate's far end: the bore (radius V(81) = 57 about y = V(84) = 199.68, z =
+        // -V(85) = -34.1) reaches at the face z = 11 234.54 on its circle, short of the plate's end
+        // V(29)/2 = 234.75, and less on its 20 sides: a chip of 0.01, thinner than the cells the end
+        // was measured by, which took the bore to leave none (the model failed "holds a sliver").
+        {.values = "IVTAGH4KT",
+         .label = "plateendchip",
+         .changes = "V(29) = 469.5\nV(30) = 22\nV(61) = 293\nV(62) = 48\nV(81) = 57\nV(84) = 199.68\nV(85) = 34.1",
+         .code = 13,
+         .note = "left out the first rib plate's end beyond the bore (the bore of radius V(81) = 57 about y = V(84) = "
+                 "199.68, z = -V(85) = -34.1 crosses the plate, V(30) = 22 thick, so near its end 234.75 that the end "
+                 "beyond it (of volume 0.0101928) is a sliver)",
+         .at = kBom,
          .solids = 18},
         {.values = "IVTAGH4KT",
          .label = "platecornerchip",
