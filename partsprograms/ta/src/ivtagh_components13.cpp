@@ -62,29 +62,13 @@ double boreFarSide(double radius, double dz, bool revolved) {
 
 // The volume of the plate's end beyond a bore crossing the band from face to face: the plate from
 // its start (half as wide as `startHalf`) out to its end (to `reach`) at the length, which may lie
-// before the start (plates running on into the housing), beyond the bore. A revolved cutter is
-// taken as its circle (its 20 sides reach past it, so that no more than that is left), over a grid
-// of cells.
-double endBeyondCircle(build3d::Planar centre, double radius, double thickness, double start, double startHalf,
-                       double reach, double length) {
-    constexpr int kSteps = 64;
-    const double t = 0.5 * thickness, dx = std::fabs(length - start) / kSteps, dz = thickness / kSteps;
-    double volume = 0;
-    for (int i = 0; i < kSteps; ++i) {
-        const double half = startHalf + (reach - startHalf) * (i + 0.5) / kSteps;
-        for (int k = 0; k < kSteps; ++k) {
-            const double z = -t + (k + 0.5) * dz - centre.v;
-            volume += std::max(0.0, half - centre.u - std::sqrt(std::max(0.0, radius * radius - z * z))) * dx * dz;
-        }
-    }
-    return volume;
-}
-
-// The same for an extruded cutter, its 20 sides within the circle (which leave more of the end than
-// the circle does: a chip between two of their corners where the circle passes just beyond the
-// plate's corner, thinner than any grid's cell): exact, the plate's width beyond the sides being
-// linear along the plate and their far side linear across it between the corners' heights.
-double endBeyondSides(build3d::Planar centre, double radius, double thickness, double start, double startHalf,
+// before the start (plates running on into the housing), beyond the cutter's 20 sides as the kernel
+// cuts them, their corners at the radius `corners` one every 18 degrees from the z axis (about an
+// extruded cutter on its circle, about a revolved one 1/cos(9 degrees) out). A chip between two
+// corners where the plate's corner stands just past them may be thinner than any grid's cell: the
+// volume is taken exactly, the plate's width beyond the sides being linear along the plate and
+// their far side linear across it between the corners' heights.
+double endBeyondSides(build3d::Planar centre, double corners, double thickness, double start, double startHalf,
                       double reach, double length) {
     const double t = 0.5 * thickness, span = std::fabs(length - start), rise = reach - startHalf;
     // The plate's section beyond the far side at y = a, along its length.
@@ -94,10 +78,10 @@ double endBeyondSides(build3d::Planar centre, double radius, double thickness, d
         if (a <= startHalf) return (0.5 * (reach + startHalf) - a) * span;
         return (reach - a) * (reach - a) / (2 * rise) * span;
     };
-    auto farAt = [&](double z) { return centre.u + facetedRim(radius, z - centre.v); };
+    auto farAt = [&](double z) { return centre.u + facetedRim(corners, z - centre.v); };
     std::vector<double> cuts{-t, t};
     for (int k = 0; k < 20; ++k) {
-        const double z = centre.v + radius * std::cos(2 * std::numbers::pi * k / 20);
+        const double z = centre.v + corners * std::cos(2 * std::numbers::pi * k / 20);
         if (z > -t && z < t) cuts.push_back(z);
     }
     std::sort(cuts.begin(), cuts.end());
@@ -165,9 +149,9 @@ int32_t boredRibPlate(int32_t plate, int32_t cutter, build3d::Planar centre, dou
     // beyond it a vanishing share of the plate (below 0.00001 of it) would leave that end a sliver in
     // the cut plate: it goes with the bore.
     const bool across = side > 0 && std::fabs(centre.v) + t < radius;
-    const double beyond = !across    ? 0.0
-                          : revolved ? endBeyondCircle(centre, radius, thickness, start, startHalf, reach, length)
-                                     : endBeyondSides(centre, radius, thickness, start, startHalf, reach, length);
+    const double beyond = !across ? 0.0
+                                  : endBeyondSides(centre, revolved ? radius / std::cos(std::numbers::pi / 20) : radius,
+                                                   thickness, start, startHalf, reach, length);
     const bool endSliver = !swallowed && !endApart && beyond > 0 &&
                            beyond < 1e-5 * thickness * std::fabs(length - start) * (startHalf + reach);
     if (!swallowed && !endApart && !endSliver) return differenceStyled(plate, cutter);
