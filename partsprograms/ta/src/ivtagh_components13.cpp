@@ -61,17 +61,45 @@ double boreFarSide(double radius, double dz, bool revolved) {
 }
 
 // The volume of the plate's end beyond a bore crossing the band from face to face: the plate from
-// its start (half as wide as `startHalf`) out to its end (to `reach`), beyond the bore's circle.
-double endBeyondBore(build3d::Planar centre, double radius, double thickness, double start, double startHalf,
-                     double reach, double length) {
-    constexpr int kSteps = 64;
-    const double t = 0.5 * thickness, dx = (length - start) / kSteps, dz = thickness / kSteps;
+// its start (half as wide as `startHalf`) out to its end (to `reach`) at the length, which may lie
+// before the start (plates running on into the housing), beyond the cutter's 20 sides as the kernel
+// cuts them, their corners at the radius `corners` one every 18 degrees from the z axis (about an
+// extruded cutter on its circle, about a revolved one 1/cos(9 degrees) out). A chip between two
+// corners where the plate's corner stands just past them may be thinner than any grid's cell: the
+// volume is taken exactly, the plate's width beyond the sides being linear along the plate and
+// their far side linear across it between the corners' heights.
+double endBeyondSides(build3d::Planar centre, double corners, double thickness, double start, double startHalf,
+                      double reach, double length) {
+    const double t = 0.5 * thickness, span = std::fabs(length - start), rise = reach - startHalf;
+    // The plate's section beyond the far side at y = a, along its length.
+    auto section = [&](double a) {
+        if (a >= reach) return 0.0;
+        if (rise <= 0) return (reach - a) * span;
+        if (a <= startHalf) return (0.5 * (reach + startHalf) - a) * span;
+        return (reach - a) * (reach - a) / (2 * rise) * span;
+    };
+    auto farAt = [&](double z) { return centre.u + facetedRim(corners, z - centre.v); };
+    std::vector<double> cuts{-t, t};
+    for (int k = 0; k < 20; ++k) {
+        const double z = centre.v + corners * std::cos(2 * std::numbers::pi * k / 20);
+        if (z > -t && z < t) cuts.push_back(z);
+    }
+    std::sort(cuts.begin(), cuts.end());
     double volume = 0;
-    for (int i = 0; i < kSteps; ++i) {
-        const double half = startHalf + (reach - startHalf) * (i + 0.5) / kSteps;
-        for (int k = 0; k < kSteps; ++k) {
-            const double z = -t + (k + 0.5) * dz - centre.v;
-            volume += std::max(0.0, half - centre.u - std::sqrt(std::max(0.0, radius * radius - z * z))) * dx * dz;
+    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+        // Between two corners the far side is linear: split where it meets the plate's end and its
+        // start, and each piece's section is a polynomial of at most second degree (Simpson exact).
+        const double z0 = cuts[i], z1 = cuts[i + 1];
+        if (!(z1 > z0)) continue;
+        const double a0 = farAt(z0), a1 = farAt(z1);
+        std::vector<double> at{z0, z1};
+        for (double level : {reach, startHalf})
+            if ((a0 - level) * (a1 - level) < 0) at.push_back(z0 + (z1 - z0) * (level - a0) / (a1 - a0));
+        std::sort(at.begin(), at.end());
+        for (size_t j = 0; j + 1 < at.size(); ++j) {
+            const double u = at[j], v = at[j + 1];
+            auto a = [&](double z) { return a0 + (a1 - a0) * (z - z0) / (z1 - z0); };
+            volume += (v - u) / 6 * (section(a(u)) + 4 * section(a(0.5 * (u + v))) + section(a(v)));
         }
     }
     return volume;
@@ -121,9 +149,11 @@ int32_t boredRibPlate(int32_t plate, int32_t cutter, build3d::Planar centre, dou
     // beyond it a vanishing share of the plate (below 0.00001 of it) would leave that end a sliver in
     // the cut plate: it goes with the bore.
     const bool across = side > 0 && std::fabs(centre.v) + t < radius;
-    const double beyond = across ? endBeyondBore(centre, radius, thickness, start, startHalf, reach, length) : 0.0;
-    const bool endSliver =
-        !swallowed && !endApart && beyond > 0 && beyond < 1e-5 * thickness * (length - start) * (startHalf + reach);
+    const double beyond = !across ? 0.0
+                                  : endBeyondSides(centre, revolved ? radius / std::cos(std::numbers::pi / 20) : radius,
+                                                   thickness, start, startHalf, reach, length);
+    const bool endSliver = !swallowed && !endApart && beyond > 0 &&
+                           beyond < 1e-5 * thickness * std::fabs(length - start) * (startHalf + reach);
     if (!swallowed && !endApart && !endSliver) return differenceStyled(plate, cutter);
     const std::string crossing = "the bore of radius V(81) = " + Num(radius) + " about y = V(84) = " + Num(centre.u) +
                                  ", z = -V(85) = " + Num(centre.v) + " crosses the plate, V(30) = " + Num(thickness) +
@@ -141,8 +171,8 @@ int32_t boredRibPlate(int32_t plate, int32_t cutter, build3d::Planar centre, dou
                                                            Num(holds) + ", clear of every piece"),
                                [] { return 0; });
     Frame band(FrameKind::Plan, {0, 0, -t - 1});
-    const double far = end + (end < 0 ? -1 : 1);
-    auto C = points(band, {{-1, centre.u}, {length + 1, centre.u}, {length + 1, far}, {-1, far}});
+    const double far = end + (end < 0 ? -1 : 1), past = std::max(length, start) + 1;
+    auto C = points(band, {{-1, centre.u}, {past, centre.u}, {past, far}, {-1, far}});
     int32_t block = extrudeStyled(band, lines(C, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}), {}, 1, thickness + 2);
     return differenceStyled(differenceStyled(plate, block), cutter);
 }

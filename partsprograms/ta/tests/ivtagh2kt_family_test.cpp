@@ -310,6 +310,19 @@ const parttest::Table kTable(
          .code = 13,
          .at = kBom,
          .solids = 17},
+        // The bore (radius V(81) = 48 about y = V(84) = 137.14, z = -V(85) = -23.1) across the first
+        // rib plate reaches at its face z = 10.75 171.17 on its cutter's 20 sides, short of the
+        // plate's end V(29)/2 = 171.25: a chip thinner than the cells the end was measured by, which
+        // took the bore to leave none (code 13 failed "holds a sliver", naming no value).
+        {.values = "IVTAGH2KT",
+         .label = "plateendchip",
+         .changes = "V(29) = 342.5\nV(30) = 21.5\nV(33) = 315.5\nV(81) = 48\nV(84) = 137.14\nV(85) = 23.1",
+         .code = 13,
+         .note = "left out the first rib plate's end beyond the bore (the bore of radius V(81) = 48 about y = V(84) = "
+                 "137.14, z = -V(85) = -23.1 crosses the plate, V(30) = 21.5 thick, so near its end 171.25 that the "
+                 "end beyond it (of volume 0.000225954) is a sliver)",
+         .at = kBom,
+         .solids = 17},
         // An end component whose bore V(81) about the second shaft is wider than the shaft cylinder
         // V(80) never meets the cylinder: with the inner height merged with the housing's (no end
         // lugs) and nothing else of the face within its reach it stood apart (the model came in two

@@ -71,7 +71,7 @@ const parttest::Table kTable(
          .code = 13,
          .note = "left out the first rib plate's end beyond the bore (the bore of radius V(81) = 71 about y = V(84) = "
                  "141.5, z = -V(85) = -52 crosses the plate, V(30) = 19.5 thick, so near its end 177.25 that the end "
-                 "beyond it (of volume 0.0662566) is a sliver); left out the second plug (at x = V(14) - V(95) = "
+                 "beyond it (of volume 0.032614) is a sliver); left out the second plug (at x = V(14) - V(95) = "
                  "427.5, z = V(94) = 43, V(96) = 25.5 across, it misses the flange end, V(63) = 342 long about the "
                  "middle V(14)/2 = 240.5: it reaches from 414.75 to 440.25, the flange end from 69.5 to 411.5)",
          .at = parttest::Point{69.5, -210.5, 0},

@@ -173,6 +173,44 @@ const parttest::Table kTable(
          .code = 13,
          .at = parttest::Point{15, -200, 0},
          .solids = 18},
+        // Rib plates from V(71) = 30 back to the housing's face 23, where they are V(29)/2 = 209.5
+        // wide: the bore (radius V(81) = 66 about y = V(84) = 190.5, z = -V(85) = -52.5), across the
+        // plate from face to face, reaches 209.35 on its circle at the face z = 10.75 and less on
+        // its 20 sides, leaving of the plate's corner a chip (code 13 failed "holds a sliver", naming
+        // no value, while every other code drew the size). The end beyond the bore goes with it.
+        {.values = "IVTAGH4KT",
+         .label = "platecornerchip",
+         .changes = "V(14) = 336.5\nV(29) = 419\nV(30) = 21.5\nV(61) = 292\nV(79) = 290.5\nV(81) = 66\nV(84) = "
+                    "190.5\nV(85) = 52.5",
+         .code = 13,
+         .note = "left out the first rib plate's end beyond the bore (the bore of radius V(81) = 66 about y = V(84) = "
+                 "190.5, z = -V(85) = -52.5 crosses the plate, V(30) = 21.5 thick, so near its end 209.5 that the "
+                 "end beyond it (of volume 0.027191) is a sliver)",
+         .at = parttest::Point{-21.75, -200, 0},
+         .solids = 18},
+        // Alike at the plate's far end: the bore (radius V(81) = 57 about y = V(84) = 199.68, z =
+        // -V(85) = -34.1) reaches at the face z = 11 234.54 on its circle, short of the plate's end
+        // V(29)/2 = 234.75, and less on its 20 sides: a chip of 0.01, thinner than the cells the end
+        // was measured by, which took the bore to leave none (the model failed "holds a sliver").
+        {.values = "IVTAGH4KT",
+         .label = "plateendchip",
+         .changes = "V(29) = 469.5\nV(30) = 22\nV(61) = 293\nV(62) = 48\nV(81) = 57\nV(84) = 199.68\nV(85) = 34.1",
+         .code = 13,
+         .note = "left out the first rib plate's end beyond the bore (the bore of radius V(81) = 57 about y = V(84) = "
+                 "199.68, z = -V(85) = -34.1 crosses the plate, V(30) = 22 thick, so near its end 234.75 that the end "
+                 "beyond it (of volume 0.0101928) is a sliver)",
+         .at = kBom,
+         .solids = 18},
+        {.values = "IVTAGH4KT",
+         .label = "platecornerchip",
+         .changes = "V(14) = 336.5\nV(29) = 419\nV(30) = 21.5\nV(61) = 292\nV(79) = 290.5\nV(81) = 66\nV(84) = "
+                    "190.5\nV(85) = 52.5",
+         .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 190.5, z = -V(85) = "
+                 "-52.5 stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut "
+                 "plate (y = -180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = parttest::Point{-21.75, -200, 0},
+         .solids = 119},
         // The side plate's shoulder V(68) = 209 below its step V(66) = 212, 1 below its top V(18) +
         // V(19) = 213: the stiffener 29 tapers from the step to the top as from the shoulder (its
         // outline ran down to the shoulder and back, crossing itself; the model was refused as "the
