@@ -801,6 +801,16 @@ void checkGh2Sizes(const RootRequest& r) {
                                     Num(std::fabs(rib)) + " (the circle V(37) = " + Num(r.V(37)) +
                                     " between them) inside the ribs' ends V(15), V(49) and V(63)/2: " + Num(out) +
                                     " must be below " + Num(reach));
+        // The right foot stands on the underside between the inner edge's foot and the upper part's
+        // side V63/2, which the foot's edge rises from; the pad between the lower rib and the feet's
+        // top spans the same width above it. A side at the inner edge's foot or inside it leaves both
+        // no width: the foot's edges cross above the underside, the pad's sides cross each other (the
+        // front views' outline ran back across the slant, the other codes built it).
+        if (r.V(76) < r.V(18) && !(out < r.V(63) / 2))
+            Refuse("IVTIGH2KT", "the upper part's side V(63)/2 = " + Num(r.V(63) / 2) +
+                                    ", which the right foot's edge rises from on the underside, must lie outside the "
+                                    "inner edge's foot V(58)/2 + tan(V(85)) (V(18) - V(76)) = " +
+                                    Num(out) + ": the right foot has no width there");
     }
     // The ribs rise at 45 degrees from the edges' ends x = V52 to the upper part's sides -+V63/2 and
     // run along y = -+(V36/2 + V63/2 - V52) across to the left end, broken by that circle where they
