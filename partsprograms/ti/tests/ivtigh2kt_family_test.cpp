@@ -1592,7 +1592,21 @@ const parttest::Table kTable(
             "in to V(16) - V(82) = 100"),
         refused("sidedropacrosslevel", "V(55) = 100\nV(62) = 70", 13,
                 "the upper part's side V(63)/2 = 110, from the top level V(55) = 100"),
+        // So too the slant from the shaft end's level at V(16) - V(83) = 105, inside the side, down to
+        // (190, 30) outside it (the simplified model refused it, the views drew it crossed).
+        refused("sidedropacrossslant", "V(55) = 100\nV(62) = 70\nV(83) = 95", 21,
+                "the upper part's side V(63)/2 = 110, from the top level V(55) = 100 down to its corner V(19) - V(18) "
+                "- (V(63) - V(62))/2 = 25, must not cross the shaft end's edges: the slant from x = 105, y = 40 to x = "
+                "190, y = 30 crosses it"),
+        refused("sidedropacrossslant", "V(55) = 100\nV(62) = 70\nV(83) = 95", 13,
+                "the upper part's side V(63)/2 = 110, from the top level V(55) = 100 down to its corner V(19) - V(18) "
+                "- (V(63) - V(62))/2 = 25, must not cross the shaft end's edges: the slant from x = 105, y = 40 to x = "
+                "190, y = 30 crosses it"),
         model("IVTIGH2KT", 12, "sidedropabovelevel", "V(55) = 100\nV(62) = 80"),
+        // There the chamfer runs through the shaft end's corner (100, 40) itself and ends on it, the
+        // side left out, as in the simplified model (the outline ran down the chamfer, up the side and
+        // back across it along V(80) = 40: 2 lines fewer).
+        frontCounts(21, "sidedropthroughcorner", "V(55) = 100\nV(62) = 80", {{"LINE w1 f1", 66}}),
         refused("chamferoncorner", "V(62) = 80", 13,
                 "the top corners' chamfers from the top face V62 = 80 at the top V(19) - V(18) = 100 down to 30 at "
                 "the upper part's sides V(63) = 220, below the top level V(55) = 75, must meet the side's edge from "
