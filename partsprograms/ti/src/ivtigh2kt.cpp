@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -454,6 +455,40 @@ void checkGh2RightSideDrop(const RootRequest& r) {
                    " down to its corner V(19) - V(18) - (V(63) - V(62))/2 = " + Num(sideTop) +
                    ", must not cross the shaft end's level V(80) = " + Num(r.V(80)) + " from x = V(16) - V(83) = " +
                    Num(r.V(16) - r.V(83)) + " in to V(16) - V(82) = " + Num(r.V(16) - r.V(82)));
+    // So too the shaft end's edges from that level out to the face: the slant down from V16 - V83
+    // (V16 - V81 in the second form) to the face's chamfer V16 - V54 at the end face's level, and
+    // that level on to the face, crossing the side between its ends (the simplified model refused
+    // it, the views drew it crossed; the coloured model built it).
+    const double top = r.V(19) - r.V(18), face = Gh2TopFace(r), sideTop = top - (r.V(63) - face) / 2;
+    const bool second = ShortText(r, 96, 2) == "60";
+    const outline::Point corner{r.V(16) - r.V(82), second ? r.V(55) : r.V(80)},
+        level{second ? r.V(16) - r.V(81) : r.V(16) - r.V(83), r.V(80)},
+        chamfer{r.V(16) - r.V(54), second ? r.V(80) : r.V(32) - r.V(35) - r.V(26)}, end{r.V(16), chamfer.y};
+    const outline::Point side0{r.V(63) / 2, r.V(55)}, side1{r.V(63) / 2, sideTop};
+    // (Where two edges truly cross, not where one ends on the other.)
+    const auto across = [](outline::Point a0, outline::Point a1, outline::Point b0, outline::Point b1) {
+        const auto k = outline::segmentCrossing(a0, a1, b0, b1);
+        if (!k) return false;
+        for (const outline::Point& e : {a0, a1, b0, b1})
+            if (std::hypot(k->x - e.x, k->y - e.y) <= kKernelTolerance) return false;
+        return true;
+    };
+    // (A chamfer crossing the edge from the side's top in to the shaft end's corner, or running
+    // through that corner, ends there: the side is left out.)
+    if (!(face < r.V(63) && sideTop < r.V(55))) return;
+    if (const auto k = outline::segmentCrossing({face / 2, top}, {r.V(63) / 2, sideTop}, corner, side0);
+        k && std::hypot(k->x - face / 2, k->y - top) > kKernelTolerance &&
+        std::hypot(k->x - r.V(63) / 2, k->y - sideTop) > kKernelTolerance &&
+        std::hypot(k->x - side0.x, k->y - side0.y) > kKernelTolerance)
+        return;
+    for (const auto& [a, b, name] :
+         {std::tuple{level, chamfer, "the slant from x = "}, {chamfer, end, "the level from x = "}})
+        if (across(side0, side1, a, b))
+            Refuse("IVTIGH2KT", "the upper part's side V(63)/2 = " + Num(r.V(63) / 2) +
+                                    ", from the top level V(55) = " + Num(r.V(55)) +
+                                    " down to its corner V(19) - V(18) - (V(63) - V(62))/2 = " + Num(sideTop) +
+                                    ", must not cross the shaft end's edges: " + name + Num(a.x) + ", y = " + Num(a.y) +
+                                    " to x = " + Num(b.x) + ", y = " + Num(b.y) + " crosses it");
 }
 
 // The rules one code finds in its own construction that hold for the part whatever the code draws,
@@ -801,6 +836,16 @@ void checkGh2Sizes(const RootRequest& r) {
                                     Num(std::fabs(rib)) + " (the circle V(37) = " + Num(r.V(37)) +
                                     " between them) inside the ribs' ends V(15), V(49) and V(63)/2: " + Num(out) +
                                     " must be below " + Num(reach));
+        // The right foot stands on the underside between the inner edge's foot and the upper part's
+        // side V63/2, which the foot's edge rises from; the pad between the lower rib and the feet's
+        // top spans the same width above it. A side at the inner edge's foot or inside it leaves both
+        // no width: the foot's edges cross above the underside, the pad's sides cross each other (the
+        // front views' outline ran back across the slant, the other codes built it).
+        if (r.V(76) < r.V(18) && !(out < r.V(63) / 2))
+            Refuse("IVTIGH2KT", "the upper part's side V(63)/2 = " + Num(r.V(63) / 2) +
+                                    ", which the right foot's edge rises from on the underside, must lie outside the "
+                                    "inner edge's foot V(58)/2 + tan(V(85)) (V(18) - V(76)) = " +
+                                    Num(out) + ": the right foot has no width there");
     }
     // The ribs rise at 45 degrees from the edges' ends x = V52 to the upper part's sides -+V63/2 and
     // run along y = -+(V36/2 + V63/2 - V52) across to the left end, broken by that circle where they

@@ -587,12 +587,18 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     // corner and the chamfer rises from there. The line along the top level ends on the chamfers.
     const double x24 = p.x(24), y24 = p.y(24), ax = topFace / 2, ay = top, bx = V63 / 2 - ax, by = step - ay,
                  cx = V63 / 2, cy = V55, dx = x24 - cx, dy = y24 - cy, det = bx * dy - by * dx;
-    bool cutSide = false;
+    // (A chamfer through the shaft end's corner P24 itself ends on that corner, P125 = P24; the root
+    // refuses it below a top level under the top.)
+    bool cutSide = false, cutAtCorner = false;
     if (std::fabs(det) > 1e-12 * std::max(1.0, std::hypot(bx, by) * std::hypot(dx, dy))) {
         const double s = ((cx - ax) * dy - (cy - ay) * dx) / det, u = ((cx - ax) * by - (cy - ay) * bx) / det;
-        if (s > 1e-9 && s < 1 - 1e-9 && u > 1e-9 && u < 1 - 1e-9) {
+        if (s > 1e-9 && s < 1 - 1e-9 && u > 1e-9 && u < 1 + 1e-9) {
             cutSide = true;
-            p.make(125, ax + s * bx, ay + s * by);
+            cutAtCorner = u > 1 - 1e-9;
+            if (cutAtCorner)
+                p.make(125, x24, y24);
+            else
+                p.make(125, ax + s * bx, ay + s * by);
         }
     }
     // A chamfer running on below the top level (P125 below it) cuts away the side's line from P23
@@ -746,7 +752,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     }
     if (cutSide) {
         L(21, 125);
-        L(125, 24);
+        if (!cutAtCorner) L(125, 24);
     } else {
         if (chamfers) L(21, 22);
         L(22, 23);

@@ -1592,7 +1592,21 @@ const parttest::Table kTable(
             "in to V(16) - V(82) = 100"),
         refused("sidedropacrosslevel", "V(55) = 100\nV(62) = 70", 13,
                 "the upper part's side V(63)/2 = 110, from the top level V(55) = 100"),
+        // So too the slant from the shaft end's level at V(16) - V(83) = 105, inside the side, down to
+        // (190, 30) outside it (the simplified model refused it, the views drew it crossed).
+        refused("sidedropacrossslant", "V(55) = 100\nV(62) = 70\nV(83) = 95", 21,
+                "the upper part's side V(63)/2 = 110, from the top level V(55) = 100 down to its corner V(19) - V(18) "
+                "- (V(63) - V(62))/2 = 25, must not cross the shaft end's edges: the slant from x = 105, y = 40 to x = "
+                "190, y = 30 crosses it"),
+        refused("sidedropacrossslant", "V(55) = 100\nV(62) = 70\nV(83) = 95", 13,
+                "the upper part's side V(63)/2 = 110, from the top level V(55) = 100 down to its corner V(19) - V(18) "
+                "- (V(63) - V(62))/2 = 25, must not cross the shaft end's edges: the slant from x = 105, y = 40 to x = "
+                "190, y = 30 crosses it"),
         model("IVTIGH2KT", 12, "sidedropabovelevel", "V(55) = 100\nV(62) = 80"),
+        // There the chamfer runs through the shaft end's corner (100, 40) itself and ends on it, the
+        // side left out, as in the simplified model (the outline ran down the chamfer, up the side and
+        // back across it along V(80) = 40: 2 lines fewer).
+        frontCounts(21, "sidedropthroughcorner", "V(55) = 100\nV(62) = 80", {{"LINE w1 f1", 66}}),
         refused("chamferoncorner", "V(62) = 80", 13,
                 "the top corners' chamfers from the top face V62 = 80 at the top V(19) - V(18) = 100 down to 30 at "
                 "the upper part's sides V(63) = 220, below the top level V(55) = 75, must meet the side's edge from "
@@ -1819,6 +1833,22 @@ const parttest::Table kTable(
             "the right foot's edge line V(45)/2 + V(46) = 120 at -V(76) = -117.5 meets the lower outline edge "
             "-V(74) = -90 at x = 10: that must lie outside the inner edge's slant there, V(58)/2 - tan(V(85)) "
             "(V(76) - V(74)) = 12.5, or the right foot stands apart below that edge"),
+        // The upper part's side V(63)/2 = 70 inside the inner edge's foot 40 + tan(55) 25 = 75.7: the
+        // right foot between them has no width on the underside, its edges crossing above it, and the
+        // pad above it none either (the front views' outline ran back across the slant, the other codes
+        // built it): every code refuses it. At V(85) = 50 the foot keeps 0.2 there and draws.
+        refused(
+            "rightfootnowidth", "V(63) = 140\nV(85) = 55", 21,
+            "the upper part's side V(63)/2 = 70, which the right foot's edge rises from on the underside, must lie "
+            "outside the inner edge's foot V(58)/2 + tan(V(85)) (V(18) - V(76)) = 75.7037: the right foot has no width "
+            "there"),
+        refused(
+            "rightfootnowidth", "V(63) = 140\nV(85) = 55", 11,
+            "the upper part's side V(63)/2 = 70, which the right foot's edge rises from on the underside, must lie "
+            "outside the inner edge's foot V(58)/2 + tan(V(85)) (V(18) - V(76)) = 75.7037: the right foot has no width "
+            "there"),
+        // (The end face's top on the left, V(36)/2 + tan(V(85)) 25 + V(65) = 109.79, tops the view.)
+        frontUpTo(21, 109.793839, "rightfootnarrow", "V(63) = 140\nV(85) = 50", {{"LINE w1 f1", 70}}),
         // (The upper lug's top 40 + 2.6 + 40 = 82.6, below the centre line's end 103.)
         frontUpTo(21, 103, "rightfootjustheld", "V(63) = 260\nV(76) = 117.4"),
         frontCounts(21, "holebesidedrawnside", "V(30) = 1\nV(11) = 105\nV(29) = 220.36",
