@@ -376,11 +376,16 @@ bool insidePolygon(const std::vector<Pt>& points, Pt q) {
     return in;
 }
 
+// The outline of the pieces (in outline order, an arc run either way) as points close to it.
 std::vector<Pt> traced(const std::vector<Piece>& pieces, double tol) {
     std::vector<Pt> points;
+    Pt last = pieces.front().a;
     for (const Piece& p : pieces) {
+        const bool back = norm(p.b - last) < norm(p.a - last);
         const int n = p.isArc ? 1 + static_cast<int>(std::ceil(p.sweep / std::sqrt(tol / p.r))) : 1;
-        for (int i = 0; i < n; ++i) points.push_back(p.point(static_cast<double>(i) / n));
+        for (int i = 0; i < n; ++i)
+            points.push_back(p.point(back ? 1 - static_cast<double>(i) / n : static_cast<double>(i) / n));
+        last = back ? p.a : p.b;
     }
     return points;
 }

@@ -250,6 +250,16 @@ const parttest::Table kTable(
          .at = kBelowAxis,
          .counts = {{"LINE w1", 35}, {"ARC", 6}},
          .extents = parttest::Extents{-200, -186.25, 200, 138.9019684}},
+        // A section 280 wide, 10 out of the housing's sides to each: the sides end on its corners,
+        // its edges outside close the outline, and the side features behind it are left out (35
+        // lines before, 31 now).
+        {.values = "IVTEFU1KT",
+         .label = "sectionwider",
+         .changes = "V(12) = 280",
+         .code = 51,
+         .at = kBelowAxis,
+         .counts = {{"LINE w1", 31}, {"ARC", 8}},
+         .extents = kEnd},
         // A top as wide as the section's band, lying in the trough between the sides: the top is
         // wholly behind it, the fillets where the bevels come back down to it end on its upper edges.
         {.values = "IVTEFU1KT",
