@@ -498,6 +498,9 @@ public:
     };
     std::vector<Placed> place(const std::vector<Piece>& pieces) {
         std::vector<Placed> out;
+        // A piece too short to draw joins its two ends: the pieces beside it still meet.
+        for (const Piece& p : pieces)
+            if (p.length() <= kKernelTolerance) points_.push_back({p.b, point(p.a)});
         for (const Piece& p : pieces)
             if (p.length() > kKernelTolerance)
                 out.push_back({p, point(p.a), point(p.b), p.isArc ? at(R_, p.point(0.5).x, p.point(0.5).y) : 0});
