@@ -228,6 +228,47 @@ const parttest::Table kTable(
          .solids = 5,
          .boxes = {{120, -155, -130, 520, 150, 130}}},
         {.values = "IVTEFU1KT", .label = "ledge", .changes = "V(62) = 320", .code = 51, .at = kBelowAxis},
+        // The end section stands in front of the housing in the view from the far end: where it
+        // reaches out of the housing's outline, the outline behind it is left out and its own edges
+        // outside close the outline seen (the top line, bevels and fillets were drawn through it).
+        // Reaching 80 above the top (y = 280): the two top lines end on its sides, its four upper
+        // edges outside the housing join the outline (35 lines before, 37 now).
+        {.values = "IVTEFU1KT",
+         .label = "sectionabovetop",
+         .changes = "V(13) = 400",
+         .code = 51,
+         .at = kBelowAxis,
+         .counts = {{"LINE w1", 37}, {"ARC", 8}},
+         .extents = parttest::Extents{-200, -189.5, 200, 280}},
+        // A top 150 wide at y = 70, inside the section's band (100 to each side) up to its corners:
+        // the top's two fillets lie behind it (8 arcs before, 6 now); the bevels rising to the
+        // housing's sides at y = 150 end on its upper edges.
+        {.values = "IVTEFU1KT",
+         .label = "narrowlowtop",
+         .changes = "V(17) = 150\nV(62) = 250",
+         .code = 51,
+         .at = kBelowAxis,
+         .counts = {{"LINE w1", 35}, {"ARC", 6}},
+         .extents = parttest::Extents{-200, -186.25, 200, 138.9019684}},
+        // A section 280 wide, 10 out of the housing's sides to each: the sides end on its corners,
+        // its edges outside close the outline, and the side features behind it are left out (35
+        // lines before, 31 now).
+        {.values = "IVTEFU1KT",
+         .label = "sectionwider",
+         .changes = "V(12) = 280",
+         .code = 51,
+         .at = kBelowAxis,
+         .counts = {{"LINE w1", 31}, {"ARC", 8}},
+         .extents = kEnd},
+        // A top as wide as the section's band, lying in the trough between the sides: the top is
+        // wholly behind it, the fillets where the bevels come back down to it end on its upper edges.
+        {.values = "IVTEFU1KT",
+         .label = "toptrough",
+         .changes = "V(62) = 250",
+         .code = 51,
+         .at = kBelowAxis,
+         .counts = {{"LINE w1", 35}, {"ARC", 8}},
+         .extents = parttest::Extents{-200, -186.25, 200, 127.4271412}},
         {.values = "IVTEFU1KT",
          .label = "bevellip",
          .changes = "V(17) = 260\nV(62) = 300\nV(66) = 231.5",
