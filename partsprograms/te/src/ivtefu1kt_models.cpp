@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -145,11 +146,39 @@ struct FootPieces {
     double front, body, band, edge;
 };
 
+// The corners of a foot strip (from the face to the end section, between the housing's rounded
+// edge and the edge band) that the hole at `centre` reaches across both sides of and passes within
+// its facets' depth of, taken out of it: the hole is a polygon of 20 sides with its corners on the
+// circle, r (1 - cos 9 degrees) inside it between them, and the corner beyond it a chip no thicker
+// than that, standing free of the strip (a thicker one, which the edge band and the foot end
+// beside it hold, is kept). Each cutter stands from 1 above the foot's top to 1 below its underside.
+void takeStripCorners(int32_t origin, const Values& V, build3d::Planar centre, size_t side, const FootPieces& f,
+                      const std::string& style, Built& strip) {
+    const double z0 = side == 0 ? f.edge : -f.band, z1 = side == 0 ? f.band : -f.edge, top = V(60) - V(61) + 1;
+    const double r = V(64) / 2, facets = r * (1 - std::cos(std::numbers::pi / 20));
+    const std::vector<build3d::Planar> outline{{0, z0}, {f.body, z0}, {f.body, z1}, {0, z1}};
+    for (const std::vector<build3d::Planar>& cutter : build3d::BoreCornerCutters(outline, centre, r)) {
+        if (strip.id == 0) return;
+        // The corner the cutter takes, the nearest to its first point (beyond the corner).
+        const auto distance = [](build3d::Planar a, build3d::Planar b) { return std::hypot(a.u - b.u, a.v - b.v); };
+        const build3d::Planar corner =
+            *std::ranges::min_element(outline, {}, [&](build3d::Planar q) { return distance(q, cutter.front()); });
+        if (!(distance(corner, centre) - r < facets)) continue;
+        std::vector<int32_t> points;
+        for (build3d::Planar q : cutter) points.push_back(build3d::at(origin, {q.u, top, q.v}));
+        build3d::surfaceStyle(style);
+        int32_t taker = build3d::extrude(surfaceOf(build3d::polygonGroup(points)), {0, -1, 0}, V(60) + 2);
+        strip.id = taker == 0 ? 0 : DIFFERENCE_SLD(&strip.id, &taker, &cad);
+    }
+}
+
 // The foot holes not inside their strips, bored V(60) down through each foot piece they cross: the
 // strip, the edge band beside it, the foot end ahead of the face (solids 2 to 7 in their order),
-// and the housing body's foot under its rounded edge (solid 0) where they cut into that edge.
-void boreFootHoles(const Values& V, const int32_t (&Y)[4], const double (&x)[4], const bool (&inStrip)[4],
-                   const FootPieces& f, const std::string& style, std::vector<Built>& solids) {
+// and the housing body's foot under its rounded edge (solid 0) where they cut into that edge, a
+// strip's corner the hole cuts off as a chip thinner than its facets first.
+void boreFootHoles(int32_t origin, const Values& V, const int32_t (&Y)[4], const double (&x)[4],
+                   const bool (&inStrip)[4], const FootPieces& f, const std::string& style,
+                   std::vector<Built>& solids) {
     const double r = V(64) / 2, c = V(37) / 2;
     if (footHolesLeftOut(V)) {
         build3d::optionalPiece("the foot holes", footHolesLeftOutNote(V), [] { return 0; });
@@ -163,10 +192,12 @@ void boreFootHoles(const Values& V, const int32_t (&Y)[4], const double (&x)[4],
         const size_t index[4] = {2 + side, 4 + side, 6 + side, 0};
         for (int k = 0; k < 4; ++k) {
             if (!pieces[k] || solids[index[k]].id == 0) continue;
+            Built& piece = solids[index[k]];
+            if (k == 0) takeStripCorners(origin, V, {x[i], side == 0 ? c : -c}, side, f, style, piece);
+            if (piece.id == 0) continue;
             build3d::surfaceStyle(style);
             int32_t bore =
                 build3d::extrude(build3d::surface(build3d::contour({build3d::circle(r, Y[i], 0)})), {0, -1, 0}, V(60));
-            Built& piece = solids[index[k]];
             piece.id = DIFFERENCE_SLD(&piece.id, &bore, &cad);
         }
     }
@@ -294,7 +325,7 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
     const bool footEnds = std::fabs(front) > kKernelTolerance;
     solids.push_back({"foot end 1", footEnds ? solid(style, S7, D1, -front) : 0});
     solids.push_back({"foot end 2", footEnds ? solid(style, S8, D1, -front) : 0});
-    boreFootHoles(V, Y, holeX, inStrip, {front, body, outer, inner}, style, solids);
+    boreFootHoles(*A, V, Y, holeX, inStrip, {front, body, outer, inner}, style, solids);
     if (!footEnds) {
         build3d::optionalPiece("the foot ends",
                                "V(63) + V(65) + V(43) = " + Num(V(63) + V(65) + V(43)) +

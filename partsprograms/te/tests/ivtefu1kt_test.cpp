@@ -78,6 +78,15 @@ const parttest::Table kTable(
         // A waist as wide as the housing (V(29) = V(66) = 260) leaves the side ribs and their two
         // blocks no room across it: the detailed model goes without those six, with a note (they
         // came out as "not built", naming no value, after six kernel message boxes).
+        // A foot hole reaching out of its strip ahead of the face and into the edge band (V(64)/2 =
+        // 13.25 about 7.5 from the face and 191.5 across, the strip to 202.5) cuts the strip's
+        // corner off as a chip of 0.49 ("holds a sliver" before): the corner goes with the hole.
+        {.values = "IVTEFU1KT",
+         .label = "holeacrossstripcorner",
+         .changes = "V(11) = 415\nV(37) = 383\nV(40) = 425\nV(43) = 120.5\nV(64) = 26.5\nV(65) = 297",
+         .code = 11,
+         .at = kBom,
+         .solids = 22},
         {.values = "IVTEFU1KT",
          .label = "nowaist",
          .changes = "V(29) = 260",
