@@ -2,6 +2,7 @@
 // merged with the drum, the inner lines of the ribs, the notch, the lug, the boss and the shaft
 // sector with the two elliptic arcs where the sector meets the housing, two screw heads, the plug
 // end-on, the centre lines and, for "5, 6, 8", the two tapped foot holes.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -45,7 +46,11 @@ void IVTIGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* v46,
     const double XR = V(102) - V(46), XS = XR - V(26), XL = XR - V(55), YR = V(60) - V(101);
     // The notch ends' run: half the notch where they meet, the notch a V.
     const double YN = V(107) - V(95), T = NotchEndsOf(V(65), V(66), V(67), V(74)).run;
-    const double YB = V(63) / 2 - V(101) - V(59), DB = V(58) - V(57), DT = (V(63) - V(64)) / 2;
+    // The boss's outline is the wider of its two heights V63 and V64, its face the narrower, set in
+    // by half their difference all round: a face V64 above V63 stands out past the outline V63 and
+    // is itself what bounds the boss seen face-on, the outline V63 showing inside it.
+    const double B = std::max(V(63), V(64)), F = std::min(V(63), V(64));
+    const double YB = B / 2 - V(101) - V(59), DB = V(58) - V(57), DT = (B - F) / 2;
     const double K = std::tan(kRad22p5);
     Points<75> p;
     for (int k = 1; k < 30; ++k) p.p[static_cast<size_t>(k)] = f.p[k];
@@ -92,15 +97,15 @@ void IVTIGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* v46,
                {57, XR - V(52), YB},
                {58, XR - V(57), YB},
                {59, XR - V(57) - DB, YB - DB},
-               {60, XR - V(57), YB - V(63)},
-               {61, XR - V(57) - DB, YB - V(63) + DB},
-               {62, XL, YB - V(63)},
-               {63, XL, YB - V(63) + DT},
-               {64, XR - V(57) + K * DT, YB - V(63) + DT},
-               {65, XR - V(57) - DB + DT, YB - V(63) + DB + K * DT},
+               {60, XR - V(57), YB - B},
+               {61, XR - V(57) - DB, YB - B + DB},
+               {62, XL, YB - B},
+               {63, XL, YB - B + DT},
+               {64, XR - V(57) + K * DT, YB - B + DT},
+               {65, XR - V(57) - DB + DT, YB - B + DB + K * DT},
                {66, XR - V(57) - DB + DT, YB - DB - K * DT},
-               {67, XR - V(57) + K * DT, YB - V(63) + DT + V(64)},
-               {68, XR - V(52), YB - V(63) + DT + V(64)},
+               {67, XR - V(57) + K * DT, YB - B + DT + F},
+               {68, XR - V(52), YB - B + DT + F},
                {69, XR - V(56), -V(101) - V(59)},
                {70, XS - V(104) / 2, YN - V(103) / 2},
                {71, XS - V(104) / 2, V(108) - V(95) - V(103) / 2},
@@ -119,11 +124,11 @@ void IVTIGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* v46,
     std::vector<std::pair<int32_t, int32_t>> boss = {
         {p[57], p[58]}, {p[58], p[59]}, {p[58], p[67]}, {p[59], p[61]}, {p[59], p[66]}, {p[60], p[62]}, {p[60], p[64]},
         {p[61], p[60]}, {p[61], p[65]}, {p[63], p[64]}, {p[64], p[65]}, {p[65], p[66]}, {p[66], p[67]}, {p[67], p[68]}};
-    // The corner cuts DB at the boss's end meet before its end edge, on the outline where V63/2 is
-    // no more than DB, on the face where V63/2 - DB - K DT is not above 0: each ends in the point
+    // The corner cuts DB at the boss's end meet before its end edge, on the outline where B/2 is no
+    // more than DB, on the face where B/2 - DB - K DT is not above 0: each ends in the point
     // where its cuts meet on the boss's centre line, a corner in place of the edge's two (its lines
     // would cross), and the edges between the outline's and the face's corners there run to it.
-    if (const double H = V(63) / 2; !(H > DB) || !(H - DB - K * DT > 0)) {
+    if (const double H = B / 2; !(H > DB) || !(H - DB - K * DT > 0)) {
         const bool outerMeet = !(H > DB), innerMeet = !(H - DB - K * DT > 0);
         const int32_t a = outerMeet ? at(o, XR - V(57) - H, YB - H) : 0;
         const int32_t b = innerMeet ? at(o, XR - V(57) + (1 + K) * DT - H, YB - H) : 0;

@@ -3,6 +3,7 @@
 // the side rib are built as view 2 builds them and drawn as their mirror images about the
 // vertical through the output axis; the boss with its plug, the screw heads, the centre lines and,
 // for "5, 6, 8", the two tapped foot holes are placed directly where they are drawn.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -22,7 +23,7 @@ using namespace draw2d;
 namespace {
 
 // A boss whose corner cuts C = V58 - V57 at its right-hand end meet before its right-hand edge:
-// on the outline where V63/2 is no more than C, on the face where V63/2 - C - T22 x D is not
+// on the outline where half its height H is no more than C, on the face where H - C - T22 x D is not
 // above 0. Each ends in the point where its cuts meet on the centre line, a corner in place of the
 // edge's two (its lines would cross), and the edges between the outline's and the face's corners
 // there run to that point.
@@ -54,8 +55,10 @@ void MeetingBoss(int32_t o, const Points<78>& p, double y0, bool outerMeet, bool
 // The boss seen face-on about its centre (x0, y0): its eight-sided outline as a silhouette, then
 // the outline, the six-sided face and the edges between them drawn.
 void Boss(int32_t o, const Values& V, double x0, double y0) {
-    const double D = (V(63) - V(64)) / 2, C = V(58) - V(57), TD = std::tan(kRad22p5) * D;
-    const double L = x0 - V(79), R = x0 + V(80), H = V(63) / 2, h = V(64) / 2;
+    // The outline is the wider of the heights V63 and V64, the face the narrower (as in view 2).
+    const double B = std::max(V(63), V(64)), F = std::min(V(63), V(64));
+    const double D = (B - F) / 2, C = V(58) - V(57), TD = std::tan(kRad22p5) * D;
+    const double L = x0 - V(79), R = x0 + V(80), H = B / 2, h = F / 2;
     Points<78> p;
     p.make(o, {{63, L, y0 + h + TD},
                {64, L + D - TD, y0 + H},

@@ -730,6 +730,34 @@ const parttest::Table kTable(
          .code = 71,
          .at = kShaftInfo,
          .counts = {{"LINE", 109}, {"CIRCLE", 1}}},
+        // A face V(64) = 96 wider than the outline V(63) = 90: views 2 and 7 draw the wider height as
+        // the boss's outline and silhouette and the narrower as its face, set in by 3 all round, as
+        // for V(63) = 96 and V(64) = 90 (the face's lines crossed the outline before); the same
+        // fourteen lines of the boss.
+        {.values = "IVTIGH3KT",
+         .label = "facewider",
+         .changes = "V(64) = 96",
+         .code = 21,
+         .at = kShaftInfo,
+         .counts = {{"LINE", 101}},
+         .extents = kView2},
+        {.values = "IVTIGH3KT",
+         .label = "facewider",
+         .changes = "V(64) = 96",
+         .code = 71,
+         .at = kShaftInfo,
+         .counts = {{"LINE", 112}},
+         .extents = kView7},
+        {.values = "IVTIGH3KT",
+         .label = "outlinewider",
+         .changes = "V(63) = 96\nV(64) = 90",
+         .code = 21,
+         .at = kShaftInfo},
+        {.values = "IVTIGH3KT",
+         .label = "outlinewider",
+         .changes = "V(63) = 96\nV(64) = 90",
+         .code = 71,
+         .at = kShaftInfo},
         // A corner cut past the far end (V(58) = 256): the +z boss's sides meet at x = 230.85 and it
         // holds its hole; the -z boss's straight part runs back past the tapered plate, its face
         // keeping nothing out of it where its sides meet: it is built as its outline stands, without
@@ -1513,6 +1541,37 @@ TEST(IVTIGH3KT, SectorEdgeEndsOnTheSlopeOrTheSector) {
     EXPECT_EQ(spans("level"), (Spans{{250, 260}, {250, 270}}));
     EXPECT_EQ(spans("slopepastsector"), (Spans{{250, 260}, {250, 270}}));
     EXPECT_EQ(spans("slopeabove"), (Spans{{250, 260}}));
+}
+
+// A boss whose face V(64) is wider than its outline V(63) is drawn as the one with the two heights
+// the other way round. In view 7 the lines not on the main set's drawing, the boss's 22 and four
+// edges its silhouette now hides further, cross none of each other: the face lies inside the
+// outline, the edges between them meeting both at corners (the outline crossed itself on its left
+// side before). View 2's fourteen cross as the main set's do (the face's top edge runs on to the
+// sector's ellipse over the outline's slanted side).
+TEST(IVTIGH3KT, WiderFaceDrawnInsideTheOutline) {
+    for (int code : {21, 71}) {
+        const auto& wider = kTable.result("IVTIGH3KT", code, "facewider").drawing;
+        const auto& swapped = kTable.result("IVTIGH3KT", code, "outlinewider").drawing;
+        EXPECT_TRUE(wider.linesNotIn(swapped).empty()) << code;
+        EXPECT_TRUE(swapped.linesNotIn(wider).empty()) << code;
+        const auto boss = wider.linesNotIn(kTable.result("IVTIGH3KT", code).drawing);
+        EXPECT_EQ(boss.size(), code == 21 ? 14u : 26u) << code;
+        if (code == 21) continue;
+        const auto end = [](const auto& l, const char* which) {
+            return std::pair{l[which][0].template get<double>(), l[which][1].template get<double>()};
+        };
+        const auto side = [](std::pair<double, double> a, std::pair<double, double> b, std::pair<double, double> c) {
+            return (b.first - a.first) * (c.second - a.second) - (b.second - a.second) * (c.first - a.first);
+        };
+        for (size_t i = 0; i < boss.size(); ++i)
+            for (size_t j = i + 1; j < boss.size(); ++j) {
+                const auto a = end(boss[i], "start"), b = end(boss[i], "end");
+                const auto c = end(boss[j], "start"), d = end(boss[j], "end");
+                const bool cross = side(a, b, c) * side(a, b, d) < -1e-9 && side(c, d, a) * side(c, d, b) < -1e-9;
+                EXPECT_FALSE(cross) << code << " " << boss[i] << " " << boss[j];
+            }
+    }
 }
 
 // "5, 6, 8" adds to the views 2 and 7 only the two tapped foot holes: eleven lines each and a
