@@ -161,6 +161,16 @@ bool gh3Dispatch(RootRequest& r) {
                                 ", past the bosses' 45-degree corner cut, must lie before the tapered plate's inner "
                                 "face V(102) - V(46) - V(26) = " +
                                 Num(xr - r.V(26)) + ": the drum would run into the plate");
+    // View 3 runs the outline down the far block's step at XR - V55 to the sector's side V31/2 from
+    // the axis and along it, and back along the foot plate's face (V27 - V28)/2 from the edge from
+    // the bosses' corner cut at XR - V58: with the sector's side on that face (V31 = V28) and the
+    // step on the cut's end (V55 = V58) the outline passes that corner twice and the view cannot
+    // close it (error 97 in SORT_EL): refused in every code, so that a size has one answer.
+    if (r.V(31) == r.V(28) && r.V(55) == r.V(58))
+        Refuse("IVTIGH3KT", "the shaft sector's width V(31) = " + Num(r.V(31)) + " on the foot plate's depth V(28) = " +
+                                Num(r.V(28)) + " and the ribs' setback V(55) = " + Num(r.V(55)) +
+                                " on the bosses' corner cut V(58) = " + Num(r.V(58)) +
+                                " put the sector's corner on the cut's end: the outline of view 3 would pass it twice");
     // The near arch, between the near foot's end V28 - V29 - V46 and the far foot's start
     // V120 - (V28 - V29)/2, rounds its two corners by V95 - V12 from 0.1 clear of each foot: roundings
     // that do not fit meet before the arch top and its outline crosses itself (the coloured model's

@@ -1392,6 +1392,18 @@ const parttest::Table kTable(
         // through: the part under the near foot stands apart from the rest (two more solids), and
         // every code draws the part. Arch tops near the axis leave no room for the near arch's
         // roundings, in every code.
+        // The sector's side on the foot plate's face and the far block's step on the corner cut's end:
+        // view 3 failed error 97 in SORT_EL where every other code drew the size (a fresh draw).
+        refused("sectorcorneroncut", "V(28) = 107\nV(31) = 107\nV(55) = 60\nV(58) = 60", 31,
+                "the shaft sector's width V(31) = 107 on the foot plate's depth V(28) = 107 and the ribs' setback "
+                "V(55) = 60 "
+                "on the bosses' corner cut V(58) = 60 put the sector's corner on the cut's end: the outline of view 3 "
+                "would pass it twice"),
+        refused("sectorcorneroncut", "V(28) = 107\nV(31) = 107\nV(55) = 60\nV(58) = 60", 11,
+                "the shaft sector's width V(31) = 107 on the foot plate's depth V(28) = 107 and the ribs' setback "
+                "V(55) = 60 "
+                "on the bosses' corner cut V(58) = 60 put the sector's corner on the cut's end: the outline of view 3 "
+                "would pass it twice"),
         refused("archtops", "V(12) = 0.01", 11,
                 "the near arch, from the near foot's end V(28) - V(29) - V(46) = -175 to the far foot's start "
                 "V(120) - (V(28) - V(29))/2 = 137.5, 0.1 clear of each, must be wider than its two roundings of "
