@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -1249,6 +1251,31 @@ Gh2SpigotCorner SpigotCorner(const Values& v) {
     const double x = (v(58) + (v(57) - v(58)) * s) / 2, y = y56 + (top - y56) * s;
     const bool onSide = face < v(63) || y > v(55) || !(y56 < top);
     return {x, y, true, s > 0 && s < 1 && onSide};
+}
+
+void Gh2TurnAtCrossings(std::vector<Gh2ChainCorner>& chain, bool endsTouch,
+                        const std::function<int32_t(double, double)>& at, std::vector<int32_t>* turns) {
+    const auto crossing = [endsTouch](const Gh2ChainCorner& a, const Gh2ChainCorner& b, const Gh2ChainCorner& c,
+                                      const Gh2ChainCorner& d) -> std::optional<outline::Point> {
+        const auto k = outline::segmentCrossing({a.x, a.y}, {b.x, b.y}, {c.x, c.y}, {d.x, d.y});
+        if (!endsTouch)
+            for (const Gh2ChainCorner* e : {&a, &b, &c, &d})
+                if (k && std::hypot(k->x - e->x, k->y - e->y) < 1e-7) return std::nullopt;
+        return k;
+    };
+    for (bool cut = true; cut;) {
+        cut = false;
+        for (std::size_t i = 0; i + 3 < chain.size() && !cut; ++i)
+            for (std::size_t j = i + 2; j + 1 < chain.size() && !cut; ++j)
+                if (const auto k = crossing(chain[i], chain[i + 1], chain[j], chain[j + 1])) {
+                    chain.erase(chain.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                                chain.begin() + static_cast<std::ptrdiff_t>(j + 1));
+                    chain.insert(chain.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                                 Gh2ChainCorner{at(k->x, k->y), k->x, k->y});
+                    if (turns) turns->push_back(chain[i + 1].id);
+                    cut = true;
+                }
+    }
 }
 
 std::optional<Gh2ChamferCut> Gh2LeftChamferCut(double face, double v63, double top,

@@ -460,30 +460,12 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     // its top on the end face. A lug coming down past the foot's edge or the underside (a foot step
     // outside the lug's inner edge, or a cover edge beyond the end face) runs back across them: the
     // outline turns where the two cross, the corners between left out.
-    struct Corner {
-        int32_t id;
-        double x, y;
-    };
+    using Corner = Gh2ChainCorner;
+    const auto atPoint = [point](double x, double y) { return at(*point, x, y); };
     std::vector<Corner> lowerLeft;
     for (int k : {s6, footPinched ? 132 : 5, footPinched ? 0 : 7, 8, lugs ? 9 : 0, 10, 11})
         if (k) lowerLeft.push_back({p[k], p.x(k), p.y(k)});
-    for (bool cut = true; cut;) {
-        cut = false;
-        for (std::size_t i = 0; i + 3 < lowerLeft.size() && !cut; ++i)
-            for (std::size_t j = i + 2; j + 1 < lowerLeft.size() && !cut; ++j) {
-                const auto& a = lowerLeft[i];
-                const auto& b = lowerLeft[i + 1];
-                const auto& c = lowerLeft[j];
-                const auto& d = lowerLeft[j + 1];
-                if (const auto k = outline::segmentCrossing({a.x, a.y}, {b.x, b.y}, {c.x, c.y}, {d.x, d.y})) {
-                    lowerLeft.erase(lowerLeft.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                                    lowerLeft.begin() + static_cast<std::ptrdiff_t>(j + 1));
-                    lowerLeft.insert(lowerLeft.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                                     Corner{at(*point, k->x, k->y), k->x, k->y});
-                    cut = true;
-                }
-            }
-    }
+    Gh2TurnAtCrossings(lowerLeft, true, atPoint);
     // On up from the lower lug's top: the lug's inner edge -V49 to the cover's edge, out along it to
     // the end face, up the end face to the upper lug's top and across to the upper part's side at
     // the top level V55, up (or down) that side to its corner and along the chamfer and the top face.
@@ -503,26 +485,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         upper.push_back(21);
         for (int k : upper) outer.push_back({p[k], p.x(k), p.y(k)});
         // (Only where two sides truly cross, not where one ends on the other.)
-        const auto across = [](const Corner& a, const Corner& b, const Corner& c,
-                               const Corner& d) -> std::optional<outline::Point> {
-            const auto k = outline::segmentCrossing({a.x, a.y}, {b.x, b.y}, {c.x, c.y}, {d.x, d.y});
-            for (const Corner* e : {&a, &b, &c, &d})
-                if (k && std::hypot(k->x - e->x, k->y - e->y) < 1e-7) return std::nullopt;
-            return k;
-        };
-        for (bool cut = true; cut;) {
-            cut = false;
-            for (std::size_t i = 0; i + 3 < outer.size() && !cut; ++i)
-                for (std::size_t j = i + 2; j + 1 < outer.size() && !cut; ++j)
-                    if (const auto k = across(outer[i], outer[i + 1], outer[j], outer[j + 1])) {
-                        outer.erase(outer.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                                    outer.begin() + static_cast<std::ptrdiff_t>(j + 1));
-                        outer.insert(outer.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                                     Corner{at(*point, k->x, k->y), k->x, k->y});
-                        turns.push_back(outer[i + 1].id);
-                        cut = true;
-                    }
-        }
+        Gh2TurnAtCrossings(outer, false, atPoint, &turns);
     }
     // A side beyond the end face left out so (the chamfer crossing the end face below the upper
     // lug's top): the top level's edge runs out only to the end face.

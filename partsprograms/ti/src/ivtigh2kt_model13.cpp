@@ -461,6 +461,7 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
         leftCut = Gh2LeftChamferCut(topFace, A3, top, face);
     }
     const bool footCut = leftCut && leftCut->segment == 2;
+    const std::size_t topRight = corners.size();
     if (leftCut && leftCut->segment >= 1) {
         corners.insert(corners.end(), {{topFace / 2, top}, {-topFace / 2, top}});
         upperLugTop = leftCut->y;
@@ -550,6 +551,17 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
         corners.insert(corners.end(), {{xf, -A6}, {xf, A25 - A6}});
     }
     corners.insert(corners.end(), {{-A12 + A14 / 2, A25 - A6}, {-A12 + A14 / 2, -A6}});
+    // An upper part's side inside the end face, its chamfer or side coming down across the upper
+    // lug's slant (or any other side of the left end), runs back across it: what lies beyond the
+    // crossing stands apart from the housing, and the outline turns where the two first cross from
+    // the first foot up, the corners between left out, as in the front views.
+    if (!leftCut) {
+        std::vector<Gh2ChainCorner> left;
+        for (std::size_t k = corners.size(); k-- > topRight;) left.push_back({0, corners[k].first, corners[k].second});
+        Gh2TurnAtCrossings(left, false, [](double, double) { return 0; });
+        corners.resize(topRight);
+        for (auto k = left.rbegin(); k != left.rend(); ++k) corners.push_back({k->x, k->y});
+    }
     // Between the feet the underside rises by its flanks to `under`; feet so close that the flanks
     // meet below it leave a wedge between them ending where they meet.
     const double footGap = (foot2 - A15 / 2 - (-A12 + A14 / 2)) / 2;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -134,6 +135,18 @@ struct Gh2ChamferCut {
 };
 std::optional<Gh2ChamferCut> Gh2LeftChamferCut(double face, double v63, double top,
                                                const std::vector<std::pair<double, double>>& chain);
+// A piece of an outline as its corners in order, each with an id of its own (0 where there is none).
+// Where two of its sides cross, what lies beyond the crossing stands apart, held by no more than a
+// corner: the chain turns where they first cross (the earliest side, then the earliest side it
+// crosses), the corners between left out and the crossing, made by `at`, standing in their place,
+// until no two sides cross. With `endsTouch` false sides that only meet at a corner of one of them
+// are not taken as crossing. The ids of the crossings turned at go to `turns` when given.
+struct Gh2ChainCorner {
+    int32_t id = 0;
+    double x = 0, y = 0;
+};
+void Gh2TurnAtCrossings(std::vector<Gh2ChainCorner>& chain, bool endsTouch,
+                        const std::function<int32_t(double, double)>& at, std::vector<int32_t>* turns = nullptr);
 // The left chamfer against the left end (see the root's rule): whether it applies (top corners below
 // V55, the upper part's side at or outside the end face), the views' end face chain `face` (its
 // foot V36/2 + T1 in y15) and where the chamfer meets it (`drawn`), where it meets the simplified

@@ -1613,6 +1613,14 @@ const parttest::Table kTable(
                 "there to the shaft end's corner x = V(16) - V(82) = 100, y = 40 above that corner"),
         refused("chamferoncorner", "V(62) = 80", 21, "the top corners' chamfers from the top face V62 = 80"),
         model("IVTIGH2KT", 12, "chamferabovecorner", "V(62) = 80.5"),
+        // An upper part's side V(63)/2 = 135 just inside the end face V(15) = 150, its chamfer from
+        // (-84, 62) down to the corner (-135, 11) crossing the upper lug's slant from (-150, 30) to the
+        // inner left edge (-120, 0) at (-133, 13): the simplified model's housing turns there, as the
+        // front views' outline does, the corner and the lug's end beyond it left out (it refused the
+        // outline as crossing itself while the views drew it).
+        model("IVTIGH2KT", 12, "chamferacrosslug", "V(19) = 182\nV(49) = 120\nV(62) = 168\nV(63) = 270"),
+        // (The view reaching up to 40 sqrt(3) = 69.28, where the circle's arcs cross the top.)
+        frontUpTo(21, 40 * std::sqrt(3.0), "chamferacrosslug", "V(19) = 182\nV(49) = 120\nV(62) = 168\nV(63) = 270"),
         front("IVTIGH2KT", 21, true, "chamferabovecorner", "V(62) = 80.5"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "chamferabovecorner", "V(62) = 80.5"),
         // Chamfers running on below the top level V(55) = 75 to the side's edge: see
