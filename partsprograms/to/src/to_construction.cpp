@@ -110,7 +110,11 @@ std::vector<UV> takeAwayPartedCorner(const std::vector<UV>& edge, const EdgeNotc
         // The end's side meets the floor (the end itself where it stands above the floor), and the
         // floor runs on to the far side.
         if (!(cut[j + 3].v == n.floor && cut[j + 3].u >= xFloor)) return {};
-        while (!out.empty() && out.back().v == n.floor && out.back().u > n.from) out.pop_back();
+        // The corner's floor from the notch's near side up to where the end's side meets it goes;
+        // the floor before it, where a flat the edge starts with lies within the notch (a notch
+        // running past the housing's left end over its left part), stays with that flat.
+        while (!out.empty() && out.back().v == n.floor && out.back().u > n.from && !(out.back().u < xFloor))
+            out.pop_back();
         if (out.empty() || out.back().v != n.floor) addPoint(out, {std::max(xFloor, n.from), n.floor});
         out.insert(out.end(), cut.begin() + static_cast<std::ptrdiff_t>(j + 3), cut.end());
         return out;
