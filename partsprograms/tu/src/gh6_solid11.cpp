@@ -1169,6 +1169,29 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
                                "the holes V(18) = " + Num(c(7)) + " on the circle V(15) = " + Num(c(3)) +
                                    " have their centres on or outside the plate's rim V(29) = " + Num(c(6)),
                                [] { return 0; });
+    // The cut takes the plate away above its slanted edge, from atFront at z = front down to
+    // V(41) - V(11) at z = -depth: a bolt whose hole lies wholly above that edge through the plate's
+    // thickness would stand in the air, and the flange goes without it, saying so (its hole is cut
+    // away with the plate).
+    bool boltOverCut[6] = {};
+    if (bored && !beyond && !boltsOut && !boltsOff) {
+        const auto edgeAt = [&](double z) {
+            return atFront + (c(9) - c(10) - atFront) * (front - z) / (front + depth);
+        };
+        const double edge = std::max(edgeAt(0), edgeAt(-T));
+        std::string over;
+        for (int i = 0; i < 6; ++i) {
+            boltOverCut[i] = std::sin(i * 60 * kDegToRad) * c(3) / 2 - c(7) / 2 >= edge - kKernelTolerance;
+            if (boltOverCut[i]) over += (over.empty() ? "" : ", ") + Num(i * 60);
+        }
+        if (!over.empty())
+            build3d::optionalPiece(copy == 1 ? "the first flange's bolts above its cut"
+                                             : "the second flange's bolts above its cut",
+                                   "the holes V(18) = " + Num(c(7)) + " on the circle V(15) = " + Num(c(3)) + " at " +
+                                       over + " degrees lie above the plate's cut edge, " + Num(edge) +
+                                       " high at most: the plate is cut away about them",
+                                   [] { return 0; });
+    }
     std::vector<int32_t> holes, bolts, notches;
     if (bored && !beyond) RefuseGh67FlangeHolesOnRim("IVTUGH6KT_SOLID11_PART1", c(3), c(7), c(6));
     int32_t notched = 0;
@@ -1203,6 +1226,7 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
                 notches.push_back(build3d::extrude(build3d::surface(build3d::contour({tool})), {0, 0, -1},
                                                    T + 2 * simplified::kBeyond));
             if (boltsOut || boltsOff) continue;
+            if (boltOverCut[i]) continue;
             const int32_t bolt = taper(boltAt, c(7), T);
             build3d::rotate(bolt, boltAt, 0, 0, 90);
             bolts.push_back(bolt);

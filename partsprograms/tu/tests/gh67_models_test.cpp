@@ -85,6 +85,20 @@ const parttest::Table kGH7(
         // thick: the recess between the side feet has no rise, and its slope in from the lower
         // foot's top runs along that top over the plate's recess corner (the body's outline ran
         // back over itself there).
+        // A housing's top edge V(41) - V(11) = 62 so low that the end flanges' cut edge (95.8 high at
+        // most) lies below the bolt holes at 60 and 120 degrees on the circle V(15) = 239.5: the
+        // plate is cut away about them and their bolts stood in the air (the model in three groups,
+        // found by a sweep); the flanges go without those bolts, saying so.
+        {.values = "IVTUGH7KT",
+         .label = "boltsovercut",
+         .changes = "V(15) = 239.5\nV(17) = 13.5\nV(21) = 242\nV(28) = 98\nV(41) = 212",
+         .code = 11,
+         .note = "left out the first flange's bolts above its cut (the holes V(18) = 14 on the circle V(15) = 239.5 at "
+                 "60, 120 degrees lie above the plate's cut edge, 95.8182 high at most: the plate is cut away about "
+                 "them); left out the second flange's bolts above its cut (the holes V(18) = 14 on the circle V(15) "
+                 "= 239.5 at 60, 120 degrees lie above the plate's cut edge, 95.8182 high at most: the plate is cut "
+                 "away about them)",
+         .solids = 76},
         {.values = "IVTUGH7KT",
          .label = "wallbeyondside",
          .changes = "V(13) = 179\nV(52) = 184.5\nV(53) = 208",
