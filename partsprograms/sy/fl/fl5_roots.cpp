@@ -126,6 +126,14 @@ void checkFl5Slots(const char* family, const Request& r, bool round, const Fl5Sl
         Refuse(family, "the slots' outer ends " + outer + " + V(17) = " + Num(V14 + V17) +
                            " must lie inside the corner circle's 20 chords 0.98769 V(11) = " + Num(0.98769 * V11) +
                            " or open through the circle V(11) = " + Num(V11));
+    // A slot inside the corner circle whose end circle, V(14)/2 out along the diagonal, reaches the
+    // square's sides V(32)/2 cuts the plate's corner off between them (the plate was not built while
+    // the views drew it). In every code.
+    if (!round && V14 + V17 < V11 && !(V14 * std::sqrt(0.5) + V17 < V32))
+        Refuse(family, "the slots' outer ends " + outer + " = " + Num(V14) + " with V(17) = " + Num(V17) +
+                           " inside the corner circle must lie inside the square V(32) = " + Num(V32) +
+                           ": V(14) sqrt(1/2) + V(17) = " + Num(V14 * std::sqrt(0.5) + V17) +
+                           " reaches its sides and cuts the corner off");
     if (touches(V18 - V17, V12))
         Refuse(family, "the slots' inner ends " + inner + " - V(17) = " + Num(V18 - V17) +
                            " must not touch the bore V(12) = " + Num(V12) +

@@ -97,6 +97,18 @@ std::vector<Row> rows1() {
                      .at = Point{0, -65, 0},
                      .solids = code == 11 ? 7 : -1,
                      .boxes = code == 11 ? std::vector<Box>{{-65, -65, 78, 65, 65, 90}} : std::vector<Box>{}});
+    // Slots inside the corner circle 162.5 whose end circles (V(14) = 148, V(17) = 12) reach the
+    // square 116.5's sides cut its corners off: the models failed "the top plate was not built"
+    // while the views drew the size (a sweep); refused in every code.
+    for (int code : {11, 21})
+        r.push_back({.values = "IVSYFL5KT1",
+                     .label = "slotpastside",
+                     .changes = "V(11) = 162.5\nV(14) = 148\nV(17) = 12\nV(32) = 116.5",
+                     .code = code,
+                     .status = parttest::kRefused,
+                     .fault = "IVSYFL5KT1: the slots' outer ends V(14) = 148 with V(17) = 12 inside the corner circle "
+                              "must lie inside the square V(32) = 116.5: V(14) sqrt(1/2) + V(17) = 116.652 reaches its "
+                              "sides and cuts the corner off"});
     mouthRows(r, "IVSYFL5KT1", 7);
     r.push_back({.values = "IVSYFL5KT1",
                  .label = "ribspastroundplate",
